@@ -1,0 +1,90 @@
+#pragma once
+// Display units: the unit kinds, their factors to SI and symbols, and the per-project choice.
+// A displayed value is the SI value divided by the unit's factor.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quillbeam::core {
+
+// Every unit kind offers three units, stored as their index 0, 1 or 2.
+enum class LengthUnit : std::uint8_t { m = 0, cm = 1, mm = 2 };
+enum class ForceUnit : std::uint8_t { n = 0, kn = 1, mn = 2 };
+enum class MomentUnit : std::uint8_t { n_m = 0, kn_m = 1, mn_m = 2 };
+enum class DistributedLoadUnit : std::uint8_t { n_per_m = 0, kn_per_m = 1, mn_per_m = 2 };
+enum class StressUnit : std::uint8_t { pa = 0, mpa = 1, gpa = 2 };
+enum class RotationUnit : std::uint8_t { rad = 0, mrad = 1, deg = 2 };
+enum class AreaUnit : std::uint8_t { m2 = 0, cm2 = 1, mm2 = 2 };
+enum class InertiaUnit : std::uint8_t { m4 = 0, cm4 = 1, mm4 = 2 };
+
+struct UnitInfo {
+    double factor;            // one displayed unit in SI
+    std::string_view symbol;  // UTF-8, shown after a value
+};
+
+namespace detail {
+template <typename Unit>
+struct UnitTable;
+template <> struct UnitTable<LengthUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{{{1.0, "m"}, {0.01, "cm"}, {0.001, "mm"}}};
+};
+template <> struct UnitTable<ForceUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{{{1.0, "N"}, {1e3, "kN"}, {1e6, "MN"}}};
+};
+template <> struct UnitTable<MomentUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{
+        {{1.0, "N\u00b7m"}, {1e3, "kN\u00b7m"}, {1e6, "MN\u00b7m"}}};
+};
+template <> struct UnitTable<DistributedLoadUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{{{1.0, "N/m"}, {1e3, "kN/m"}, {1e6, "MN/m"}}};
+};
+template <> struct UnitTable<StressUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{{{1.0, "Pa"}, {1e6, "MPa"}, {1e9, "GPa"}}};
+};
+template <> struct UnitTable<RotationUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{
+        {{1.0, "rad"}, {0.001, "mrad"}, {0.017453292519943295, "deg"}}};
+};
+template <> struct UnitTable<AreaUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{
+        {{1.0, "m\u00b2"}, {1e-4, "cm\u00b2"}, {1e-6, "mm\u00b2"}}};
+};
+template <> struct UnitTable<InertiaUnit> {
+    static constexpr std::array<UnitInfo, 3> rows{
+        {{1.0, "m\u2074"}, {1e-8, "cm\u2074"}, {1e-12, "mm\u2074"}}};
+};
+}  // namespace detail
+
+template <typename Unit>
+concept DisplayUnit = requires { detail::UnitTable<Unit>::rows; };
+
+template <DisplayUnit Unit>
+constexpr double unit_factor(Unit u) {
+    return detail::UnitTable<Unit>::rows[static_cast<std::size_t>(u)].factor;
+}
+
+template <DisplayUnit Unit>
+constexpr std::string_view unit_symbol(Unit u) {
+    return detail::UnitTable<Unit>::rows[static_cast<std::size_t>(u)].symbol;
+}
+
+// The unit chosen for each of ten quantities; the defaults are the `structural` set.
+struct DisplayUnits {
+    LengthUnit length = LengthUnit::m;              // coordinates, member lengths, load positions
+    LengthUnit section_dimension = LengthUnit::mm;  // dimensions of cross-sections
+    ForceUnit force = ForceUnit::kn;
+    MomentUnit moment = MomentUnit::kn_m;
+    DistributedLoadUnit distributed_load = DistributedLoadUnit::kn_per_m;
+    StressUnit stress = StressUnit::mpa;  // stresses and moduli
+    LengthUnit displacement = LengthUnit::mm;
+    RotationUnit rotation = RotationUnit::mrad;
+    AreaUnit area = AreaUnit::cm2;
+    InertiaUnit inertia = InertiaUnit::cm4;  // second moments of area
+
+    friend bool operator==(const DisplayUnits&, const DisplayUnits&) = default;
+};
+
+constexpr DisplayUnits structural_units() { return DisplayUnits{}; }
+
+}  // namespace quillbeam::core

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+# Usage: scripts/test.sh [release|sanitize]   (default: release)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-release}
+bash "$root/scripts/deps.sh"
+bash "$root/scripts/build.sh" "$mode"
+dir="$root/build"; [[ "$mode" == sanitize ]] && dir="$root/build-sanitize"
+export OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600
