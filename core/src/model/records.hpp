@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/src/units/units.hpp"
+#include "core/src/units/mod.hpp"
 
 namespace quillbeam::core {
 
