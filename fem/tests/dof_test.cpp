@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "fem/src/dof.hpp"
+
+namespace quillbeam::fem {
+namespace {
+
+TEST(DofMap, NumbersKeysByNodeThenKindWhateverTheElementOrder) {
+    // A frame from node 3 to node 5 and a truss from node 1 to node 3.
+    const std::vector<DofKey> frame{{3, DofKind::Ux}, {3, DofKind::Uy}, {3, DofKind::Rz},
+                                    {5, DofKind::Ux}, {5, DofKind::Uy}, {5, DofKind::Rz}};
+    const std::vector<DofKey> truss{{1, DofKind::Ux}, {1, DofKind::Uy}, {3, DofKind::Ux},
+                                    {3, DofKind::Uy}};
+    const std::vector<DofKey> expected{{1, DofKind::Ux}, {1, DofKind::Uy}, {3, DofKind::Ux},
+                                       {3, DofKind::Uy}, {3, DofKind::Rz}, {5, DofKind::Ux},
+                                       {5, DofKind::Uy}, {5, DofKind::Rz}};
+    for (const auto& lists : {std::vector{frame, truss}, std::vector{truss, frame}}) {
+        const DofMap map = build_dof_map(lists);
+        EXPECT_EQ(map.keys, expected);
+        ASSERT_EQ(map.index.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(dof_map_get(map, expected[i]), i);
+        }
+    }
+}
+
+TEST(DofMap, EmptyAndMissingKeys) {
+    const DofMap empty = build_dof_map({});
+    EXPECT_EQ(empty.size(), 0u);
+    EXPECT_TRUE(empty.index.empty());
+
+    const DofMap map = build_dof_map({{{2, DofKind::Ux}, {2, DofKind::Uy}}});
+    EXPECT_EQ(dof_map_get(map, {2, DofKind::Rz}), std::nullopt);
+    EXPECT_EQ(dof_map_get(map, {1, DofKind::Ux}), std::nullopt);
+    EXPECT_EQ(clone_dof_map(map), map);
+}
+
+TEST(DofLabels, KeepOrderAndUsePlainIds) {
+    EXPECT_EQ(dof_labels({{12, DofKind::Rz}, {3, DofKind::Ux}}),
+              (std::vector<std::string>{"Rz of node 12", "Ux of node 3"}));
+    EXPECT_EQ(dof_key_text({18446744073709551615u, DofKind::Uy}),
+              "Uy of node 18446744073709551615");
+}
+
+}  // namespace
+}  // namespace quillbeam::fem
