@@ -1,0 +1,26 @@
+#include "core/src/model/member_section.hpp"
+
+namespace quillbeam::core {
+
+std::expected<SectionStiffness, Entity> member_stiffness(const Model& model,
+                                                         const Member& member) {
+    const auto material = material_by_id(model, member.material_id);
+    if (!material) return std::unexpected(Entity{EntityKind::material, member.material_id});
+    const auto section = section_by_id(model, member.section_id);
+    if (!section) return std::unexpected(Entity{EntityKind::section, member.section_id});
+    auto stiffness = stiffness_properties_in_model(section->get(), material->get(), model);
+    if (!stiffness) return std::unexpected(Entity{EntityKind::material, stiffness.error()});
+    return *stiffness;
+}
+
+bool member_is_truss_bar(const Model& model, const Member& member) {
+    if (member.kind == MemberKind::truss) return true;
+    const EndReleases& r = member.releases;
+    const bool pinned_both_ends = r.start_moment && r.end_moment && !r.start_axial &&
+                                  !r.start_shear && !r.end_axial && !r.end_shear;
+    if (!pinned_both_ends) return false;
+    const auto section = section_by_id(model, member.section_id);
+    return section && section_inertia(section->get()) == 0.0;
+}
+
+}  // namespace quillbeam::core
