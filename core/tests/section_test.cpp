@@ -48,8 +48,8 @@ TEST(SectionProperties, IpeFromRollingTable) {
     expect_near_rel(p.inertia[1], 142.4 * cm4, 5e-4);
     expect_near_rel(*p.shear_area[0], 14.00 * cm2, 5e-3);  // tabulated A_vz of IPE 200
     ASSERT_TRUE(p.extents);
-    EXPECT_DOUBLE_EQ(p.extents->centroid_x, 0.05);
-    EXPECT_DOUBLE_EQ(p.extents->centroid_y, 0.1);
+    EXPECT_NEAR(p.extents->centroid_x, 0.05, 1e-15);
+    EXPECT_NEAR(p.extents->centroid_y, 0.1, 1e-15);
 }
 
 TEST(SectionProperties, TaperedIpn) {

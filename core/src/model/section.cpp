@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -31,33 +32,33 @@ double max_or_nan(double a, double b) {
     return std::max(a, b);
 }
 
-std::vector<ShapePiece> i_profile_pieces(const IProfileShape& s) {
-    const double b = s.flange_width, h = s.height, tw = s.web_thickness, tf = s.flange_thickness;
-    const RootFillet f = root_fillet(s.root_radius);
-    const double v = f.offset;
-    return {
+// Two full-width flanges (bottom, top), the web centred at web_x, then a bottom and a top root
+// fillet beside the web on each side the web faces (-1 left, +1 right).
+std::vector<ShapePiece> flanged_web_pieces(double b, double h, double tw, double tf, double r,
+                                           double web_x, std::initializer_list<int> sides) {
+    const RootFillet f = root_fillet(r);
+    std::vector<ShapePiece> pieces = {
         rectangle_piece(b, tf, b / 2, tf / 2),
         rectangle_piece(b, tf, b / 2, h - tf / 2),
-        rectangle_piece(tw, h - 2 * tf, b / 2, h / 2),
-        fillet_piece(f, b / 2 - tw / 2 - v, tf + v),
-        fillet_piece(f, b / 2 - tw / 2 - v, h - tf - v),
-        fillet_piece(f, b / 2 + tw / 2 + v, tf + v),
-        fillet_piece(f, b / 2 + tw / 2 + v, h - tf - v),
+        rectangle_piece(tw, h - 2 * tf, web_x, h / 2),
     };
+    for (const int side : sides) {
+        const double x = web_x + side * (tw / 2 + f.offset);
+        pieces.push_back(fillet_piece(f, x, tf + f.offset));
+        pieces.push_back(fillet_piece(f, x, h - tf - f.offset));
+    }
+    return pieces;
+}
+
+std::vector<ShapePiece> i_profile_pieces(const IProfileShape& s) {
+    return flanged_web_pieces(s.flange_width, s.height, s.web_thickness, s.flange_thickness,
+                              s.root_radius, s.flange_width / 2, {-1, +1});
 }
 
 // Opens to the right; the web is on the left edge.
 std::vector<ShapePiece> channel_pieces(const ChannelShape& s) {
-    const double b = s.flange_width, h = s.height, tw = s.web_thickness, tf = s.flange_thickness;
-    const RootFillet f = root_fillet(s.root_radius);
-    const double v = f.offset;
-    return {
-        rectangle_piece(b, tf, b / 2, tf / 2),
-        rectangle_piece(b, tf, b / 2, h - tf / 2),
-        rectangle_piece(tw, h - 2 * tf, tw / 2, h / 2),
-        fillet_piece(f, tw + v, tf + v),
-        fillet_piece(f, tw + v, h - tf - v),
-    };
+    return flanged_web_pieces(s.flange_width, s.height, s.web_thickness, s.flange_thickness,
+                              s.root_radius, s.web_thickness / 2, {+1});
 }
 
 double asymmetric_width(const AsymmetricIShape& s) {
@@ -280,6 +281,14 @@ struct PieceVisitor {
 // Index of the in-plane value in the [horizontal, vertical] pairs.
 std::size_t in_plane_index(const Section& section) { return section.rotated_90 ? 1 : 0; }
 
+// A value picked from the shape's extents by the section's rotated_90; absent without extents.
+template <typename Pick>
+std::optional<double> in_plane_extent(const Section& section, Pick pick) {
+    const SectionProperties p = section_properties(section.shape);
+    if (!p.extents) return std::nullopt;
+    return pick(*p.extents, section.rotated_90);
+}
+
 }  // namespace
 
 RootFillet root_fillet(double r) {
@@ -407,28 +416,27 @@ std::optional<double> section_shear_area(const Section& section) {
 }
 
 std::optional<double> section_depth(const Section& section) {
-    const SectionProperties p = section_properties(section.shape);
-    if (!p.extents) return std::nullopt;
-    return section.rotated_90 ? p.extents->width : p.extents->height;
+    return in_plane_extent(section, [](const SectionExtents& e, bool rotated) {
+        return rotated ? e.width : e.height;
+    });
 }
 
 std::optional<double> section_width(const Section& section) {
-    const SectionProperties p = section_properties(section.shape);
-    if (!p.extents) return std::nullopt;
-    return section.rotated_90 ? p.extents->height : p.extents->width;
+    return in_plane_extent(section, [](const SectionExtents& e, bool rotated) {
+        return rotated ? e.height : e.width;
+    });
 }
 
 std::optional<double> section_centroid_height(const Section& section) {
-    const SectionProperties p = section_properties(section.shape);
-    if (!p.extents) return std::nullopt;
-    return section.rotated_90 ? p.extents->centroid_x : p.extents->centroid_y;
+    return in_plane_extent(section, [](const SectionExtents& e, bool rotated) {
+        return rotated ? e.centroid_x : e.centroid_y;
+    });
 }
 
 std::optional<double> section_centroid_offset(const Section& section) {
-    const SectionProperties p = section_properties(section.shape);
-    if (!p.extents) return std::nullopt;
-    return section.rotated_90 ? p.extents->height - p.extents->centroid_y
-                              : p.extents->centroid_x;
+    return in_plane_extent(section, [](const SectionExtents& e, bool rotated) {
+        return rotated ? e.height - e.centroid_y : e.centroid_x;
+    });
 }
 
 Section new_section(Id id, std::string name, SectionShape shape) {
