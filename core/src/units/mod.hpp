@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "core/src/units/number_text.hpp"
 
 namespace quillbeam::core {
 
@@ -86,5 +89,35 @@ struct DisplayUnits {
 };
 
 constexpr DisplayUnits structural_units() { return DisplayUnits{}; }
+
+// Quantity texts. The number forms themselves (and `strip_negative_zero`) are in
+// number_text.hpp.
+
+// `value` with `digits` significant digits, no unit. The digits only decide the number of
+// decimals, d = digits − 1 − floor(log10 |value|), kept within 0 to 15; trailing zeros of the
+// decimals and a bare point are then dropped, digits before the point never are:
+// (1.5, 4) → "1.5", (120.6, 2) → "121", (0.000123456, 4) → "0.0001235", (1e-20, 4) → "0".
+// Zero of either sign is "0"; non-finite values as in number_text.hpp.
+std::string format_significant(double value, unsigned digits);
+
+namespace detail {
+std::string number_with_symbol(std::string number, std::string_view symbol);
+}  // namespace detail
+
+// `value` (SI) shown in `unit` with exactly `decimals` decimals, a space and the unit's
+// symbol: format_quantity(1234.5, ForceUnit::kn, 2) is "1.23 kN", and a value that rounds to
+// zero from below shows no sign (−0.0004 m in mm with 0 decimals is "0 mm").
+template <DisplayUnit Unit>
+std::string format_quantity(double value, Unit unit, unsigned decimals) {
+    return detail::number_with_symbol(fixed_text(value / unit_factor(unit), decimals),
+                                      unit_symbol(unit));
+}
+
+// `value` (SI) shown in `unit` by `format_significant`, a space and the unit's symbol.
+template <DisplayUnit Unit>
+std::string format_quantity_sig(double value, Unit unit, unsigned digits) {
+    return detail::number_with_symbol(format_significant(value / unit_factor(unit), digits),
+                                      unit_symbol(unit));
+}
 
 }  // namespace quillbeam::core

@@ -1,0 +1,73 @@
+#include "core/src/text/unicode.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+
+namespace quillbeam::core {
+
+namespace {
+
+// The code point starting at byte `i`, advancing `i`; negative for an ill-formed sequence
+// (then `i` has moved past at least one byte).
+UChar32 next_code_point(std::string_view text, std::int32_t& i) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, static_cast<std::int32_t>(text.size()), c);
+    return c;
+}
+
+// The code point ending just before byte `i`, moving `i` back to its first byte.
+UChar32 previous_code_point(std::string_view text, std::int32_t& i) {
+    UChar32 c = 0;
+    U8_PREV(text.data(), 0, i, c);
+    return c;
+}
+
+bool is_white_space(UChar32 c) { return c >= 0 && u_isUWhiteSpace(c); }
+
+}  // namespace
+
+std::string_view trim_white_space(std::string_view text) {
+    // ICU indexes UTF-8 with 32-bit offsets; labels and names are far shorter.
+    std::int32_t begin = 0;
+    const auto size = static_cast<std::int32_t>(text.size());
+    while (begin < size) {
+        std::int32_t next = begin;
+        if (!is_white_space(next_code_point(text, next))) break;
+        begin = next;
+    }
+    std::int32_t end = size;
+    while (end > begin) {
+        std::int32_t previous = end;
+        if (!is_white_space(previous_code_point(text, previous))) break;
+        end = previous;
+    }
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+bool is_blank(std::string_view text) { return trim_white_space(text).empty(); }
+
+std::string lower_case_per_char(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto size = static_cast<std::int32_t>(text.size());
+    std::int32_t i = 0;
+    while (i < size) {
+        const std::int32_t start = i;
+        const UChar32 c = next_code_point(text, i);
+        if (c < 0) {
+            out.append(text.substr(static_cast<std::size_t>(start),
+                                   static_cast<std::size_t>(i - start)));
+            continue;
+        }
+        char bytes[U8_MAX_LENGTH];
+        std::int32_t length = 0;
+        UBool failed = false;
+        U8_APPEND(bytes, length, U8_MAX_LENGTH, u_tolower(c), failed);
+        out.append(bytes, static_cast<std::size_t>(length));
+    }
+    return out;
+}
+
+}  // namespace quillbeam::core

@@ -1,0 +1,85 @@
+#include "core/src/units/number_text.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace quillbeam::core {
+
+namespace {
+
+// Longest integer part of a finite double (DBL_MAX has 309 digits), a sign and a point.
+constexpr std::size_t integer_part_room = 320;
+
+// The text of a value that has no digits, or an empty string for a finite one.
+std::string_view non_finite_text(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    return {};
+}
+
+}  // namespace
+
+std::string strip_negative_zero(std::string_view text) {
+    if (!text.starts_with('-')) return std::string(text);
+    const std::string_view rest = text.substr(1);
+    const bool only_zero = std::ranges::all_of(rest, [](char c) { return c == '0' || c == '.'; });
+    return std::string(only_zero ? rest : text);
+}
+
+std::string fixed_text(double value, unsigned decimals) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    decimals = std::min(decimals, max_fixed_decimals);
+    // std::to_chars with a precision rounds the exact binary value, ties to even.
+    std::string buffer(integer_part_room + decimals, '\0');
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::fixed, static_cast<int>(decimals));
+    if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any finite value
+    buffer.resize(static_cast<std::size_t>(end - buffer.data()));
+    return strip_negative_zero(buffer);
+}
+
+std::string shortest_text(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    if (value == 0.0) return "0";
+    // The shortest digits that read back exactly come from the scientific form
+    // "-d.ddde±x"; they are then laid out without exponent, padded with zeros. (The fixed
+    // form of std::to_chars would write large values exactly instead: 1e23 as
+    // 99999999999999991611392.)
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (ec != std::errc{}) return "NaN";  // cannot happen: 64 bytes hold any double
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e_at = scientific.find('e');
+    const std::string_view mantissa = scientific.substr(0, e_at);
+    int exponent = 0;
+    const std::string_view exponent_text = scientific.substr(e_at + 1);
+    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                    exponent_text.data() + exponent_text.size(), exponent);
+
+    std::string digits;
+    for (const char c : mantissa) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    std::string out = value < 0 ? "-" : "";
+    // Digits before the decimal point: the first digit stands for 10^exponent.
+    const long point = long{exponent} + 1;
+    const auto count = static_cast<long>(digits.size());
+    if (point <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += digits;
+    } else if (point >= count) {
+        out += digits;
+        out.append(static_cast<std::size_t>(point - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(point));
+    }
+    return out;
+}
+
+}  // namespace quillbeam::core

@@ -1,0 +1,36 @@
+#pragma once
+// The one place where numbers become text. Every number the system prints — in display
+// units, in error and diagnostic messages, in files meant for people — is written by one of
+// these functions, so that rounding, non-finite values and negative zero read the same
+// everywhere.
+//
+// Rules shared by every form:
+// - Not-a-number (of either sign) is "NaN"; infinities are "inf" and "-inf".
+// - No exponent is ever written: 1e21 is "1000000000000000000000", 1e-6 is "0.000001".
+// - A result that reads as zero never carries a minus sign ("-0.00" is written "0.00").
+// - The decimal point is '.', the minus sign the ASCII hyphen-minus; no grouping.
+
+#include <string>
+#include <string_view>
+
+namespace quillbeam::core {
+
+// The largest number of decimals `fixed_text` writes; larger requests are cut to it.
+inline constexpr unsigned max_fixed_decimals = 65535;
+
+// `value` in fixed notation with exactly `decimals` digits after the point (no point when
+// `decimals` is 0). Rounding is correct rounding of the exact binary value, an exact tie going
+// to the even digit: fixed_text(0.125, 2) is "0.12", fixed_text(12.5, 0) is "12",
+// fixed_text(0.15, 1) is "0.1" (0.15 is stored slightly below 0.15).
+std::string fixed_text(double value, unsigned decimals);
+
+// The shortest decimal that reads back to the same 64-bit value, in fixed notation:
+// shortest_text(0.1) is "0.1", shortest_text(1e-6) is "0.000001", shortest_text(2.0) is "2",
+// shortest_text(-0.0) is "0".
+std::string shortest_text(double value);
+
+// `text` without its leading '-' when everything after it is '0' or '.', so "-0.000" becomes
+// "0.000" and a lone "-" becomes ""; any other text ("-0.001", "-inf") is returned unchanged.
+std::string strip_negative_zero(std::string_view text);
+
+}  // namespace quillbeam::core

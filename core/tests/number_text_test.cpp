@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/src/units/number_text.hpp"
+
+namespace quillbeam::core {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(FixedText, RoundsTheExactBinaryValueTiesToEven) {
+    struct Row { double value; unsigned decimals; const char* text; };
+    const Row rows[] = {
+        {12.5, 0, "12"},           // exact tie: even digit
+        {13.5, 0, "14"},
+        {0.5, 0, "0"},
+        {1.5, 0, "2"},
+        {2.5, 0, "2"},
+        {0.125, 2, "0.12"},        // exact tie in binary
+        {0.375, 2, "0.38"},
+        {0.15, 1, "0.1"},          // stored as 0.1499999…
+        {0.35, 1, "0.3"},          // stored as 0.3499999…
+        {2.675, 2, "2.67"},        // stored as 2.67499999…
+        {1.005, 2, "1.00"},        // stored as 1.00499999…
+        {1.0000000000000002, 16, "1.0000000000000002"},
+        {999.96, 1, "1000.0"},
+        {1.23, 0, "1"},
+        {-1.5, 0, "-2"},
+        {-2.5, 0, "-2"},
+        {0.1, 20, "0.10000000000000000555"},
+        {1234.5, 3, "1234.500"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(fixed_text(row.value, row.decimals), row.text)
+            << row.value << " with " << row.decimals;
+    }
+}
+
+TEST(FixedText, NeverUsesAnExponent) {
+    EXPECT_EQ(fixed_text(1e21, 0), "1000000000000000000000");
+    EXPECT_EQ(fixed_text(1e21, 2), "1000000000000000000000.00");
+    EXPECT_EQ(fixed_text(1e-7, 3), "0.000");
+    EXPECT_EQ(fixed_text(1e-7, 7), "0.0000001");
+    const std::string largest = fixed_text(std::numeric_limits<double>::max(), 1);
+    EXPECT_EQ(largest.size(), 309u + 2u);
+    EXPECT_TRUE(largest.starts_with("17976931348623157"));
+    EXPECT_TRUE(largest.ends_with(".0"));
+}
+
+TEST(FixedText, NegativeZeroAndNonFinite) {
+    EXPECT_EQ(fixed_text(-0.0, 3), "0.000");
+    EXPECT_EQ(fixed_text(-0.0, 0), "0");
+    EXPECT_EQ(fixed_text(-0.0004, 3), "0.000");  // rounds to zero from below
+    EXPECT_EQ(fixed_text(-0.0005, 3), "-0.001"); // stored slightly above 0.0005 in magnitude
+    EXPECT_EQ(fixed_text(nan, 2), "NaN");
+    EXPECT_EQ(fixed_text(-nan, 2), "NaN");
+    EXPECT_EQ(fixed_text(inf, 2), "inf");
+    EXPECT_EQ(fixed_text(-inf, 0), "-inf");
+}
+
+TEST(FixedText, ManyDecimalsAreWrittenInFull) {
+    const std::string text = fixed_text(0.5, max_fixed_decimals);
+    EXPECT_EQ(text.size(), 2u + max_fixed_decimals);
+    EXPECT_TRUE(text.starts_with("0.5000"));
+    // The smallest subnormal, exactly: 1074 significant decimals.
+    const std::string tiny = fixed_text(std::numeric_limits<double>::denorm_min(), 1074);
+    EXPECT_TRUE(tiny.starts_with("0.000"));
+    EXPECT_TRUE(tiny.ends_with("625"));
+    // Requests above the limit are cut to it.
+    EXPECT_EQ(fixed_text(1.0, max_fixed_decimals + 10).size(), 2u + max_fixed_decimals);
+}
+
+TEST(ShortestText, RoundTripsWithoutExponent) {
+    struct Row { double value; std::string text; };
+    const Row rows[] = {
+        {0.1, "0.1"},
+        {2.0, "2"},
+        {-2.5, "-2.5"},
+        {1e-6, "0.000001"},
+        {1.5e-9, "0.0000000015"},
+        {1e21, "1000000000000000000000"},
+        {1e23, "100000000000000000000000"},
+        {-1.5e300, "-15" + std::string(299, '0')},
+        {123456789012345680000.0, "123456789012345680000"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {123.456, "123.456"},
+        {5e-324, "0." + std::string(323, '0') + "5"},
+        {-0.0, "0"},
+        {0.0, "0"},
+        {nan, "NaN"},
+        {-nan, "NaN"},
+        {inf, "inf"},
+        {-inf, "-inf"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(shortest_text(row.value), row.text) << row.value;
+}
+
+TEST(ShortestText, ExtremesReadBack) {
+    for (const double v : {std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::max(), 9007199254740993.0, 1.0 / 3.0}) {
+        const std::string text = shortest_text(v);
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        double back = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(back, v) << text;
+    }
+}
+
+TEST(StripNegativeZero, OnlyASignBeforeZeros) {
+    struct Row { const char* in; const char* out; };
+    const Row rows[] = {
+        {"-0.000", "0.000"}, {"-0", "0"}, {"-", ""}, {"-0.001", "-0.001"},
+        {"-inf", "-inf"},    {"0.000", "0.000"}, {"-10", "-10"}, {"", ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(strip_negative_zero(row.in), row.out) << row.in;
+}
+
+}  // namespace
+}  // namespace quillbeam::core
