@@ -28,6 +28,12 @@ std::string compact_label(const SectionShape& shape, LengthUnit unit,
                           const SectionLabelWords& words) {
     const std::string_view u = unit_symbol(unit);
     auto dims = [unit](std::vector<double> lengths) { return join_dimensions(lengths, unit); };
+    // "I 300×150×8×12 mm": height × flange width × web × flange thickness after a prefix.
+    auto flanged = [&](std::string_view prefix, const auto& s) {
+        return fmt::format("{} {} {}", prefix,
+                           dims({s.height, s.flange_width, s.web_thickness, s.flange_thickness}),
+                           u);
+    };
     return std::visit(
         [&](const auto& s) -> std::string {
             using S = std::decay_t<decltype(s)>;
@@ -42,20 +48,11 @@ std::string compact_label(const SectionShape& shape, LengthUnit unit,
                                    format_significant(s.area * 1e4, 4),
                                    format_significant(s.inertia * 1e8, 4));
             } else if constexpr (std::is_same_v<S, IProfileShape>) {
-                return fmt::format("I {} {}",
-                                   dims({s.height, s.flange_width, s.web_thickness,
-                                         s.flange_thickness}),
-                                   u);
+                return flanged("I", s);
             } else if constexpr (std::is_same_v<S, TaperedIShape>) {
-                return fmt::format("I {} {} {}", words.taper,
-                                   dims({s.height, s.flange_width, s.web_thickness,
-                                         s.flange_thickness}),
-                                   u);
+                return flanged(fmt::format("I {}", words.taper), s);
             } else if constexpr (std::is_same_v<S, ChannelShape>) {
-                return fmt::format("U {} {}",
-                                   dims({s.height, s.flange_width, s.web_thickness,
-                                         s.flange_thickness}),
-                                   u);
+                return flanged("U", s);
             } else if constexpr (std::is_same_v<S, AsymmetricIShape>) {
                 return fmt::format("{} {}, {} {}, {} {}, {} {} {}", words.girder,
                                    one_dimension(s.height, unit), words.top,
@@ -64,10 +61,7 @@ std::string compact_label(const SectionShape& shape, LengthUnit unit,
                                    dims({s.bottom_flange_width, s.bottom_flange_thickness}),
                                    words.web, one_dimension(s.web_thickness, unit), u);
             } else if constexpr (std::is_same_v<S, TSectionShape>) {
-                return fmt::format("T {} {}",
-                                   dims({s.height, s.flange_width, s.web_thickness,
-                                         s.flange_thickness}),
-                                   u);
+                return flanged("T", s);
             } else if constexpr (std::is_same_v<S, AngleShape>) {
                 return fmt::format("L {} {}", dims({s.height, s.width, s.thickness}), u);
             } else if constexpr (std::is_same_v<S, HollowRectangularShape>) {

@@ -1,6 +1,8 @@
 #include "core/src/text/unicode.hpp"
 
 #include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -61,13 +63,47 @@ std::string lower_case_per_char(std::string_view text) {
                                    static_cast<std::size_t>(i - start)));
             continue;
         }
-        char bytes[U8_MAX_LENGTH];
-        std::int32_t length = 0;
-        UBool failed = false;
-        U8_APPEND(bytes, length, U8_MAX_LENGTH, u_tolower(c), failed);
-        out.append(bytes, static_cast<std::size_t>(length));
+        // The code point alone as UTF-16, its full mapping in the root locale (at most
+        // three code points), back to UTF-8.
+        UChar one[U16_MAX_LENGTH];
+        std::int32_t one_length = 0;
+        U16_APPEND_UNSAFE(one, one_length, c);
+        UChar lower[8];
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t lower_length = u_strToLower(lower, 8, one, one_length, "", &status);
+        for (std::int32_t k = 0; U_SUCCESS(status) && k < lower_length;) {
+            UChar32 mapped = 0;
+            U16_NEXT(lower, k, lower_length, mapped);
+            char bytes[U8_MAX_LENGTH];
+            std::int32_t length = 0;
+            U8_APPEND_UNSAFE(bytes, length, mapped);
+            out.append(bytes, static_cast<std::size_t>(length));
+        }
+        if (U_FAILURE(status))
+            out.append(text.substr(static_cast<std::size_t>(start),
+                                   static_cast<std::size_t>(i - start)));
     }
     return out;
+}
+
+std::vector<std::string_view> split_white_space(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    const auto size = static_cast<std::int32_t>(text.size());
+    std::int32_t piece_begin = 0;
+    std::int32_t i = 0;
+    while (i < size) {
+        const std::int32_t start = i;
+        if (is_white_space(next_code_point(text, i))) {
+            if (start > piece_begin)
+                pieces.push_back(text.substr(static_cast<std::size_t>(piece_begin),
+                                             static_cast<std::size_t>(start - piece_begin)));
+            piece_begin = i;
+        }
+    }
+    if (size > piece_begin)
+        pieces.push_back(text.substr(static_cast<std::size_t>(piece_begin),
+                                     static_cast<std::size_t>(size - piece_begin)));
+    return pieces;
 }
 
 }  // namespace quillbeam::core

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillbeam::core {
 
@@ -16,8 +17,13 @@ std::string_view trim_white_space(std::string_view text);
 // True when `text` is empty or holds only Unicode White_Space.
 bool is_blank(std::string_view text);
 
-// `text` with every code point replaced by its simple lower-case mapping (one code point to
-// one code point, no locale, no context): "ÄBC" → "äbc", "İ" → "i".
+// `text` with every code point replaced by its full lower-case mapping, taken for that code
+// point alone (no locale, no context, so no final sigma); a mapping can be several code
+// points: "ÄBC" → "äbc", "İ" → "i̇" (i and U+0307).
 std::string lower_case_per_char(std::string_view text);
+
+// The pieces of `text` between runs of Unicode White_Space, in order, without empty pieces.
+// The views point into `text`.
+std::vector<std::string_view> split_white_space(std::string_view text);
 
 }  // namespace quillbeam::core
