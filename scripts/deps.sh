@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libicu-dev libeigen3-dev
   libsuitesparse-dev libopenblas-dev
+  nlohmann-json3-dev
 )
 
 missing=()

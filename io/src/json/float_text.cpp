@@ -27,7 +27,10 @@ void append_float_text(std::string& out, double value) {
     for (char c : scientific.substr(0, e_at)) {
         if (c != '.') digits += c;
     }
-    const int exponent = std::atoi(scientific.data() + e_at + 1);
+    int exponent = 0;
+    const char* exponent_begin = scientific.data() + e_at + 1;
+    if (*exponent_begin == '+') ++exponent_begin;
+    std::from_chars(exponent_begin, scientific.data() + scientific.size(), exponent);
 
     if (std::signbit(value)) out += '-';
     if (exponent >= -5 && exponent <= 15) {

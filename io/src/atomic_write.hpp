@@ -1,0 +1,32 @@
+#pragma once
+// Writing a whole file so that it is never seen half-written: the bytes go to a new
+// temporary file in the target's folder, are flushed to the device, and a rename puts the
+// temporary file in the target's place in one step. After any failure the target holds
+// what it held before (or is still absent) and the temporary file is removed.
+//
+// The temporary file is named ".{file name}.{process id}-{counter}.tmp" (the file name with
+// ill-formed UTF-8 replaced by U+FFFD), the counter being one process-wide value taken
+// atomically for every attempt; a name that exists already is skipped for the next value,
+// at most 64 attempts per call. Missing folders are not created. Any thread may call it.
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "io/src/io_error.hpp"
+
+namespace quillbeam::io {
+
+std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
+                                          std::string_view bytes);
+
+// The name of the temporary file for `file_name` in attempt `counter` of process `pid`.
+std::string temporary_file_name(std::string_view file_name, std::uint64_t pid,
+                                std::uint64_t counter);
+
+// The value the next attempt of this process will take (tests use it to foresee names).
+std::uint64_t next_temporary_file_counter();
+
+}  // namespace quillbeam::io

@@ -1,0 +1,32 @@
+#pragma once
+// An input/output failure: its kind and the description shown after "cannot read {path}: "
+// or "cannot write {path}: ".
+
+#include <cstdint>
+#include <string>
+
+namespace quillbeam::io {
+
+enum class IoErrorKind : std::uint8_t {
+    not_found,
+    permission_denied,
+    already_exists,
+    invalid_input,  // the request itself is unusable (a path that names no file)
+    invalid_data,   // the bytes are not what was expected (text that is not UTF-8)
+    write_zero,     // a write reported that it wrote nothing
+    is_directory,
+    other,
+};
+
+struct IoError {
+    IoErrorKind kind = IoErrorKind::other;
+    int os_error = 0;         // errno when the operating system reported it, else 0
+    std::string description;  // the operating system's text, or the fixed text of the kind
+
+    friend bool operator==(const IoError&, const IoError&) = default;
+};
+
+// The error the operating system reported with `errno_value`.
+IoError io_error_from_errno(int errno_value);
+
+}  // namespace quillbeam::io

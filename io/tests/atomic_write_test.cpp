@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "io/src/atomic_write.hpp"
+
+namespace quillbeam::io {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("quillbeam-atomic-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void put(const fs::path& path, std::string_view text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // The names in the folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string next_temporary(std::string_view file_name, std::uint64_t ahead = 0) const {
+        return temporary_file_name(file_name, static_cast<std::uint64_t>(::getpid()),
+                                   next_temporary_file_counter() + ahead);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(AtomicWrite, CreatesAndReplacesTheTarget) {
+    const fs::path target = folder_ / "house.json";
+    ASSERT_TRUE(atomic_write(target, "first\n"));
+    EXPECT_EQ(read(target), "first\n");
+    ASSERT_TRUE(atomic_write(target, std::string(100000, 'x')));
+    EXPECT_EQ(read(target), std::string(100000, 'x'));
+    ASSERT_TRUE(atomic_write(target, ""));
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(fs::file_size(target), 0u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
+}
+
+TEST_F(AtomicWrite, TemporaryName) {
+    EXPECT_EQ(temporary_file_name("house.json", 4321, 0), ".house.json.4321-0.tmp");
+    EXPECT_EQ(temporary_file_name("a\xff.json", 7, 12), ".a\xef\xbf\xbd.json.7-12.tmp");
+}
+
+TEST_F(AtomicWrite, SkipsLeftoverTemporaryNames) {
+    const fs::path target = folder_ / "house.json";
+    for (std::uint64_t i = 0; i < 5; ++i) put(folder_ / next_temporary("house.json", i), "old");
+    const std::string sixth = next_temporary("house.json", 5);
+    ASSERT_TRUE(atomic_write(target, "new"));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(entries().size(), 6u);  // the five leftovers stay
+    EXPECT_FALSE(fs::exists(folder_ / sixth));
+}
+
+TEST_F(AtomicWrite, GivesUpAfterSixtyFourExistingNames) {
+    const fs::path target = folder_ / "house.json";
+    put(target, "kept");
+    for (std::uint64_t i = 0; i < 64; ++i) put(folder_ / next_temporary("house.json", i), "");
+    const auto result = atomic_write(target, "new");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, IoErrorKind::already_exists);
+    EXPECT_EQ(read(target), "kept");
+    EXPECT_EQ(entries().size(), 65u);
+}
+
+TEST_F(AtomicWrite, PathWithoutFileName) {
+    for (const fs::path path : {fs::path(""), fs::path("/"), folder_ / "..", fs::path(".")}) {
+        const auto result = atomic_write(path, "x");
+        ASSERT_FALSE(result) << path;
+        EXPECT_EQ(result.error().kind, IoErrorKind::invalid_input);
+        EXPECT_EQ(result.error().description, "path does not name a file");
+    }
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(AtomicWrite, MissingFolderFailsAndCreatesNothing) {
+    const auto result = atomic_write(folder_ / "missing" / "house.json", "x");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, IoErrorKind::not_found);
+    EXPECT_TRUE(entries().empty());
+}
+
+// The rename fails when the target is a folder: the temporary file is removed and the
+// folder is untouched.
+TEST_F(AtomicWrite, FailedRenameLeavesTargetAndNoTemporary) {
+    const fs::path target = folder_ / "house.json";
+    fs::create_directory(target);
+    put(target / "inside", "kept");
+    const auto result = atomic_write(target, "new");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, IoErrorKind::is_directory);
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
+    EXPECT_EQ(read(target / "inside"), "kept");
+}
+
+// A file-size limit makes the write itself fail part-way.
+TEST_F(AtomicWrite, FailedWriteLeavesTargetAndNoTemporary) {
+    const fs::path target = folder_ / "house.json";
+    put(target, "kept");
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto result = atomic_write(target, std::string(1000, 'y'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().os_error, EFBIG);
+    EXPECT_EQ(read(target), "kept");
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
+}
+
+TEST_F(AtomicWrite, ReadOnlyFolder) {
+    const fs::path target = folder_ / "house.json";
+    put(target, "kept");
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(folder_.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "the permission check does not apply to this user (root)";
+    }
+    const auto result = atomic_write(target, "new");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, IoErrorKind::permission_denied);
+    EXPECT_EQ(read(target), "kept");
+}
+
+TEST_F(AtomicWrite, ThreadsWriteSideBySide) {
+    std::vector<std::thread> threads;
+    std::vector<bool> ok(8);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            bool all = true;
+            for (int i = 0; i < 20; ++i) {
+                all = all && atomic_write(folder_ / ("f" + std::to_string(t)), std::to_string(i)).has_value();
+            }
+            ok[static_cast<std::size_t>(t)] = all;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int t = 0; t < 8; ++t) {
+        EXPECT_TRUE(ok[static_cast<std::size_t>(t)]);
+        EXPECT_EQ(read(folder_ / ("f" + std::to_string(t))), "19");
+    }
+    EXPECT_EQ(entries().size(), 8u);
+}
+
+}  // namespace
+}  // namespace quillbeam::io
