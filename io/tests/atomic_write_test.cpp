@@ -94,7 +94,7 @@ TEST_F(AtomicWrite, GivesUpAfterSixtyFourExistingNames) {
 }
 
 TEST_F(AtomicWrite, PathWithoutFileName) {
-    for (const fs::path path : {fs::path(""), fs::path("/"), folder_ / "..", fs::path(".")}) {
+    for (const fs::path& path : {fs::path(""), fs::path("/"), folder_ / "..", fs::path(".")}) {
         const auto result = atomic_write(path, "x");
         ASSERT_FALSE(result) << path;
         EXPECT_EQ(result.error().kind, IoErrorKind::invalid_input);
@@ -156,23 +156,25 @@ TEST_F(AtomicWrite, ReadOnlyFolder) {
 }
 
 TEST_F(AtomicWrite, ThreadsWriteSideBySide) {
+    std::vector<fs::path> targets;
+    std::vector<std::string> contents;
+    for (char name = 'a'; name < 'i'; ++name) targets.push_back(folder_ / std::string(1, name));
+    for (int i = 0; i < 20; ++i) contents.push_back(std::to_string(i));
+    std::vector<int> failures(targets.size(), 0);
     std::vector<std::thread> threads;
-    std::vector<bool> ok(8);
-    for (int t = 0; t < 8; ++t) {
+    for (std::size_t t = 0; t < targets.size(); ++t) {
         threads.emplace_back([&, t] {
-            bool all = true;
-            for (int i = 0; i < 20; ++i) {
-                all = all && atomic_write(folder_ / ("f" + std::to_string(t)), std::to_string(i)).has_value();
+            for (const std::string& content : contents) {
+                if (!atomic_write(targets[t], content)) ++failures[t];
             }
-            ok[static_cast<std::size_t>(t)] = all;
         });
     }
     for (auto& thread : threads) thread.join();
-    for (int t = 0; t < 8; ++t) {
-        EXPECT_TRUE(ok[static_cast<std::size_t>(t)]);
-        EXPECT_EQ(read(folder_ / ("f" + std::to_string(t))), "19");
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+        EXPECT_EQ(failures[t], 0);
+        EXPECT_EQ(read(targets[t]), "19");
     }
-    EXPECT_EQ(entries().size(), 8u);
+    EXPECT_EQ(entries().size(), targets.size());
 }
 
 }  // namespace
