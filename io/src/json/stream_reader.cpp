@@ -324,6 +324,20 @@ Status StreamReader::read_identifier(IdentifierVisitor& visitor) {
 
 namespace {
 
+// The remaining elements of an array, as a tree array in `out`.
+Status take_elements(SeqAccess& seq, Value& out) {
+    Value::Array elements;
+    for (;;) {
+        auto element = seq.next_element();
+        if (!element) return std::unexpected(element.error());
+        if (*element == nullptr) break;
+        elements.emplace_back();
+        if (auto s = (*element)->read_value(elements.back()); !s) return s;
+    }
+    out.data = std::move(elements);
+    return {};
+}
+
 // Takes in a tagged union: the tag goes to the tag visitor, the rest into a tree.
 class TaggedVisitor final : public Visitor {
 public:
@@ -365,16 +379,7 @@ public:
         if (!first) return std::unexpected(first.error());
         if (*first == nullptr) return missing_field(tag_);
         if (auto s = (*first)->read_identifier(tag_visitor_); !s) return s;
-        Value::Array elements;
-        for (;;) {
-            auto element = seq.next_element();
-            if (!element) return std::unexpected(element.error());
-            if (*element == nullptr) break;
-            elements.emplace_back();
-            if (auto s = (*element)->read_value(elements.back()); !s) return s;
-        }
-        rest_.data = std::move(elements);
-        return {};
+        return take_elements(seq, rest_);
     }
 
 private:
@@ -407,16 +412,7 @@ public:
     }
 
     Status visit_seq(SeqAccess& seq) override {
-        Value::Array elements;
-        for (;;) {
-            auto element = seq.next_element();
-            if (!element) return std::unexpected(element.error());
-            if (*element == nullptr) break;
-            elements.emplace_back();
-            if (auto s = (*element)->read_value(elements.back()); !s) return s;
-        }
-        out_.data = std::move(elements);
-        return {};
+        return take_elements(seq, out_);
     }
 
 private:

@@ -24,9 +24,15 @@ Unexpected unexpected_of(const Value& value) {
 
 namespace {
 
+// What the element and value readers stand before until the first one is taken.
+const Value& null_value() {
+    static const Value null;
+    return null;
+}
+
 class TreeSeqAccess final : public SeqAccess {
 public:
-    explicit TreeSeqAccess(const Value::Array& array) : array_(array), element_(array.empty() ? nullptr_value() : array[0]) {}
+    explicit TreeSeqAccess(const Value::Array& array) : array_(array), element_(null_value()) {}
 
     Result<Reader*> next_element() override {
         if (next_ == array_.size()) return nullptr;
@@ -36,10 +42,6 @@ public:
     std::size_t taken() const { return next_; }
 
 private:
-    static const Value& nullptr_value() {
-        static const Value null;
-        return null;
-    }
     const Value::Array& array_;
     std::size_t next_ = 0;
     ValueReader element_;
@@ -48,7 +50,7 @@ private:
 class TreeMapAccess final : public MapAccess {
 public:
     explicit TreeMapAccess(const Value::Object& object)
-        : object_(object), value_(object.empty() ? null_value() : object[0].value) {}
+        : object_(object), value_(null_value()) {}
 
     Result<bool> next_key(std::string_view& key) override {
         if (next_ == object_.size()) return false;
@@ -61,10 +63,6 @@ public:
     }
 
 private:
-    static const Value& null_value() {
-        static const Value null;
-        return null;
-    }
     const Value::Object& object_;
     std::size_t next_ = 0;
     ValueReader value_;
