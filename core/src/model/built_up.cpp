@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/src/model/entity.hpp"
+
 namespace quillbeam::core {
 
 namespace {
@@ -163,9 +165,9 @@ std::expected<SectionStiffness, Id> built_up_stiffness_in_model(const BuiltUpSha
     for (const SectionPart& part : shape.parts) {
         PartContribution c;
         if (part.material_id) {
-            const auto it = model.materials.find(*part.material_id);
-            if (it == model.materials.end()) return std::unexpected(*part.material_id);
-            c.material = it->second;
+            const auto found = material_by_id(model, *part.material_id);
+            if (!found) return std::unexpected(*part.material_id);
+            c.material = found->get();
         } else {
             c.material = member_material;
         }

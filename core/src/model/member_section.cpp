@@ -1,5 +1,7 @@
 #include "core/src/model/member_section.hpp"
 
+#include "core/src/model/queries.hpp"
+
 namespace quillbeam::core {
 
 std::expected<SectionStiffness, Entity> member_stiffness(const Model& model,
@@ -15,10 +17,7 @@ std::expected<SectionStiffness, Entity> member_stiffness(const Model& model,
 
 bool member_is_truss_bar(const Model& model, const Member& member) {
     if (member.kind == MemberKind::truss) return true;
-    const EndReleases& r = member.releases;
-    const bool pinned_both_ends = r.start_moment && r.end_moment && !r.start_axial &&
-                                  !r.start_shear && !r.end_axial && !r.end_shear;
-    if (!pinned_both_ends) return false;
+    if (!only_moments_released(member.releases)) return false;
     const auto section = section_by_id(model, member.section_id);
     return section && section_inertia(section->get()) == 0.0;
 }
