@@ -15,7 +15,7 @@ TEST(ProjectErrorMessage, EveryVariant) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         ProjectError error;
-        std::string_view text;
+        std::string text;
     } cases[] = {
         {project_error::Read{"/p/house.json", IoError{IoErrorKind::not_found, 2, "No such file or directory (os error 2)"}},
          "cannot read /p/house.json: No such file or directory (os error 2)"},
