@@ -261,3 +261,28 @@ TEST(JsonReader, TaggedUnionFaults) {
 
 }  // namespace
 }  // namespace quillbeam::io::json::testing
+
+namespace quillbeam::io::json::testing {
+namespace {
+
+// A tree keeps what the text said: member order, repeated keys and the kind of each number.
+TEST(JsonReader, DocumentTreeKeepsOrderAndDuplicates) {
+    const auto tree = read_text<Value>(R"({"b": [1, -2, 2.5, -0, "s", true, null], "a": {}, "b": 3})");
+    ASSERT_TRUE(tree);
+    const auto& object = std::get<Value::Object>(tree->data);
+    ASSERT_EQ(object.size(), 3u);
+    EXPECT_EQ(object[0].key, "b");
+    EXPECT_EQ(object[1].key, "a");
+    EXPECT_EQ(object[2].key, "b");
+    const auto& array = std::get<Value::Array>(object[0].value.data);
+    EXPECT_EQ(std::get<std::uint64_t>(array[0].data), 1u);
+    EXPECT_EQ(std::get<std::int64_t>(array[1].data), -2);
+    EXPECT_EQ(std::get<double>(array[2].data), 2.5);
+    EXPECT_TRUE(std::signbit(std::get<double>(array[3].data)));
+    EXPECT_EQ(write_text(*tree),
+              "{\n  \"b\": [\n    1,\n    -2,\n    2.5,\n    -0.0,\n    \"s\",\n    true,\n    null\n  ],\n"
+              "  \"a\": {},\n  \"b\": 3\n}");
+}
+
+}  // namespace
+}  // namespace quillbeam::io::json::testing
