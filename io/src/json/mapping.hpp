@@ -29,7 +29,21 @@
 //   }
 //   template <> struct json::Codec<OrderV1> : json::EnumCodec<OrderV1, &order_v1_names> {};
 //
-// Then `json::read_text<NodeV1>(text)` and `json::write_text(node)`.
+//   using ShapeV1 = std::variant<RectangularV1, CircularV1, ...>;   // each a record
+//   const json::TaggedUnion<ShapeV1>& shape_v1_union() {
+//       static const json::TaggedUnion<ShapeV1> u("internally tagged enum ShapeV1", "type",
+//           {"rectangular", "circular", ...}, rectangular_v1_record(), circular_v1_record(), ...);
+//       return u;
+//   }
+//   template <> struct json::Codec<ShapeV1> : json::TaggedCodec<ShapeV1, &shape_v1_union> {};
+//
+// Then `json::read_text<NodeV1>(text)` and `json::write_text(node)`. A record that takes one
+// key of any type and skips all others (a version probe) is
+//   Record<Probe>("struct VersionProbe", UnknownFields::skip,
+//                 map_optional_field("format_version", &Probe::format_version))
+// with `std::optional<json::Value> format_version`: null and absent both leave it empty, and
+// the array form must give the value ("invalid length 0, expected struct VersionProbe with 1
+// element").
 //
 // Reading rules of a record (the record's name in messages is its `expecting` text, such as
 // "struct NodeV1"):
