@@ -1,0 +1,121 @@
+#include "fem/src/constraints/blocks.hpp"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace quillbeam::fem {
+
+namespace {
+
+struct Location {
+    bool free = true;
+    std::size_t position = 0;
+};
+
+// One row of R: the equation's value in global axes is Σ factor·(support-axes value of term).
+struct RotationRow {
+    bool rotated = false;
+    std::array<std::pair<std::size_t, double>, 2> terms{};
+};
+
+}  // namespace
+
+FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintPartition& partition,
+                                                           const ElementVisitor& visitor,
+                                                           bool add_springs) {
+    const std::size_t n_f = partition.free.size();
+    const std::size_t n_c = partition.constrained.size();
+    const std::size_t m = n_f + n_c;
+
+    std::vector<Location> locations(m);
+    for (std::size_t i = 0; i < n_f; ++i) locations[partition.free[i]] = {true, i};
+    for (std::size_t i = 0; i < n_c; ++i) locations[partition.constrained[i]] = {false, i};
+
+    std::vector<Triplet> ff, fc, cf, cc;
+    std::optional<std::pair<std::size_t, std::size_t>> outside;
+    auto plain = [&](std::size_t r, std::size_t c, double v) {
+        if (r >= m || c >= m) {
+            if (!outside) outside.emplace(r, c);
+            return;
+        }
+        const Location lr = locations[r];
+        const Location lc = locations[c];
+        auto& list = lr.free ? (lc.free ? ff : fc) : (lc.free ? cf : cc);
+        list.push_back({lr.position, lc.position, v});
+    };
+
+    FemResult<void> visited;
+    if (partition.inclined.empty()) {
+        visited = visitor(plain);
+    } else {
+        std::vector<RotationRow> rotation(m);
+        for (const SupportRotation& r : partition.inclined) {
+            const std::size_t i = r.ux_equation;
+            const std::size_t j = r.uy_equation;
+            if (i < m) rotation[i] = {true, {{{i, r.cos}, {j, -r.sin}}}};
+            if (j < m) rotation[j] = {true, {{{i, r.sin}, {j, r.cos}}}};
+        }
+        auto rotating = [&](std::size_t r, std::size_t c, double v) {
+            const bool rr = r < m && rotation[r].rotated;
+            const bool rc = c < m && rotation[c].rotated;
+            if (rr && rc) {
+                for (const auto& [a, alpha] : rotation[r].terms) {
+                    for (const auto& [b, beta] : rotation[c].terms) plain(a, b, alpha * beta * v);
+                }
+            } else if (rr) {
+                for (const auto& [a, alpha] : rotation[r].terms) plain(a, c, alpha * v);
+            } else if (rc) {
+                for (const auto& [b, beta] : rotation[c].terms) plain(r, b, beta * v);
+            } else {
+                plain(r, c, v);
+            }
+        };
+        visited = visitor(rotating);
+    }
+    if (!visited) return std::unexpected(visited.error());
+    if (outside) {
+        return std::unexpected(fem_error::AssemblyFailed{fmt::format(
+            "entry ({}, {}) is outside the {}\u00d7{} matrix", outside->first, outside->second, m, m)});
+    }
+
+    if (add_springs) {
+        for (const SpringEntry& spring : partition.springs) {
+            if (spring.equation < m && locations[spring.equation].free) {
+                const std::size_t p = locations[spring.equation].position;
+                ff.push_back({p, p, spring.stiffness});
+            }
+        }
+    }
+
+    PartitionedStiffness blocks;
+    auto k_ff = sparse_from_triplets(n_f, n_f, ff);
+    if (!k_ff) return std::unexpected(k_ff.error());
+    auto k_fc = sparse_from_triplets(n_f, n_c, fc);
+    if (!k_fc) return std::unexpected(k_fc.error());
+    auto k_cf = sparse_from_triplets(n_c, n_f, cf);
+    if (!k_cf) return std::unexpected(k_cf.error());
+    auto k_cc = sparse_from_triplets(n_c, n_c, cc);
+    if (!k_cc) return std::unexpected(k_cc.error());
+    blocks.K_ff = std::move(*k_ff);
+    blocks.K_fc = std::move(*k_fc);
+    blocks.K_cf = std::move(*k_cf);
+    blocks.K_cc = std::move(*k_cc);
+    return blocks;
+}
+
+FemResult<Vector> free_right_hand_side(const PartitionedStiffness& stiffness, const Vector& f_f,
+                                       const Vector& u_c) {
+    if (f_f.size() != stiffness.K_fc.rows()) {
+        return std::unexpected(fem_error::DimensionMismatch{
+            "free load vector F_f", static_cast<std::size_t>(f_f.size()),
+            static_cast<std::size_t>(stiffness.K_fc.rows())});
+    }
+    auto y = sparse_mat_vec(stiffness.K_fc, u_c);
+    if (!y) return std::unexpected(y.error());
+    return Vector(f_f - *y);
+}
+
+}  // namespace quillbeam::fem

@@ -1,0 +1,299 @@
+#include "fem/src/solvers/sparse_factor.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include <cholmod.h>
+#include <fmt/format.h>
+
+#include "fem/src/solvers/diagnosis.hpp"
+
+extern "C" void openblas_set_num_threads(int threads);
+
+namespace quillbeam::fem {
+
+namespace {
+
+// Process-wide settings of the libraries under the factorisation: CHOLMOD prints nothing, and
+// OpenBLAS (the supernodal kernel's BLAS) runs on one thread so results do not depend on the
+// thread count.
+void configure_libraries_once() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        SuiteSparse_config.printf_func = nullptr;
+        openblas_set_num_threads(1);
+    });
+}
+
+// One CHOLMOD workspace per operation, so factorisations on several threads never share one.
+class Common {
+public:
+    Common() {
+        configure_libraries_once();
+        cholmod_l_start(&common_);
+        common_.print = 0;
+        common_.error_handler = nullptr;
+    }
+    ~Common() { cholmod_l_finish(&common_); }
+    Common(const Common&) = delete;
+    Common& operator=(const Common&) = delete;
+    cholmod_common* get() { return &common_; }
+
+private:
+    cholmod_common common_{};
+};
+
+// The upper triangle of a compressed matrix, seen by CHOLMOD without copying.
+cholmod_sparse upper_view(const SparseMatrix& k) {
+    cholmod_sparse a{};
+    a.nrow = static_cast<std::size_t>(k.rows());
+    a.ncol = static_cast<std::size_t>(k.cols());
+    a.nzmax = static_cast<std::size_t>(k.nonZeros());
+    a.p = const_cast<SparseIndex*>(k.outerIndexPtr());
+    a.i = const_cast<SparseIndex*>(k.innerIndexPtr());
+    a.nz = nullptr;
+    a.x = const_cast<double*>(k.valuePtr());
+    a.z = nullptr;
+    a.stype = 1;
+    a.itype = CHOLMOD_LONG;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+    return a;
+}
+
+SolverError sparse_failure(std::string message) {
+    return solver_error::SparseFailure{std::move(message)};
+}
+
+}  // namespace
+
+struct CholeskyFactor {
+    cholmod_factor* l = nullptr;
+
+    CholeskyFactor() = default;
+    CholeskyFactor(const CholeskyFactor&) = delete;
+    CholeskyFactor& operator=(const CholeskyFactor&) = delete;
+    ~CholeskyFactor() {
+        if (l != nullptr) {
+            Common common;
+            cholmod_l_free_factor(&l, common.get());
+        }
+    }
+
+    std::size_t n() const { return l->n; }
+    // The equation placed at factor position p.
+    std::size_t equation_at(std::size_t p) const {
+        const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
+        return perm == nullptr ? p : static_cast<std::size_t>(perm[p]);
+    }
+    // The pivot L_pp² of every factor position (D_pp for a factor kept as LDLᵀ).
+    std::vector<double> pivots() const {
+        std::vector<double> pivot(n(), 0.0);
+        const auto* x = static_cast<const double*>(l->x);
+        if (l->is_super) {
+            const auto* super = static_cast<const SuiteSparse_long*>(l->super);
+            const auto* pi = static_cast<const SuiteSparse_long*>(l->pi);
+            const auto* px = static_cast<const SuiteSparse_long*>(l->px);
+            for (std::size_t s = 0; s < l->nsuper; ++s) {
+                const SuiteSparse_long first = super[s];
+                const SuiteSparse_long columns = super[s + 1] - first;
+                const SuiteSparse_long rows = pi[s + 1] - pi[s];
+                for (SuiteSparse_long c = 0; c < columns; ++c) {
+                    const double d = x[px[s] + c + c * rows];
+                    pivot[static_cast<std::size_t>(first + c)] = d * d;
+                }
+            }
+        } else {
+            const auto* p = static_cast<const SuiteSparse_long*>(l->p);
+            for (std::size_t j = 0; j < n(); ++j) {
+                const double d = x[p[j]];
+                pivot[j] = l->is_ll ? d * d : d;
+            }
+        }
+        return pivot;
+    }
+};
+
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, const SparseMatrix& k_in) {
+    SparseMatrix k = k_in;
+    k.makeCompressed();
+    const auto rows = static_cast<std::size_t>(k.rows());
+    const auto columns = static_cast<std::size_t>(k.cols());
+    if (rows != columns) return std::unexpected(solver_error::SizeMismatch{rows, columns, columns});
+    const std::size_t n = rows;
+
+    // Finite entries, column by column, and the largest magnitude.
+    double a_max = 0.0;
+    for (SparseIndex j = 0; j < k.outerSize(); ++j) {
+        for (SparseMatrix::InnerIterator it(k, j); it; ++it) {
+            if (!std::isfinite(it.value())) {
+                return std::unexpected(solver_error::NonFiniteEntry{
+                    static_cast<std::size_t>(it.row()), static_cast<std::size_t>(j)});
+            }
+            a_max = std::max(a_max, std::abs(it.value()));
+        }
+    }
+
+    const double t_s = solver.symmetry_tolerance * a_max;
+    for (SparseIndex m = 0; m < k.outerSize(); ++m) {
+        for (SparseMatrix::InnerIterator it(k, m); it; ++it) {
+            const auto r = static_cast<std::size_t>(it.row());
+            const auto c = static_cast<std::size_t>(m);
+            if (r == c) continue;
+            if (std::abs(it.value() - sparse_entry(k, c, r)) > t_s) {
+                return std::unexpected(solver_error::NotSymmetric{std::min(r, c), std::max(r, c)});
+            }
+        }
+    }
+
+    std::vector<double> diagonal(n);
+    double d_max = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        diagonal[i] = sparse_entry(k, i, i);
+        d_max = std::max(d_max, diagonal[i]);
+    }
+    auto zero = zero_diagonal_indices(diagonal, solver.zero_diagonal_tolerance * d_max, 0, n);
+    if (!zero.empty()) {
+        return std::unexpected(
+            solver_error::Singular{std::move(zero), std::string(singular_reason_zero_stiffness), true});
+    }
+
+    auto factorization = std::make_unique<SparseCholeskyFactorization>();
+    factorization->norm = sparse_frobenius_norm(k);
+    factorization->residual_tolerance = solver.residual_tolerance;
+    if (n == 0) {
+        factorization->k = std::move(k);
+        return factorization;
+    }
+
+    Common common;
+    cholmod_common* cc = common.get();
+    cc->nmethods = 1;
+    cc->method[0].ordering = CHOLMOD_AMD;
+    cc->postorder = 1;
+    cc->supernodal = CHOLMOD_AUTO;
+    cc->supernodal_switch = supernodal_switch(solver.kernel);
+    // Without it the simplicial kernel computes LDLᵀ and accepts indefinite matrices.
+    cc->final_ll = 1;
+
+    cholmod_sparse a = upper_view(k);
+    auto factor = std::make_shared<CholeskyFactor>();
+    factor->l = cholmod_l_analyze(&a, cc);
+    if (factor->l == nullptr || cc->status < CHOLMOD_OK) {
+        return std::unexpected(sparse_failure(fmt::format(
+            "symbolic factorization: {}",
+            cc->status == CHOLMOD_TOO_LARGE ? "IndexOverflow" : "OutOfMemory")));
+    }
+
+    // A failure shows in the status, not in the return value.
+    const int factorized = cholmod_l_factorize(&a, factor->l, cc);
+    if (cc->status == CHOLMOD_NOT_POSDEF) {
+        // L->minor is the zero-based factor position of the pivot that was not positive.
+        const std::size_t p = std::min(static_cast<std::size_t>(factor->l->minor), n - 1);
+        return std::unexpected(diagnose_singular_sparse(k, singular_reason_cholesky_failed,
+                                                        solver.max_eigen_diagnosis_size,
+                                                        factor->equation_at(p)));
+    }
+    if (!factorized || cc->status < CHOLMOD_OK) {
+        return std::unexpected(sparse_failure("out of memory for the numeric factorization"));
+    }
+
+    const std::vector<double> pivot = factor->pivots();
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::size_t j = factor->equation_at(p);
+        if (!std::isfinite(pivot[p]) || diagonal[j] * solver.pivot_ratio_tolerance > pivot[p]) {
+            return std::unexpected(diagnose_singular_sparse(k, singular_reason_near_zero_pivot,
+                                                            solver.max_eigen_diagnosis_size, j));
+        }
+    }
+
+    factorization->k = std::move(k);
+    factorization->factor = std::move(factor);
+    return factorization;
+}
+
+std::string SparseCholeskyFactorization::debug_description() const {
+    std::string structure = "none";
+    if (factor) {
+        structure = fmt::format("{} (n = {}, AMD ordering)",
+                                factor->l->is_super ? "supernodal" : "simplicial", factor->n());
+    }
+    return fmt::format(
+        "SparseCholeskyFactorization {{ k: {}\u00d7{} with {} stored entries, norm: {}, "
+        "symbolic: {}, values: {}, residual_tolerance: {} }}",
+        k.rows(), k.cols(), k.nonZeros(), norm, structure,
+        factor ? fmt::format("{} stored values of L",
+                             factor->l->is_super ? factor->l->xsize : factor->l->nzmax)
+               : std::string("none"),
+        residual_tolerance);
+}
+
+std::size_t SparseCholeskyFactorization::dimension() const {
+    return static_cast<std::size_t>(k.rows());
+}
+
+bool SparseCholeskyFactorization::supernodal() const {
+    return factor != nullptr && factor->l->is_super;
+}
+
+SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const {
+    const std::size_t n = dimension();
+    if (static_cast<std::size_t>(rhs.size()) != n) {
+        return std::unexpected(solver_error::SizeMismatch{n, n, static_cast<std::size_t>(rhs.size())});
+    }
+    for (Eigen::Index i = 0; i < rhs.size(); ++i) {
+        if (!std::isfinite(rhs[i])) {
+            return std::unexpected(solver_error::NonFiniteRhs{static_cast<std::size_t>(i)});
+        }
+    }
+
+    Vector x(static_cast<Eigen::Index>(n));
+    if (n > 0) {
+        Common common;
+        Vector work = rhs;
+        cholmod_dense b{};
+        b.nrow = n;
+        b.ncol = 1;
+        b.nzmax = n;
+        b.d = n;
+        b.x = work.data();
+        b.z = nullptr;
+        b.xtype = CHOLMOD_REAL;
+        b.dtype = CHOLMOD_DOUBLE;
+        cholmod_dense* solution = cholmod_l_solve(CHOLMOD_A, factor->l, &b, common.get());
+        if (solution == nullptr) {
+            return std::unexpected(sparse_failure("out of memory for the triangular solves"));
+        }
+        const auto* values = static_cast<const double*>(solution->x);
+        std::copy(values, values + n, x.data());
+        cholmod_l_free_dense(&solution, common.get());
+    }
+    for (Eigen::Index i = 0; i < x.size(); ++i) {
+        if (!std::isfinite(x[i])) {
+            return std::unexpected(solver_error::NonFiniteSolution{static_cast<std::size_t>(i)});
+        }
+    }
+
+    const auto product = sparse_mat_vec(k, x);
+    if (!product) return std::unexpected(solver_error::SizeMismatch{n, n, n});
+    const double residual = (*product - rhs).norm();
+    double denominator = rhs.norm() + norm * x.norm();
+    if (!(denominator > 0.0)) denominator = 1.0;
+    if (!std::isfinite(residual) || !std::isfinite(denominator)) {
+        return std::unexpected(solver_error::ResidualGate{std::numeric_limits<double>::infinity(),
+                                                          residual_tolerance});
+    }
+    const double rho = residual / denominator;
+    if (!std::isfinite(rho) || rho > residual_tolerance) {
+        return std::unexpected(solver_error::ResidualGate{rho, residual_tolerance});
+    }
+    return x;
+}
+
+}  // namespace quillbeam::fem

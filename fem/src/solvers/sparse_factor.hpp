@@ -1,0 +1,36 @@
+#pragma once
+// The checked sparse Cholesky factorisation K = P·L·Lᵀ·Pᵀ (approximate-minimum-degree ordering,
+// simplicial or supernodal kernel) and its solve with a relative residual gate.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "fem/src/assembly/sparse.hpp"
+#include "fem/src/errors.hpp"
+#include "fem/src/solvers/sparse.hpp"
+
+namespace quillbeam::fem {
+
+// The ordering, structure and numeric values of L; immutable once computed.
+struct CholeskyFactor;
+
+class SparseCholeskyFactorization final : public Factorization {
+public:
+    SparseMatrix k;      // the factorised matrix, kept for the residual of every solve
+    double norm = 0.0;   // Frobenius norm of k
+    std::shared_ptr<const CholeskyFactor> factor;  // symbolic structure and values; null for n = 0
+    double residual_tolerance = 1e-10;
+
+    std::string debug_description() const override;
+    std::size_t dimension() const override;
+    SolverResult<Vector> solve(const Vector& rhs) const override;
+
+    // Whether the factor has the supernodal structure (else simplicial, or n = 0).
+    bool supernodal() const;
+};
+
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, const SparseMatrix& k);
+
+}  // namespace quillbeam::fem

@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "fem/src/assembly/sparse.hpp"
+#include "fem/src/constraints/blocks.hpp"
+
+namespace quillbeam::fem {
+namespace {
+
+TEST(SparseFromTriplets, SumsDuplicatesAndSortsRows) {
+    const auto a = sparse_from_triplets(
+        3, 2, {{2, 0, 1.0}, {0, 0, 2.0}, {2, 0, 0.5}, {1, 1, -4.0}, {0, 1, 3.0}});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->nonZeros(), 4);
+    EXPECT_EQ(a->innerIndexPtr()[0], 0);
+    EXPECT_EQ(a->innerIndexPtr()[1], 2);
+    EXPECT_EQ(sparse_entry(*a, 2, 0), 1.5);
+    EXPECT_EQ(sparse_entry(*a, 1, 0), 0.0);  // inside, not stored
+    EXPECT_EQ(sparse_entry(*a, 1, 1), -4.0);
+    EXPECT_DOUBLE_EQ(sparse_frobenius_norm(*a), std::sqrt(4.0 + 2.25 + 16.0 + 9.0));
+    EXPECT_EQ(sparse_to_dense(*a), (DenseMatrix{{2.0, 3.0}, {0.0, -4.0}, {1.5, 0.0}}));
+
+    const auto empty = sparse_from_triplets(0, 4, {});
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(sparse_frobenius_norm(*empty), 0.0);
+}
+
+TEST(SparseFromTriplets, RefusesEntriesOutsideTheMatrix) {
+    for (const Triplet& t : {Triplet{3, 0, 1.0}, Triplet{0, 2, 1.0}}) {
+        const auto a = sparse_from_triplets(3, 2, {{0, 0, 1.0}, t});
+        ASSERT_FALSE(a);
+        EXPECT_EQ(a.error(), FemError(fem_error::AssemblyFailed{fmt::format(
+                                 "entry ({}, {}) is outside the 3\u00d72 matrix", t.row,
+                                 t.column)}));
+    }
+}
+
+TEST(SparseMatVec, ProductAndSizeCheck) {
+    const SparseMatrix a = *sparse_from_triplets(2, 3, {{0, 0, 1.0}, {1, 2, 2.0}, {0, 2, -1.0}});
+    EXPECT_EQ(*sparse_mat_vec(a, Vector{{1.0, 5.0, 3.0}}), (Vector{{-2.0, 6.0}}));
+    EXPECT_EQ(sparse_mat_vec(a, Vector::Zero(4)).error(),
+              FemError(fem_error::DimensionMismatch{"vector multiplied by a sparse matrix", 4, 3}));
+}
+
+// Entries of a hand-written element list: a bar of stiffness k between equations a and b.
+ElementVisitor bars(std::vector<std::array<std::size_t, 2>> pairs, double k) {
+    return [pairs, k](const StiffnessSink& sink) -> FemResult<void> {
+        for (const auto& [a, b] : pairs) {
+            sink(a, a, k);
+            sink(a, b, -k);
+            sink(b, a, -k);
+            sink(b, b, k);
+        }
+        return {};
+    };
+}
+
+TEST(ConstraintBlocks, EntriesGoToTheirBlocksAndSpringsToKff) {
+    ConstraintPartition p;
+    p.free = {1, 2};
+    p.constrained = {0, 3};
+    p.springs = {{2, 2000.0}, {0, 7.0}};  // the second is on a constrained equation: ignored
+    const auto blocks = assemble_constraint_blocks(p, bars({{0, 1}, {1, 2}, {2, 3}}, 10.0), true);
+    ASSERT_TRUE(blocks);
+    EXPECT_EQ(sparse_to_dense(blocks->K_ff), (DenseMatrix{{20.0, -10.0}, {-10.0, 2020.0}}));
+    EXPECT_EQ(sparse_to_dense(blocks->K_fc), (DenseMatrix{{-10.0, 0.0}, {0.0, -10.0}}));
+    EXPECT_EQ(sparse_to_dense(blocks->K_cf), sparse_to_dense(blocks->K_fc).transpose());
+    EXPECT_EQ(sparse_to_dense(blocks->K_cc), (DenseMatrix{{10.0, 0.0}, {0.0, 10.0}}));
+
+    const auto without = assemble_constraint_blocks(p, bars({{0, 1}, {1, 2}, {2, 3}}, 10.0), false);
+    EXPECT_EQ(sparse_entry(without->K_ff, 1, 1), 20.0);
+
+    const auto rhs = free_right_hand_side(*blocks, Vector{{1.0, 2.0}}, Vector{{0.1, -0.2}});
+    EXPECT_EQ(*rhs, (Vector{{2.0, 0.0}}));
+    EXPECT_EQ(free_right_hand_side(*blocks, Vector::Zero(3), Vector::Zero(2)).error(),
+              FemError(fem_error::DimensionMismatch{"free load vector F_f", 3, 2}));
+    EXPECT_EQ(free_right_hand_side(*blocks, Vector::Zero(2), Vector::Zero(3)).error(),
+              FemError(fem_error::DimensionMismatch{"vector multiplied by a sparse matrix", 3, 2}));
+}
+
+TEST(ConstraintBlocks, AllRestrainedAndFailures) {
+    ConstraintPartition p;
+    p.constrained = {0, 1};
+    const auto blocks = assemble_constraint_blocks(p, bars({{0, 1}}, 1.0), true);
+    ASSERT_TRUE(blocks);
+    EXPECT_EQ(blocks->K_ff.rows(), 0);
+    EXPECT_EQ(blocks->K_fc.rows(), 0);
+    EXPECT_EQ(blocks->K_fc.cols(), 2);
+
+    const ElementVisitor failing = [](const StiffnessSink&) -> FemResult<void> {
+        return std::unexpected(fem_error::MissingDof{{4, DofKind::Rz}});
+    };
+    EXPECT_EQ(assemble_constraint_blocks(p, failing, true).error(),
+              FemError(fem_error::MissingDof{{4, DofKind::Rz}}));
+    EXPECT_EQ(assemble_constraint_blocks(p, bars({{1, 2}}, 1.0), true).error(),
+              FemError(fem_error::AssemblyFailed{"entry (1, 2) is outside the 2\u00d72 matrix"}));
+}
+
+TEST(ConstraintBlocks, InclinedSupportTurnsTheNodeIntoSupportAxes) {
+    // A truss along X from node 1 (equations 0, 1, inclined at θ) to node 2 (2, 3, held).
+    const double theta = 0.6, ea_l = 1000.0;
+    ConstraintPartition p;
+    p.free = {0, 1};
+    p.constrained = {2, 3};
+    p.inclined = {{0, 1, std::cos(theta), std::sin(theta)}};
+    p.springs = {{1, 50.0}};
+    const ElementVisitor truss = [&](const StiffnessSink& sink) -> FemResult<void> {
+        sink(0, 0, ea_l);
+        sink(0, 2, -ea_l);
+        sink(2, 0, -ea_l);
+        sink(2, 2, ea_l);
+        return {};
+    };
+    const auto blocks = assemble_constraint_blocks(p, truss, true);
+    ASSERT_TRUE(blocks);
+    Eigen::Matrix2d r;
+    r << std::cos(theta), -std::sin(theta), std::sin(theta), std::cos(theta);
+    Eigen::Matrix2d expected = r.transpose() * Eigen::Matrix2d{{ea_l, 0.0}, {0.0, 0.0}} * r;
+    expected(1, 1) += 50.0;  // the spring acts along y′, unrotated
+    EXPECT_LT((sparse_to_dense(blocks->K_ff) - expected).norm(), 1e-12);
+    // The coupling to the held node: −EA/L along X, seen from support axes: −EA/L·(cos, −sin).
+    EXPECT_NEAR(sparse_entry(blocks->K_fc, 0, 0), -ea_l * std::cos(theta), 1e-12);
+    EXPECT_NEAR(sparse_entry(blocks->K_fc, 1, 0), ea_l * std::sin(theta), 1e-12);
+    EXPECT_EQ(sparse_entry(blocks->K_cc, 0, 0), ea_l);
+    EXPECT_LT((sparse_to_dense(blocks->K_cf) - sparse_to_dense(blocks->K_fc).transpose()).norm(),
+              1e-12);
+}
+
+}  // namespace
+}  // namespace quillbeam::fem
