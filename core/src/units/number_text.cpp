@@ -82,4 +82,23 @@ std::string shortest_text(double value) {
     return out;
 }
 
+std::string exponent_text(double value, unsigned decimals) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    decimals = std::min(decimals, max_fixed_decimals);
+    std::string buffer(decimals + 16, '\0');
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::scientific, static_cast<int>(decimals));
+    if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any mantissa
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e_at = scientific.find('e');
+    int exponent = 0;
+    const std::string_view exponent_digits = scientific.substr(e_at + 1);
+    std::from_chars(exponent_digits.data() + (exponent_digits.front() == '+' ? 1 : 0),
+                    exponent_digits.data() + exponent_digits.size(), exponent);
+    std::string out = strip_negative_zero(scientific.substr(0, e_at));
+    out += 'e';
+    out += std::to_string(exponent);
+    return out;
+}
+
 }  // namespace quillbeam::core

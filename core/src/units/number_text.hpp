@@ -6,7 +6,8 @@
 //
 // Rules shared by every form:
 // - Not-a-number (of either sign) is "NaN"; infinities are "inf" and "-inf".
-// - No exponent is ever written: 1e21 is "1000000000000000000000", 1e-6 is "0.000001".
+// - No exponent is written, except by `exponent_text`: 1e21 is "1000000000000000000000",
+//   1e-6 is "0.000001".
 // - A result that reads as zero never carries a minus sign ("-0.00" is written "0.00").
 // - The decimal point is '.', the minus sign the ASCII hyphen-minus; no grouping.
 
@@ -28,6 +29,12 @@ std::string fixed_text(double value, unsigned decimals);
 // shortest_text(0.1) is "0.1", shortest_text(1e-6) is "0.000001", shortest_text(2.0) is "2",
 // shortest_text(-0.0) is "0".
 std::string shortest_text(double value);
+
+// `value` in exponent form: a mantissa with exactly `decimals` digits after the point
+// (correctly rounded, ties to even), "e", then the exponent in plain decimal with '-' when
+// negative and no '+' or leading zeros: exponent_text(0.000123, 3) is "1.230e-4",
+// exponent_text(2.0, 3) is "2.000e0", exponent_text(0.0, 3) is "0.000e0".
+std::string exponent_text(double value, unsigned decimals);
 
 // `text` without its leading '-' when everything after it is '0' or '.', so "-0.000" becomes
 // "0.000" and a lone "-" becomes ""; any other text ("-0.001", "-inf") is returned unchanged.
