@@ -5,6 +5,7 @@
 
 #include "core/src/model/entity.hpp"
 #include "core/src/model/member_section.hpp"
+#include "core/src/model/queries.hpp"
 #include "fem/src/elements/releases.hpp"
 
 namespace quillbeam::fem {
@@ -61,6 +62,19 @@ Matrix6 frame_matrix(double ka, BendingTerms t) {
         0, -t.k1, -t.k2, 0, t.k1, -t.k2,  //
         0, t.k2, t.k4, 0, -t.k2, t.k3;
     return k;
+}
+
+// Block diagonal with one [[c, s], [−s, c]] (and 1 for a rotation) per node.
+template <typename Matrix, Eigen::Index per_node>
+Matrix node_rotation_blocks(double c, double s) {
+    Matrix t = Matrix::Identity();
+    for (Eigen::Index n = 0; n < Matrix::RowsAtCompileTime; n += per_node) {
+        t(n, n) = c;
+        t(n, n + 1) = s;
+        t(n + 1, n) = -s;
+        t(n + 1, n + 1) = c;
+    }
+    return t;
 }
 
 }  // namespace
@@ -125,8 +139,7 @@ FemResult<Element> element_from_member(const core::Model& model, const core::Mem
     frame.ei = ei;
     frame.shear_flexibility = shear_flexibility;
     frame.releases = member.releases;
-    const std::array<bool, 6> flags = release_flags(member.releases);
-    if (flags != std::array<bool, 6>{}) {
+    if (core::has_any_release(member.releases)) {
         auto checked = check_releases(frame, member.releases);
         if (!checked) return member_failure(id, checked.error());
     }
@@ -201,26 +214,11 @@ std::expected<Truss, ElementError> truss_from_points(Point start, Point end, dou
 }
 
 Matrix6 transformation_matrix(double c, double s) {
-    Matrix6 t = Matrix6::Zero();
-    for (Eigen::Index n = 0; n < 6; n += 3) {
-        t(n, n) = c;
-        t(n, n + 1) = s;
-        t(n + 1, n) = -s;
-        t(n + 1, n + 1) = c;
-        t(n + 2, n + 2) = 1.0;
-    }
-    return t;
+    return node_rotation_blocks<Matrix6, 3>(c, s);
 }
 
 Matrix4 truss_transformation_matrix(double c, double s) {
-    Matrix4 t = Matrix4::Zero();
-    for (Eigen::Index n = 0; n < 4; n += 2) {
-        t(n, n) = c;
-        t(n, n + 1) = s;
-        t(n + 1, n) = -s;
-        t(n + 1, n + 1) = c;
-    }
-    return t;
+    return node_rotation_blocks<Matrix4, 2>(c, s);
 }
 
 Matrix6 frame_global_stiffness(const FrameElement& element) {
