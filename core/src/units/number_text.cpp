@@ -19,6 +19,30 @@ std::string_view non_finite_text(double value) {
     return {};
 }
 
+using ScientificBuffer = char[64];  // holds the scientific form of any double
+
+// The shortest digits that read back exactly, as "-d.ddde±xx", of a finite value.
+std::string_view shortest_scientific(double value, ScientificBuffer& buffer) {
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
+
+// A scientific text "-d.ddde±xx" cut into its mantissa "-d.ddd" and its exponent.
+struct ScientificParts {
+    std::string_view mantissa;
+    int exponent = 0;
+};
+
+ScientificParts split_scientific(std::string_view scientific) {
+    const std::size_t e_at = scientific.find('e');
+    ScientificParts parts{scientific.substr(0, e_at)};
+    const std::string_view exponent = scientific.substr(e_at + 1);
+    std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0),
+                    exponent.data() + exponent.size(), parts.exponent);
+    return parts;
+}
+
 }  // namespace
 
 std::string strip_negative_zero(std::string_view text) {
@@ -47,17 +71,9 @@ std::string shortest_text(double value) {
     // "-d.ddde±x"; they are then laid out without exponent, padded with zeros. (The fixed
     // form of std::to_chars would write large values exactly instead: 1e23 as
     // 99999999999999991611392.)
-    char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    if (ec != std::errc{}) return "NaN";  // cannot happen: 64 bytes hold any double
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e_at = scientific.find('e');
-    const std::string_view mantissa = scientific.substr(0, e_at);
-    int exponent = 0;
-    const std::string_view exponent_text = scientific.substr(e_at + 1);
-    std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
-                    exponent_text.data() + exponent_text.size(), exponent);
+    ScientificBuffer buffer;
+    const std::string_view scientific = shortest_scientific(value, buffer);
+    const auto [mantissa, exponent] = split_scientific(scientific);
 
     std::string digits;
     for (const char c : mantissa) {
@@ -90,14 +106,46 @@ std::string exponent_text(double value, unsigned decimals) {
                                          std::chars_format::scientific, static_cast<int>(decimals));
     if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any mantissa
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t e_at = scientific.find('e');
-    int exponent = 0;
-    const std::string_view exponent_digits = scientific.substr(e_at + 1);
-    std::from_chars(exponent_digits.data() + (exponent_digits.front() == '+' ? 1 : 0),
-                    exponent_digits.data() + exponent_digits.size(), exponent);
-    std::string out = strip_negative_zero(scientific.substr(0, e_at));
+    const auto [mantissa, exponent] = split_scientific(scientific);
+    std::string out = strip_negative_zero(mantissa);
     out += 'e';
     out += std::to_string(exponent);
+    return out;
+}
+
+std::string shortest_signed_text(double value) {
+    if (value == 0.0 && std::signbit(value)) return "-0";
+    return shortest_text(value);
+}
+
+std::string shortest_exponent_text(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    ScientificBuffer buffer;
+    const auto [mantissa, exponent] = split_scientific(shortest_scientific(value, buffer));
+    std::string out(mantissa);
+    out += 'e';
+    out += std::to_string(exponent);
+    return out;
+}
+
+std::string list_number_text(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    const double magnitude = std::abs(value);
+    if (value != 0.0 && (magnitude < 1e-4 || magnitude >= 1e16)) {
+        return shortest_exponent_text(value);
+    }
+    std::string out = shortest_signed_text(value);
+    if (out.find('.') == std::string::npos) out += ".0";
+    return out;
+}
+
+std::string number_list_text(std::span<const double> values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += list_number_text(values[i]);
+    }
+    out += ']';
     return out;
 }
 

@@ -6,11 +6,13 @@
 //
 // Rules shared by every form:
 // - Not-a-number (of either sign) is "NaN"; infinities are "inf" and "-inf".
-// - No exponent is written, except by `exponent_text`: 1e21 is "1000000000000000000000",
-//   1e-6 is "0.000001".
-// - A result that reads as zero never carries a minus sign ("-0.00" is written "0.00").
+// - No exponent is written, except by `exponent_text`, `shortest_exponent_text` and the list
+//   forms: 1e21 is "1000000000000000000000", 1e-6 is "0.000001".
+// - A result that reads as zero never carries a minus sign ("-0.00" is written "0.00"),
+//   except in the finding-text forms below, which print a negative zero as "-0".
 // - The decimal point is '.', the minus sign the ASCII hyphen-minus; no grouping.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,21 @@ std::string shortest_text(double value);
 // negative and no '+' or leading zeros: exponent_text(0.000123, 3) is "1.230e-4",
 // exponent_text(2.0, 3) is "2.000e0", exponent_text(0.0, 3) is "0.000e0".
 std::string exponent_text(double value, unsigned decimals);
+
+// The forms of finding and error texts (their rules differ from the display rules above
+// only where stated):
+//
+// shortest_text, except that a negative zero keeps its sign: "-0".
+std::string shortest_signed_text(double value);
+// The shortest mantissa that reads back exactly, with an exponent that has neither a plus
+// sign nor leading zeros: 1e-9 is "1e-9", 1.5e20 is "1.5e20", 0 is "0e0".
+std::string shortest_exponent_text(double value);
+// One value of a number list: at least one decimal digit ("0.0", "0.005", "-0.0", "12.0"),
+// in exponent form when it is not zero and its magnitude is below 1e-4 or at least 1e16
+// ("1e-5", "1e20").
+std::string list_number_text(double value);
+// "[" the values in list_number_text form, separated by ", ", "]": "[0.0, NaN, 1e-5]".
+std::string number_list_text(std::span<const double> values);
 
 // `text` without its leading '-' when everything after it is '0' or '.', so "-0.000" becomes
 // "0.000" and a lone "-" becomes ""; any other text ("-0.001", "-inf") is returned unchanged.
