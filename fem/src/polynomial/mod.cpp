@@ -1,0 +1,232 @@
+#include "fem/src/polynomial/mod.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace quillbeam::fem {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+double segment_value(const PolySegment& segment, double x) {
+    return poly_eval(segment.coeffs, x - segment.start);
+}
+
+// Key whose signed integer order is the IEEE total order of doubles
+// (−NaN < −inf < … < −0 < +0 < … < +inf < +NaN).
+std::int64_t total_order_key(double x) {
+    const auto bits = std::bit_cast<std::int64_t>(x);
+    return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
+}
+
+template <typename Better>
+DiagramPoint diagram_extreme(const Diagram& diagram, Better better) {
+    DiagramPoint best{nan, nan};
+    std::vector<double> candidates;
+    for (const PolySegment& segment : diagram.segments) {
+        candidates.assign({segment.start, segment.end});
+        shift_roots_into(poly_critical_points(segment.coeffs, segment.end - segment.start),
+                         segment.start, candidates);
+        for (const double x : candidates) {
+            const double value = segment_value(segment, x);
+            if (std::isnan(best.second) || better(value, best.second)) best = {x, value};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+double poly_eval(std::span<const double> coeffs, double t) {
+    double value = 0.0;
+    for (std::size_t k = coeffs.size(); k-- > 0;) value = value * t + coeffs[k];
+    return value;
+}
+
+std::vector<double> poly_integral(std::span<const double> coeffs, double constant) {
+    std::vector<double> result;
+    result.reserve(coeffs.size() + 1);
+    result.push_back(constant);
+    for (std::size_t k = 0; k < coeffs.size(); ++k) {
+        result.push_back(coeffs[k] / static_cast<double>(k + 1));
+    }
+    return result;
+}
+
+std::vector<double> poly_derivative(std::span<const double> coeffs) {
+    std::vector<double> result;
+    if (coeffs.size() < 2) return result;
+    result.reserve(coeffs.size() - 1);
+    for (std::size_t k = 1; k < coeffs.size(); ++k) {
+        result.push_back(static_cast<double>(k) * coeffs[k]);
+    }
+    return result;
+}
+
+Diagram single_segment_diagram(double length, std::vector<double> coeffs) {
+    return Diagram{{PolySegment{std::move(coeffs), 0.0, length}}};
+}
+
+std::optional<double> diagram_value_at(const Diagram& diagram, double x) {
+    if (diagram.segments.empty() || std::isnan(x)) return std::nullopt;
+    const PolySegment& last = diagram.segments.back();
+    if (x == last.end) return segment_value(last, x);
+    for (const PolySegment& segment : diagram.segments) {
+        if (segment.start <= x && x < segment.end) return segment_value(segment, x);
+    }
+    return std::nullopt;
+}
+
+double diagram_start_value(const Diagram& diagram) {
+    if (diagram.segments.empty()) return nan;
+    return poly_eval(diagram.segments.front().coeffs, 0.0);
+}
+
+double diagram_end_value(const Diagram& diagram) {
+    if (diagram.segments.empty()) return nan;
+    const PolySegment& last = diagram.segments.back();
+    return poly_eval(last.coeffs, last.end - last.start);
+}
+
+std::vector<DiagramPoint> diagram_samples(const Diagram& diagram, std::size_t n) {
+    const std::size_t m = std::max<std::size_t>(n, 1);
+    std::vector<DiagramPoint> samples;
+    samples.reserve(diagram.segments.size() * (m + 1));
+    for (const PolySegment& segment : diagram.segments) {
+        const double span = segment.end - segment.start;
+        for (std::size_t j = 0; j <= m; ++j) {
+            const double x = j < m ? segment.start + span * (static_cast<double>(j) /
+                                                             static_cast<double>(m))
+                                   : segment.end;
+            samples.emplace_back(x, segment_value(segment, x));
+        }
+    }
+    return samples;
+}
+
+Diagram diagram_derivative(const Diagram& diagram) {
+    Diagram result = diagram;
+    for (PolySegment& segment : result.segments) {
+        segment.coeffs = segment.coeffs.size() < 2 ? std::vector<double>{0.0}
+                                                   : poly_derivative(segment.coeffs);
+    }
+    return result;
+}
+
+Diagram diagram_scaled(const Diagram& diagram, double factor) {
+    Diagram result = diagram;
+    for (PolySegment& segment : result.segments) {
+        for (double& c : segment.coeffs) c *= factor;
+    }
+    return result;
+}
+
+Diagram diagram_add_linear(const Diagram& diagram, double a, double b) {
+    Diagram result = diagram;
+    for (PolySegment& segment : result.segments) {
+        if (segment.coeffs.size() < 2) segment.coeffs.resize(2, 0.0);
+        segment.coeffs[0] += a + b * segment.start;
+        segment.coeffs[1] += b;
+    }
+    return result;
+}
+
+Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor) {
+    std::vector<double> breaks;
+    breaks.reserve(2 * (a.segments.size() + b.segments.size()));
+    for (const Diagram* d : {&a, &b}) {
+        for (const PolySegment& segment : d->segments) {
+            breaks.push_back(segment.start);
+            breaks.push_back(segment.end);
+        }
+    }
+    std::sort(breaks.begin(), breaks.end(), [](double x, double y) {
+        return total_order_key(x) < total_order_key(y);
+    });
+    breaks.erase(std::unique(breaks.begin(), breaks.end(),
+                             [](double x, double y) { return x == y; }),
+                 breaks.end());
+
+    Diagram result;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const double x0 = breaks[i];
+        const double x1 = breaks[i + 1];
+        if (!(x1 > x0)) continue;
+        const double mid = 0.5 * (x0 + x1);
+        std::vector<double> ca = segment_poly_about(a, mid, x0);
+        const std::vector<double> cb = segment_poly_about(b, mid, x0);
+        if (ca.size() < cb.size()) ca.resize(cb.size(), 0.0);
+        for (std::size_t j = 0; j < cb.size(); ++j) ca[j] += factor * cb[j];
+        result.segments.push_back(PolySegment{std::move(ca), x0, x1});
+    }
+    return result;
+}
+
+Diagram diagram_integral(const Diagram& diagram, double start_value) {
+    Diagram result = diagram;
+    double running = start_value;
+    for (PolySegment& segment : result.segments) {
+        segment.coeffs = poly_integral(segment.coeffs, running);
+        running = poly_eval(segment.coeffs, segment.end - segment.start);
+    }
+    return result;
+}
+
+double diagram_definite_integral(const Diagram& diagram) {
+    if (diagram.segments.empty()) return nan;
+    double running = 0.0;
+    for (const PolySegment& segment : diagram.segments) {
+        // The end value of the segment's antiderivative, without building it.
+        const double t = segment.end - segment.start;
+        double value = 0.0;
+        for (std::size_t k = segment.coeffs.size(); k-- > 0;) {
+            value = value * t + segment.coeffs[k] / static_cast<double>(k + 1);
+        }
+        running = value * t + running;
+    }
+    return running;
+}
+
+DiagramPoint diagram_max(const Diagram& diagram) {
+    return diagram_extreme(diagram, [](double v, double best) { return v > best; });
+}
+
+DiagramPoint diagram_min(const Diagram& diagram) {
+    return diagram_extreme(diagram, [](double v, double best) { return v < best; });
+}
+
+std::vector<double> diagram_roots(const Diagram& diagram) {
+    std::vector<double> roots;
+    for (const PolySegment& segment : diagram.segments) {
+        for (const double r : poly_real_roots(segment.coeffs, segment.end - segment.start)) {
+            const double x = r + segment.start;
+            if (roots.empty() || x > roots.back()) roots.push_back(x);
+        }
+    }
+    return roots;
+}
+
+std::vector<double> segment_poly_about(const Diagram& diagram, double x, double x0) {
+    for (const PolySegment& segment : diagram.segments) {
+        if (!(segment.start <= x && x <= segment.end)) continue;
+        std::vector<double> c = segment.coeffs;
+        const double h = x0 - segment.start;
+        if (h != 0.0 || std::isnan(h)) {
+            const std::size_t n = c.size();
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t k = n - 1; k > j; --k) c[k - 1] = c[k] * h + c[k - 1];
+            }
+        }
+        return c;
+    }
+    return {};
+}
+
+void shift_roots_into(std::span<const double> roots, double shift, std::vector<double>& list) {
+    for (const double r : roots) list.push_back(r + shift);
+}
+
+}  // namespace quillbeam::fem

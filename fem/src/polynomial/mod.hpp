@@ -1,0 +1,75 @@
+#pragma once
+// Piecewise polynomials along a member: internal-force diagrams, deflection lines and the
+// running sums of member loads. x is the distance from the member's start node (m); each
+// segment holds its polynomial in powers of t = x − start.
+//
+// No operation fails: an empty diagram answers NaN or nothing where a value is asked for.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "fem/src/polynomial/roots.hpp"
+
+namespace quillbeam::fem {
+
+struct PolySegment {
+    std::vector<double> coeffs;  // c₀ + c₁t + c₂t² + …; empty means the value 0
+    double start = 0.0;          // m from the member's start node
+    double end = 0.0;
+
+    friend bool operator==(const PolySegment&, const PolySegment&) = default;
+};
+
+// Segments in ascending x. A lookup treats a segment as [start, end), the last one as
+// [start, end].
+struct Diagram {
+    std::vector<PolySegment> segments;
+
+    friend bool operator==(const Diagram&, const Diagram&) = default;
+};
+
+// (x, value) of an extreme or of a sample.
+using DiagramPoint = std::pair<double, double>;
+
+// Σ cₖ tᵏ by Horner's rule; 0 for an empty list.
+double poly_eval(std::span<const double> coeffs, double t);
+// [constant, c₀/1, c₁/2, …].
+std::vector<double> poly_integral(std::span<const double> coeffs, double constant);
+// [1·c₁, 2·c₂, …]; empty for fewer than two coefficients.
+std::vector<double> poly_derivative(std::span<const double> coeffs);
+
+Diagram single_segment_diagram(double length, std::vector<double> coeffs);
+
+std::optional<double> diagram_value_at(const Diagram& diagram, double x);
+double diagram_start_value(const Diagram& diagram);  // NaN when empty
+double diagram_end_value(const Diagram& diagram);    // NaN when empty
+// For every segment max(n, 1) + 1 evenly spaced points from its start to its end, so a
+// boundary between segments appears twice, once with each segment's value.
+std::vector<DiagramPoint> diagram_samples(const Diagram& diagram, std::size_t n);
+
+Diagram diagram_derivative(const Diagram& diagram);
+Diagram diagram_scaled(const Diagram& diagram, double factor);
+// D(x) + a + b·x, with x the distance along the member.
+Diagram diagram_add_linear(const Diagram& diagram, double a, double b);
+// a + factor·b over the union of both breakpoint sets.
+Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor);
+// Continuous antiderivative starting at start_value.
+Diagram diagram_integral(const Diagram& diagram, double start_value);
+double diagram_definite_integral(const Diagram& diagram);  // NaN when empty
+
+// Largest and smallest value with its x; the earliest candidate wins a tie; (NaN, NaN) when
+// empty.
+DiagramPoint diagram_max(const Diagram& diagram);
+DiagramPoint diagram_min(const Diagram& diagram);
+// Ascending zeros where the diagram changes sign inside a segment.
+std::vector<double> diagram_roots(const Diagram& diagram);
+
+// The coefficients of the first segment with start ≤ x ≤ end, re-expressed in powers of
+// (x′ − x0); empty when no segment covers x.
+std::vector<double> segment_poly_about(const Diagram& diagram, double x, double x0);
+void shift_roots_into(std::span<const double> roots, double shift, std::vector<double>& list);
+
+}  // namespace quillbeam::fem
