@@ -23,13 +23,16 @@ TEST(ShapeLabel, CompactTextsByKind) {
         {CircularShape{0.05}, LengthUnit::mm, "Round \u00d850 mm"},
         {GenericShape{12.5e-4, 340e-8}, LengthUnit::mm, "Generic A 12.5 cm\u00b2, I 340 cm\u2074"},
         {GenericShape{12.5e-4, 340e-8}, LengthUnit::m, "Generic A 12.5 cm\u00b2, I 340 cm\u2074"},
-        {IProfileShape{0.3, 0.15, 0.008, 0.012, 0.01}, LengthUnit::mm, "I 300\u00d7150\u00d78\u00d712 mm"},
+        {IProfileShape{0.3, 0.15, 0.008, 0.012, 0.01}, LengthUnit::mm,
+         "I 300\u00d7150\u00d78\u00d712 mm"},
         {TaperedIShape{0.21, 0.09, 0.0075, 0.0113, 0.0075, 0.0045, 0.14}, LengthUnit::mm,
          "I taper 210\u00d790\u00d77.5\u00d711.3 mm"},
-        {ChannelShape{0.2, 0.08, 0.007, 0.011, 0.013}, LengthUnit::mm, "U 200\u00d780\u00d77\u00d711 mm"},
+        {ChannelShape{0.2, 0.08, 0.007, 0.011, 0.013}, LengthUnit::mm,
+         "U 200\u00d780\u00d77\u00d711 mm"},
         {AsymmetricIShape{0.8, 0.3, 0.02, 0.4, 0.025, 0.01}, LengthUnit::mm,
          "Girder 800, top 300\u00d720, bottom 400\u00d725, web 10 mm"},
-        {TSectionShape{0.2, 0.15, 0.01, 0.015}, LengthUnit::mm, "T 200\u00d7150\u00d710\u00d715 mm"},
+        {TSectionShape{0.2, 0.15, 0.01, 0.015}, LengthUnit::mm,
+         "T 200\u00d7150\u00d710\u00d715 mm"},
         {AngleShape{0.065, 0.05, 0.006, 0.007}, LengthUnit::mm, "L 65\u00d750\u00d76 mm"},
         {HollowRectangularShape{0.11, 0.11, 0.008}, LengthUnit::mm, "SHS 110\u00d78 mm"},
         {HollowRectangularShape{0.04, 0.07, 0.004}, LengthUnit::mm, "RHS 70\u00d740\u00d74 mm"},
@@ -50,7 +53,8 @@ TEST(ShapeLabel, CatalogueNameWins) {
     EXPECT_EQ(shape_label_default(typed, LengthUnit::mm), "HEA 200");
     IProfileShape other_radius = hea200;
     other_radius.root_radius = 0.02;
-    EXPECT_EQ(shape_label_default(other_radius, LengthUnit::mm), "I 190\u00d7200\u00d76.5\u00d710 mm");
+    EXPECT_EQ(shape_label_default(other_radius, LengthUnit::mm),
+              "I 190\u00d7200\u00d76.5\u00d710 mm");
     // the same dimensions as a channel are not the I row
     EXPECT_EQ(shape_label_default(ChannelShape{0.19, 0.2, 0.0065, 0.01, 0.018}, LengthUnit::mm),
               "U 190\u00d7200\u00d76.5\u00d710 mm");
@@ -114,10 +118,11 @@ TEST(BuiltUpLabel, RunsOfEqualLabels) {
     const std::vector<SectionPart> labelled{part(RectangularShape{}, " flange\t"),
                                             part(RectangularShape{}, "flange"),
                                             part(RectangularShape{}, "web")};
-    EXPECT_EQ(built_up_label(labelled, LengthUnit::mm, default_label_words()), "2\u00d7 flange + web");
+    EXPECT_EQ(built_up_label(labelled, LengthUnit::mm, default_label_words()),
+              "2\u00d7 flange + web");
     // a blank own label gives way to the shape's, which may be a catalogue name
-    const std::vector<SectionPart> named{
-        part(IProfileShape{0.19, 0.2, 0.0065, 0.01, 0.018}, "  "), plate};
+    const std::vector<SectionPart> named{part(IProfileShape{0.19, 0.2, 0.0065, 0.01, 0.018}, "  "),
+                                         plate};
     EXPECT_EQ(part_labels(named, LengthUnit::mm, default_label_words()),
               (std::vector<std::string>{"HEA 200", "Rect 200\u00d720 mm"}));
     EXPECT_EQ(shape_label_default(BuiltUpShape{}, LengthUnit::mm), "Built-up");

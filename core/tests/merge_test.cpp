@@ -29,8 +29,10 @@ TEST(MergeMembers, RefusedWithoutChange) {
         MergeError error;
     };
     const Case cases[] = {
-        {"first absent", [](ModelBuilder&) {}, 9, 8, merge_error::Model{not_found(EntityKind::member, 9)}},
-        {"second absent", [](ModelBuilder&) {}, 1, 8, merge_error::Model{not_found(EntityKind::member, 8)}},
+        {"first absent", [](ModelBuilder&) {}, 9, 8,
+         merge_error::Model{not_found(EntityKind::member, 9)}},
+        {"second absent", [](ModelBuilder&) {}, 1, 8,
+         merge_error::Model{not_found(EntityKind::member, 8)}},
         {"same id twice", [](ModelBuilder&) {}, 1, 1, merge_error::NotAdjacent{1, 1}},
         {"no shared node", [](ModelBuilder&) {}, 1, 3, merge_error::NotAdjacent{1, 3}},
         {"between the same two nodes", [](ModelBuilder& b) { b.member(2, 2, 1); }, 1, 2,
@@ -56,8 +58,9 @@ TEST(MergeMembers, RefusedWithoutChange) {
          merge_error::PropertiesDiffer{1, 2}},
         {"one profile absent", [](ModelBuilder& b) { b.member_record(2).profile_id = 1; }, 2, 1,
          merge_error::PropertiesDiffer{2, 1}},
-        {"frame theory", [](ModelBuilder& b) { b.member_record(2).theory = BeamTheory::timoshenko; },
-         1, 2, merge_error::PropertiesDiffer{1, 2}},
+        {"frame theory",
+         [](ModelBuilder& b) { b.member_record(2).theory = BeamTheory::timoshenko; }, 1, 2,
+         merge_error::PropertiesDiffer{1, 2}},
         {"frame release at the node on the second",
          [](ModelBuilder& b) { b.member_record(2).releases.start_shear = true; }, 1, 2,
          merge_error::Released{1, 2, 2}},
@@ -68,28 +71,49 @@ TEST(MergeMembers, RefusedWithoutChange) {
          1, 2, merge_error::BowImperfection{1, 2}},
         {"NaN bow", [](ModelBuilder& b) { b.member_record(1).bow_imperfection = nan; }, 1, 2,
          merge_error::BowImperfection{1, 2}},
-        {"right angle", [](ModelBuilder& b) { b.model.nodes[3] = Node{3, 4, 2, {}, {}}; }, 1, 2,
-         merge_error::NotCollinear{1, 2}},
-        {"folding back", [](ModelBuilder& b) { b.model.nodes[3] = Node{3, 1, 0, {}, {}}; }, 1, 2,
-         merge_error::NotCollinear{1, 2}},
-        {"off the line by 2e-9 m",
-         [](ModelBuilder& b) { b.model.nodes[3] = Node{3, 6, 6e-9, {}, {}}; }, 1, 2,
-         merge_error::NotCollinear{1, 2}},
+        {"right angle",
+         [](ModelBuilder& b) {
+             b.model.nodes[3] = Node{3, 4, 2, {}, {}};
+         },
+         1, 2, merge_error::NotCollinear{1, 2}},
+        {"folding back",
+         [](ModelBuilder& b) {
+             b.model.nodes[3] = Node{3, 1, 0, {}, {}};
+         },
+         1, 2, merge_error::NotCollinear{1, 2}},
+        {"far end 6e-9 m off the line",
+         [](ModelBuilder& b) {
+             b.model.nodes[3] = Node{3, 6, 6e-9, {}, {}};
+         },
+         1, 2, merge_error::NotCollinear{1, 2}},
         {"second shorter than 1e-9 m",
-         [](ModelBuilder& b) { b.model.nodes[3] = Node{3, 4 + 0.5e-9, 0, {}, {}}; }, 1, 2,
-         merge_error::NotCollinear{1, 2}},
+         [](ModelBuilder& b) {
+             b.model.nodes[3] = Node{3, 4 + 0.5e-9, 0, {}, {}};
+         },
+         1, 2, merge_error::NotCollinear{1, 2}},
         {"outer node missing", [](ModelBuilder& b) { b.model.nodes.erase(3); }, 1, 2,
          merge_error::Model{not_found(EntityKind::node, 3)}},
         {"thermal on one only",
-         [](ModelBuilder& b) { b.load(1, 1, UniformLoad{0, -1}).load(2, 1, ThermalLoad{10, 0}); }, 1, 2,
-         merge_error::ThermalMismatch{1, 2}},
-        {"thermal on the second only", [](ModelBuilder& b) { b.load(1, 2, ThermalLoad{10, 0}); }, 1,
-         2, merge_error::ThermalMismatch{1, 2}},
+         [](ModelBuilder& b) {
+             b.load(1, 1, UniformLoad{0, -1}).load(2, 1, ThermalLoad{10, 0});
+         },
+         1, 2, merge_error::ThermalMismatch{1, 2}},
+        {"thermal on the second only",
+         [](ModelBuilder& b) {
+             b.load(1, 2, ThermalLoad{10, 0});
+         },
+         1, 2, merge_error::ThermalMismatch{1, 2}},
         {"thermal in another case",
-         [](ModelBuilder& b) { b.load(1, 1, ThermalLoad{10, 0}).load(2, 2, ThermalLoad{10, 0}, CoordinateSystem::local, 2); },
+         [](ModelBuilder& b) {
+             b.load(1, 1, ThermalLoad{10, 0})
+                 .load(2, 2, ThermalLoad{10, 0}, CoordinateSystem::local, 2);
+         },
          1, 2, merge_error::ThermalMismatch{1, 2}},
         {"thermal in other axes",
-         [](ModelBuilder& b) { b.load(1, 1, ThermalLoad{10, 0}).load(2, 2, ThermalLoad{10, 0}, CoordinateSystem::global); },
+         [](ModelBuilder& b) {
+             b.load(1, 1, ThermalLoad{10, 0})
+                 .load(2, 2, ThermalLoad{10, 0}, CoordinateSystem::global);
+         },
          1, 2, merge_error::ThermalMismatch{1, 2}},
         {"thermal with other values, after other loads moved",
          [](ModelBuilder& b) {
@@ -98,8 +122,10 @@ TEST(MergeMembers, RefusedWithoutChange) {
          },
          1, 2, merge_error::ThermalMismatch{1, 2}},
         {"NaN thermal matches nothing",
-         [](ModelBuilder& b) { b.load(1, 1, ThermalLoad{nan, 0}).load(2, 2, ThermalLoad{nan, 0}); }, 1, 2,
-         merge_error::ThermalMismatch{1, 2}},
+         [](ModelBuilder& b) {
+             b.load(1, 1, ThermalLoad{nan, 0}).load(2, 2, ThermalLoad{nan, 0});
+         },
+         1, 2, merge_error::ThermalMismatch{1, 2}},
     };
     for (const Case& c : cases) {
         ModelBuilder b = chain();
@@ -178,8 +204,10 @@ TEST(MergeMembers, EqualUniformLoadsBecomeOne) {
     // two twins deleted, two loads written back, member removed and replaced, node removed
     EXPECT_EQ(b.model.revision, 7u);
     ASSERT_EQ(b.model.member_loads.size(), 2u);
-    EXPECT_EQ(b.model.member_loads.at(1), (MemberLoad{1, 1, 1, CoordinateSystem::local, UniformLoad{0, -5}}));
-    EXPECT_EQ(b.model.member_loads.at(2), (MemberLoad{2, 1, 1, CoordinateSystem::local, ThermalLoad{10, 3}}));
+    EXPECT_EQ(b.model.member_loads.at(1),
+              (MemberLoad{1, 1, 1, CoordinateSystem::local, UniformLoad{0, -5}}));
+    EXPECT_EQ(b.model.member_loads.at(2),
+              (MemberLoad{2, 1, 1, CoordinateSystem::local, ThermalLoad{10, 3}}));
 }
 
 TEST(MergeMembers, LoadsMeasuredAlongTheJoinedMember) {
@@ -247,8 +275,10 @@ TEST(MembersCollinear, Geometry) {
     EXPECT_EQ(members_collinear(nodes, 2, 1, 3, 2, 2), true);  // stored either way round
     EXPECT_EQ(members_collinear(nodes, 1, 2, 2, 4, 2), false);
     EXPECT_EQ(members_collinear(nodes, 3, 2, 2, 1, 2), true);
-    EXPECT_EQ(members_collinear(nodes, 1, 2, 2, 9, 2), ModelResult<bool>(std::unexpected(not_found(EntityKind::node, 9))));
-    EXPECT_EQ(members_collinear(nodes, 8, 2, 2, 9, 7), ModelResult<bool>(std::unexpected(not_found(EntityKind::node, 7))));
+    EXPECT_EQ(members_collinear(nodes, 1, 2, 2, 9, 2),
+              ModelResult<bool>(std::unexpected(not_found(EntityKind::node, 9))));
+    EXPECT_EQ(members_collinear(nodes, 8, 2, 2, 9, 7),
+              ModelResult<bool>(std::unexpected(not_found(EntityKind::node, 7))));
 }
 
 }  // namespace

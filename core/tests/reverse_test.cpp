@@ -29,7 +29,8 @@ TEST(ReverseMember, ErrorsLeaveTheModelUnchanged) {
     const Case cases[] = {
         {"absent member", [](Model&) {}, 9, not_found(EntityKind::member, 9)},
         {"missing end node", [](Model& m) { m.nodes.erase(2); }, 1, not_found(EntityKind::node, 2)},
-        {"both nodes missing", [](Model& m) { m.nodes.clear(); }, 1, not_found(EntityKind::node, 1)},
+        {"both nodes missing", [](Model& m) { m.nodes.clear(); }, 1,
+         not_found(EntityKind::node, 1)},
         {"infinite coordinate",
          [](Model& m) { m.nodes[2].x = std::numeric_limits<double>::infinity(); }, 1,
          model_error::Degenerate{1}},
@@ -113,13 +114,15 @@ TEST(ReverseMember, TwiceRestoresWithPositiveZeros) {
     const auto& uniform = std::get<UniformLoad>(b.model.member_loads.at(1).kind);
     EXPECT_FALSE(std::signbit(uniform.qx));
     EXPECT_EQ(uniform.qy, 3);
-    EXPECT_FALSE(std::signbit(std::get<ThermalLoad>(b.model.member_loads.at(2).kind).delta_t_gradient));
+    EXPECT_FALSE(
+        std::signbit(std::get<ThermalLoad>(b.model.member_loads.at(2).kind).delta_t_gradient));
     const auto& linear = std::get<LinearlyVaryingLoad>(b.model.member_loads.at(3).kind);
     EXPECT_DOUBLE_EQ(linear.start, 1.25);
     EXPECT_DOUBLE_EQ(linear.end, 3.5);
     EXPECT_EQ((std::array{linear.qx_start, linear.qy_start, linear.qx_end, linear.qy_end}),
               (std::array{1.0, 2.0, 3.0, 4.0}));
-    EXPECT_DOUBLE_EQ(std::get<ConcentratedForceLoad>(b.model.member_loads.at(4).kind).position, 0.7);
+    EXPECT_DOUBLE_EQ(std::get<ConcentratedForceLoad>(b.model.member_loads.at(4).kind).position,
+                     0.7);
 }
 
 TEST(MemberLoadLocal, ShapesInGlobalAxes) {
@@ -138,8 +141,8 @@ TEST(MemberLoadLocal, ShapesInGlobalAxes) {
          g::Distributed{0, 1, {0, 0}, {0, 0}}},
         {"projected qx, vertical member", load(UniformLoad{500, 0}, CS::global_projected), 0, 1,
          g::Distributed{0, 1, {500, 0}, {500, 0}}},
-        {"projected, descending diagonal", load(UniformLoad{10, 20}, CS::global_projected), 0.6, -0.8,
-         g::Distributed{0, 1, {8, 12}, {8, 12}}},
+        {"projected, descending diagonal", load(UniformLoad{10, 20}, CS::global_projected), 0.6,
+         -0.8, g::Distributed{0, 1, {8, 12}, {8, 12}}},
         {"global partial", load(PartialUniformLoad{1, 3, 5, 6}, CS::global), 0.6, 0.8,
          g::Distributed{0.25, 0.75, {5, 6}, {5, 6}}},
         {"local linear", load(LinearlyVaryingLoad{0, 2, 0, 1, 0, 2}, CS::local), 0.6, 0.8,

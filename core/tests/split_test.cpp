@@ -40,22 +40,23 @@ TEST(SplitMembers, ChecksFailWithoutChange) {
          2, split_error::Model{model_error::Degenerate{1}},
          "member 1 has zero or non-finite length"},
         {"zero length", [](ModelBuilder& b) { b.model.nodes[2].x = 0; }, 1, 2,
-         split_error::PartsTooShort{1, 0.0}, "member 1 would be split into parts of 0 m, too short"},
+         split_error::PartsTooShort{1, 0.0},
+         "member 1 would be split into parts of 0 m, too short"},
         {"parts of 5e-10 m", [](ModelBuilder& b) { b.model.nodes[2].x = 1e-9; }, 1, 2,
          split_error::PartsTooShort{1, 5e-10},
          "member 1 would be split into parts of 0.0000000005 m, too short"},
         {"parts of exactly 1e-9 m", [](ModelBuilder& b) { b.model.nodes[2].x = 3e-9; }, 1, 3,
          split_error::PartsTooShort{1, 1e-9},
          "member 1 would be split into parts of 0.000000001 m, too short"},
-        {"unconnected node at a split point", [](ModelBuilder& b) { b.node(4, 2.0, 0.5e-9); }, 1,
-         3, split_error::NodeAtSplitPoint{1, 4}, "node 4 already lies where member 1 would be split"},
+        {"unconnected node at a split point", [](ModelBuilder& b) { b.node(4, 2.0, 0.5e-9); }, 1, 3,
+         split_error::NodeAtSplitPoint{1, 4}, "node 4 already lies where member 1 would be split"},
         {"lowest such node, second point",
          [](ModelBuilder& b) { b.node(8, 4.0, 0.0).node(6, 4.0, 0.9e-9); }, 1, 3,
          split_error::NodeAtSplitPoint{1, 6}, "node 6 already lies where member 1 would be split"},
-        {"ids exhausted",
-         [](ModelBuilder& b) { b.node(std::numeric_limits<Id>::max(), 50, 50); }, 1, 2,
-         split_error::Model{model_error::Duplicate{
-             Entity{EntityKind::node, std::numeric_limits<Id>::max()}}},
+        {"ids exhausted", [](ModelBuilder& b) { b.node(std::numeric_limits<Id>::max(), 50, 50); },
+         1, 2,
+         split_error::Model{
+             model_error::Duplicate{Entity{EntityKind::node, std::numeric_limits<Id>::max()}}},
          "node 18446744073709551615 already exists"},
     };
     for (const Case& c : cases) {
@@ -114,9 +115,11 @@ TEST(SplitMembers, PartsNodesAndLoads) {
         EXPECT_EQ(part.theory, BeamTheory::timoshenko);
         EXPECT_EQ(part.material_id, 1u);
     }
-    EXPECT_EQ(b.model.members.at(7).releases, (EndReleases{true, false, true, false, false, false}));
+    EXPECT_EQ(b.model.members.at(7).releases,
+              (EndReleases{true, false, true, false, false, false}));
     EXPECT_EQ(b.model.members.at(10).releases, EndReleases{});
-    EXPECT_EQ(b.model.members.at(11).releases, (EndReleases{false, false, false, false, true, true}));
+    EXPECT_EQ(b.model.members.at(11).releases,
+              (EndReleases{false, false, false, false, true, true}));
     EXPECT_EQ(b.model.members.at(9), before.members.at(9));
 
     auto expect_load = [&](Id id, Id member, MemberLoadKind kind) {
@@ -178,7 +181,8 @@ TEST(DivideMemberLoad, PiecesByKind) {
          P{{1, ConcentratedForceLoad{0.99, 1, 2}}}},
         {"negative position", ConcentratedMomentLoad{-0.5, 7}, 1.0, 3,
          P{{0, ConcentratedMomentLoad{0, 7}}}},
-        {"NaN position", ConcentratedMomentLoad{nan, 7}, 1.0, 3, P{{0, ConcentratedMomentLoad{0, 7}}}},
+        {"NaN position", ConcentratedMomentLoad{nan, 7}, 1.0, 3,
+         P{{0, ConcentratedMomentLoad{0, 7}}}},
         {"beyond the end", ConcentratedForceLoad{9, 1, 1}, 1.0, 3,
          P{{2, ConcentratedForceLoad{1, 1, 1}}}},
         {"one part", PartialUniformLoad{0, 2, 3, 4}, 2.0, 1, P{{0, UniformLoad{3, 4}}}},
@@ -193,11 +197,11 @@ TEST(DivideMemberLoad, PiecesByKind) {
         {"linear piece inside one part", LinearlyVaryingLoad{0.25, 0.75, 0, 10, 2, 30}, 1.0, 2,
          P{{0, LinearlyVaryingLoad{0.25, 0.75, 0, 10, 2, 30}}}},
         {"linear across a boundary", LinearlyVaryingLoad{0.5, 1.5, 1, 0, 3, 100}, 1.0, 2,
-         P{{0, LinearlyVaryingLoad{0.5, 1, 1, 0, 2, 50}}, {1, LinearlyVaryingLoad{0, 0.5, 2, 50, 3, 100}}}},
+         P{{0, LinearlyVaryingLoad{0.5, 1, 1, 0, 2, 50}},
+           {1, LinearlyVaryingLoad{0, 0.5, 2, 50, 3, 100}}}},
         {"off the member", LinearlyVaryingLoad{3, 4, 1, 1, 1, 1}, 1.0, 2, P{}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(divide_member_load(c.kind, c.x, c.n), c.pieces) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(divide_member_load(c.kind, c.x, c.n), c.pieces) << c.what;
 }
 
 }  // namespace

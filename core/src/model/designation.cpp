@@ -56,8 +56,7 @@ std::string compact_label(const SectionShape& shape, LengthUnit unit,
             } else if constexpr (std::is_same_v<S, AsymmetricIShape>) {
                 return fmt::format("{} {}, {} {}, {} {}, {} {} {}", words.girder,
                                    one_dimension(s.height, unit), words.top,
-                                   dims({s.top_flange_width, s.top_flange_thickness}),
-                                   words.bottom,
+                                   dims({s.top_flange_width, s.top_flange_thickness}), words.bottom,
                                    dims({s.bottom_flange_width, s.bottom_flange_thickness}),
                                    words.web, one_dimension(s.web_thickness, unit), u);
             } else if constexpr (std::is_same_v<S, TSectionShape>) {
@@ -175,7 +174,8 @@ std::vector<std::string> part_labels(const std::vector<SectionPart>& parts, Leng
     std::vector<std::string> out;
     out.reserve(parts.size());
     for (const SectionPart& part : parts) {
-        const std::string_view own = part.label ? trim_white_space(*part.label) : std::string_view{};
+        const std::string_view own =
+            part.label ? trim_white_space(*part.label) : std::string_view{};
         out.push_back(own.empty() ? shape_label(part.shape, unit, words) : std::string(own));
     }
     return out;

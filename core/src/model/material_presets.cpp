@@ -63,8 +63,8 @@ constexpr std::array<PresetRow, 23> preset_rows{{
 // clang-format on
 
 MaterialPreset convert(const PresetRow& row) {
-    return MaterialPreset{row.family,          row.name, row.description, row.e_gpa * 1e9,
-                          row.nu,              row.rho,  row.alpha_micro * 1e-6};
+    return MaterialPreset{row.family, row.name, row.description,       row.e_gpa * 1e9,
+                          row.nu,     row.rho,  row.alpha_micro * 1e-6};
 }
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -92,7 +92,8 @@ std::vector<MaterialPreset> all_material_presets() {
 
 std::vector<MaterialPreset> filter_material_presets(MaterialFamily family, std::string_view query) {
     std::vector<std::string> words;
-    for (std::string_view piece : split_white_space(query)) words.push_back(lower_case_per_char(piece));
+    for (std::string_view piece : split_white_space(query))
+        words.push_back(lower_case_per_char(piece));
 
     std::vector<MaterialPreset> out;
     for (const PresetRow& row : preset_rows) {
@@ -133,9 +134,9 @@ Material default_timber_material(Id id) {
 }
 
 Material default_concrete_material(Id id) {
-    return make_material(
-        id, "Concrete", "Idealized uncracked linear elastic. No cracking, creep or design checks.",
-        30e9, 0.2, 2500.0, 1e-5);
+    return make_material(id, "Concrete",
+                         "Idealized uncracked linear elastic. No cracking, creep or design checks.",
+                         30e9, 0.2, 2500.0, 1e-5);
 }
 
 }  // namespace quillbeam::core

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -92,39 +93,39 @@ std::vector<MemberLoad> loads_of(const Model& model, Id member_id) {
     return out;
 }
 
-std::optional<MergeError> check_merge(const Model& model, Id first_id, Id second_id,
-                                      Id& shared_out) {
+// The checks on the unchanged model, in their order; the shared node when all pass.
+MergeResult check_merge(const Model& model, Id first_id, Id second_id) {
+    auto refuse = [](MergeError error) -> MergeResult { return std::unexpected(std::move(error)); };
     const auto first_found = member_by_id(model, first_id);
-    if (!first_found) return merge_error::Model{first_found.error()};
+    if (!first_found) return refuse(merge_error::Model{first_found.error()});
     const auto second_found = member_by_id(model, second_id);
-    if (!second_found) return merge_error::Model{second_found.error()};
+    if (!second_found) return refuse(merge_error::Model{second_found.error()});
     const Member& first = *first_found;
     const Member& second = *second_found;
 
-    if (first_id == second_id) return merge_error::NotAdjacent{first_id, second_id};
+    if (first_id == second_id) return refuse(merge_error::NotAdjacent{first_id, second_id});
     const std::optional<Id> shared = shared_node(first, second);
-    if (!shared) return merge_error::NotAdjacent{first_id, second_id};
-    shared_out = *shared;
-    if (auto in_use = node_in_use(model, *shared)) return in_use;
+    if (!shared) return refuse(merge_error::NotAdjacent{first_id, second_id});
+    if (auto in_use = node_in_use(model, *shared)) return refuse(*in_use);
 
     if (first.kind != second.kind || first.material_id != second.material_id ||
         first.section_id != second.section_id || first.profile_id != second.profile_id)
-        return merge_error::PropertiesDiffer{first_id, second_id};
+        return refuse(merge_error::PropertiesDiffer{first_id, second_id});
     // A truss member is pinned at both ends whatever its theory and releases say.
     if (first.kind == MemberKind::frame) {
-        if (first.theory != second.theory) return merge_error::PropertiesDiffer{first_id, second_id};
+        if (first.theory != second.theory)
+            return refuse(merge_error::PropertiesDiffer{first_id, second_id});
         if (released_at(first, *shared) || released_at(second, *shared))
-            return merge_error::Released{first_id, second_id, *shared};
+            return refuse(merge_error::Released{first_id, second_id, *shared});
     }
     if (!(first.bow_imperfection == 0.0) || !(second.bow_imperfection == 0.0))
-        return merge_error::BowImperfection{first_id, second_id};
+        return refuse(merge_error::BowImperfection{first_id, second_id});
 
-    const ModelResult<bool> collinear =
-        members_collinear(model.nodes, first.start_node, first.end_node, second.start_node,
-                          second.end_node, *shared);
-    if (!collinear) return merge_error::Model{collinear.error()};
-    if (!*collinear) return merge_error::NotCollinear{first_id, second_id};
-    return std::nullopt;
+    const ModelResult<bool> collinear = members_collinear(
+        model.nodes, first.start_node, first.end_node, second.start_node, second.end_node, *shared);
+    if (!collinear) return refuse(merge_error::Model{collinear.error()});
+    if (!*collinear) return refuse(merge_error::NotCollinear{first_id, second_id});
+    return *shared;
 }
 
 }  // namespace
@@ -183,16 +184,16 @@ ModelResult<bool> members_collinear(const std::map<Id, Node>& nodes, Id first_st
 }
 
 std::expected<Id, MergeError> merge_members(Model& model, Id first_id, Id second_id) {
-    Id shared = 0;
-    if (std::optional<MergeError> refused = check_merge(model, first_id, second_id, shared))
-        return std::unexpected(*refused);
+    const MergeResult checked = check_merge(model, first_id, second_id);
+    if (!checked) return checked;
+    const Id shared = *checked;
 
     Model work = model;
     {
         const Member& first = work.members.at(first_id);
         const Member& second = work.members.at(second_id);
-        const bool continues = first.end_node == shared ? second.start_node == shared
-                                                         : second.end_node == shared;
+        const bool continues =
+            first.end_node == shared ? second.start_node == shared : second.end_node == shared;
         if (!continues) {
             if (auto reversed = reverse_member(work, second_id); !reversed)
                 return model_failure(reversed.error());
@@ -236,7 +237,8 @@ std::expected<Id, MergeError> merge_members(Model& model, Id first_id, Id second
         load.kind = shifted(load.kind, first_offset, *first_length);
     }
     for (MemberLoad& load : second_loads) {
-        if (std::holds_alternative<ThermalLoad>(load.kind)) return std::unexpected(thermal_mismatch);
+        if (std::holds_alternative<ThermalLoad>(load.kind))
+            return std::unexpected(thermal_mismatch);
         load.kind = shifted(load.kind, second_offset, *second_length);
         load.member_id = first_id;
     }

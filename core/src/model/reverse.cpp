@@ -33,8 +33,7 @@ MemberLoadKind mirror_member_load(const MemberLoadKind& kind, double length, boo
                                            sign(k.qx_end),          sign(k.qy_end),
                                            sign(k.qx_start),        sign(k.qy_start)};
             } else if constexpr (std::is_same_v<K, ConcentratedForceLoad>) {
-                return ConcentratedForceLoad{mirrored(length, k.position), sign(k.fx),
-                                             sign(k.fy)};
+                return ConcentratedForceLoad{mirrored(length, k.position), sign(k.fx), sign(k.fy)};
             } else if constexpr (std::is_same_v<K, ThermalLoad>) {
                 // The +y face becomes the −y face whatever the coordinate system.
                 return ThermalLoad{k.delta_t_uniform, negate(k.delta_t_gradient)};

@@ -57,7 +57,6 @@ using MemberLoadGeometry =
 // axis runs at (cos, sin) from the global x axis. Local intensities are turned into global
 // axes; projected distributed intensities become loads per member length (qx·|sin|,
 // qy·|cos|); point forces never take the projected rule.
-MemberLoadGeometry member_load_local(const MemberLoad& load, double length, double cos,
-                                     double sin);
+MemberLoadGeometry member_load_local(const MemberLoad& load, double length, double cos, double sin);
 
 }  // namespace quillbeam::core

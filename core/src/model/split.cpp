@@ -81,8 +81,10 @@ std::vector<LoadDivisionPiece> divide_member_load(const MemberLoadKind& kind, do
                     if (!cut) continue;
                     const bool whole = std::abs(cut->ls) <= length_tolerance &&
                                        std::abs(cut->le - x) <= length_tolerance;
-                    if (whole) pieces.push_back({i, UniformLoad{k.qx, k.qy}});
-                    else pieces.push_back({i, PartialUniformLoad{cut->ls, cut->le, k.qx, k.qy}});
+                    if (whole)
+                        pieces.push_back({i, UniformLoad{k.qx, k.qy}});
+                    else
+                        pieces.push_back({i, PartialUniformLoad{cut->ls, cut->le, k.qx, k.qy}});
                 }
             } else if constexpr (std::is_same_v<K, LinearlyVaryingLoad>) {
                 // Linear between the load's end values, in this order of operations.
@@ -93,8 +95,7 @@ std::vector<LoadDivisionPiece> divide_member_load(const MemberLoadKind& kind, do
                     const std::optional<Cut> cut = cut_of(k.start, k.end, i, x);
                     if (!cut) continue;
                     pieces.push_back(
-                        {i, LinearlyVaryingLoad{cut->ls, cut->le,
-                                                at(cut->s, k.qx_start, k.qx_end),
+                        {i, LinearlyVaryingLoad{cut->ls, cut->le, at(cut->s, k.qx_start, k.qx_end),
                                                 at(cut->s, k.qy_start, k.qy_end),
                                                 at(cut->e, k.qx_start, k.qx_end),
                                                 at(cut->e, k.qy_start, k.qy_end)}});
@@ -112,8 +113,7 @@ std::vector<LoadDivisionPiece> divide_member_load(const MemberLoadKind& kind, do
     return pieces;
 }
 
-std::expected<SplitOutcome, SplitError> split_members(Model& model, Id member_id,
-                                                      unsigned count) {
+std::expected<SplitOutcome, SplitError> split_members(Model& model, Id member_id, unsigned count) {
     if (count < 2 || count > max_split_parts)
         return std::unexpected(split_error::CountOutOfRange{count});
     const ModelResult<double> length = member_length(model, member_id);
