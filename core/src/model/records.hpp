@@ -44,8 +44,8 @@ struct Node {
     Id id = 0;
     double x = 0.0;  // m
     double y = 0.0;  // m
-    std::optional<std::string> label;
-    std::map<std::string, std::string> metadata;  // carried along and saved, never interpreted
+    std::optional<std::string> label{};
+    std::map<std::string, std::string> metadata{};  // carried along and saved, never interpreted
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -81,23 +81,23 @@ struct Member {
     Id material_id = 0;
     Id section_id = 0;
     BeamTheory theory = BeamTheory::euler_bernoulli;
-    EndReleases releases;
+    EndReleases releases{};
     // Initial bow e₀, m: the stress-free axis is e₀·sin(πx/L) along local +y (second order only).
     double bow_imperfection = 0.0;
-    std::optional<Id> profile_id;
-    std::optional<std::string> label;
+    std::optional<Id> profile_id{};
+    std::optional<std::string> label{};
 
     friend bool operator==(const Member&, const Member&) = default;
 };
 
 struct Material {
     Id id = 0;
-    std::string name;
+    std::string name{};
     double young_modulus = 0.0;      // E, Pa
     double poisson_ratio = 0.0;      // ν; G = E / (2(1 + ν))
     double density = 0.0;            // ρ, kg/m³
     double thermal_expansion = 0.0;  // α, 1/K; 0 means not given
-    std::optional<std::string> description;
+    std::optional<std::string> description{};
 
     friend bool operator==(const Material&, const Material&) = default;
 };
@@ -158,7 +158,7 @@ struct HollowCircularShape {
 
 struct SectionPart;
 struct BuiltUpShape {
-    std::vector<SectionPart> parts;
+    std::vector<SectionPart> parts{};
     friend bool operator==(const BuiltUpShape&, const BuiltUpShape&);
 };
 
@@ -169,7 +169,7 @@ using SectionShape =
 
 // One part of a built-up section. Its shape is of any kind but generic and built_up.
 struct SectionPart {
-    std::optional<std::string> label;
+    std::optional<std::string> label{};
     SectionShape shape = RectangularShape{};
     // Centre of the part's bounding box, after turning and mirroring, in section axes, m.
     double offset_x = 0.0;
@@ -177,7 +177,7 @@ struct SectionPart {
     bool rotated_90 = false;
     bool flipped_y = false;  // mirrored top to bottom
     bool flipped_x = false;  // mirrored left to right
-    std::optional<Id> material_id;  // absent: the member's material
+    std::optional<Id> material_id{};  // absent: the member's material
 
     friend bool operator==(const SectionPart&, const SectionPart&) = default;
 };
@@ -186,7 +186,7 @@ inline bool operator==(const BuiltUpShape& a, const BuiltUpShape& b) { return a.
 
 struct Section {
     Id id = 0;
-    std::string name;
+    std::string name{};
     SectionShape shape = RectangularShape{};
     bool rotated_90 = false;  // the member bends about the minor axis of the shape
 
@@ -195,7 +195,7 @@ struct Section {
 
 struct MemberProfile {
     Id id = 0;
-    std::string name;
+    std::string name{};
     Id section_id = 0;
     Id material_id = 0;
     BeamTheory default_theory = BeamTheory::euler_bernoulli;
@@ -215,7 +215,7 @@ struct Support {
     bool ux = false;  // rigid restraints (true = held), in the support's axes
     bool uy = false;
     bool rz = false;
-    Springs springs;     // 0 means no spring
+    Springs springs{};     // 0 means no spring
     double angle = 0.0;  // support axes x′, y′ turned counterclockwise from global, rad
 
     friend bool operator==(const Support&, const Support&) = default;
@@ -239,13 +239,13 @@ struct Gravity {
 
 struct LoadCase {
     Id id = 0;
-    std::string name;
-    std::string description;
+    std::string name{};
+    std::string description{};
     LoadCategory category = LoadCategory::dead;
     bool active = true;
     bool include_self_weight = false;  // adds ρ·A·g of every member
-    Gravity gravity;
-    std::map<Id, SupportDisplacement> support_displacements;  // by node id
+    Gravity gravity{};
+    std::map<Id, SupportDisplacement> support_displacements{};  // by node id
     // Global sway imperfection φ₀, rad; second order adds the notional load −φ₀·V along +x.
     double sway_imperfection = 0.0;
 
@@ -319,9 +319,9 @@ struct CombinationFactor {
 
 struct LoadCombination {
     Id id = 0;
-    std::string name;
-    std::string description;
-    std::vector<CombinationFactor> factors;  // in the user's order
+    std::string name{};
+    std::string description{};
+    std::vector<CombinationFactor> factors{};  // in the user's order
     // φ₀, rad; in second order it replaces the sway imperfections of the cases.
     double sway_imperfection = 0.0;
 
@@ -330,17 +330,17 @@ struct LoadCombination {
 
 struct Model {
     std::uint64_t revision = 0;  // +1 for every successful checked edit
-    std::map<Id, Node> nodes;
-    std::map<Id, Member> members;
-    std::map<Id, Material> materials;
-    std::map<Id, Section> sections;
-    std::map<Id, MemberProfile> member_profiles;
-    std::map<Id, Support> supports;  // by node id
-    std::map<Id, LoadCase> load_cases;
-    std::map<Id, NodalLoad> nodal_loads;
-    std::map<Id, MemberLoad> member_loads;
-    std::map<Id, LoadCombination> load_combinations;
-    AnalysisSettings analysis;
+    std::map<Id, Node> nodes{};
+    std::map<Id, Member> members{};
+    std::map<Id, Material> materials{};
+    std::map<Id, Section> sections{};
+    std::map<Id, MemberProfile> member_profiles{};
+    std::map<Id, Support> supports{};  // by node id
+    std::map<Id, LoadCase> load_cases{};
+    std::map<Id, NodalLoad> nodal_loads{};
+    std::map<Id, MemberLoad> member_loads{};
+    std::map<Id, LoadCombination> load_combinations{};
+    AnalysisSettings analysis{};
 
     friend bool operator==(const Model&, const Model&) = default;
 };
@@ -352,14 +352,14 @@ struct Rgb {
 
 // The open document.
 struct Project {
-    std::string name;
-    std::optional<std::string> description;
-    std::optional<std::string> author;
-    Model model;
-    std::map<Id, Rgb> section_colors;  // by section id
-    std::map<Id, Id> joint_through;    // node id → member drawn through that joint in 3D
-    std::set<ResultPin> pinned_results;
-    DisplayUnits units;
+    std::string name{};
+    std::optional<std::string> description{};
+    std::optional<std::string> author{};
+    Model model{};
+    std::map<Id, Rgb> section_colors{};  // by section id
+    std::map<Id, Id> joint_through{};    // node id → member drawn through that joint in 3D
+    std::set<ResultPin> pinned_results{};
+    DisplayUnits units{};
 
     friend bool operator==(const Project&, const Project&) = default;
 };
