@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <limits>
 #include <string>
 
@@ -109,6 +113,36 @@ TEST(ShortestText, ExtremesReadBack) {
         double back = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(back, v) << text;
+    }
+}
+
+// glibc's printf rounds the exact binary value, ties to even, like fixed_text should.
+TEST(FixedText, AgreesWithExactPrintfOverManyValues) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> exponent(-12.0, 22.0);
+    std::uniform_int_distribution<unsigned> decimals(0, 18);
+    char expected[512];
+    for (int i = 0; i < 20000; ++i) {
+        double value = std::pow(10.0, exponent(random)) * (i % 2 ? -1.0 : 1.0);
+        // Every fourth value is a short decimal: many exact and near ties.
+        if (i % 4 == 0) value = std::round(value * 8.0) / 8.0;
+        const unsigned d = decimals(random);
+        std::snprintf(expected, sizeof expected, "%.*f", static_cast<int>(d), value);
+        EXPECT_EQ(fixed_text(value, d), strip_negative_zero(expected)) << value << " with " << d;
+    }
+}
+
+TEST(ShortestText, RoundTripsOverRandomBitPatterns) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value)) continue;
+        const std::string text = shortest_text(value);
+        double back = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(result.ptr, text.data() + text.size()) << text;
+        EXPECT_EQ(back, value) << text;
+        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
     }
 }
 

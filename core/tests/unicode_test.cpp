@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/src/text/unicode.hpp"
+
+namespace quillbeam::core {
+namespace {
+
+TEST(TrimWhiteSpace, UnicodeWhiteSpaceAtBothEnds) {
+    struct Row { std::string in; std::string out; };
+    const Row rows[] = {
+        {"", ""},
+        {"   ", ""},
+        {" a b ", "a b"},
+        {"\t\r\n\v\f x \u0085", "x"},
+        {"\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000y\u3000", "y"},
+        {"\u200bz\ufeff", "\u200bz\ufeff"},  // zero-width space and BOM are not White_Space
+        {"\u00e9", "\u00e9"},
+        // Ill-formed bytes are never white space and stay as they are.
+        {" \xff ", "\xff"},
+        {"\xc3 ", "\xc3"},
+        {" \xe3\x80", "\xe3\x80"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(trim_white_space(row.in), row.out) << row.in;
+    EXPECT_TRUE(is_blank(" \u3000\t"));
+    EXPECT_FALSE(is_blank(" . "));
+}
+
+TEST(LowerCasePerChar, SimpleMappingPerCodePoint) {
+    struct Row { std::string in; std::string out; };
+    const Row rows[] = {
+        {"IPE 200", "ipe 200"},
+        {"\u00c4\u00d6\u00dc \u00df", "\u00e4\u00f6\u00fc \u00df"},
+        {"\u0141\u00d3D\u0179", "\u0142\u00f3d\u017a"},
+        {"\u0130", "i"},              // one code point to one, no combining dot
+        {"\u03a3\u0391", "\u03c3\u03b1"},  // no final-sigma context
+        {"\u0416\u0401", "\u0436\u0451"},
+        {"HE\xff" "B", "he\xff" "b"},
+        {"\xe2\x82", "\xe2\x82"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(lower_case_per_char(row.in), row.out) << row.in;
+}
+
+}  // namespace
+}  // namespace quillbeam::core
