@@ -27,13 +27,13 @@ TEST(TrimWhiteSpace, UnicodeWhiteSpaceAtBothEnds) {
     EXPECT_FALSE(is_blank(" . "));
 }
 
-TEST(LowerCasePerChar, SimpleMappingPerCodePoint) {
+TEST(LowerCasePerChar, FullMappingPerCodePoint) {
     struct Row { std::string in; std::string out; };
     const Row rows[] = {
         {"IPE 200", "ipe 200"},
         {"\u00c4\u00d6\u00dc \u00df", "\u00e4\u00f6\u00fc \u00df"},
         {"\u0141\u00d3D\u0179", "\u0142\u00f3d\u017a"},
-        {"\u0130", "i"},              // one code point to one, no combining dot
+        {"\u0130", "i\u0307"},        // a mapping of two code points
         {"\u03a3\u0391", "\u03c3\u03b1"},  // no final-sigma context
         {"\u0416\u0401", "\u0436\u0451"},
         {"HE\xff" "B", "he\xff" "b"},
