@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "io/src/json/lexer.hpp"
@@ -282,6 +284,50 @@ TEST(JsonReader, DocumentTreeKeepsOrderAndDuplicates) {
     EXPECT_EQ(write_text(*tree),
               "{\n  \"b\": [\n    1,\n    -2,\n    2.5,\n    -0.0,\n    \"s\",\n    true,\n    null\n  ],\n"
               "  \"a\": {},\n  \"b\": 3\n}");
+}
+
+}  // namespace
+}  // namespace quillbeam::io::json::testing
+
+namespace quillbeam::io::json::testing {
+namespace {
+
+// Damaged texts never crash the reader, and every fault lies within the text.
+TEST(JsonReader, DamagedTextsFailCleanly) {
+    Doc doc;
+    doc.format_version = 1;
+    doc.info = {"hall \u00b7 \"A\"", "d", std::nullopt};
+    doc.items = {Item{1, 0.5, -2.0, "x\ty", {{"k", "v"}}, 1e-8}, Item{2, 1e20, 3.0, std::nullopt, {}, 0.0}};
+    doc.sections = {Section{1, Built{{Part{Rect{0.1, 0.2}, 0.5, "web"}, Part{Circle{0.3}, -0.5, std::nullopt}}}}};
+    doc.springs = std::array<double, 3>{1.0, 2.0, 3.0};
+    doc.order = Order::second_order;
+    doc.pins = {Pin::shear};
+    const std::string text = write_text(doc);
+    ASSERT_EQ(*read_text<Doc>(text), doc);
+    const std::string bytes = "{}[],:\"\\ -0123456789.eE+tfnulx\n\xc2\xb7\x01";
+    std::mt19937 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string damaged = text;
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % damaged.size();
+            switch (random() % 3) {
+                case 0: damaged[at] = bytes[random() % bytes.size()]; break;
+                case 1: damaged.erase(at, 1 + random() % 8); break;
+                default: damaged.insert(at, 1, bytes[random() % bytes.size()]); break;
+            }
+        }
+        const std::size_t lines =
+            static_cast<std::size_t>(std::count(damaged.begin(), damaged.end(), '\n')) + 1;
+        const auto check = [&](const auto& result) {
+            if (result) return;
+            EXPECT_GE(result.error().line, 1u);
+            EXPECT_LE(result.error().line, lines);
+            EXPECT_FALSE(result.error().message.empty());
+        };
+        check(read_text<Doc>(damaged));
+        check(read_text<Probe>(damaged));
+    }
 }
 
 }  // namespace
