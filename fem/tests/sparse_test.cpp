@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "fem/src/assembly/sparse.hpp"
+#include "fem/src/assembly/element_stiffness.hpp"
 #include "fem/src/constraints/blocks.hpp"
+#include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {
 namespace {
@@ -126,6 +128,101 @@ TEST(ConstraintBlocks, InclinedSupportTurnsTheNodeIntoSupportAxes) {
     EXPECT_EQ(sparse_entry(blocks->K_cc, 0, 0), ea_l);
     EXPECT_LT((sparse_to_dense(blocks->K_cf) - sparse_to_dense(blocks->K_fc).transpose()).norm(),
               1e-12);
+}
+
+}  // namespace
+}  // namespace quillbeam::fem
+
+namespace quillbeam::fem {
+namespace {
+
+struct Structure {
+    std::vector<Element> elements;
+    DofMap dof_map;
+};
+
+Structure elements_of(const core::Model& model) {
+    Structure s;
+    std::vector<std::vector<DofKey>> keys;
+    for (const auto& [id, member] : model.members) {
+        s.elements.push_back(*element_from_member(model, member));
+        keys.push_back(element_dof_keys(s.elements.back()));
+    }
+    s.dof_map = build_dof_map(keys);
+    return s;
+}
+
+std::size_t eq(const DofMap& map, core::Id node, DofKind kind) { return *dof_map_get(map, {node, kind}); }
+
+TEST(ElementStiffness, SharedNodesSumAndReleasedRotationsAreSkipped) {
+    fixtures::ModelBuilder b;
+    const core::Id n1 = b.node(0.0, 0.0), n2 = b.node(4.0, 0.0), n3 = b.node(4.0, 3.0);
+    b.member(n1, n2);
+    b.member(n2, n3);
+    const Structure s = elements_of(b.model);
+    const auto k = global_dense_stiffness(s.elements, s.dof_map);
+    ASSERT_TRUE(k);
+    const Matrix6 k1 = frame_global_stiffness(std::get<Frame>(s.elements[0]).element);
+    const Matrix6 k2 = frame_global_stiffness(std::get<Frame>(s.elements[1]).element);
+    const std::size_t ux2 = eq(s.dof_map, n2, DofKind::Ux), rz2 = eq(s.dof_map, n2, DofKind::Rz);
+    EXPECT_DOUBLE_EQ((*k)(ux2, ux2), k1(3, 3) + k2(0, 0));
+    EXPECT_DOUBLE_EQ((*k)(rz2, ux2), k1(5, 3) + k2(2, 0));
+    EXPECT_EQ((*k)(eq(s.dof_map, n1, DofKind::Ux), eq(s.dof_map, n3, DofKind::Ux)), 0.0);
+    const auto sparse = global_sparse_stiffness(s.elements, s.dof_map);
+    ASSERT_TRUE(sparse);
+    EXPECT_LT((sparse_to_dense(*sparse) - *k).norm(), 1e-6);
+
+    // Hinged at node 2 on both sides: node 2 has no Rz, and the condensed matrices are used.
+    core::EndReleases end_moment, start_moment;
+    end_moment.end_moment = true;
+    start_moment.start_moment = true;
+    b.model.members[1].releases = end_moment;
+    b.model.members[2].releases = start_moment;
+    const Structure hinged = elements_of(b.model);
+    EXPECT_FALSE(dof_map_get(hinged.dof_map, {n2, DofKind::Rz}));
+    const auto kh = global_dense_stiffness(hinged.elements, hinged.dof_map);
+    ASSERT_TRUE(kh);
+    EXPECT_EQ(kh->rows(), 8);
+    const Matrix6 c1 = frame_global_stiffness(std::get<Frame>(hinged.elements[0]).element);
+    const std::size_t rz1 = eq(hinged.dof_map, n1, DofKind::Rz);
+    EXPECT_DOUBLE_EQ((*kh)(rz1, rz1), c1(2, 2));
+    EXPECT_DOUBLE_EQ((*kh)(eq(hinged.dof_map, n2, DofKind::Uy), rz1), c1(4, 2));
+}
+
+TEST(ElementStiffness, MissingKeysAndPartitionSize) {
+    fixtures::ModelBuilder b;
+    b.member(b.node(0.0, 0.0), b.node(2.0, 0.0));
+    const Structure s = elements_of(b.model);
+    const DofMap short_map = build_dof_map({{{1, DofKind::Ux}, {1, DofKind::Uy}, {1, DofKind::Rz},
+                                             {2, DofKind::Ux}, {2, DofKind::Uy}}});
+    EXPECT_EQ(global_sparse_stiffness(s.elements, short_map).error(),
+              FemError(fem_error::MissingDof{{2, DofKind::Rz}}));
+
+    ConstraintPartition p;
+    p.free = {0, 1, 2, 3, 4};
+    EXPECT_EQ(build_partitioned_stiffness(s.elements, s.dof_map, p).error(),
+              FemError(fem_error::DimensionMismatch{"partition size", 5, 6}));
+}
+
+TEST(PartitionedStiffness, InclinedSupportUnderATrussAlongX) {
+    fixtures::ModelBuilder b;
+    const core::Id n1 = b.node(0.0, 0.0), n2 = b.node(5.0, 0.0);
+    b.truss(n1, n2);
+    const double theta = 0.4;
+    core::Support inclined;
+    inclined.angle = theta;  // holds nothing, but turns the node into support axes
+    b.support(n1, inclined);
+    b.pin(n2);
+    const Structure s = elements_of(b.model);
+    const ConstraintPartition p = build_constraint_partition(s.dof_map, b.model);
+    const auto blocks = build_partitioned_stiffness(s.elements, s.dof_map, p);
+    ASSERT_TRUE(blocks);
+    const double ea_l = fixtures::steel_e * fixtures::rect_area / 5.0;
+    Eigen::Matrix2d r;
+    r << std::cos(theta), -std::sin(theta), std::sin(theta), std::cos(theta);
+    const Eigen::Matrix2d expected = r.transpose() * Eigen::Matrix2d{{ea_l, 0.0}, {0.0, 0.0}} * r;
+    EXPECT_LT((sparse_to_dense(blocks->K_ff) - expected).norm(), 1e-9 * ea_l);
+    EXPECT_EQ(blocks->K_cc.rows(), 2);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "fem/src/assembly/element_stiffness.hpp"
+
 namespace quillbeam::fem {
 
 namespace {
@@ -104,6 +106,19 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
     blocks.K_cf = std::move(*k_cf);
     blocks.K_cc = std::move(*k_cc);
     return blocks;
+}
+
+FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<Element>& elements,
+                                                            const DofMap& dof_map,
+                                                            const ConstraintPartition& partition) {
+    const std::size_t m = partition.free.size() + partition.constrained.size();
+    if (m != dof_map.size()) {
+        return std::unexpected(fem_error::DimensionMismatch{"partition size", m, dof_map.size()});
+    }
+    return assemble_constraint_blocks(
+        partition,
+        [&](const StiffnessSink& sink) { return visit_element_stiffness(elements, dof_map, sink); },
+        true);
 }
 
 FemResult<Vector> free_right_hand_side(const PartitionedStiffness& stiffness, const Vector& f_f,

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "fem/src/assembly/sparse.hpp"
 #include "fem/src/constraints/partition.hpp"
+#include "fem/src/dof.hpp"
+#include "fem/src/elements/frame.hpp"
 #include "fem/src/errors.hpp"
 
 namespace quillbeam::fem {
@@ -31,6 +34,12 @@ using ElementVisitor = std::function<FemResult<void>(const StiffnessSink& sink)>
 FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintPartition& partition,
                                                            const ElementVisitor& visitor,
                                                            bool add_springs);
+
+// The blocks of the elements' stiffness with the springs: DimensionMismatch "partition size"
+// when the partition does not cover exactly the equations of the map.
+FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<Element>& elements,
+                                                            const DofMap& dof_map,
+                                                            const ConstraintPartition& partition);
 
 // F_f − K_fc·u_c.
 FemResult<Vector> free_right_hand_side(const PartitionedStiffness& stiffness, const Vector& f_f,
