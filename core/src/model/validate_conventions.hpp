@@ -17,9 +17,6 @@
 
 namespace quillbeam::core::validation {
 
-// Length tolerance of zero-length members and of load positions, m.
-inline constexpr double length_tolerance = 1e-9;
-
 inline bool is_finite(double v) { return std::isfinite(v); }
 // Greater than zero and finite; subnormal values count.
 inline bool is_positive_finite(double v) { return v > 0.0 && std::isfinite(v); }

@@ -15,6 +15,8 @@ using namespace validation;
 
 namespace {
 
+// A member this short or shorter has zero length, m.
+constexpr double zero_length_tolerance = 1e-9;
 // Slenderness L/r above which a member is reported.
 constexpr double slenderness_limit = 300.0;
 
@@ -35,10 +37,10 @@ void check_length(const Model& model, const Member& member, const Node& start, c
             member.id);
         return;
     }
-    if (length <= length_tolerance) {
+    if (length <= zero_length_tolerance) {
         add(out, DiagnosticCode::FEM001, about,
             "Member {} has length {} m, at or below the zero-length tolerance of {} m.",
-            member.id, plain(length), exponent(length_tolerance));
+            member.id, plain(length), exponent(zero_length_tolerance));
         return;
     }
     const Section* section = find_record(model.sections, member.section_id);
