@@ -75,8 +75,9 @@ TEST(SparseCholesky, SolvesWithEachKernel) {
         for (const CholeskyKernel kernel : kernels) {
             const auto f = sparse_cholesky_factorize(solver_with(kernel), k);
             ASSERT_TRUE(f) << solver_error_text(f.error());
-            if (kernel == CholeskyKernel::Simplicial) EXPECT_FALSE((*f)->supernodal());
-            if (kernel == CholeskyKernel::Supernodal) EXPECT_TRUE((*f)->supernodal());
+            if (kernel != CholeskyKernel::Auto) {
+                EXPECT_EQ((*f)->supernodal(), kernel == CholeskyKernel::Supernodal);
+            }
             EXPECT_EQ((*f)->dimension(), static_cast<std::size_t>(a.rows()));
             EXPECT_NEAR((*f)->norm, a.norm(), 1e-12 * a.norm());
             const auto x = (*f)->solve(rhs);
@@ -176,7 +177,9 @@ TEST(SparseCholesky, FailureKindsWithEachKernel) {
             ASSERT_NE(singular, nullptr) << row.what << ": " << solver_error_text(f.error());
             EXPECT_EQ(singular->reason, row.reason) << row.what;
             EXPECT_TRUE(singular->localized);
-            if (!row.suspects.empty()) EXPECT_EQ(singular->suspects, row.suspects) << row.what;
+            if (!row.suspects.empty()) {
+                EXPECT_EQ(singular->suspects, row.suspects) << row.what;
+            }
         }
     }
 }
