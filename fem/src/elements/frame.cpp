@@ -146,17 +146,23 @@ FemResult<Element> element_from_member(const core::Model& model, const core::Mem
     return Frame{{su, sv, sr, eu, ev, er}, id, frame};
 }
 
+std::span<const DofKey> element_dofs(const Element& element) {
+    return std::visit([](const auto& e) { return std::span<const DofKey>(e.dofs); }, element);
+}
+
+bool element_connects(const Element& element, std::size_t i) {
+    const auto* frame = std::get_if<Frame>(&element);
+    if (frame == nullptr) return true;
+    const core::EndReleases& r = frame->element.releases;
+    return !((i == 2 && r.start_moment) || (i == 5 && r.end_moment));
+}
+
 std::vector<DofKey> element_dof_keys(const Element& element) {
-    if (const auto* truss = std::get_if<Truss>(&element)) {
-        return {truss->dofs.begin(), truss->dofs.end()};
-    }
-    const auto& frame = std::get<Frame>(element);
+    const std::span<const DofKey> dofs = element_dofs(element);
     std::vector<DofKey> keys;
-    keys.reserve(6);
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (i == 2 && frame.element.releases.start_moment) continue;
-        if (i == 5 && frame.element.releases.end_moment) continue;
-        keys.push_back(frame.dofs[i]);
+    keys.reserve(dofs.size());
+    for (std::size_t i = 0; i < dofs.size(); ++i) {
+        if (element_connects(element, i)) keys.push_back(dofs[i]);
     }
     return keys;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <expected>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -78,6 +79,11 @@ FemResult<Element> element_from_member(const core::Model& model, const core::Mem
 // The keys through which the element is connected to the nodes, in `dofs` order; a frame end
 // whose moment is released contributes no Rz key.
 std::vector<DofKey> element_dof_keys(const Element& element);
+// All keys of the element (4 or 6), connected or not.
+std::span<const DofKey> element_dofs(const Element& element);
+// Whether entry i of the element's `dofs` is connected to its node (false only for the Rz of a
+// frame end whose moment is released).
+bool element_connects(const Element& element, std::size_t i);
 core::Id element_member_id(const Element& element);
 double element_length(const Element& element);
 

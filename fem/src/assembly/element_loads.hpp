@@ -1,0 +1,63 @@
+#pragma once
+// The member loads, thermal loads and self-weight of a load case, resolved into load pieces in
+// the local axes of the elements that carry them, and their equivalent nodal loads.
+
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "core/src/model/records.hpp"
+#include "fem/src/assembly/sparse.hpp"
+#include "fem/src/dof.hpp"
+#include "fem/src/elements/frame.hpp"
+#include "fem/src/errors.hpp"
+#include "fem/src/member_loads/mod.hpp"
+
+namespace quillbeam::fem {
+
+namespace piece_source {
+struct Load {
+    core::Id id = 0;  // the member load it came from
+    friend bool operator==(const Load&, const Load&) = default;
+};
+struct SelfWeight {
+    friend bool operator==(const SelfWeight&, const SelfWeight&) = default;
+};
+}  // namespace piece_source
+
+using PieceSource = std::variant<piece_source::Load, piece_source::SelfWeight>;
+
+// One piece of load of one case on one member (and so on its element), in element axes.
+struct MemberLoadPiece {
+    PieceSource source;
+    LoadPiece piece;
+    core::Id member_id = 0;
+
+    friend bool operator==(const MemberLoadPiece&, const MemberLoadPiece&) = default;
+};
+
+// The case's member loads in ascending id (one piece each), then, with self-weight, one
+// piece per element in element order.
+FemResult<std::vector<MemberLoadPiece>> case_load_pieces(const core::Model& model,
+                                                         core::Id load_case_id,
+                                                         const std::vector<Element>& elements);
+
+// Each member's pieces in list order, by member id.
+std::map<core::Id, std::vector<LoadPiece>> group_loads_by_member(
+    const std::vector<MemberLoadPiece>& pieces);
+
+// The element of a member in a list ordered by member id (binary search, then a scan from the
+// start when the search lands on another member); nullptr when there is none.
+const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id);
+
+// Adds every element's equivalent nodal loads (its negated fixed-end forces in global axes)
+// to F, which has one entry per equation of the DOF map.
+FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& elements,
+                                  const std::vector<MemberLoadPiece>& pieces,
+                                  const DofMap& dof_map);
+
+// The pieces with every intensity multiplied by the factor (positions unchanged).
+std::vector<MemberLoadPiece> scale_load_pieces(const std::vector<MemberLoadPiece>& pieces,
+                                               double factor);
+
+}  // namespace quillbeam::fem

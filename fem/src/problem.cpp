@@ -1,0 +1,108 @@
+#include "fem/src/problem.hpp"
+
+#include "fem/src/assembly/element_stiffness.hpp"
+#include "fem/src/assembly/global.hpp"
+#include "fem/src/solvers/diagnosis.hpp"
+
+namespace quillbeam::fem {
+namespace {
+
+DofMap number_elements(const std::vector<Element>& elements) {
+    std::vector<std::vector<DofKey>> keys;
+    keys.reserve(elements.size());
+    for (const Element& element : elements) keys.push_back(element_dof_keys(element));
+    return build_dof_map(keys);
+}
+
+}  // namespace
+
+FemResult<std::vector<Element>> build_elements(const core::Model& model) {
+    std::vector<Element> elements;
+    elements.reserve(model.members.size());
+    for (const auto& [id, member] : model.members) {
+        auto element = element_from_member(model, member);
+        if (!element) return std::unexpected(element.error());
+        elements.push_back(std::move(*element));
+    }
+    return elements;
+}
+
+FemResult<FemProblem> build_fem_problem(const core::Model& model) {
+    auto elements = build_elements(model);
+    if (!elements) return std::unexpected(elements.error());
+    FemProblem problem;
+    problem.dof_map = number_elements(*elements);
+    problem.partition = build_constraint_partition(problem.dof_map, model);
+    auto stiffness = build_partitioned_stiffness(*elements, problem.dof_map, problem.partition);
+    if (!stiffness) return std::unexpected(stiffness.error());
+    problem.elements = std::move(*elements);
+    problem.stiffness = std::move(*stiffness);
+    problem.solver = std::make_unique<SparseCholeskySolver>();
+    problem.model_revision = model.revision;
+    problem.factorization = std::make_unique<FactorizationCell>();
+    return problem;
+}
+
+FemResult<std::shared_ptr<const Factorization>> factorization_once(const FemProblem& problem) {
+    FactorizationCell& cell = *problem.factorization;
+    std::call_once(cell.once, [&] {
+        auto factor = problem.solver->factorize(problem.stiffness.K_ff);
+        if (factor) {
+            cell.value = std::shared_ptr<const Factorization>(std::move(*factor));
+        } else {
+            cell.value =
+                localize_solver_error(std::move(factor.error()), problem.partition, problem.dof_map);
+        }
+    });
+    if (const auto* error = std::get_if<FemError>(&cell.value)) return std::unexpected(*error);
+    return std::get<std::shared_ptr<const Factorization>>(cell.value);
+}
+
+FemResult<void> problem_factorization(const FemProblem& problem) {
+    auto factor = factorization_once(problem);
+    if (!factor) return std::unexpected(factor.error());
+    return {};
+}
+
+FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::Model& model,
+                                        core::Id load_case_id) {
+    if (model.revision != problem.model_revision) {
+        return std::unexpected(fem_error::ModelChanged{problem.model_revision, model.revision});
+    }
+    auto loads = assemble_load_vector(model, load_case_id, problem.elements, problem.dof_map);
+    if (!loads) return std::unexpected(loads.error());
+    auto u_c = prescribed_displacements(problem.partition, model, load_case_id, problem.dof_map);
+    if (!u_c) return std::unexpected(u_c.error());
+    auto parts = partition_load_vector(loads->f, problem.partition, std::move(*u_c));
+    if (!parts) return std::unexpected(parts.error());
+    auto b = free_right_hand_side(problem.stiffness, parts->f_f, parts->u_c);
+    if (!b) return std::unexpected(b.error());
+    auto factor = factorization_once(problem);
+    if (!factor) return std::unexpected(factor.error());
+    auto u_f = (*factor)->solve(*b);
+    if (!u_f) {
+        return std::unexpected(
+            localize_solver_error(std::move(u_f.error()), problem.partition, problem.dof_map));
+    }
+    return recover_case_solution(problem.dof_map, problem.elements, std::move(loads->member_loads),
+                                 problem.partition, problem.stiffness, parts->f_f, parts->f_c,
+                                 parts->u_c, *u_f);
+}
+
+FemResult<GlobalSystem> global_system(const core::Model& model, core::Id load_case_id) {
+    auto elements = build_elements(model);
+    if (!elements) return std::unexpected(elements.error());
+    GlobalSystem system;
+    system.dof_map = number_elements(*elements);
+    auto k = global_dense_stiffness(*elements, system.dof_map);
+    if (!k) return std::unexpected(k.error());
+    auto loads = assemble_load_vector(model, load_case_id, *elements, system.dof_map);
+    if (!loads) return std::unexpected(loads.error());
+    system.elements = std::move(*elements);
+    system.stiffness = std::move(*k);
+    system.f = std::move(loads->f);
+    system.member_loads = std::move(loads->member_loads);
+    return system;
+}
+
+}  // namespace quillbeam::fem
