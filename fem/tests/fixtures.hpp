@@ -127,6 +127,20 @@ inline ModelBuilder simply_supported(double length) {
     return b;
 }
 
+// Fixed at nodes 1 (0, 0) and 3 (length, 0), in two members (1 and 2) meeting at the free
+// node 2 at mid-span.
+inline ModelBuilder fixed_fixed_beam(double length) {
+    ModelBuilder b;
+    const core::Id n1 = b.node(0.0, 0.0);
+    const core::Id n2 = b.node(length / 2.0, 0.0);
+    const core::Id n3 = b.node(length, 0.0);
+    b.member(n1, n2);
+    b.member(n2, n3);
+    b.fix(n1);
+    b.fix(n3);
+    return b;
+}
+
 // Fixed bases at nodes 1 (0, 0) and 4 (width, 0); nodes 2 (0, height) and 3 (width, height);
 // members 1 (left column, upwards), 2 (beam, left to right), 3 (right column, downwards).
 inline ModelBuilder portal_frame(double width, double height) {

@@ -131,14 +131,8 @@ TEST(LinearSolve, SimplySupportedBeamUnderEveryMemberLoadKind) {
 
 TEST(LinearSolve, FixedFixedAndProppedBeams) {
     const double l = 5.0, q = -4e3;
-    ModelBuilder fixed;  // two members so that the middle node is free
-    const core::Id n1 = fixed.node(0, 0);
-    const core::Id n2 = fixed.node(l / 2, 0);
-    const core::Id n3 = fixed.node(l, 0);
-    fixed.member(n1, n2);
-    fixed.member(n2, n3);
-    fixed.fix(n1);
-    fixed.fix(n3);
+    ModelBuilder fixed = fixtures::fixed_fixed_beam(l);
+    const core::Id n1 = 1, n2 = 2, n3 = 3;
     const core::Id c = fixed.load_case();
     fixed.member_load(c, 1, core::UniformLoad{0, q});
     fixed.member_load(c, 2, core::UniformLoad{0, q});
@@ -265,14 +259,8 @@ TEST(LinearSolve, PrescribedSettlementOfAFixedEnd) {
 
 TEST(LinearSolve, ThermalLoadsOnAFixedFixedBeam) {
     const double l = 4.0, gradient = 30.0, uniform = 20.0, alpha = 1.2e-5;
-    ModelBuilder b;
-    const core::Id n1 = b.node(0, 0);
-    const core::Id n2 = b.node(l / 2, 0);
-    const core::Id n3 = b.node(l, 0);
-    b.member(n1, n2);
-    b.member(n2, n3);
-    b.fix(n1);
-    b.fix(n3);
+    ModelBuilder b = fixtures::fixed_fixed_beam(l);
+    const core::Id n2 = 2;
     const core::Id c = b.load_case();
     b.member_load(c, 1, core::ThermalLoad{uniform, gradient});
     b.member_load(c, 2, core::ThermalLoad{uniform, gradient});
