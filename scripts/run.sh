@@ -4,8 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh" release
-if [[ -x "$root/build/gui/quillbeam" ]]; then
-  export OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
-  exec "$root/build/gui/quillbeam" "$@"
-fi
-echo "Quillbeam: the libraries are built in build/; the application itself is not written yet."
+export OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
+exec "$root/build/gui/quillbeam" "$@"

@@ -1,0 +1,103 @@
+#include "gui/src/app/app.hpp"
+
+#include <algorithm>
+
+#include "gui/src/path_text.hpp"
+
+namespace quillbeam::gui {
+
+bool has_unsaved_changes(const App& app) {
+    const auto& document = app.document;
+    const auto& project = document.project;
+    const auto& history = app.history;
+    // Revisions first: the presentation fields are compared only when the model counts as saved.
+    const bool history_at_save_point = history.save_point &&
+                                       *history.save_point == history.undo.size() &&
+                                       project.model.revision == history.snapshot.revision;
+    const bool saved = history_at_save_point || project.model.revision == document.saved_revision;
+    if (!saved) return true;
+    return project.name != document.saved_name ||
+           project.description != document.saved_description ||
+           project.author != document.saved_author || project.units != document.saved_units ||
+           project.section_colors != document.saved_section_colors ||
+           project.joint_through != document.saved_joint_through ||
+           project.pinned_results != document.saved_pinned_results;
+}
+
+void prune_after_model_change(App& app) {
+    auto& project = app.document.project;
+    const auto& model = project.model;
+    std::erase_if(app.selection.items, [&](const SelectionItem& item) {
+        return item.kind == SelectionKind::node ? !model.nodes.contains(item.id)
+                                                : !model.members.contains(item.id);
+    });
+    if (app.selection.focused_member_load &&
+        !model.member_loads.contains(*app.selection.focused_member_load))
+        app.selection.focused_member_load.reset();
+
+    auto& tools = app.tool_state;
+    if (tools.material && !model.materials.contains(*tools.material)) tools.material.reset();
+    if (tools.section && !model.sections.contains(*tools.section)) tools.section.reset();
+    if (tools.current_load_case && !model.load_cases.contains(*tools.current_load_case))
+        tools.current_load_case.reset();
+
+    // Editor windows editing an object that is gone; 0 marks a window for a new object.
+    auto close_orphan = [](std::optional<core::Id>& slot, const auto& map) {
+        if (slot && *slot != 0 && !map.contains(*slot)) slot.reset();
+    };
+    close_orphan(app.editors.material, model.materials);
+    close_orphan(app.editors.section, model.sections);
+    close_orphan(app.editors.member_profile, model.member_profiles);
+    close_orphan(app.editors.combination, model.load_combinations);
+
+    std::erase_if(project.section_colors,
+                  [&](const auto& entry) { return !model.sections.contains(entry.first); });
+    std::erase_if(project.joint_through, [&](const auto& entry) {
+        const auto member = model.members.find(entry.second);
+        return member == model.members.end() ||
+               (member->second.start_node != entry.first && member->second.end_node != entry.first);
+    });
+}
+
+bool blocking_window_open(const App& app) {
+    return app.pending_file_action.has_value() || app.error_text.has_value() || app.about_open ||
+           app.settings_open || app.units_open || app.split_open || app.truss_open ||
+           app.editors.any_open() || app.svg_export_open || app.report_export_open;
+}
+
+AnalysisStatus analysis_status(const App& app) {
+    const auto revision = app.document.project.model.revision;
+    switch (app.outcome.kind) {
+        case AnalysisOutcome::Kind::none: return AnalysisStatus::not_run;
+        case AnalysisOutcome::Kind::results:
+            return app.outcome.revision == revision ? AnalysisStatus::current : AnalysisStatus::stale;
+        case AnalysisOutcome::Kind::error:
+            return app.outcome.revision == revision ? AnalysisStatus::failed : AnalysisStatus::not_run;
+    }
+    return AnalysisStatus::not_run;
+}
+
+bool analysis_solving(const App& app, double now) {
+    const auto revision = app.document.project.model.revision;
+    const auto& solve = app.auto_solve;
+    const bool current_results = app.outcome.kind == AnalysisOutcome::Kind::results &&
+                                 app.outcome.revision == revision;
+    // The "solving…" status shows only after 0.12 s without a reply, so quick solves never flash it.
+    return app.settings.auto_solve && solve.job_waiting && solve.job_revision == revision &&
+           !solve.reply_for_current && solve.solving_since && now - *solve.solving_since >= 0.12 &&
+           !current_results;
+}
+
+std::string window_title(const App& app) {
+    std::string title;
+    if (has_unsaved_changes(app)) title += "*";
+    title += app.document.project.name;
+    if (app.document.path && app.document.path->has_filename())
+        title += " (" + path_text(app.document.path->filename()) + ")";
+    title += " \u2014 Quillbeam";
+    return title;
+}
+
+void App::on_exit() { reset_autosave(autosave); }
+
+}  // namespace quillbeam::gui

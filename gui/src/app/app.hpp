@@ -1,0 +1,117 @@
+#pragma once
+// The application object: everything the running program holds, for the life of the window,
+// with the operations on the whole record. The native runner creates it once, calls `update`
+// every frame and `on_exit` when the window closes.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "gui/src/fonts.hpp"
+#include "gui/src/messages.hpp"
+#include "gui/src/state/analysis.hpp"
+#include "gui/src/state/autosave.hpp"
+#include "gui/src/state/document.hpp"
+#include "gui/src/state/editing.hpp"
+#include "gui/src/state/history.hpp"
+#include "gui/src/state/settings.hpp"
+#include "gui/src/state/views.hpp"
+
+struct ImGuiIO;
+
+namespace quillbeam::gui {
+
+inline constexpr const char* app_version = "0.1.0";
+
+struct StartupOptions {
+    std::optional<std::filesystem::path> project_path;  // the first command-line argument
+};
+
+// What the runner hands to one frame and what the frame asks of the runner.
+struct Frame {
+    double now = 0.0;              // toolkit time of the frame, s
+    bool close_requested = false;  // the window's close button (or a close command) this frame
+
+    bool cancel_close = false;  // keep the window open after all
+    bool close_window = false;  // close the window after this frame (File > Quit)
+    std::optional<std::string> title;         // tell the window this title
+    std::optional<double> repaint_after;      // run a frame after this many seconds at the latest
+};
+
+// Sizes of the resizable panels, px; the toolkit's panel memory for this run.
+struct PanelSizes {
+    float bottom_height = 200.0f;
+    float left_width = 240.0f;
+    float right_width = 368.0f;
+};
+
+struct App {
+    // Document and editing
+    Document document;
+    EditHistory history;
+    AutosaveState autosave;
+    Selection selection;
+    ToolState tool_state;
+
+    // Views and panels
+    CanvasState canvas;
+    Stage stage = Stage::geometry;
+    BottomTab bottom_tab = BottomTab::messages;
+    bool left_panel_open = true;
+    bool right_panel_open = true;
+    bool bottom_panel_open = true;
+    PanelSizes panel_sizes;
+
+    // Analysis
+    AnalysisOutcome outcome;
+    BucklingOutcome buckling;
+    AutoSolveState auto_solve;
+
+    // Windows and dialogs
+    std::optional<FileAction> pending_file_action;
+    std::optional<std::string> error_text;
+    bool allow_close = false;
+    bool settings_open = false;
+    bool units_open = false;
+    bool split_open = false;
+    bool about_open = false;
+    bool analysis_settings_open = false;
+    EditorWindows editors;
+    bool truss_open = false;
+    bool svg_export_open = false;
+    bool report_export_open = false;
+
+    // Settings, messages, title
+    AppSettings settings;
+    AppSettings saved_settings;
+    MessagesLog messages;
+    std::string title_cache;
+    Fonts fonts;
+
+    // Builds the application object: fonts on `io` (when given), the "Untitled" project, the
+    // history, autosave and view state, the settings file, the interface language and the
+    // start message.
+    static App create(ImGuiIO* io, const StartupOptions& options);
+
+    // Lays out one frame in the current toolkit context, between its NewFrame and Render.
+    void update(Frame& frame);
+
+    // Deletes this run's recovery copy; called once when the window closes.
+    void on_exit();
+};
+
+bool has_unsaved_changes(const App& app);
+// Removes what refers to objects the model no longer has.
+void prune_after_model_change(App& app);
+bool blocking_window_open(const App& app);
+AnalysisStatus analysis_status(const App& app);
+bool analysis_solving(const App& app, double now);
+// "*" when unsaved, the project name, " (file name)" with a path, then " — Quillbeam".
+std::string window_title(const App& app);
+
+// Reads settings.json into the app's settings (step of App::create); a missing file is silent,
+// an unreadable one gives the warning `settings-unreadable-file`.
+void load_settings(App& app);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,39 @@
+#pragma once
+// The window's panels as fixed toolkit windows: top and bottom strips from the outside in,
+// then the side panels between them, then the central panel in what is left. The bottom and
+// side panels have a drag handle on their inner edge.
+
+#include <imgui.h>
+
+namespace quillbeam::gui {
+
+// The part of the screen not yet taken by a panel.
+struct PanelLayout {
+    ImVec2 min;
+    ImVec2 max;
+};
+
+enum class Side { left, right };
+
+inline constexpr float min_side_width = 96.0f;  // px
+inline constexpr float min_bottom_height = 48.0f;  // px
+
+// The work area below the main menu bar.
+PanelLayout begin_panel_layout();
+
+// A strip of the toolkit's default height (one row of widgets) at the top or bottom; empty.
+void top_panel(PanelLayout& layout, const char* id);
+void bottom_panel(PanelLayout& layout, const char* id);
+
+// Begins the panel's window (always close it with end_panel) and answers whether its body is
+// visible. `size` is the height or width in px, changed by dragging the handle and kept in
+// bounds of the screen.
+bool resizable_bottom_panel(PanelLayout& layout, const char* id, float& height);
+bool resizable_side_panel(PanelLayout& layout, const char* id, Side side, float& width);
+bool central_panel(PanelLayout& layout, const char* id);
+void end_panel();
+
+// True when the current style's window background is dark.
+bool style_is_dark();
+
+}  // namespace quillbeam::gui

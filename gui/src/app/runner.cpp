@@ -1,0 +1,186 @@
+#include "gui/src/app/runner.hpp"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "gui/src/app/input_queue.hpp"
+
+// glClearColor, glClear and glViewport come from the OpenGL library itself (OpenGL 1.0).
+extern "C" {
+void glClearColor(float, float, float, float);
+void glClear(unsigned int);
+void glViewport(int, int, int, int);
+}
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr unsigned int gl_color_buffer_bit = 0x00004000;
+// Frames run after the last event so that hover and focus settle before the loop waits.
+constexpr int settle_frames = 3;
+
+std::string last_glfw_error;
+
+void on_glfw_error(int code, const char* description) {
+    last_glfw_error = std::string(description ? description : "unknown error") + " (GLFW error " +
+                      std::to_string(code) + ")";
+}
+
+struct WindowEvents {
+    InputQueue queue;
+    bool any = false;
+};
+
+WindowEvents& events_of(GLFWwindow* window) {
+    return *static_cast<WindowEvents*>(glfwGetWindowUserPointer(window));
+}
+
+void install_callbacks(GLFWwindow* window) {
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
+        auto& events = events_of(w);
+        events.any = true;
+        if (action == GLFW_PRESS) events.queue.push_key(key, true);
+        if (action == GLFW_RELEASE) events.queue.push_key(key, false);
+    });
+    glfwSetCharCallback(window, [](GLFWwindow* w, unsigned int c) {
+        auto& events = events_of(w);
+        events.any = true;
+        events.queue.push_char(c);
+    });
+    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int mods) {
+        events_of(w).any = true;
+        ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods);
+    });
+    glfwSetScrollCallback(window, [](GLFWwindow* w, double x, double y) {
+        events_of(w).any = true;
+        ImGui_ImplGlfw_ScrollCallback(w, x, y);
+    });
+    glfwSetCursorEnterCallback(window, [](GLFWwindow* w, int entered) {
+        events_of(w).any = true;
+        ImGui_ImplGlfw_CursorEnterCallback(w, entered);
+    });
+    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) {
+        events_of(w).any = true;
+        ImGui_ImplGlfw_WindowFocusCallback(w, focused);
+    });
+    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double, double) { events_of(w).any = true; });
+    glfwSetWindowSizeCallback(window, [](GLFWwindow* w, int, int) { events_of(w).any = true; });
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { events_of(w).any = true; });
+    glfwSetWindowCloseCallback(window, [](GLFWwindow* w) { events_of(w).any = true; });
+}
+
+}  // namespace
+
+std::expected<void, std::string> run_native(const WindowOptions& options,
+                                            const StartupOptions& startup) {
+    glfwSetErrorCallback(on_glfw_error);
+    if (!glfwInit()) return std::unexpected("cannot initialise the window system: " + last_glfw_error);
+
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+    GLFWwindow* window =
+        glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+    if (!window) {
+        const std::string error = "cannot create the window with an OpenGL 3.3 context: " + last_glfw_error;
+        glfwTerminate();
+        return std::unexpected(error);
+    }
+    glfwSetWindowSizeLimits(window, options.min_width, options.min_height, GLFW_DONT_CARE,
+                            GLFW_DONT_CARE);
+    if (options.icon.width > 0 && options.icon.height > 0) {
+        GLFWimage image{static_cast<int>(options.icon.width), static_cast<int>(options.icon.height),
+                        const_cast<unsigned char*>(options.icon.rgba.data())};
+        glfwSetWindowIcon(window, 1, &image);
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    WindowEvents events;
+    glfwSetWindowUserPointer(window, &events);
+    install_callbacks(window);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of the toolkit is kept between runs
+    io.LogFilename = nullptr;
+    ImGui_ImplGlfw_InitForOpenGL(window, false);
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext();
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return std::unexpected(std::string("cannot set up the OpenGL 3.3 renderer"));
+    }
+
+    {
+        App app = App::create(&io, startup);
+        int busy = settle_frames;
+        double repaint_at = std::numeric_limits<double>::infinity();
+        bool more_input = false;
+        for (;;) {
+            if (busy > 0 || more_input) {
+                glfwPollEvents();
+            } else if (std::isfinite(repaint_at)) {
+                glfwWaitEventsTimeout(std::max(repaint_at - glfwGetTime(), 0.0));
+            } else {
+                glfwWaitEvents();
+            }
+            if (events.any) busy = settle_frames;
+            events.any = false;
+
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplGlfw_NewFrame();
+            more_input = events.queue.apply(io);
+            ImGui::NewFrame();
+
+            Frame frame;
+            frame.now = ImGui::GetTime();
+            frame.close_requested = glfwWindowShouldClose(window);
+            app.update(frame);
+
+            ImGui::Render();
+            int width = 0, height = 0;
+            glfwGetFramebufferSize(window, &width, &height);
+            glViewport(0, 0, width, height);
+            glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+            glClear(gl_color_buffer_bit);
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+            glfwSwapBuffers(window);
+
+            if (frame.title) glfwSetWindowTitle(window, frame.title->c_str());
+            if (frame.close_requested) {
+                if (!frame.cancel_close) break;
+                glfwSetWindowShouldClose(window, GLFW_FALSE);
+            }
+            if (frame.close_window) glfwSetWindowShouldClose(window, GLFW_TRUE);
+            const double now = glfwGetTime();
+            repaint_at = frame.repaint_after ? now + *frame.repaint_after
+                                             : std::numeric_limits<double>::infinity();
+            if (io.WantTextInput) repaint_at = std::min(repaint_at, now + 0.5);  // caret blink
+            if (frame.close_window) busy = std::max(busy, 1);
+            busy = std::max(busy - 1, 0);
+        }
+        app.on_exit();
+    }
+
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return {};
+}
+
+}  // namespace quillbeam::gui

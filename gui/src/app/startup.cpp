@@ -1,0 +1,66 @@
+#include <cerrno>
+#include <expected>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "gui/src/app/app.hpp"
+#include "gui/src/path_text.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+// The whole file as UTF-8 text; none when it does not exist; else the reason it cannot be read.
+std::expected<std::optional<std::string>, std::string> read_text_file(const std::filesystem::path& path) {
+    std::error_code status_error;
+    const auto status = std::filesystem::status(path, status_error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (std::filesystem::is_directory(status)) return std::unexpected(std::string("Is a directory"));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::unexpected(std::string(std::strerror(errno)));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::unexpected(std::string(std::strerror(errno)));
+    std::string bytes = std::move(text).str();
+    if (!is_valid_utf8(bytes)) return std::unexpected(std::string("stream did not contain valid UTF-8"));
+    return bytes;
+}
+
+}  // namespace
+
+void load_settings(App& app) {
+    const auto path = settings_path();
+    if (!path) return;
+    const auto text = read_text_file(*path);
+    if (!text) {
+        push_message(app.messages,
+                     translate_args("settings-unreadable-file",
+                                    {{"path", path_text(*path)}, {"error", text.error()}}),
+                     MessageSeverity::warning);
+        return;
+    }
+    // The text read is parsed into the settings by parse_app_settings, which comes with the
+    // settings file's JSON reader; the defaults stay in force without it.
+}
+
+App App::create(ImGuiIO* io, const StartupOptions& options) {
+    App app;
+    if (io) app.fonts = setup_fonts(*io);
+    app.document = document_from_project(core::new_project("Untitled"), std::nullopt);
+    reset_history(app.history, app.document.project.model);
+    app.autosave = AutosaveState{};
+    app.canvas = default_canvas_state();
+
+    load_settings(app);
+    app.saved_settings = app.settings;
+    app.canvas.appearance = app.settings.appearance;
+
+    set_language(settings_language(app.settings));
+    push_info(app.messages, translate_args("app-started", {{"version", std::string(app_version)}}));
+    // The project named on the command line is opened by File > Open's open_project_path, which
+    // comes with the project files; StartupOptions keeps it for that.
+    (void)options;
+    return app;
+}
+
+}  // namespace quillbeam::gui

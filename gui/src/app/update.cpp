@@ -1,0 +1,136 @@
+// The frame update: the whole window laid out again from the application object, in a fixed
+// order of steps so that later steps see the effects of earlier ones in the same frame.
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+
+#include "gui/src/app/app.hpp"
+#include "gui/src/app/panels.hpp"
+#include "gui/src/icons/lucide.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+// "label###key": the label may change with the language, the toolkit id stays.
+std::string labelled(const std::string& label, const char* key) { return label + "###" + key; }
+
+// File > Quit: with unsaved changes the unsaved-changes dialog asks first.
+void quit_command(App& app, Frame& frame) {
+    if (has_unsaved_changes(app)) {
+        app.pending_file_action = FileAction::quit;
+        return;
+    }
+    app.allow_close = true;
+    frame.close_window = true;
+}
+
+void menu_bar(App& app, Frame& frame) {
+    if (!ImGui::BeginMainMenuBar()) return;
+    if (ImGui::BeginMenu(labelled(translate("menu-file"), "menu_file").c_str())) {
+        const std::string quit = lucide_glyph("log-out") + "  " + translate("menu-file-quit");
+        if (ImGui::MenuItem(quit.c_str())) quit_command(app, frame);
+        ImGui::EndMenu();
+    }
+    // Menus whose commands belong to subsystems the program does not have yet are shown
+    // greyed, so the bar keeps its layout.
+    constexpr std::array<const char*, 6> later = {"menu-edit",     "menu-geometry", "menu-analysis",
+                                                  "menu-view",     "menu-settings", "menu-help"};
+    for (const char* id : later)
+        if (ImGui::BeginMenu(labelled(translate(id), id).c_str(), false)) ImGui::EndMenu();
+    ImGui::EndMainMenuBar();
+}
+
+void bottom_tab_row(BottomTab& tab) {
+    struct TabRow {
+        BottomTab tab;
+        const char* icon;
+        const char* caption;
+        const char* key;
+    };
+    constexpr std::array<TabRow, 3> rows{{
+        {BottomTab::messages, "message-square", "tab-messages", "tab_messages"},
+        {BottomTab::results, "table", "tab-results", "tab_results"},
+        {BottomTab::diagnostics, "stethoscope", "tab-diagnostics", "tab_diagnostics"},
+    }};
+    bool first = true;
+    for (const auto& row : rows) {
+        if (!first) ImGui::SameLine();
+        first = false;
+        const std::string caption = lucide_glyph(row.icon) + "  " + translate(row.caption);
+        const ImVec2 size = ImGui::CalcTextSize(caption.c_str());
+        if (ImGui::Selectable(labelled(caption, row.key).c_str(), tab == row.tab, 0, size) &&
+            tab != row.tab)
+            tab = row.tab;
+    }
+}
+
+void bottom_panel_body(App& app) {
+    bottom_tab_row(app.bottom_tab);
+    ImGui::Separator();
+    switch (app.bottom_tab) {
+        case BottomTab::messages: {
+            ImGui::BeginChild("messages_scroll", ImVec2(0, 0), false);
+            // Stick to the newest entry while scrolled to the end; keep the place otherwise.
+            const bool at_end = ImGui::GetScrollY() >= ImGui::GetScrollMaxY();
+            messages_log_view(app.messages, style_is_dark());
+            if (at_end) ImGui::SetScrollHereY(1.0f);
+            ImGui::EndChild();
+            break;
+        }
+        case BottomTab::results:
+            ImGui::BeginChild("results_scroll", ImVec2(0, 0), false);
+            ImGui::EndChild();
+            break;
+        case BottomTab::diagnostics:
+            ImGui::BeginChild("diagnostics_scroll", ImVec2(0, 0), false,
+                              ImGuiWindowFlags_HorizontalScrollbar);
+            ImGui::EndChild();
+            break;
+    }
+}
+
+}  // namespace
+
+void App::update(Frame& frame) {
+    // Close request: with unsaved changes it is cancelled and the unsaved-changes dialog asks,
+    // with Quit pending (replacing any other pending action).
+    if (frame.close_requested && !allow_close && has_unsaved_changes(*this)) {
+        frame.cancel_close = true;
+        pending_file_action = FileAction::quit;
+    }
+
+    menu_bar(*this, frame);
+    prune_after_model_change(*this);
+
+    PanelLayout layout = begin_panel_layout();
+    top_panel(layout, "quillbeam_toolbar");
+    top_panel(layout, "quillbeam_stage_strip");
+    bottom_panel(layout, "quillbeam_status_bar");
+    if (bottom_panel_open) {
+        if (resizable_bottom_panel(layout, "quillbeam_bottom_panel", panel_sizes.bottom_height))
+            bottom_panel_body(*this);
+        end_panel();
+    }
+    if (left_panel_open) {
+        resizable_side_panel(layout, "quillbeam_project_tree", Side::left, panel_sizes.left_width);
+        end_panel();
+    }
+    if (right_panel_open) {
+        resizable_side_panel(layout, "quillbeam_properties", Side::right, panel_sizes.right_width);
+        end_panel();
+    }
+    central_panel(layout, "quillbeam_central");
+    end_panel();
+
+    prune_after_model_change(*this);
+
+    const std::string title = window_title(*this);
+    if (title != title_cache) {
+        frame.title = title;
+        title_cache = title;
+    }
+}
+
+}  // namespace quillbeam::gui

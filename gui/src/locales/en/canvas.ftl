@@ -1,0 +1,1 @@
+## Canvas captions and 3D view

@@ -1,0 +1,1 @@
+## Diagnostic codes and model error messages

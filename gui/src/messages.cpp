@@ -1,0 +1,58 @@
+#include "gui/src/messages.hpp"
+
+#include <imgui.h>
+
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/icons/lucide.hpp"
+
+namespace quillbeam::gui {
+
+void push_info(MessagesLog& log, std::string text) {
+    push_message(log, std::move(text), MessageSeverity::info);
+}
+
+void push_message(MessagesLog& log, std::string text, MessageSeverity severity) {
+    log.push_back(MessageEntry{std::move(text), severity});
+}
+
+const char* severity_tag_message(MessageSeverity severity) {
+    switch (severity) {
+        case MessageSeverity::info: return "log-info";
+        case MessageSeverity::warning: return "log-warning";
+        case MessageSeverity::error: return "log-error";
+    }
+    return "log-info";
+}
+
+const char* severity_icon(MessageSeverity severity) {
+    switch (severity) {
+        case MessageSeverity::info: return "info";
+        case MessageSeverity::warning: return "triangle-alert";
+        case MessageSeverity::error: return "circle-x";
+    }
+    return "info";
+}
+
+namespace {
+ImVec4 severity_color(MessageSeverity severity, bool dark) {
+    auto rgb = [](int r, int g, int b) { return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+    switch (severity) {
+        case MessageSeverity::warning: return dark ? rgb(251, 191, 36) : rgb(180, 83, 9);
+        case MessageSeverity::error: return dark ? rgb(248, 113, 113) : rgb(185, 28, 28);
+        case MessageSeverity::info: break;
+    }
+    return ImGui::GetStyleColorVec4(ImGuiCol_Text);
+}
+}  // namespace
+
+void messages_log_view(const MessagesLog& log, bool dark_style) {
+    for (const auto& entry : log) {
+        const std::string label =
+            lucide_glyph(severity_icon(entry.severity)) + "  " + translate(severity_tag_message(entry.severity));
+        ImGui::TextColored(severity_color(entry.severity, dark_style), "%s", label.c_str());
+        ImGui::SameLine();
+        ImGui::TextUnformatted(entry.text.c_str());
+    }
+}
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,53 @@
+#pragma once
+// The selection, the active tool with its settings and the editor-window slots, as the shell
+// owns and resets them. The tools and editor windows fill them in.
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "core/src/model/records.hpp"
+
+namespace quillbeam::gui {
+
+enum class Tool : std::uint8_t {
+    select = 0,
+    node = 1,
+    member = 2,
+    support = 3,
+    nodal_load = 4,
+    member_load = 5,
+};
+
+enum class SelectionKind : std::uint8_t { node = 0, member = 1 };
+
+struct SelectionItem {
+    SelectionKind kind = SelectionKind::node;
+    core::Id id = 0;
+    friend auto operator<=>(const SelectionItem&, const SelectionItem&) = default;
+};
+
+struct Selection {
+    std::set<SelectionItem> items;
+    std::optional<core::Id> focused_member_load;
+};
+
+struct ToolState {
+    Tool tool = Tool::select;
+    std::optional<core::Id> current_load_case;
+    std::optional<core::Id> material;
+    std::optional<core::Id> section;
+};
+
+// The material, section, member profile and combination windows; each open while it holds
+// the id of the object it edits (0 for a new one).
+struct EditorWindows {
+    std::optional<core::Id> material;
+    std::optional<core::Id> section;
+    std::optional<core::Id> member_profile;
+    std::optional<core::Id> combination;
+
+    bool any_open() const { return material || section || member_profile || combination; }
+};
+
+}  // namespace quillbeam::gui

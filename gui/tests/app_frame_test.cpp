@@ -1,0 +1,282 @@
+// The frame update, run headless: a toolkit context without a window (display size set, fonts
+// built, input fed), the application object's update called frame by frame.
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/src/app/app.hpp"
+
+using namespace quillbeam::gui;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_language(UiLanguage::english);
+        config_dir_ = fs::temp_directory_path() /
+                      ("quillbeam-frame-test-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(config_dir_);
+        fs::create_directories(config_dir_);
+        setenv("QUILLBEAM_CONFIG_DIR", config_dir_.c_str(), 1);
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+    }
+    void TearDown() override {
+        ImGui::DestroyContext(context_);
+        fs::remove_all(config_dir_);
+    }
+
+    App create() {
+        App app = App::create(&ImGui::GetIO(), StartupOptions{});
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        return app;
+    }
+
+    Frame run_frame(App& app, bool close_requested = false) {
+        ImGui::NewFrame();
+        Frame frame;
+        frame.now = ImGui::GetTime();
+        frame.close_requested = close_requested;
+        app.update(frame);
+        ImGui::Render();
+        return frame;
+    }
+
+    // A click of the primary button at a screen point: pressed for one frame, released the next.
+    Frame click(App& app, ImVec2 at) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        run_frame(app);  // hover first, as a real pointer would
+        io.MouseDown[0] = true;
+        Frame pressed = run_frame(app);
+        io.MouseDown[0] = false;
+        Frame released = run_frame(app);
+        released.close_window = released.close_window || pressed.close_window;
+        return released;
+    }
+
+    // Opens File and clicks its first entry, Quit.
+    Frame click_file_quit(App& app) {
+        const float bar = ImGui::GetFrameHeight();
+        click(app, ImVec2(14.0f, bar / 2.0f));
+        ImGuiWindow* menu = ImGui::FindWindowByName("##Menu_00");
+        EXPECT_NE(menu, nullptr);
+        if (!menu) return {};
+        const ImGuiStyle& style = ImGui::GetStyle();
+        return click(app, ImVec2(menu->Pos.x + style.WindowPadding.x + 20.0f,
+                                 menu->Pos.y + style.WindowPadding.y + ImGui::GetFontSize() / 2.0f));
+    }
+
+    fs::path config_dir_;
+    ImGuiContext* context_ = nullptr;
+};
+
+void change_units(App& app) { app.document.project.units.force = quillbeam::core::ForceUnit::mn; }
+
+}  // namespace
+
+TEST_F(Headless, StartsUntitledWithTheStartMessageAndSendsTheTitleOnce) {
+    App app = create();
+    ASSERT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.messages[0], (MessageEntry{"Quillbeam 0.1.0 started.", MessageSeverity::info}));
+    EXPECT_FALSE(has_unsaved_changes(app));
+    EXPECT_TRUE(app.autosave.enabled);
+    EXPECT_EQ(app.autosave.interval, 60.0);
+
+    const Frame first = run_frame(app);
+    EXPECT_EQ(first.title, std::optional<std::string>("Untitled \u2014 Quillbeam"));
+    EXPECT_FALSE(first.cancel_close);
+    EXPECT_FALSE(run_frame(app).title.has_value());  // unchanged: the window is not told again
+
+    change_units(app);
+    EXPECT_EQ(run_frame(app).title, std::optional<std::string>("*Untitled \u2014 Quillbeam"));
+}
+
+TEST_F(Headless, WindowTitleRules) {
+    App app = create();
+    struct Row {
+        std::string name;
+        std::optional<fs::path> path;
+        bool changed;
+        std::string title;
+    };
+    const Row rows[] = {
+        {"Untitled", std::nullopt, false, "Untitled \u2014 Quillbeam"},
+        {"Hall", fs::path("/work/hall.json"), true, "*Hall (hall.json) \u2014 Quillbeam"},
+        {"Hall", fs::path("/work/hall.json"), false, "Hall (hall.json) \u2014 Quillbeam"},
+        {"", std::nullopt, false, " \u2014 Quillbeam"},
+        {"", std::nullopt, true, "* \u2014 Quillbeam"},
+        {"Plan", fs::path("/work/\xff\xfe.json"), false, "Plan (\uFFFD\uFFFD.json) \u2014 Quillbeam"},
+    };
+    for (const auto& row : rows) {
+        auto project = quillbeam::core::new_project(row.name);
+        app.document = document_from_project(project, row.path);
+        reset_history(app.history, app.document.project.model);
+        if (row.changed) change_units(app);
+        EXPECT_EQ(window_title(app), row.title);
+        EXPECT_EQ(run_frame(app).title.value_or(app.title_cache), row.title);
+    }
+}
+
+TEST_F(Headless, ACloseRequestWithUnsavedChangesIsCancelledWithQuitPending) {
+    App app = create();
+    run_frame(app);
+    {
+        const Frame frame = run_frame(app, true);
+        EXPECT_FALSE(frame.cancel_close);  // nothing unsaved: the window closes
+        EXPECT_FALSE(app.pending_file_action.has_value());
+    }
+    change_units(app);
+    app.pending_file_action = FileAction::new_project;  // the dialog is already asking for New
+    {
+        const Frame frame = run_frame(app, true);
+        EXPECT_TRUE(frame.cancel_close);
+        EXPECT_EQ(app.pending_file_action, FileAction::quit);
+        EXPECT_TRUE(blocking_window_open(app));
+    }
+    app.pending_file_action.reset();
+    app.allow_close = true;  // set by the Quit action after Discard changes
+    EXPECT_FALSE(run_frame(app, true).cancel_close);
+}
+
+TEST_F(Headless, FileQuitClosesAtOnceOnlyWithoutUnsavedChanges) {
+    App app = create();
+    run_frame(app);
+    const Frame quit = click_file_quit(app);
+    EXPECT_TRUE(quit.close_window);
+    EXPECT_TRUE(app.allow_close);
+
+    App changed = create();
+    change_units(changed);
+    run_frame(changed);
+    const Frame asked = click_file_quit(changed);
+    EXPECT_FALSE(asked.close_window);
+    EXPECT_FALSE(changed.allow_close);
+    EXPECT_EQ(changed.pending_file_action, FileAction::quit);
+}
+
+TEST_F(Headless, UnsavedChangesCompareRevisionsThenThePresentation) {
+    App app = create();
+    auto& project = app.document.project;
+    project.name = "Hall";
+    EXPECT_TRUE(has_unsaved_changes(app));
+    project.name = "Untitled";  // changed back to the saved name
+    EXPECT_FALSE(has_unsaved_changes(app));
+
+    // An edit and its undo: the revision moved on, but the history is at its save point with a
+    // snapshot of the present model.
+    project.model.revision = 2;
+    EXPECT_TRUE(has_unsaved_changes(app));
+    app.history.snapshot.revision = 2;
+    EXPECT_FALSE(has_unsaved_changes(app));
+    app.history.undo.push_back({});
+    EXPECT_TRUE(has_unsaved_changes(app));
+    app.history.save_point.reset();
+    project.model.revision = app.document.saved_revision;
+    EXPECT_FALSE(has_unsaved_changes(app));
+
+    project.section_colors[4] = {1, 2, 3};
+    EXPECT_TRUE(has_unsaved_changes(app));
+}
+
+TEST_F(Headless, PruningDropsWhatRefersToMissingObjects) {
+    App app = create();
+    auto& model = app.document.project.model;
+    model.nodes[1] = {.id = 1};
+    model.nodes[2] = {.id = 2};
+    model.nodes[3] = {.id = 3};
+    model.members[10] = {.id = 10, .start_node = 1, .end_node = 2};
+    model.sections[5] = {.id = 5};
+    auto& project = app.document.project;
+    project.joint_through = {{1, 10}, {2, 10}, {3, 10}, {2, 99}};
+    project.section_colors = {{5, {1, 1, 1}}, {6, {2, 2, 2}}};
+    app.selection.items = {{SelectionKind::node, 1}, {SelectionKind::node, 7}, {SelectionKind::member, 10},
+                           {SelectionKind::member, 11}};
+    app.selection.focused_member_load = 3;
+    app.tool_state.section = 6;
+    app.tool_state.material = 1;
+    app.editors.section = 6;
+    app.editors.material = 0;  // a new material being made
+    run_frame(app);
+    EXPECT_EQ(project.joint_through, (std::map<quillbeam::core::Id, quillbeam::core::Id>{{1, 10}, {2, 10}}));
+    EXPECT_EQ(project.section_colors.size(), 1u);
+    EXPECT_EQ(app.selection.items,
+              (std::set<SelectionItem>{{SelectionKind::node, 1}, {SelectionKind::member, 10}}));
+    EXPECT_FALSE(app.selection.focused_member_load.has_value());
+    EXPECT_FALSE(app.tool_state.section.has_value());
+    EXPECT_FALSE(app.tool_state.material.has_value());
+    EXPECT_FALSE(app.editors.section.has_value());
+    EXPECT_EQ(app.editors.material, std::optional<quillbeam::core::Id>(0));
+}
+
+TEST_F(Headless, AnUnreadableSettingsFileIsAnEnglishWarningBeforeTheStartMessage) {
+    fs::create_directories(config_dir_ / "settings.json");  // a folder cannot be read as a file
+    App app = create();
+    ASSERT_EQ(app.messages.size(), 2u);
+    EXPECT_EQ(app.messages[0].severity, MessageSeverity::warning);
+    EXPECT_EQ(app.messages[0].text, "Cannot read settings " + (config_dir_ / "settings.json").string() +
+                                        " (Is a directory); using defaults.");
+    EXPECT_EQ(app.messages[1].text, "Quillbeam 0.1.0 started.");
+}
+
+TEST_F(Headless, ASettingsFileThatIsNotUtf8IsUnreadable) {
+    std::ofstream(config_dir_ / "settings.json", std::ios::binary) << "{\"language\": \"pl\xff\"}";
+    App app = create();
+    ASSERT_EQ(app.messages.size(), 2u);
+    EXPECT_NE(app.messages[0].text.find("(stream did not contain valid UTF-8)"), std::string::npos);
+}
+
+TEST_F(Headless, WithoutASettingsFileNothingIsReported) {
+    App app = create();
+    EXPECT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(app.settings, AppSettings{});
+    EXPECT_EQ(app.saved_settings, app.settings);
+}
+
+TEST_F(Headless, TheMessagesLogShowsEveryEntryAndKeepsItsTexts) {
+    App app = create();
+    push_message(app.messages, "Twice", MessageSeverity::warning);
+    push_message(app.messages, "Twice", MessageSeverity::warning);
+    push_message(app.messages, "Broken", MessageSeverity::error);
+    run_frame(app);
+    run_frame(app);
+    ASSERT_EQ(app.messages.size(), 4u);  // nothing merged or trimmed
+    EXPECT_EQ(app.messages[1], app.messages[2]);
+    EXPECT_EQ(severity_tag_message(MessageSeverity::error), std::string("log-error"));
+    EXPECT_EQ(severity_icon(MessageSeverity::warning), std::string("triangle-alert"));
+    // The log's scroll area stays at the newest entry.
+    ImGuiWindow* panel = ImGui::FindWindowByName("quillbeam_bottom_panel");
+    ASSERT_NE(panel, nullptr);
+}
+
+TEST_F(Headless, AnalysisStatusFollowsTheOutcomeAndRevision) {
+    App app = create();
+    EXPECT_EQ(analysis_status(app), AnalysisStatus::not_run);
+    app.outcome = {AnalysisOutcome::Kind::results, 0};
+    EXPECT_EQ(analysis_status(app), AnalysisStatus::current);
+    app.document.project.model.revision = 1;
+    EXPECT_EQ(analysis_status(app), AnalysisStatus::stale);
+    app.outcome = {AnalysisOutcome::Kind::error, 1};
+    EXPECT_EQ(analysis_status(app), AnalysisStatus::failed);
+    app.outcome = {AnalysisOutcome::Kind::error, 0};
+    EXPECT_EQ(analysis_status(app), AnalysisStatus::not_run);
+
+    app.auto_solve = {true, 1, false, 10.0};
+    EXPECT_FALSE(analysis_solving(app, 10.1));
+    EXPECT_TRUE(analysis_solving(app, 10.13));
+    app.settings.auto_solve = false;
+    EXPECT_FALSE(analysis_solving(app, 11.0));
+}

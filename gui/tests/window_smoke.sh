@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the built program under a virtual X server, waits for its window titled
+# "Untitled — Quillbeam", asks it to close as the window manager would, and expects exit status 0.
+# Usage: window_smoke.sh path/to/quillbeam
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1
+work=$2
+here=$3
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out.log" 2>"$work/err.log" &
+pid=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Untitled — Quillbeam$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  if ! kill -0 "$pid" 2>/dev/null; then break; fi
+  sleep 0.2
+done
+if [[ -z "$window" ]]; then
+  echo "no window titled 'Untitled — Quillbeam' appeared" >&2
+  cat "$work/out.log" "$work/err.log" >&2
+  kill "$pid" 2>/dev/null
+  exit 1
+fi
+xprop -id "$window" WM_CLASS WM_NAME _NET_WM_NAME >&2 || true
+if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then
+  sleep 1
+  xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true
+fi
+# WM_DELETE_WINDOW, as a window manager sends it for the close button.
+python3 "$here/wm_close.py" "$window"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not exit after the close request" >&2
+  kill "$pid"
+  exit 1
+fi
+wait "$pid"
+status=$?
+cat "$work/out.log"
+[[ $status -eq 0 ]] || { echo "exit status $status" >&2; cat "$work/err.log" >&2; exit 1; }
+grep -q "starting Quillbeam 0.1.0" "$work/out.log" || { echo "no start line in the log" >&2; exit 1; }
+INNER
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
