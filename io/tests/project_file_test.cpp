@@ -53,15 +53,8 @@ std::string read_failure(const std::string& text) {
     return message(result.error());
 }
 
-TEST(ProjectFile, EmptyProjectIsWrittenByteForByte) {
-    auto text = project_to_json(core::new_project("Untitled"));
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, R"({
-  "format_version": 1,
-  "project": {
-    "name": "Untitled"
-  },
-  "units": {
+// The units block of the structural display units, as written.
+const std::string default_units_text = R"(  "units": {
     "length": "m",
     "section_dimension": "mm",
     "force": "kN",
@@ -71,7 +64,17 @@ TEST(ProjectFile, EmptyProjectIsWrittenByteForByte) {
     "displacement": "mm",
     "rotation": "mrad"
   },
-  "materials": [],
+)";
+
+TEST(ProjectFile, EmptyProjectIsWrittenByteForByte) {
+    auto text = project_to_json(core::new_project("Untitled"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, R"({
+  "format_version": 1,
+  "project": {
+    "name": "Untitled"
+  },
+)" + default_units_text + R"(  "materials": [],
   "sections": [],
   "nodes": [],
   "members": [],
@@ -108,17 +111,7 @@ TEST(ProjectFile, SmallProjectIsWrittenByteForByte) {
   "project": {
     "name": "Beam"
   },
-  "units": {
-    "length": "m",
-    "section_dimension": "mm",
-    "force": "kN",
-    "moment": "kN·m",
-    "distributed_load": "kN/m",
-    "stress": "MPa",
-    "displacement": "mm",
-    "rotation": "mrad"
-  },
-  "materials": [
+)" + default_units_text + R"(  "materials": [
     {
       "id": 1,
       "name": "S235",
