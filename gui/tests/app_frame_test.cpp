@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/panels.hpp"
+#include "gui/src/icons/lucide.hpp"
 
 using namespace quillbeam::gui;
 namespace fs = std::filesystem;
@@ -279,4 +281,76 @@ TEST_F(Headless, AnalysisStatusFollowsTheOutcomeAndRevision) {
     EXPECT_TRUE(analysis_solving(app, 10.13));
     app.settings.auto_solve = false;
     EXPECT_FALSE(analysis_solving(app, 11.0));
+}
+
+TEST_F(Headless, BothFontsHoldTheLettersSymbolsAndIconsOfTheTexts) {
+    App app = create();
+    ASSERT_NE(app.fonts.proportional, nullptr);
+    ASSERT_NE(app.fonts.monospace, nullptr);
+    EXPECT_EQ(ImGui::GetIO().FontDefault, app.fonts.proportional);
+    // ł Č ő Ж ё α Δ φ ₀ ² ⁴ × … — → ≤ · and the icons info, triangle-alert, circle-x
+    const ImWchar needed[] = {0x0142, 0x010C, 0x0151, 0x0416, 0x0451, 0x03B1, 0x0394, 0x03C6,
+                              0x2080, 0x00B2, 0x2074, 0x00D7, 0x2026, 0x2014, 0x2192, 0x2264,
+                              0x00B7, 0xE0F9, 0xE193, 0xE084};
+    for (ImFont* font : {app.fonts.proportional, app.fonts.monospace})
+        for (const ImWchar c : needed)
+            EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
+}
+
+TEST_F(Headless, TheBottomPanelLiesAboveTheStatusBarAndItsTabsSwitch) {
+    App app = create();
+    run_frame(app);
+    ImGuiWindow* bottom = ImGui::FindWindowByName("quillbeam_bottom_panel");
+    ImGuiWindow* status = ImGui::FindWindowByName("quillbeam_status_bar");
+    ImGuiWindow* left = ImGui::FindWindowByName("quillbeam_project_tree");
+    ImGuiWindow* right = ImGui::FindWindowByName("quillbeam_properties");
+    ImGuiWindow* central = ImGui::FindWindowByName("quillbeam_central");
+    ASSERT_TRUE(bottom && status && left && right && central);
+    EXPECT_FLOAT_EQ(bottom->Pos.y + bottom->Size.y, status->Pos.y);
+    EXPECT_FLOAT_EQ(bottom->Size.y, 200.0f);
+    EXPECT_FLOAT_EQ(left->Size.x, 240.0f);
+    EXPECT_FLOAT_EQ(right->Size.x, 368.0f);
+    EXPECT_FLOAT_EQ(left->Pos.y + left->Size.y, bottom->Pos.y);  // side panels end at the bottom panel
+    EXPECT_FLOAT_EQ(central->Pos.x, left->Pos.x + left->Size.x);
+    EXPECT_FLOAT_EQ(central->Pos.x + central->Size.x, right->Pos.x);
+
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float first = ImGui::CalcTextSize((lucide_glyph("message-square") + "  Messages").c_str()).x;
+    const ImVec2 results(bottom->Pos.x + style.WindowPadding.x + first + style.ItemSpacing.x + 10.0f,
+                         bottom->Pos.y + style.WindowPadding.y + ImGui::GetFontSize() / 2.0f);
+    click(app, results);
+    EXPECT_EQ(app.bottom_tab, BottomTab::results);
+    click(app, results);  // the selected tab: nothing changes
+    EXPECT_EQ(app.bottom_tab, BottomTab::results);
+
+    app.left_panel_open = false;
+    run_frame(app);
+    EXPECT_FLOAT_EQ(central->Pos.x, 0.0f);
+}
+
+TEST_F(Headless, DraggingTheHandlesResizesThePanelsWithinBounds) {
+    App app = create();
+    run_frame(app);
+    ImGuiWindow* bottom = ImGui::FindWindowByName("quillbeam_bottom_panel");
+    ASSERT_NE(bottom, nullptr);
+    ImGuiIO& io = ImGui::GetIO();
+    auto drag = [&](ImVec2 from, ImVec2 to) {
+        io.MousePos = from;
+        run_frame(app);
+        io.MouseDown[0] = true;
+        run_frame(app);
+        io.MousePos = to;
+        run_frame(app);
+        io.MouseDown[0] = false;
+        run_frame(app);
+    };
+    const float top = bottom->Pos.y;
+    drag(ImVec2(600.0f, top + 2.0f), ImVec2(600.0f, top - 48.0f));
+    EXPECT_FLOAT_EQ(app.panel_sizes.bottom_height, 250.0f);
+
+    ImGuiWindow* left = ImGui::FindWindowByName("quillbeam_project_tree");
+    const float edge = left->Pos.x + left->Size.x - 2.0f;
+    drag(ImVec2(edge, 300.0f), ImVec2(edge - 500.0f, 300.0f));
+    run_frame(app);
+    EXPECT_FLOAT_EQ(app.panel_sizes.left_width, min_side_width);  // held at its least width
 }

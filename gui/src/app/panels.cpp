@@ -29,8 +29,14 @@ float strip_height() {
 // An invisible button over the edge strip; the pointer's movement while it is held, px.
 ImVec2 drag_handle(const char* id, ImVec2 pos, ImVec2 size, ImGuiMouseCursor cursor) {
     const ImVec2 saved = ImGui::GetCursorScreenPos();
+    // The handle lies in the window's padding, outside the clip rectangle of its content.
+    const ImVec2 window_min = ImGui::GetWindowPos();
+    const ImVec2 window_size = ImGui::GetWindowSize();
+    ImGui::PushClipRect(window_min, ImVec2(window_min.x + window_size.x, window_min.y + window_size.y),
+                        false);
     ImGui::SetCursorScreenPos(pos);
     ImGui::InvisibleButton(id, size);
+    ImGui::PopClipRect();
     ImVec2 delta(0.0f, 0.0f);
     if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(cursor);
     if (ImGui::IsItemActive()) delta = ImGui::GetIO().MouseDelta;
