@@ -1,7 +1,8 @@
 // Linear analysis of rectangular grid frames (rigid joints, fixed bases, uniform loads on the
 // beams, a horizontal load at each floor) of N × N bays: the whole build_fem_problem plus the
 // first solve_load_case, each step on its own, and the raw CHOLMOD analyse + factorise + solve
-// of the same K_ff for comparison.
+// of the same K_ff for comparison. On a shared machine run it with OMP_NUM_THREADS=1 and
+// OPENBLAS_NUM_THREADS=1: spinning OpenMP threads of CHOLMOD otherwise dominate the timings.
 
 #include <benchmark/benchmark.h>
 
