@@ -23,4 +23,13 @@ SolverResult<std::unique_ptr<Factorization>> SparseCholeskySolver::factorize(
     return std::unique_ptr<Factorization>(std::move(*factorization));
 }
 
+SolverResult<std::unique_ptr<Factorization>> SparseCholeskySolver::refactorize(
+    const SparseMatrix& k, const Factorization& previous) const {
+    const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&previous);
+    if (sparse == nullptr) return factorize(k);
+    auto factorization = sparse_cholesky_refactorize(*this, k, *sparse);
+    if (!factorization) return std::unexpected(std::move(factorization.error()));
+    return std::unique_ptr<Factorization>(std::move(*factorization));
+}
+
 }  // namespace quillbeam::fem

@@ -31,6 +31,12 @@ public:
     virtual std::string debug_description() const = 0;
     // K is read, never changed.
     virtual SolverResult<std::unique_ptr<Factorization>> factorize(const SparseMatrix& k) const = 0;
+    // The result of factorize(k); a solver may reuse what `previous`, made by it for a matrix
+    // of the same pattern (a new tangent stiffness), knows about ordering and structure.
+    virtual SolverResult<std::unique_ptr<Factorization>> refactorize(
+        const SparseMatrix& k, const Factorization& /*previous*/) const {
+        return factorize(k);
+    }
 };
 
 // Chooses the factorisation kernel through the supernodal flop-ratio threshold of the
@@ -64,6 +70,8 @@ public:
 
     std::string debug_description() const override;
     SolverResult<std::unique_ptr<Factorization>> factorize(const SparseMatrix& k) const override;
+    SolverResult<std::unique_ptr<Factorization>> refactorize(
+        const SparseMatrix& k, const Factorization& previous) const override;
 };
 
 }  // namespace quillbeam::fem

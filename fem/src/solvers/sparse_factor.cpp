@@ -74,14 +74,17 @@ SolverError sparse_failure(std::string message) {
 
 struct CholeskyFactor {
     cholmod_factor* l = nullptr;
+    // The ordering and structure alone (no values), for a matrix of the same pattern.
+    cholmod_factor* symbolic = nullptr;
 
     CholeskyFactor() = default;
     CholeskyFactor(const CholeskyFactor&) = delete;
     CholeskyFactor& operator=(const CholeskyFactor&) = delete;
     ~CholeskyFactor() {
-        if (l != nullptr) {
+        if (l != nullptr || symbolic != nullptr) {
             Common common;
-            cholmod_l_free_factor(&l, common.get());
+            if (l != nullptr) cholmod_l_free_factor(&l, common.get());
+            if (symbolic != nullptr) cholmod_l_free_factor(&symbolic, common.get());
         }
     }
 
@@ -119,8 +122,17 @@ struct CholeskyFactor {
     }
 };
 
-SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
-    const SparseCholeskySolver& solver, const SparseMatrix& k_in) {
+namespace {
+
+bool same_pattern(const SparseMatrix& a, const SparseMatrix& b) {
+    return a.rows() == b.rows() && a.cols() == b.cols() && a.nonZeros() == b.nonZeros() &&
+           std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.cols() + 1, b.outerIndexPtr()) &&
+           std::equal(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros(), b.innerIndexPtr());
+}
+
+// `reuse`, when given, holds the symbolic analysis of a matrix with the same pattern as k.
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
+    const SparseCholeskySolver& solver, const SparseMatrix& k_in, const CholeskyFactor* reuse) {
     SparseMatrix k = k_in;
     k.makeCompressed();
     const auto rows = static_cast<std::size_t>(k.rows());
@@ -184,7 +196,14 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_facto
 
     cholmod_sparse a = upper_view(k);
     auto factor = std::make_shared<CholeskyFactor>();
-    factor->l = cholmod_l_analyze(&a, cc);
+    if (reuse != nullptr) {
+        factor->symbolic = cholmod_l_copy_factor(reuse->symbolic, cc);
+    } else {
+        factor->symbolic = cholmod_l_analyze(&a, cc);
+    }
+    if (factor->symbolic != nullptr && cc->status >= CHOLMOD_OK) {
+        factor->l = cholmod_l_copy_factor(factor->symbolic, cc);
+    }
     if (factor->l == nullptr || cc->status < CHOLMOD_OK) {
         return std::unexpected(sparse_failure(fmt::format(
             "symbolic factorization: {}",
@@ -216,6 +235,23 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_facto
     factorization->k = std::move(k);
     factorization->factor = std::move(factor);
     return factorization;
+}
+
+}  // namespace
+
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, const SparseMatrix& k) {
+    return factorize_checked(solver, k, nullptr);
+}
+
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_refactorize(
+    const SparseCholeskySolver& solver, const SparseMatrix& k_in,
+    const SparseCholeskyFactorization& previous) {
+    SparseMatrix k = k_in;
+    k.makeCompressed();
+    const bool reusable = previous.factor != nullptr && previous.factor->symbolic != nullptr &&
+                          same_pattern(k, previous.k);
+    return factorize_checked(solver, k, reusable ? previous.factor.get() : nullptr);
 }
 
 std::string SparseCholeskyFactorization::debug_description() const {

@@ -33,4 +33,10 @@ public:
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
     const SparseCholeskySolver& solver, const SparseMatrix& k);
 
+// The same checks and result, reusing the ordering and structure of `previous` when k has
+// exactly its stored pattern (else a fresh analysis).
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_refactorize(
+    const SparseCholeskySolver& solver, const SparseMatrix& k,
+    const SparseCholeskyFactorization& previous);
+
 }  // namespace quillbeam::fem
