@@ -1,0 +1,195 @@
+#include "analysis/src/diagrams.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <variant>
+
+#include "core/src/model/entity.hpp"
+#include "core/src/model/queries.hpp"
+#include "fem/src/assembly/element_loads.hpp"
+#include "fem/src/member_loads/mod.hpp"
+
+namespace quillbeam::analysis {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+fem::FemError member_missing(core::Id member) {
+    return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}};
+}
+
+// The constants of an element as the deflection line needs them.
+struct ElementConstants {
+    double length = 0.0;
+    double c = 1.0;
+    double s = 0.0;
+    double ea = 0.0;
+    double ei = 0.0;
+    double shear_flexibility = 0.0;  // 1/(G·A_s), 1/N
+    bool no_bending = false;
+};
+
+ElementConstants element_constants(const fem::Element& element) {
+    if (const auto* truss = std::get_if<fem::Truss>(&element)) {
+        return {truss->length, truss->cos, truss->sin, truss->ea, 0.0, 0.0, true};
+    }
+    const fem::FrameElement& e = std::get<fem::Frame>(element).element;
+    // The element keeps EI/(G·A_s) in m²; divided by EI it is the flexibility per unit shear.
+    const double phi = e.shear_flexibility == 0.0 ? 0.0 : e.shear_flexibility / e.ei;
+    return {e.length, e.cos, e.sin, e.ea, e.ei, phi, false};
+}
+
+fem::Diagram linear_diagram(double a, double b, double length) {
+    return fem::single_segment_diagram(length, {a, b});
+}
+
+}  // namespace
+
+fem::FemResult<MemberResults> member_results(const core::Model& model,
+                                             const std::vector<fem::Element>& elements,
+                                             const fem::CaseSolution& solution) {
+    const std::map<core::Id, std::vector<fem::LoadPiece>> loads =
+        fem::group_loads_by_member(solution.member_loads);
+    std::map<core::Id, const fem::ElementEndForces*> records;
+    for (const fem::ElementEndForces& record : solution.element_forces) {
+        records.try_emplace(record.member_id, &record);
+    }
+    static const std::vector<fem::LoadPiece> no_pieces;
+
+    MemberResults out;
+    for (const fem::Element& element : elements) {
+        const core::Id id = fem::element_member_id(element);
+        const ElementConstants k = element_constants(element);
+        const auto record_it = records.find(id);
+        if (record_it == records.end()) return std::unexpected(member_missing(id));
+        const fem::ElementEndForces& record = *record_it->second;
+
+        const auto pieces_it = loads.find(id);
+        const fem::ElementLoads load =
+            fem::load_diagrams(k.length, pieces_it == loads.end() ? no_pieces : pieces_it->second);
+
+        const auto points = core::member_end_points(model, id);
+        if (!points) return std::unexpected(member_missing(id));
+
+        const double fx1 = record.end_forces[0];
+        const double fy1 = record.end_forces[1];
+        const double m1 = record.end_forces[2];
+        MemberForceDiagrams d;
+        d.n = fem::diagram_add_linear(fem::diagram_scaled(load.axial, -1.0), -fx1, 0.0);
+        d.v = fem::diagram_add_linear(load.transverse, fy1, 0.0);
+        d.m = fem::diagram_add_linear(load.moment, -m1, fy1);
+        d.length = k.length;
+
+        MemberEndForces forces{};
+        std::copy(record.end_forces.begin(), record.end_forces.end(), forces.begin());
+        std::copy(record.section_forces.begin(), record.section_forces.end(), forces.begin() + 6);
+
+        std::array<double, 6> ends{};
+        std::copy(record.end_displacements.begin(), record.end_displacements.end(), ends.begin());
+        DeflectionLine line = member_deflection_line(
+            d.n, d.v, d.m, k.ea, k.ei, load.thermal_strain, load.thermal_curvature,
+            k.shear_flexibility, k.no_bending, ends, k.length);
+
+        out.end_forces.emplace(id, forces);
+        out.deflections.emplace(
+            id, MemberDeflection{std::move(line.u), std::move(line.v), points->start.x,
+                                 points->start.y, k.length, k.c, k.s, ends, k.no_bending});
+        out.diagrams.emplace(id, std::move(d));
+    }
+    return out;
+}
+
+DeflectionLine member_deflection_line(const fem::Diagram& n, const fem::Diagram& v,
+                                      const fem::Diagram& m, double ea, double ei,
+                                      double thermal_strain, double thermal_curvature,
+                                      double shear_flexibility, bool no_bending,
+                                      const std::array<double, 6>& end_displacements,
+                                      double length) {
+    const auto& [u1, v1, theta1, u2, v2, theta2] = end_displacements;
+    (void)u2;
+    (void)theta2;
+    DeflectionLine line;
+    line.u = fem::diagram_integral(
+        fem::diagram_add_linear(fem::diagram_scaled(n, 1.0 / ea), thermal_strain, 0.0), u1);
+    if (no_bending) {
+        line.v = linear_diagram(v1, (v2 - v1) / length, length);
+        return line;
+    }
+    const fem::Diagram theta = fem::diagram_integral(
+        fem::diagram_add_linear(fem::diagram_scaled(m, 1.0 / ei), thermal_curvature, 0.0),
+        theta1);
+    const fem::Diagram slope =
+        shear_flexibility == 0.0 ? theta : fem::diagram_add_scaled(theta, v, -shear_flexibility);
+    line.v = fem::diagram_integral(slope, v1);
+    return line;
+}
+
+DeflectionLine hermite_deflection(const std::array<double, 6>& end_displacements, double length,
+                                  bool no_bending) {
+    const auto& [u1, v1, theta1, u2, v2, theta2] = end_displacements;
+    const double l = length;
+    DeflectionLine line;
+    line.u = linear_diagram(u1, (u2 - u1) / l, l);
+    if (no_bending) {
+        line.v = linear_diagram(v1, (v2 - v1) / l, l);
+        return line;
+    }
+    const double a2 = (-3.0 * v1 - 2.0 * theta1 * l + 3.0 * v2 - theta2 * l) / (l * l);
+    const double a3 = (2.0 * v1 + theta1 * l - 2.0 * v2 + theta2 * l) / (l * l * l);
+    line.v = fem::single_segment_diagram(l, {v1, theta1, a2, a3});
+    return line;
+}
+
+fem::Diagram join_part_diagrams(const std::vector<fem::Diagram>& parts, double length) {
+    if (parts.size() == 1) return parts.front();
+    fem::Diagram joined;
+    const double n = static_cast<double>(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double lower = length * static_cast<double>(i) / n;
+        const double upper =
+            i + 1 == parts.size() ? length : length * static_cast<double>(i + 1) / n;
+        const std::vector<fem::PolySegment>& segments = parts[i].segments;
+        for (std::size_t j = 0; j < segments.size(); ++j) {
+            fem::PolySegment segment = segments[j];
+            segment.start = j == 0 ? lower : segment.start + lower;
+            segment.end =
+                j + 1 == segments.size() ? upper : std::min(segment.end + lower, upper);
+            joined.segments.push_back(std::move(segment));
+        }
+    }
+    return joined;
+}
+
+std::pair<double, double> member_local_displacement_at(const MemberDeflection& deflection,
+                                                       double x) {
+    const double at = std::clamp(x, 0.0, deflection.length);
+    const std::optional<double> u = fem::diagram_value_at(deflection.u, at);
+    const std::optional<double> v = fem::diagram_value_at(deflection.v, at);
+    return {u.value_or(nan), v.value_or(nan)};
+}
+
+std::pair<double, double> member_global_displacement_at(const MemberDeflection& deflection,
+                                                        double x) {
+    const auto [u, v] = member_local_displacement_at(deflection, x);
+    return {u * deflection.c - v * deflection.s, u * deflection.s + v * deflection.c};
+}
+
+std::vector<DeflectionSample> member_deflection_samples(const MemberDeflection& deflection,
+                                                        std::size_t n) {
+    const std::size_t count = std::max<std::size_t>(n, 1);
+    std::vector<DeflectionSample> samples;
+    samples.reserve(count + 1);
+    for (std::size_t j = 0; j <= count; ++j) {
+        const double x = j == count ? deflection.length
+                                    : deflection.length * static_cast<double>(j) /
+                                          static_cast<double>(count);
+        const auto [dx, dy] = member_global_displacement_at(deflection, x);
+        samples.push_back({deflection.x0 + deflection.c * x, deflection.y0 + deflection.s * x,
+                           dx, dy, x});
+    }
+    return samples;
+}
+
+}  // namespace quillbeam::analysis
