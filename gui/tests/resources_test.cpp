@@ -236,5 +236,19 @@ TEST(MessageResources, EveryWrittenTranslationMatchesEnglish) {
     }
 }
 
+TEST(MessageResources, TranslationsChooseTheirOwnPluralForms) {
+    const auto english = build_bundle("en", language_resources(UiLanguage::english));
+    const auto opened = [&](UiLanguage language, std::int64_t nodes, std::int64_t members) {
+        const auto bundle = build_bundle(language_code(language), language_resources(language));
+        return format_message(bundle, &english, "file-opened",
+                              {{"path", std::string("a.json")}, {"nodes", nodes}, {"members", members}});
+    };
+    EXPECT_EQ(opened(UiLanguage::polish, 2, 5), "Otwarto a.json (2 węzły, 5 prętów).");
+    EXPECT_EQ(opened(UiLanguage::polish, 1, 14), "Otwarto a.json (1 węzeł, 14 prętów).");
+    EXPECT_EQ(opened(UiLanguage::russian, 21, 3), "Открыт a.json (21 узел, 3 стержня).");
+    EXPECT_EQ(opened(UiLanguage::russian, 11, 0), "Открыт a.json (11 узлов, 0 стержней).");
+    EXPECT_EQ(opened(UiLanguage::german, 1, 2), "a.json geöffnet (1 Knoten, 2 Stäbe).");
+}
+
 }  // namespace
 }  // namespace quillbeam::gui

@@ -2,25 +2,42 @@
 
 #include "gui/src/embed.hpp"
 
-QUILLBEAM_EMBED(quillbeam_ftl_en_app, "src/locales/en/app.ftl");
-QUILLBEAM_EMBED(quillbeam_ftl_en_panels, "src/locales/en/panels.ftl");
-QUILLBEAM_EMBED(quillbeam_ftl_en_dialogs, "src/locales/en/dialogs.ftl");
-QUILLBEAM_EMBED(quillbeam_ftl_en_tools, "src/locales/en/tools.ftl");
-QUILLBEAM_EMBED(quillbeam_ftl_en_canvas, "src/locales/en/canvas.ftl");
-QUILLBEAM_EMBED(quillbeam_ftl_en_diagnostics, "src/locales/en/diagnostics.ftl");
+// The six resources of one language, in the order of the table below.
+#define QUILLBEAM_EMBED_LANGUAGE(code)                                                       \
+    QUILLBEAM_EMBED(quillbeam_ftl_##code##_app, "src/locales/" #code "/app.ftl");             \
+    QUILLBEAM_EMBED(quillbeam_ftl_##code##_panels, "src/locales/" #code "/panels.ftl");       \
+    QUILLBEAM_EMBED(quillbeam_ftl_##code##_dialogs, "src/locales/" #code "/dialogs.ftl");     \
+    QUILLBEAM_EMBED(quillbeam_ftl_##code##_tools, "src/locales/" #code "/tools.ftl");         \
+    QUILLBEAM_EMBED(quillbeam_ftl_##code##_canvas, "src/locales/" #code "/canvas.ftl");       \
+    QUILLBEAM_EMBED(quillbeam_ftl_##code##_diagnostics, "src/locales/" #code "/diagnostics.ftl")
+
+#define QUILLBEAM_LANGUAGE_TEXTS(code)                                                        \
+    std::array<std::string_view, 6> {                                                         \
+        embedded_text(quillbeam_ftl_##code##_app, quillbeam_ftl_##code##_app_end),            \
+            embedded_text(quillbeam_ftl_##code##_panels, quillbeam_ftl_##code##_panels_end),  \
+            embedded_text(quillbeam_ftl_##code##_dialogs, quillbeam_ftl_##code##_dialogs_end), \
+            embedded_text(quillbeam_ftl_##code##_tools, quillbeam_ftl_##code##_tools_end),    \
+            embedded_text(quillbeam_ftl_##code##_canvas, quillbeam_ftl_##code##_canvas_end),  \
+            embedded_text(quillbeam_ftl_##code##_diagnostics, quillbeam_ftl_##code##_diagnostics_end) \
+    }
+
+QUILLBEAM_EMBED_LANGUAGE(en);
+QUILLBEAM_EMBED_LANGUAGE(pl);
+QUILLBEAM_EMBED_LANGUAGE(de);
+QUILLBEAM_EMBED_LANGUAGE(sv);
+QUILLBEAM_EMBED_LANGUAGE(ru);
 
 namespace quillbeam::gui {
 
 std::array<std::string_view, 6> language_resources(UiLanguage language) {
-    if (language != UiLanguage::english) return {};
-    return {
-        embedded_text(quillbeam_ftl_en_app, quillbeam_ftl_en_app_end),
-        embedded_text(quillbeam_ftl_en_panels, quillbeam_ftl_en_panels_end),
-        embedded_text(quillbeam_ftl_en_dialogs, quillbeam_ftl_en_dialogs_end),
-        embedded_text(quillbeam_ftl_en_tools, quillbeam_ftl_en_tools_end),
-        embedded_text(quillbeam_ftl_en_canvas, quillbeam_ftl_en_canvas_end),
-        embedded_text(quillbeam_ftl_en_diagnostics, quillbeam_ftl_en_diagnostics_end),
-    };
+    switch (language) {
+    case UiLanguage::english: return QUILLBEAM_LANGUAGE_TEXTS(en);
+    case UiLanguage::polish: return QUILLBEAM_LANGUAGE_TEXTS(pl);
+    case UiLanguage::german: return QUILLBEAM_LANGUAGE_TEXTS(de);
+    case UiLanguage::swedish: return QUILLBEAM_LANGUAGE_TEXTS(sv);
+    case UiLanguage::russian: return QUILLBEAM_LANGUAGE_TEXTS(ru);
+    default: return {};
+    }
 }
 
 }  // namespace quillbeam::gui
