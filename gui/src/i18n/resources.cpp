@@ -26,6 +26,7 @@ QUILLBEAM_EMBED_LANGUAGE(pl);
 QUILLBEAM_EMBED_LANGUAGE(de);
 QUILLBEAM_EMBED_LANGUAGE(sv);
 QUILLBEAM_EMBED_LANGUAGE(ru);
+QUILLBEAM_EMBED_LANGUAGE(fr);
 
 namespace quillbeam::gui {
 
@@ -36,6 +37,7 @@ std::array<std::string_view, 6> language_resources(UiLanguage language) {
     case UiLanguage::german: return QUILLBEAM_LANGUAGE_TEXTS(de);
     case UiLanguage::swedish: return QUILLBEAM_LANGUAGE_TEXTS(sv);
     case UiLanguage::russian: return QUILLBEAM_LANGUAGE_TEXTS(ru);
+    case UiLanguage::french: return QUILLBEAM_LANGUAGE_TEXTS(fr);
     default: return {};
     }
 }
