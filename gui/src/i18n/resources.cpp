@@ -27,6 +27,7 @@ QUILLBEAM_EMBED_LANGUAGE(de);
 QUILLBEAM_EMBED_LANGUAGE(sv);
 QUILLBEAM_EMBED_LANGUAGE(ru);
 QUILLBEAM_EMBED_LANGUAGE(fr);
+QUILLBEAM_EMBED_LANGUAGE(es);
 
 namespace quillbeam::gui {
 
@@ -38,6 +39,7 @@ std::array<std::string_view, 6> language_resources(UiLanguage language) {
     case UiLanguage::swedish: return QUILLBEAM_LANGUAGE_TEXTS(sv);
     case UiLanguage::russian: return QUILLBEAM_LANGUAGE_TEXTS(ru);
     case UiLanguage::french: return QUILLBEAM_LANGUAGE_TEXTS(fr);
+    case UiLanguage::spanish: return QUILLBEAM_LANGUAGE_TEXTS(es);
     default: return {};
     }
 }

@@ -1,0 +1,193 @@
+## Common buttons and fields of the editor windows
+dialog-apply = Aplicar
+dialog-cancel = Cancelar
+dialog-ok = Aceptar
+dialog-name = Nombre
+dialog-name-required = se necesita un nombre
+
+## Material editor
+# $id (String) - already formatted
+material-title = Material { $id }
+material-new-title = Material nuevo
+material-catalog = Catálogo
+material-family-steel = Acero
+material-family-concrete = Hormigón
+material-family-timber = Madera
+material-family-aluminium = Aluminio
+material-family-masonry = Fábrica
+catalog-all-families = Todas las familias
+catalog-search-hint = Buscar…
+catalog-no-match = Nada coincide con el filtro.
+material-young-modulus = Módulo de Young E
+material-poisson-ratio = Coeficiente de Poisson ν
+material-density = Densidad ρ
+material-thermal-expansion = Dilatación térmica α_T
+material-thermal-expansion-hint = Coeficiente de dilatación térmica lineal, usado por las cargas térmicas en barras
+material-problem-e = el módulo de Young debe ser finito y positivo
+material-problem-nu = el coeficiente de Poisson debe ser finito, mayor que -1 y menor que 0.5
+material-problem-density = la densidad debe ser finita y no negativa
+material-problem-alpha = la dilatación térmica debe ser un número finito
+material-disclaimer = Los valores del catálogo son valores nominales habituales; compruébelos con la norma aplicable y los datos del fabricante.
+# $id (String) - already formatted; $name (String) - already formatted
+material-saved = Material { $id } "{ $name }" guardado.
+# $error (String) - already formatted
+material-not-saved = Material no guardado: { $error }.
+
+## Cross-section editor
+# $id (String) - already formatted
+section-title = Sección { $id }
+section-new-title = Sección nueva
+section-rectangular = Rectangular
+section-circular = Circular
+section-generic = Genérica (solo A e I)
+section-i-profile = Perfil I / H
+section-tapered-i = I de alas inclinadas (IPN)
+section-channel = U (alas paralelas)
+section-t-section = Sección en T
+section-asymmetric-i = Viga armada (alas desiguales)
+section-angle = Angular (L)
+section-top-flange-width = Ancho del ala superior b_t
+section-top-flange-thickness = Espesor del ala superior t_ft
+section-bottom-flange-width = Ancho del ala inferior b_b
+section-bottom-flange-thickness = Espesor del ala inferior t_fb
+section-leg-height = Lado vertical h
+section-leg-width = Lado horizontal b
+section-leg-thickness = Espesor del lado t
+section-built-up = Compuesta (partes apiladas)
+section-parts = Partes
+section-parts-empty = Aún no hay partes: prepare una abajo y añádala.
+section-part-draft = Parte a añadir
+section-add-part = Añadir parte arriba
+section-apply-to-part = Aplicar a la parte seleccionada
+section-stack-top = Arriba
+section-stack-bottom = Abajo
+section-place-left = Izquierda
+section-place-right = Derecha
+section-center-x = Centrar
+section-rotate-part = Girar 90°
+section-flip-y = Voltear verticalmente
+section-flip-x = Voltear horizontalmente
+section-duplicate-part = Duplicar
+section-remove-part = Quitar
+section-part-label = Etiqueta
+section-offset-x = Desplazamiento dx
+section-offset-y = Desplazamiento dy
+section-part-material = Material
+section-part-member-material = Material de la barra
+section-composite-base = Mixta con el material base
+section-stack-orientation = Toda la pila
+section-profile-catalog = Catálogo de perfiles
+profile-family-ipe = IPE
+profile-family-hea = HEA
+profile-family-heb = HEB
+profile-family-ipn = IPN (alas inclinadas)
+profile-family-upe = UPE
+profile-family-chs = Tubo / CHS
+profile-family-shs = SHS
+profile-family-rhs = RHS
+profile-family-equal-angle = Angular de lados iguales
+profile-family-unequal-angle = Angular de lados desiguales
+section-auto-name = Nombre automático
+section-auto-name-hint = Volver a nombrar la sección según su forma y dimensiones.
+section-orientation = Orientación
+section-rotated-90 = Girada 90° (eje débil)
+section-rotated-90-hint = Gira la forma un cuarto de vuelta en sentido antihorario, de modo que la barra flecta respecto al eje débil de la sección.
+section-hollow-rectangular = Tubo rectangular (RHS/SHS)
+section-hollow-circular = Tubo circular (CHS)
+section-flange-width = Ancho del ala b
+section-web-thickness = Espesor del alma t_w
+section-flange-thickness = Espesor del ala t_f
+section-root-radius = Radio de acuerdo r
+section-toe-radius = Radio del borde del ala r₂
+section-flange-slope = Pendiente del ala
+section-tapered-flange-thickness-hint = Medido a un cuarto del ancho del ala desde su borde (EN 10365).
+section-wall-thickness = Espesor de pared t
+section-display-color = Color de visualización
+section-custom-color = propio
+section-width = Ancho b
+section-height = Canto h (plano de flexión)
+section-diameter = Diámetro d
+section-area = Área A
+section-inertia = Inercia I
+section-problem-rect = el ancho y el canto deben ser finitos y positivos
+section-problem-circle = el diámetro debe ser finito y positivo
+section-problem-generic-area = el área A debe ser finita y positiva
+section-problem-generic-inertia = la inercia I debe ser finita y no negativa
+section-problem-profile = las dimensiones deben ser positivas, y las alas, el alma, las paredes y los acuerdos deben caber en el contorno
+section-problem-built-up = las partes no forman una sección compuesta válida
+section-problem-built-up-empty = una sección compuesta necesita al menos una parte
+# $n (String) - already formatted
+section-problem-part = la parte { $n } tiene dimensiones que no describen una forma válida
+# $n (String) - already formatted
+section-problem-part-offset = la parte { $n } tiene un desplazamiento que no es un número finito
+# $id (String) - already formatted; $name (String) - already formatted
+section-saved = Sección { $id } "{ $name }" guardada.
+# $error (String) - already formatted
+section-not-saved = Sección no guardada: { $error }.
+
+## Load combination editor
+# $id (String) - already formatted
+combination-title = Combinación de cargas { $id }
+combination-new-title = Combinación de cargas nueva
+combination-description = Descripción
+combination-factor = Coeficiente
+combination-load-case = Hipótesis de carga
+# $case (String) - already formatted
+combination-case-missing-entry = { $case } (no existe)
+combination-remove = Quitar
+combination-add-case = Añadir hipótesis de carga
+combination-note = Las cargas de cada hipótesis se multiplican por su coeficiente y se calculan juntas.
+combination-no-cases = Esta combinación aún no tiene hipótesis de carga.
+# $case (String) - already formatted
+combination-case-missing = la hipótesis de carga { $case } no existe
+# $case (String) - already formatted
+combination-case-repeated = la hipótesis de carga { $case } aparece más de una vez
+# $case (String) - already formatted
+combination-factor-not-finite = el coeficiente de la hipótesis de carga { $case } no es un número finito
+# $id (String) - already formatted; $name (String) - already formatted
+combination-saved = Combinación de cargas { $id } "{ $name }" guardada.
+# $error (String) - already formatted
+combination-not-saved = Combinación de cargas no guardada: { $error }.
+
+## Cross-section preview
+section-preview-generic = Sin geometría: las propiedades se introducen directamente.
+section-preview-invalid = Estas dimensiones no describen una forma válida.
+
+## Member window
+# $id (String) - already formatted
+member-window-title = Barra { $id }
+member-window-properties = Estructura y propiedades
+member-window-loads = Cargas en la barra
+member-window-add-load = Añadir carga en la hipótesis actual
+# $load (String) - already formatted
+member-window-add-load-hint = Añade a esta barra la carga de la herramienta Carga en barra ({ $load }).
+member-window-edit-material = Editar material…
+member-window-edit-section = Editar sección…
+member-window-results = Resultados
+member-window-no-results = Sin resultados: ejecute el cálculo para ver los esfuerzos internos de esta barra.
+# $value (String) - already formatted; $at (String) - already formatted
+member-window-min = mín { $value } en { $at }
+# $value (String) - already formatted; $at (String) - already formatted
+member-window-max = máx { $value } en { $at }
+# $value (String) - already formatted; $at (String) - already formatted
+member-window-deflection = Mayor flecha { $value } en { $at }
+
+## Combination sway imperfection and the member profile editor
+combination-sway = Desplome φ₀
+combination-sway-hint = Desplome inicial φ₀ de esta combinación, usado por el cálculo de segundo orden
+combination-sway-too-large = el desplome es inusualmente grande
+# $id (String) - already formatted
+profile-title = Perfil de barra { $id }
+profile-new-title = Perfil de barra nuevo
+profile-base-material = Material base
+profile-default-theory = Teoría de vigas por defecto
+profile-new-section = Sección nueva…
+profile-edit-section = Editar sección…
+profile-new-material = Material nuevo…
+profile-color-hint = Color de las barras con este perfil en el dibujo
+profile-problem-section = elija una sección
+profile-problem-material = elija un material
+# $id (String) - already formatted; $name (String) - already formatted
+profile-saved = Perfil de barra { $id } "{ $name }" guardado.
+# $error (String) - already formatted
+profile-not-saved = Perfil de barra no guardado: { $error }.
