@@ -28,6 +28,7 @@ QUILLBEAM_EMBED_LANGUAGE(sv);
 QUILLBEAM_EMBED_LANGUAGE(ru);
 QUILLBEAM_EMBED_LANGUAGE(fr);
 QUILLBEAM_EMBED_LANGUAGE(es);
+QUILLBEAM_EMBED_LANGUAGE(it);
 
 namespace quillbeam::gui {
 
@@ -40,6 +41,7 @@ std::array<std::string_view, 6> language_resources(UiLanguage language) {
     case UiLanguage::russian: return QUILLBEAM_LANGUAGE_TEXTS(ru);
     case UiLanguage::french: return QUILLBEAM_LANGUAGE_TEXTS(fr);
     case UiLanguage::spanish: return QUILLBEAM_LANGUAGE_TEXTS(es);
+    case UiLanguage::italian: return QUILLBEAM_LANGUAGE_TEXTS(it);
     default: return {};
     }
 }
