@@ -121,8 +121,7 @@ TEST(Localisation, LanguageSwitchesPerThreadWithEnglishFallback) {
     EXPECT_EQ(i18n_state().language, UiLanguage::czech);
     ASSERT_TRUE(i18n_state().fallback.has_value());
     EXPECT_EQ(i18n_state().primary.locale(), "cs");
-    // A message Czech lacks comes from English.
-    EXPECT_EQ(translate_args("app-started", {{"version", std::string("0.1.0")}}), "Quillbeam 0.1.0 started.");
+    EXPECT_EQ(translate_args("app-started", {{"version", std::string("0.1.0")}}), "Quillbeam 0.1.0 spuštěn.");
     std::thread([] {
         EXPECT_EQ(i18n_state().language, UiLanguage::english);
     }).join();

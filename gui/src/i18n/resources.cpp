@@ -29,6 +29,7 @@ QUILLBEAM_EMBED_LANGUAGE(ru);
 QUILLBEAM_EMBED_LANGUAGE(fr);
 QUILLBEAM_EMBED_LANGUAGE(es);
 QUILLBEAM_EMBED_LANGUAGE(it);
+QUILLBEAM_EMBED_LANGUAGE(cs);
 
 namespace quillbeam::gui {
 
@@ -42,6 +43,7 @@ std::array<std::string_view, 6> language_resources(UiLanguage language) {
     case UiLanguage::french: return QUILLBEAM_LANGUAGE_TEXTS(fr);
     case UiLanguage::spanish: return QUILLBEAM_LANGUAGE_TEXTS(es);
     case UiLanguage::italian: return QUILLBEAM_LANGUAGE_TEXTS(it);
+    case UiLanguage::czech: return QUILLBEAM_LANGUAGE_TEXTS(cs);
     default: return {};
     }
 }
