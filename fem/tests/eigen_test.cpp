@@ -61,7 +61,9 @@ void expect_eigenpairs(const Pencil& p, const std::vector<RitzPair>& pairs) {
         EXPECT_NEAR(pair.x.dot(kx), 1.0, 1e-10);
         EXPECT_LE(pair.residual, krylov_convergence_tolerance);
         EXPECT_LE((gx - pair.theta * kx).norm(), 1e-8 * std::abs(pair.theta) * kx.norm());
-        if (i > 0) EXPECT_GE(pairs[i - 1].theta, pair.theta);
+        if (i > 0) {
+            EXPECT_GE(pairs[i - 1].theta, pair.theta);
+        }
     }
 }
 
