@@ -51,9 +51,23 @@ FemResult<void> visit_element_stiffness(const std::vector<Element>& elements,
     return {};
 }
 
+std::size_t element_stiffness_entries(const std::vector<Element>& elements) {
+    std::size_t entries = 0;
+    for (const Element& element : elements) {
+        std::size_t active = 4;
+        if (const auto* frame = std::get_if<Frame>(&element)) {
+            const core::EndReleases& releases = frame->element.releases;
+            active = 6 - (releases.start_moment ? 1 : 0) - (releases.end_moment ? 1 : 0);
+        }
+        entries += active * active;
+    }
+    return entries;
+}
+
 FemResult<SparseMatrix> global_sparse_stiffness(const std::vector<Element>& elements,
                                                 const DofMap& dof_map) {
     std::vector<Triplet> triplets;
+    triplets.reserve(element_stiffness_entries(elements));
     const auto visited = visit_element_stiffness(
         elements, dof_map,
         [&](std::size_t r, std::size_t c, double v) { triplets.push_back({r, c, v}); });

@@ -2,6 +2,7 @@
 // The element visitor of every stiffness assembly, and the whole stiffness of an element list
 // (n × n in global equations, without springs or partition).
 
+#include <cstddef>
 #include <vector>
 
 #include "fem/src/assembly/sparse.hpp"
@@ -18,6 +19,9 @@ namespace quillbeam::fem {
 // for a key the map does not number.
 FemResult<void> visit_element_stiffness(const std::vector<Element>& elements,
                                         const DofMap& dof_map, const StiffnessSink& sink);
+
+// The number of entries visit_element_stiffness sends for these elements.
+std::size_t element_stiffness_entries(const std::vector<Element>& elements);
 
 FemResult<SparseMatrix> global_sparse_stiffness(const std::vector<Element>& elements,
                                                 const DofMap& dof_map);

@@ -31,15 +31,49 @@ FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t colum
         return std::unexpected(assembly_failed("IndexOverflow"));
     }
     try {
-        std::vector<Eigen::Triplet<double, SparseIndex>> entries;
-        entries.reserve(triplets.size());
-        for (const Triplet& t : triplets) {
-            entries.emplace_back(static_cast<SparseIndex>(t.row), static_cast<SparseIndex>(t.column),
-                                 t.value);
-        }
+        // Two stable counting passes, by row and then by column, give each column its entries
+        // in ascending rows with the triplets of one position adjacent in their given order;
+        // these are then summed in that order.
+        const std::size_t n = triplets.size();
+        std::vector<std::size_t> row_start(rows + 1, 0);
+        for (const Triplet& t : triplets) ++row_start[t.row + 1];
+        for (std::size_t r = 0; r < rows; ++r) row_start[r + 1] += row_start[r];
+        std::vector<std::size_t> by_row(n);
+        for (std::size_t k = 0; k < n; ++k) by_row[row_start[triplets[k].row]++] = k;
+
         SparseMatrix matrix(static_cast<SparseIndex>(rows), static_cast<SparseIndex>(columns));
-        matrix.setFromTriplets(entries.begin(), entries.end());
-        matrix.makeCompressed();
+        matrix.resizeNonZeros(static_cast<SparseIndex>(n));
+        SparseIndex* outer = matrix.outerIndexPtr();
+        SparseIndex* inner = matrix.innerIndexPtr();
+        double* values = matrix.valuePtr();
+        std::vector<SparseIndex> next(columns + 1, 0);
+        for (const Triplet& t : triplets) ++next[t.column + 1];
+        for (std::size_t c = 0; c < columns; ++c) next[c + 1] += next[c];
+        for (const std::size_t k : by_row) {
+            const Triplet& t = triplets[k];
+            const SparseIndex slot = next[t.column]++;
+            inner[slot] = static_cast<SparseIndex>(t.row);
+            values[slot] = t.value;
+        }
+
+        SparseIndex stored = 0;
+        SparseIndex begin = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const SparseIndex end = next[c];
+            outer[c] = stored;
+            for (SparseIndex k = begin; k < end; ++k) {
+                if (stored > outer[c] && inner[stored - 1] == inner[k]) {
+                    values[stored - 1] += values[k];
+                } else {
+                    inner[stored] = inner[k];
+                    values[stored] = values[k];
+                    ++stored;
+                }
+            }
+            begin = end;
+        }
+        outer[columns] = stored;
+        matrix.resizeNonZeros(stored);
         return matrix;
     } catch (const std::bad_alloc&) {
         return std::unexpected(assembly_failed("OutOfMemory"));

@@ -27,7 +27,8 @@ struct RotationRow {
 
 FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintPartition& partition,
                                                            const ElementVisitor& visitor,
-                                                           bool add_springs) {
+                                                           bool add_springs,
+                                                           std::size_t expected_entries) {
     const std::size_t n_f = partition.free.size();
     const std::size_t n_c = partition.constrained.size();
     const std::size_t m = n_f + n_c;
@@ -37,6 +38,14 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
     for (std::size_t i = 0; i < n_c; ++i) locations[partition.constrained[i]] = {false, i};
 
     std::vector<Triplet> ff, fc, cf, cc;
+    if (m > 0 && expected_entries > 0) {
+        // Most entries fall in K_ff; the blocks with a constrained side get their share.
+        const std::size_t constrained_share = expected_entries / m * n_c + n_c;
+        ff.reserve(expected_entries + (add_springs ? partition.springs.size() : 0));
+        fc.reserve(constrained_share);
+        cf.reserve(constrained_share);
+        cc.reserve(constrained_share);
+    }
     std::optional<std::pair<std::size_t, std::size_t>> outside;
     auto plain = [&](std::size_t r, std::size_t c, double v) {
         if (r >= m || c >= m) {
@@ -118,7 +127,7 @@ FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<El
     return assemble_constraint_blocks(
         partition,
         [&](const StiffnessSink& sink) { return visit_element_stiffness(elements, dof_map, sink); },
-        true);
+        true, element_stiffness_entries(elements));
 }
 
 FemResult<Vector> free_right_hand_side(const PartitionedStiffness& stiffness, const Vector& f_f,

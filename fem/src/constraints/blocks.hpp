@@ -30,10 +30,12 @@ using ElementVisitor = std::function<FemResult<void>(const StiffnessSink& sink)>
 
 // The blocks of the visitor's entries; with `add_springs` the partition's springs on free
 // equations are added to the K_ff diagonal (along support axes at inclined supports).
-// An entry on an equation beyond the partition gives AssemblyFailed.
+// An entry on an equation beyond the partition gives AssemblyFailed. `expected_entries`, the
+// number of entries the visitor is expected to send, only sizes the working storage.
 FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintPartition& partition,
                                                            const ElementVisitor& visitor,
-                                                           bool add_springs);
+                                                           bool add_springs,
+                                                           std::size_t expected_entries = 0);
 
 // The blocks of the elements' stiffness with the springs: DimensionMismatch "partition size"
 // when the partition does not cover exactly the equations of the map.
