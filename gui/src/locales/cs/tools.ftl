@@ -172,9 +172,9 @@ split-button = Rozdělit
 split-hint = Rozdělit na stejné části: nové uzly mezi nimi, uvolnění konců zůstanou na vnějších koncích, každé zatížení přejde na části.
 # $members (Number) - a count; $count (String) - already formatted
 split-done = { $members ->
-        [one] Rozdělen 1 prut na { $count } částí.
-        [few] Rozděleny { $members } pruty, každý na { $count } částí.
-       *[other] Rozděleno { $members } prutů, každý na { $count } částí.
+        [one] Rozdělen 1 prut (počet částí: { $count }).
+        [few] Rozděleny { $members } pruty (počet částí každého: { $count }).
+       *[other] Rozděleno { $members } prutů (počet částí každého: { $count }).
     }
 # $max (String) - already formatted; $count (Number) - a count
 split-error-count = Prut lze rozdělit na 2 až { $max } částí, ne na { $count }.
