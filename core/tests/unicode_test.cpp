@@ -44,3 +44,22 @@ TEST(LowerCasePerChar, FullMappingPerCodePoint) {
 
 }  // namespace
 }  // namespace quillbeam::core
+
+namespace quillbeam::core {
+namespace {
+
+TEST(AppendUtf8, EncodesEachLength) {
+    struct Row { char32_t code_point; const char* bytes; };
+    const Row rows[] = {
+        {U'A', "A"}, {U'\u00e9', "\xc3\xa9"}, {U'\u2074', "\xe2\x81\xb4"},
+        {U'\U0001F600', "\xf0\x9f\x98\x80"},
+    };
+    for (const Row& row : rows) {
+        std::string out = "x";
+        append_utf8(out, row.code_point);
+        EXPECT_EQ(out, std::string("x") + row.bytes);
+    }
+}
+
+}  // namespace
+}  // namespace quillbeam::core

@@ -22,6 +22,9 @@ bool is_blank(std::string_view text);
 // points: "ÄBC" → "äbc", "İ" → "i̇" (i and U+0307).
 std::string lower_case_per_char(std::string_view text);
 
+// Appends the UTF-8 bytes of one code point (at most U+10FFFF) to `out`.
+void append_utf8(std::string& out, char32_t code_point);
+
 // The pieces of `text` between runs of Unicode White_Space, in order, without empty pieces.
 // The views point into `text`.
 std::vector<std::string_view> split_white_space(std::string_view text);

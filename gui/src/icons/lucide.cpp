@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/src/text/unicode.hpp"
+
 namespace quillbeam::gui {
 namespace {
 
@@ -15,26 +17,6 @@ constexpr GlyphRow glyph_rows[] = {
 #include "gui/src/icons/lucide_codepoints.inc"
 };
 
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<char32_t> lucide_codepoint(std::string_view name) {
@@ -46,7 +28,9 @@ std::optional<char32_t> lucide_codepoint(std::string_view name) {
 
 std::string lucide_glyph(std::string_view name) {
     const auto codepoint = lucide_codepoint(name);
-    return codepoint ? utf8(*codepoint) : std::string{};
+    std::string glyph;
+    if (codepoint) core::append_utf8(glyph, *codepoint);
+    return glyph;
 }
 
 }  // namespace quillbeam::gui

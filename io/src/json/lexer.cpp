@@ -1,5 +1,7 @@
 #include "io/src/json/lexer.hpp"
 
+#include "core/src/text/unicode.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -26,23 +28,6 @@ int hex_value(char c) {
     return -1;
 }
 
-void append_utf8(std::string& out, std::uint32_t code_point) {
-    if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
-    } else if (code_point < 0x800) {
-        out += static_cast<char>(0xc0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3f));
-    } else if (code_point < 0x10000) {
-        out += static_cast<char>(0xe0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code_point & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (code_point >> 18));
-        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (code_point & 0x3f));
-    }
-}
 
 }  // namespace
 
@@ -237,7 +222,7 @@ Status Lexer::parse_unicode_escape(std::string& out) {
     const std::uint32_t n = *first;
     if (n >= 0xdc00 && n <= 0xdfff) return std::unexpected(error(syntax::lone_surrogate));
     if (n < 0xd800 || n > 0xdbff) {
-        append_utf8(out, n);
+        core::append_utf8(out, n);
         return {};
     }
     // A high surrogate: a low one must follow as a second escape.
@@ -250,7 +235,7 @@ Status Lexer::parse_unicode_escape(std::string& out) {
     if (!second) return std::unexpected(second.error());
     const std::uint32_t low = *second;
     if (low < 0xdc00 || low > 0xdfff) return std::unexpected(error(syntax::lone_surrogate));
-    append_utf8(out, (((n - 0xd800) << 10) | (low - 0xdc00)) + 0x10000);
+    core::append_utf8(out, (((n - 0xd800) << 10) | (low - 0xdc00)) + 0x10000);
     return {};
 }
 
