@@ -5,9 +5,8 @@
 
 #include "analysis/src/combination.hpp"
 #include "analysis/src/equilibrium.hpp"
-#include "core/src/model/diagnostics.hpp"
+#include "analysis/src/validation.hpp"
 #include "core/src/model/entity.hpp"
-#include "core/src/model/validate.hpp"
 #include "fem/src/problem.hpp"
 
 namespace quillbeam::analysis {
@@ -15,13 +14,6 @@ namespace {
 
 AnalysisError fem_failure(std::optional<CaseRef> source, fem::FemError error) {
     return analysis_error::Fem{source, std::move(error)};
-}
-
-std::vector<core::Diagnostic> warnings_of(const std::vector<core::Diagnostic>& diagnostics) {
-    std::vector<core::Diagnostic> warnings;
-    std::copy_if(diagnostics.begin(), diagnostics.end(), std::back_inserter(warnings),
-                 [](const core::Diagnostic& d) { return d.severity == core::Severity::Warning; });
-    return warnings;
 }
 
 AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
@@ -79,16 +71,12 @@ AnalysisResult<AnalysisResults> analysis_driver(const core::Model& model,
                                                 std::span<const core::Id> load_cases,
                                                 std::span<const core::Id> combinations,
                                                 core::AnalysisOrder order) {
-    std::vector<core::Diagnostic> diagnostics =
-        core::validate_for_analysis(model, load_cases, combinations);
-    if (core::has_errors(diagnostics)) {
-        return std::unexpected(analysis_error::Validation{std::move(diagnostics)});
-    }
-    const std::vector<core::Diagnostic> warnings = warnings_of(diagnostics);
+    auto warnings = validate_run(model, load_cases, combinations);
+    if (!warnings) return std::unexpected(std::move(warnings.error()));
     // The second-order iteration takes over the whole run here once it exists; until then
     // both orders run the first-order analysis, and its results say so in `order`.
     (void)order;
-    return first_order_run(model, load_cases, combinations, warnings);
+    return first_order_run(model, load_cases, combinations, *warnings);
 }
 
 AnalysisResult<std::map<core::Id, CaseResult>> run_load_cases(

@@ -34,7 +34,7 @@ Extended set_up(const core::Model& model) {
     }
     s.dof_map = build_dof_map(keys);
     s.partition = build_constraint_partition(s.dof_map, model);
-    auto system = check_partition_size(s.elements, s.dof_map, s.partition);
+    auto system = build_unreleased_system(s.elements, s.dof_map, s.partition);
     EXPECT_TRUE(system);
     s.system = *system;
     return s;
@@ -52,7 +52,7 @@ std::size_t free_position(const ConstraintPartition& p, std::size_t equation) {
     return 0;
 }
 
-TEST(CheckPartitionSize, WithoutReleasesTheSystemIsTheProblemsOwn) {
+TEST(BuildUnreleasedSystem, WithoutReleasesTheSystemIsTheProblemsOwn) {
     ModelBuilder b = fixtures::portal_frame(6.0, 4.0);
     const Extended s = set_up(b.model);
     EXPECT_TRUE(s.system.released_components.empty());
@@ -85,16 +85,16 @@ TEST(CheckPartitionSize, WithoutReleasesTheSystemIsTheProblemsOwn) {
     EXPECT_LE((actual - expected).norm(), 1e-9 * expected.norm());
 }
 
-TEST(CheckPartitionSize, PartitionThatDoesNotCoverTheMap) {
+TEST(BuildUnreleasedSystem, PartitionThatDoesNotCoverTheMap) {
     ModelBuilder b = fixtures::cantilever(3.0);
     Extended s = set_up(b.model);
     s.partition.free.pop_back();
-    auto r = check_partition_size(s.elements, s.dof_map, s.partition);
+    auto r = build_unreleased_system(s.elements, s.dof_map, s.partition);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), FemError(fem_error::DimensionMismatch{"partition size", 5, 6}));
 }
 
-TEST(CheckPartitionSize, ReleasedComponentsInElementAndLocalOrder) {
+TEST(BuildUnreleasedSystem, ReleasedComponentsInElementAndLocalOrder) {
     ModelBuilder b;
     const core::Id n1 = b.node(0.0, 0.0);
     const core::Id n2 = b.node(4.0, 0.0);
@@ -225,7 +225,7 @@ TEST(UnreleasedElasticBlocks, HingeRotationsOfAFixedFixedBeamWithAMidspanHinge) 
 
 // Pinned column with its end rotations as hinge unknowns: the smallest λ of K_e·x = λ·(−K_g)·x
 // under N = −1 N is the Euler load π²EI/L² (four cubic elements reach it within 0.1 %).
-TEST(CheckAxialForceCount, GeometricStiffnessGivesTheEulerLoad) {
+TEST(GeometricConstraintBlocks, GeometricStiffnessGivesTheEulerLoad) {
     const double length = 8.0;
     ModelBuilder b;
     std::vector<core::Id> nodes;
@@ -241,7 +241,7 @@ TEST(CheckAxialForceCount, GeometricStiffnessGivesTheEulerLoad) {
     const Extended s = set_up(b.model);
     auto elastic = unreleased_elastic_blocks(s.system, s.elements, s.dof_map);
     auto geometric =
-        check_axial_force_count(s.system, s.elements, s.dof_map, std::vector<double>(4, -1.0));
+        geometric_constraint_blocks(s.system, s.elements, s.dof_map, std::vector<double>(4, -1.0));
     ASSERT_TRUE(elastic);
     ASSERT_TRUE(geometric);
     const DenseMatrix ke = sparse_to_dense(elastic->K_ff);
@@ -255,7 +255,7 @@ TEST(CheckAxialForceCount, GeometricStiffnessGivesTheEulerLoad) {
     EXPECT_GT(critical, euler);
 }
 
-TEST(CheckAxialForceCount, CountBeforeForcesThenTheFirstNonFiniteForce) {
+TEST(GeometricConstraintBlocks, CountBeforeForcesThenTheFirstNonFiniteForce) {
     ModelBuilder b;
     const core::Id n1 = b.node(0.0, 0.0);
     const core::Id n2 = b.node(2.0, 0.0);
@@ -268,11 +268,11 @@ TEST(CheckAxialForceCount, CountBeforeForcesThenTheFirstNonFiniteForce) {
     const Extended s = set_up(b.model);
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
-    auto too_many = check_axial_force_count(s.system, s.elements, s.dof_map, {nan, 0, 0, 0});
+    auto too_many = geometric_constraint_blocks(s.system, s.elements, s.dof_map, {nan, 0, 0, 0});
     ASSERT_FALSE(too_many);
     EXPECT_EQ(too_many.error(), FemError(fem_error::DimensionMismatch{"axial force count", 4, 3}));
 
-    auto third = check_axial_force_count(s.system, s.elements, s.dof_map, {1.0, 2.0, nan});
+    auto third = geometric_constraint_blocks(s.system, s.elements, s.dof_map, {1.0, 2.0, nan});
     ASSERT_FALSE(third);
     const auto* failure = std::get_if<fem_error::ElementFailure>(&third.error());
     ASSERT_NE(failure, nullptr);

@@ -1,10 +1,101 @@
 #include "fem/src/buckling/mod.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <compare>
+#include <string_view>
 #include <utility>
 
 #include "fem/src/buckling/eigen.hpp"
+#include "fem/src/constraints/partition.hpp"
 
 namespace quillbeam::fem {
+namespace {
+
+// The reason of the FEM002 error of a singular K_e; the solver's own diagnosis is dropped,
+// its equations are those of the unreleased system, not the model's.
+constexpr std::string_view singular_elastic_reason =
+    "the elastic stiffness with hinge rotations as unknowns is singular";
+
+// A nodal translation counts for the normalisation when it is above this fraction of the
+// largest entry of the expanded mode vector.
+constexpr double significant_translation = 1e-9;
+
+std::vector<ElementAxialForce> paired_forces(const std::vector<Element>& elements,
+                                             const std::vector<double>& forces) {
+    std::vector<ElementAxialForce> paired;
+    const std::size_t count = std::min(elements.size(), forces.size());
+    paired.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        paired.push_back({element_member_id(elements[i]), forces[i]});
+    }
+    return paired;
+}
+
+FemError elastic_factorization_error(SolverError error) {
+    if (std::holds_alternative<solver_error::Singular>(error)) {
+        return fem_error::SingularStiffness{std::string(singular_elastic_reason), {}, false};
+    }
+    return fem_error::NumericalFailure{std::nullopt, std::move(error)};
+}
+
+double value_at(const Vector& f, const DofMap& dof_map, core::Id node, DofKind kind) {
+    const auto equation = dof_map_get(dof_map, DofKey{node, kind});
+    return equation ? f(static_cast<Eigen::Index>(*equation)) : 0.0;
+}
+
+}  // namespace
+
+FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
+                                                 const CaseSolution& reference,
+                                                 std::size_t modes) {
+    if (reference.dof_map != problem.dof_map) {
+        return std::unexpected(fem_error::DimensionMismatch{
+            "DOF map of the reference solution", reference.dof_map.size(),
+            problem.dof_map.size()});
+    }
+    if (auto factor = factorization_once(problem); !factor) {
+        return std::unexpected(std::move(factor.error()));
+    }
+    auto forces = element_axial_forces(problem.elements, reference);
+    if (!forces) return std::unexpected(std::move(forces.error()));
+
+    BucklingSolution solution;
+    solution.dof_map = clone_dof_map(problem.dof_map);
+    solution.element_forces = paired_forces(problem.elements, *forces);
+    // −0.0 is no compression; NaN goes on and is refused by the geometric stiffness.
+    const bool compressed = std::any_of(forces->begin(), forces->end(),
+                                        [](double n) { return !(n >= 0.0); });
+    if (!compressed) return solution;
+
+    auto system = build_unreleased_system(problem.elements, problem.dof_map, problem.partition);
+    if (!system) return std::unexpected(std::move(system.error()));
+    auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map);
+    if (!elastic) return std::unexpected(std::move(elastic.error()));
+    const SparseMatrix k_e = std::move(elastic->K_ff);
+    auto geometric =
+        geometric_constraint_blocks(*system, problem.elements, problem.dof_map, *forces);
+    if (!geometric) return std::unexpected(std::move(geometric.error()));
+    const SparseMatrix k_g = std::move(geometric->K_ff);
+
+    auto factor = SparseCholeskySolver{}.factorize(k_e);
+    if (!factor) return std::unexpected(elastic_factorization_error(std::move(factor.error())));
+    auto pairs = buckling_eigen_solve(k_e, k_g, **factor, modes);
+    if (!pairs) return std::unexpected(std::move(pairs.error()));
+    const double k_e_frobenius = sparse_frobenius_norm(k_e);
+
+    solution.modes.reserve(pairs->size());
+    for (const BucklingEigenPair& pair : *pairs) {
+        auto mode = mode_from_ritz_pair(*system, problem, k_e, k_g, k_e_frobenius, pair);
+        if (!mode) return std::unexpected(std::move(mode.error()));
+        solution.modes.push_back(std::move(*mode));
+    }
+    std::stable_sort(solution.modes.begin(), solution.modes.end(),
+                     [](const ModeSolution& a, const ModeSolution& b) {
+                         return std::strong_order(a.alpha_cr, b.alpha_cr) < 0;
+                     });
+    return solution;
+}
 
 FemResult<std::vector<BucklingEigenPair>> buckling_eigen_solve(const SparseMatrix& k_e,
                                                                const SparseMatrix& k_g,
@@ -38,6 +129,98 @@ FemResult<double> pencil_relative_residual(const SparseMatrix& k_e, const Sparse
     if (!gy) return std::unexpected(std::move(gy.error()));
     const Vector r = *ky + alpha * *gy;
     return r.norm() / (k_e_frobenius * y.norm());
+}
+
+FemResult<ModeSolution> mode_from_ritz_pair(const UnreleasedSystem& system,
+                                            const FemProblem& problem, const SparseMatrix& k_e,
+                                            const SparseMatrix& k_g, double k_e_frobenius,
+                                            const BucklingEigenPair& pair) {
+    auto alpha = pencil_rayleigh_quotient(k_e, k_g, pair.x);
+    if (!alpha) return std::unexpected(std::move(alpha.error()));
+    const Vector y = normalize_mode(system, problem.dof_map, pair.x);
+    auto residual = pencil_relative_residual(k_e, k_g, k_e_frobenius, *alpha, y);
+    if (!residual) return std::unexpected(std::move(residual.error()));
+    return mode_solution(system, problem, *alpha, y, *residual);
+}
+
+Vector normalize_mode(const UnreleasedSystem& system, const DofMap& dof_map, const Vector& x) {
+    const Vector f = expand_mode_vector(system, x);
+    double translation = 0.0;
+    double translation_sign = 1.0;
+    double rotation = 0.0;
+    double rotation_sign = 1.0;
+    bool first = true;
+    core::Id node = 0;
+    for (const DofKey& key : dof_map.keys) {
+        if (!first && key.node == node) continue;  // the node is read once, at its first key
+        first = false;
+        node = key.node;
+        const double ux = value_at(f, dof_map, node, DofKind::Ux);
+        const double uy = value_at(f, dof_map, node, DofKind::Uy);
+        const double rz = value_at(f, dof_map, node, DofKind::Rz);
+        const double t = std::hypot(ux, uy);
+        if (t > translation) {
+            translation = t;
+            const double dominant = std::abs(uy) <= std::abs(ux) ? ux : uy;
+            translation_sign = dominant < 0.0 ? -1.0 : 1.0;
+        }
+        if (std::abs(rz) > rotation) {
+            rotation = std::abs(rz);
+            rotation_sign = rz < 0.0 ? -1.0 : 1.0;
+        }
+    }
+    const double largest = f.size() == 0 ? 0.0 : f.cwiseAbs().maxCoeff();
+    if (largest * significant_translation < translation) {
+        return x / (translation_sign * translation);
+    }
+    if (rotation > 0.0) return x / (rotation_sign * rotation);
+    return x;
+}
+
+Vector expand_mode_vector(const UnreleasedSystem& system, const Vector& free_values) {
+    const ConstraintPartition& partition = system.partition;
+    Vector f = Vector::Zero(
+        static_cast<Eigen::Index>(partition.free.size() + partition.constrained.size()));
+    const std::size_t count =
+        std::min(partition.free.size(), static_cast<std::size_t>(free_values.size()));
+    for (std::size_t i = 0; i < count; ++i) {
+        f(static_cast<Eigen::Index>(partition.free[i])) = free_values(static_cast<Eigen::Index>(i));
+    }
+    rotate_support_dofs(partition, f);
+    return f;
+}
+
+FemResult<ModeSolution> mode_solution(const UnreleasedSystem& system, const FemProblem& problem,
+                                      double alpha, const Vector& y, double relative_residual) {
+    const Vector f = expand_mode_vector(system, y);
+    ModeSolution mode;
+    mode.element_end_displacements.reserve(problem.elements.size());
+    for (std::size_t index = 0; index < problem.elements.size(); ++index) {
+        auto ends = unreleased_element_step(system, problem, index, f);
+        if (!ends) return std::unexpected(std::move(ends.error()));
+        mode.element_end_displacements.push_back(*ends);
+    }
+    const auto n = static_cast<Eigen::Index>(std::min<std::size_t>(
+        problem.dof_map.size(), static_cast<std::size_t>(f.size())));
+    mode.displacements = f.head(n);
+    mode.alpha_cr = alpha;
+    mode.relative_residual = relative_residual;
+    if (!std::isfinite(alpha) || !std::isfinite(relative_residual) ||
+        !mode.displacements.allFinite()) {
+        return std::unexpected(
+            fem_error::NumericalFailure{std::nullopt, solver_error::NonFiniteSolution{0}});
+    }
+    return mode;
+}
+
+FemResult<ElementEndDisplacements> unreleased_element_step(const UnreleasedSystem& system,
+                                                           const FemProblem& problem,
+                                                           std::size_t index,
+                                                           const Vector& expanded) {
+    auto values = extended_element_displacements(system, problem.elements, problem.dof_map,
+                                                 index, expanded);
+    if (!values) return std::unexpected(std::move(values.error()));
+    return ElementEndDisplacements{element_member_id(problem.elements[index]), *values};
 }
 
 }  // namespace quillbeam::fem

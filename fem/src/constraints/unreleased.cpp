@@ -41,9 +41,9 @@ ElementVisitor extended_visitor(const UnreleasedSystem& system,
 
 }  // namespace
 
-FemResult<UnreleasedSystem> check_partition_size(const std::vector<Element>& elements,
-                                                 const DofMap& dof_map,
-                                                 const ConstraintPartition& partition) {
+FemResult<UnreleasedSystem> build_unreleased_system(const std::vector<Element>& elements,
+                                                    const DofMap& dof_map,
+                                                    const ConstraintPartition& partition) {
     const std::size_t covered = partition.free.size() + partition.constrained.size();
     if (covered != dof_map.size()) {
         return std::unexpected(fem_error::DimensionMismatch{"partition size", covered,
@@ -129,10 +129,9 @@ FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem
                                       extended_visitor(system, elements, dof_map, elastic), true);
 }
 
-FemResult<PartitionedStiffness> check_axial_force_count(const UnreleasedSystem& system,
-                                                        const std::vector<Element>& elements,
-                                                        const DofMap& dof_map,
-                                                        const std::vector<double>& axial_forces) {
+FemResult<PartitionedStiffness> geometric_constraint_blocks(
+    const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
+    const std::vector<double>& axial_forces) {
     if (axial_forces.size() != elements.size()) {
         return std::unexpected(fem_error::DimensionMismatch{"axial force count",
                                                             axial_forces.size(), elements.size()});
