@@ -1,15 +1,7 @@
-// The frame update, run headless: a toolkit context without a window (display size set, fonts
-// built, input fed), the application object's update called frame by frame.
+// The frame update, run headless (headless_fixture.hpp).
 
-#include <gtest/gtest.h>
-#include <imgui.h>
-#include <imgui_internal.h>
+#include "gui/tests/headless_fixture.hpp"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "gui/src/app/app.hpp"
 #include "gui/src/app/panels.hpp"
 #include "gui/src/icons/lucide.hpp"
 
@@ -18,58 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Headless : public ::testing::Test {
+class Frames : public quillbeam::gui::testing::Headless {
 protected:
-    void SetUp() override {
-        set_language(UiLanguage::english);
-        config_dir_ = fs::temp_directory_path() /
-                      ("quillbeam-frame-test-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(config_dir_);
-        fs::create_directories(config_dir_);
-        setenv("QUILLBEAM_CONFIG_DIR", config_dir_.c_str(), 1);
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-    }
-    void TearDown() override {
-        ImGui::DestroyContext(context_);
-        fs::remove_all(config_dir_);
-    }
-
-    App create() {
-        App app = App::create(&ImGui::GetIO(), StartupOptions{});
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        return app;
-    }
-
-    Frame run_frame(App& app, bool close_requested = false) {
-        ImGui::NewFrame();
-        Frame frame;
-        frame.now = ImGui::GetTime();
-        frame.close_requested = close_requested;
-        app.update(frame);
-        ImGui::Render();
-        return frame;
-    }
-
-    // A click of the primary button at a screen point: pressed for one frame, released the next.
-    Frame click(App& app, ImVec2 at) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = at;
-        run_frame(app);  // hover first, as a real pointer would
-        io.MouseDown[0] = true;
-        Frame pressed = run_frame(app);
-        io.MouseDown[0] = false;
-        Frame released = run_frame(app);
-        released.close_window = released.close_window || pressed.close_window;
-        return released;
-    }
-
     // Opens File and clicks its first entry, Quit.
     Frame click_file_quit(App& app) {
         const float bar = ImGui::GetFrameHeight();
@@ -81,16 +23,13 @@ protected:
         return click(app, ImVec2(menu->Pos.x + style.WindowPadding.x + 20.0f,
                                  menu->Pos.y + style.WindowPadding.y + ImGui::GetFontSize() / 2.0f));
     }
-
-    fs::path config_dir_;
-    ImGuiContext* context_ = nullptr;
 };
 
 void change_units(App& app) { app.document.project.units.force = quillbeam::core::ForceUnit::mn; }
 
 }  // namespace
 
-TEST_F(Headless, StartsUntitledWithTheStartMessageAndSendsTheTitleOnce) {
+TEST_F(Frames, StartsUntitledWithTheStartMessageAndSendsTheTitleOnce) {
     App app = create();
     ASSERT_EQ(app.messages.size(), 1u);
     EXPECT_EQ(app.messages[0], (MessageEntry{"Quillbeam 0.1.0 started.", MessageSeverity::info}));
@@ -107,7 +46,7 @@ TEST_F(Headless, StartsUntitledWithTheStartMessageAndSendsTheTitleOnce) {
     EXPECT_EQ(run_frame(app).title, std::optional<std::string>("*Untitled \u2014 Quillbeam"));
 }
 
-TEST_F(Headless, WindowTitleRules) {
+TEST_F(Frames, WindowTitleRules) {
     App app = create();
     struct Row {
         std::string name;
@@ -133,7 +72,7 @@ TEST_F(Headless, WindowTitleRules) {
     }
 }
 
-TEST_F(Headless, ACloseRequestWithUnsavedChangesIsCancelledWithQuitPending) {
+TEST_F(Frames, ACloseRequestWithUnsavedChangesIsCancelledWithQuitPending) {
     App app = create();
     run_frame(app);
     {
@@ -154,7 +93,7 @@ TEST_F(Headless, ACloseRequestWithUnsavedChangesIsCancelledWithQuitPending) {
     EXPECT_FALSE(run_frame(app, true).cancel_close);
 }
 
-TEST_F(Headless, FileQuitClosesAtOnceOnlyWithoutUnsavedChanges) {
+TEST_F(Frames, FileQuitClosesAtOnceOnlyWithoutUnsavedChanges) {
     App app = create();
     run_frame(app);
     const Frame quit = click_file_quit(app);
@@ -170,7 +109,7 @@ TEST_F(Headless, FileQuitClosesAtOnceOnlyWithoutUnsavedChanges) {
     EXPECT_EQ(changed.pending_file_action, FileAction::quit);
 }
 
-TEST_F(Headless, UnsavedChangesCompareRevisionsThenThePresentation) {
+TEST_F(Frames, UnsavedChangesCompareRevisionsThenThePresentation) {
     App app = create();
     auto& project = app.document.project;
     project.name = "Hall";
@@ -194,7 +133,7 @@ TEST_F(Headless, UnsavedChangesCompareRevisionsThenThePresentation) {
     EXPECT_TRUE(has_unsaved_changes(app));
 }
 
-TEST_F(Headless, PruningDropsWhatRefersToMissingObjects) {
+TEST_F(Frames, PruningDropsWhatRefersToMissingObjects) {
     App app = create();
     auto& model = app.document.project.model;
     model.nodes[1] = {.id = 1};
@@ -224,7 +163,7 @@ TEST_F(Headless, PruningDropsWhatRefersToMissingObjects) {
     EXPECT_EQ(app.editors.material, std::optional<quillbeam::core::Id>(0));
 }
 
-TEST_F(Headless, AnUnreadableSettingsFileIsAnEnglishWarningBeforeTheStartMessage) {
+TEST_F(Frames, AnUnreadableSettingsFileIsAnEnglishWarningBeforeTheStartMessage) {
     fs::create_directories(config_dir_ / "settings.json");  // a folder cannot be read as a file
     App app = create();
     ASSERT_EQ(app.messages.size(), 2u);
@@ -234,21 +173,21 @@ TEST_F(Headless, AnUnreadableSettingsFileIsAnEnglishWarningBeforeTheStartMessage
     EXPECT_EQ(app.messages[1].text, "Quillbeam 0.1.0 started.");
 }
 
-TEST_F(Headless, ASettingsFileThatIsNotUtf8IsUnreadable) {
+TEST_F(Frames, ASettingsFileThatIsNotUtf8IsUnreadable) {
     std::ofstream(config_dir_ / "settings.json", std::ios::binary) << "{\"language\": \"pl\xff\"}";
     App app = create();
     ASSERT_EQ(app.messages.size(), 2u);
     EXPECT_NE(app.messages[0].text.find("(stream did not contain valid UTF-8)"), std::string::npos);
 }
 
-TEST_F(Headless, WithoutASettingsFileNothingIsReported) {
+TEST_F(Frames, WithoutASettingsFileNothingIsReported) {
     App app = create();
     EXPECT_EQ(app.messages.size(), 1u);
     EXPECT_EQ(app.settings, AppSettings{});
     EXPECT_EQ(app.saved_settings, app.settings);
 }
 
-TEST_F(Headless, TheMessagesLogShowsEveryEntryAndKeepsItsTexts) {
+TEST_F(Frames, TheMessagesLogShowsEveryEntryAndKeepsItsTexts) {
     App app = create();
     push_message(app.messages, "Twice", MessageSeverity::warning);
     push_message(app.messages, "Twice", MessageSeverity::warning);
@@ -264,7 +203,7 @@ TEST_F(Headless, TheMessagesLogShowsEveryEntryAndKeepsItsTexts) {
     ASSERT_NE(panel, nullptr);
 }
 
-TEST_F(Headless, AnalysisStatusFollowsTheOutcomeAndRevision) {
+TEST_F(Frames, AnalysisStatusFollowsTheOutcomeAndRevision) {
     App app = create();
     EXPECT_EQ(analysis_status(app), AnalysisStatus::not_run);
     app.outcome = {AnalysisOutcome::Kind::results, 0};
@@ -283,7 +222,7 @@ TEST_F(Headless, AnalysisStatusFollowsTheOutcomeAndRevision) {
     EXPECT_FALSE(analysis_solving(app, 11.0));
 }
 
-TEST_F(Headless, BothFontsHoldTheLettersSymbolsAndIconsOfTheTexts) {
+TEST_F(Frames, BothFontsHoldTheLettersSymbolsAndIconsOfTheTexts) {
     App app = create();
     ASSERT_NE(app.fonts.proportional, nullptr);
     ASSERT_NE(app.fonts.monospace, nullptr);
@@ -297,7 +236,7 @@ TEST_F(Headless, BothFontsHoldTheLettersSymbolsAndIconsOfTheTexts) {
             EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << std::hex << c;
 }
 
-TEST_F(Headless, TheBottomPanelLiesAboveTheStatusBarAndItsTabsSwitch) {
+TEST_F(Frames, TheBottomPanelLiesAboveTheStatusBarAndItsTabsSwitch) {
     App app = create();
     run_frame(app);
     ImGuiWindow* bottom = ImGui::FindWindowByName("quillbeam_bottom_panel");
@@ -328,7 +267,7 @@ TEST_F(Headless, TheBottomPanelLiesAboveTheStatusBarAndItsTabsSwitch) {
     EXPECT_FLOAT_EQ(central->Pos.x, 0.0f);
 }
 
-TEST_F(Headless, DraggingTheHandlesResizesThePanelsWithinBounds) {
+TEST_F(Frames, DraggingTheHandlesResizesThePanelsWithinBounds) {
     App app = create();
     run_frame(app);
     ImGuiWindow* bottom = ImGui::FindWindowByName("quillbeam_bottom_panel");

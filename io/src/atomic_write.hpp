@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,25 @@ namespace quillbeam::io {
 
 std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
                                           std::string_view bytes);
+
+// The same write with the caller's temporary names, for files whose temporary names are
+// fixed by their own format. `names` gives the file name of attempt 0, 1, … (in the target's
+// folder), or none when the attempts are used up; a name that exists is skipped for the next.
+enum class AtomicWriteStep : std::uint8_t {
+    create_temporary,  // `path` is the temporary file
+    names_exhausted,   // every name offered exists; `path` is the target
+    write_temporary,   // writing, flushing or closing; `path` is the temporary file
+    replace_target,    // the rename; `path` is the target
+};
+struct AtomicWriteFailure {
+    AtomicWriteStep step = AtomicWriteStep::create_temporary;
+    std::filesystem::path path;
+    IoError error;
+};
+using TemporaryNames = std::function<std::optional<std::string>(std::uint32_t attempt)>;
+std::expected<void, AtomicWriteFailure> atomic_write_named(const std::filesystem::path& target,
+                                                           std::string_view bytes,
+                                                           const TemporaryNames& names);
 
 // The name of the temporary file for `file_name` in attempt `counter` of process `pid`.
 std::string temporary_file_name(std::string_view file_name, std::uint64_t pid,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/src/path_text.hpp"
+#include "gui/src/state/settings_file.hpp"
 
 namespace quillbeam::gui {
 
@@ -98,6 +99,11 @@ std::string window_title(const App& app) {
     return title;
 }
 
-void App::on_exit() { reset_autosave(autosave); }
+void save_settings(App& app) { save_settings(app.settings, app.saved_settings, app.messages); }
+
+void App::on_exit() {
+    reset_autosave(autosave);
+    save_settings(*this);
+}
 
 }  // namespace quillbeam::gui

@@ -90,14 +90,15 @@ struct App {
     Fonts fonts;
 
     // Builds the application object: fonts on `io` (when given), the "Untitled" project, the
-    // history, autosave and view state, the settings file, the interface language and the
-    // start message.
+    // history, autosave and view state, the settings file, the interface language, the start
+    // message, then the project named on the command line.
     static App create(ImGuiIO* io, const StartupOptions& options);
 
     // Lays out one frame in the current toolkit context, between its NewFrame and Render.
     void update(Frame& frame);
 
-    // Deletes this run's recovery copy; called once when the window closes.
+    // Deletes this run's recovery copy and writes the settings when they changed; called once
+    // when the window closes.
     void on_exit();
 };
 
@@ -111,7 +112,11 @@ bool analysis_solving(const App& app, double now);
 std::string window_title(const App& app);
 
 // Reads settings.json into the app's settings (step of App::create); a missing file is silent,
-// an unreadable one gives the warning `settings-unreadable-file`.
+// an unreadable one gives the warning `settings-unreadable-file`, an invalid one
+// `settings-invalid-file`, both in English and with the defaults kept.
 void load_settings(App& app);
+
+// Writes settings.json when the settings differ from the copy saved last (settings_file.hpp).
+void save_settings(App& app);
 
 }  // namespace quillbeam::gui

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/files.hpp"
 #include "gui/src/path_text.hpp"
+#include "gui/src/state/settings_file.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -39,8 +41,18 @@ void load_settings(App& app) {
                      MessageSeverity::warning);
         return;
     }
-    // The text read is parsed into the settings by parse_app_settings, which comes with the
-    // settings file's JSON reader; the defaults stay in force without it.
+    if (!*text) return;  // no file yet: the defaults, silently
+    auto parsed = parse_app_settings(**text);
+    if (!parsed) {
+        push_message(app.messages,
+                     translate_args("settings-invalid-file",
+                                    {{"path", path_text(*path)},
+                                     {"error", io::json::json_error_text(parsed.error())}}),
+                     MessageSeverity::warning);
+        return;
+    }
+    clamp_secondary_dimmings(*parsed);
+    app.settings = *parsed;
 }
 
 App App::create(ImGuiIO* io, const StartupOptions& options) {
@@ -57,9 +69,7 @@ App App::create(ImGuiIO* io, const StartupOptions& options) {
 
     set_language(settings_language(app.settings));
     push_info(app.messages, translate_args("app-started", {{"version", std::string(app_version)}}));
-    // The project named on the command line is opened by File > Open's open_project_path, which
-    // comes with the project files; StartupOptions keeps it for that.
-    (void)options;
+    if (options.project_path) open_project_path(app, *options.project_path);
     return app;
 }
 

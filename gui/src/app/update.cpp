@@ -7,7 +7,9 @@
 #include <array>
 
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/files.hpp"
 #include "gui/src/app/panels.hpp"
+#include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/icons/lucide.hpp"
 
 namespace quillbeam::gui {
@@ -22,8 +24,31 @@ void quit_command(App& app, Frame& frame) {
         app.pending_file_action = FileAction::quit;
         return;
     }
-    app.allow_close = true;
-    frame.close_window = true;
+    run_file_action(app, FileAction::quit, frame);
+}
+
+// The unsaved-changes dialog while a file action waits for it; the action is dropped before
+// the choice runs, so a failed save leaves nothing pending.
+void unsaved_changes_step(App& app, Frame& frame) {
+    if (!app.pending_file_action) return;
+    const bool can_save = app.document.path.has_value();
+    const auto choice = unsaved_changes_dialog(app.document.project.name, can_save);
+    if (!choice) return;
+    const FileAction action = *app.pending_file_action;
+    app.pending_file_action.reset();
+    switch (*choice) {
+        case UnsavedChoice::save:
+            if (save_to_path(app, *app.document.path)) run_file_action(app, action, frame);
+            return;
+        case UnsavedChoice::discard: run_file_action(app, action, frame); return;
+        case UnsavedChoice::cancel: return;
+    }
+}
+
+void error_dialog_step(App& app) {
+    if (!app.error_text) return;
+    const std::string text = *app.error_text;
+    error_dialog(text, app.error_text);
 }
 
 void menu_bar(App& app, Frame& frame) {
@@ -125,6 +150,9 @@ void App::update(Frame& frame) {
     end_panel();
 
     prune_after_model_change(*this);
+
+    unsaved_changes_step(*this, frame);
+    error_dialog_step(*this);
 
     const std::string title = window_title(*this);
     if (title != title_cache) {

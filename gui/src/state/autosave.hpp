@@ -19,6 +19,11 @@ struct AutosaveState {
 
 namespace quillbeam::gui {
 
+// Where the recovery copy of a project lives: "{stem}.autosave.json" beside its file ("project"
+// when the path has no stem), or "quillbeam-untitled-{pid}.autosave.json" in the temporary
+// folder for a project without a file.
+std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& project_path);
+
 // Deletes the copy written by this run (a failure is ignored) and forgets the rest; the
 // interval and the enabled flag stay.
 void reset_autosave(AutosaveState& state);

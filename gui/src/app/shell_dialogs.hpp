@@ -1,0 +1,21 @@
+#pragma once
+// The shell's two modal dialogs, fixed at the centre of the screen: the unsaved-changes
+// dialog, which asks before a pending file action runs, and the error dialog of a failed
+// file operation.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quillbeam::gui {
+
+enum class UnsavedChoice : std::uint8_t { save = 0, discard = 1, cancel = 2 };
+
+// The window `file-unsaved-title` for the project `name`: its text, then Save (offered only
+// when `can_save`), Cancel and Discard changes. The button clicked this frame, if any.
+std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, bool can_save);
+
+// The window `file-error-title` with `text` and OK, which clears `error_text`.
+void error_dialog(const std::string& text, std::optional<std::string>& error_text);
+
+}  // namespace quillbeam::gui
