@@ -20,16 +20,11 @@ fem::FemError member_missing(core::Id member) {
     return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}};
 }
 
-// The constants of an element as the deflection line needs them.
-struct ElementConstants {
-    double length = 0.0;
-    double c = 1.0;
-    double s = 0.0;
-    double ea = 0.0;
-    double ei = 0.0;
-    double shear_flexibility = 0.0;  // 1/(G·A_s), 1/N
-    bool no_bending = false;
-};
+fem::Diagram linear_diagram(double a, double b, double length) {
+    return fem::single_segment_diagram(length, {a, b});
+}
+
+}  // namespace
 
 ElementConstants element_constants(const fem::Element& element) {
     if (const auto* truss = std::get_if<fem::Truss>(&element)) {
@@ -41,21 +36,22 @@ ElementConstants element_constants(const fem::Element& element) {
     return {e.length, e.cos, e.sin, e.ea, e.ei, phi, false};
 }
 
-fem::Diagram linear_diagram(double a, double b, double length) {
-    return fem::single_segment_diagram(length, {a, b});
+std::map<core::Id, const fem::ElementEndForces*> end_forces_by_member(
+    const fem::CaseSolution& solution) {
+    std::map<core::Id, const fem::ElementEndForces*> records;
+    for (const fem::ElementEndForces& record : solution.element_forces) {
+        records.try_emplace(record.member_id, &record);
+    }
+    return records;
 }
-
-}  // namespace
 
 fem::FemResult<MemberResults> member_results(const core::Model& model,
                                              const std::vector<fem::Element>& elements,
                                              const fem::CaseSolution& solution) {
     const std::map<core::Id, std::vector<fem::LoadPiece>> loads =
         fem::group_loads_by_member(solution.member_loads);
-    std::map<core::Id, const fem::ElementEndForces*> records;
-    for (const fem::ElementEndForces& record : solution.element_forces) {
-        records.try_emplace(record.member_id, &record);
-    }
+    const std::map<core::Id, const fem::ElementEndForces*> records =
+        end_forces_by_member(solution);
     static const std::vector<fem::LoadPiece> no_pieces;
 
     MemberResults out;

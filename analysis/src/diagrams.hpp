@@ -65,6 +65,22 @@ struct MemberResults {
     std::map<core::Id, MemberDeflection> deflections;
 };
 
+// The constants of an element as the deflection line needs them (m, N, N·m², 1/N).
+struct ElementConstants {
+    double length = 0.0;
+    double c = 1.0;
+    double s = 0.0;
+    double ea = 0.0;
+    double ei = 0.0;                 // 0 for a truss
+    double shear_flexibility = 0.0;  // 1/(G·A_s); 0 without shear deformation and for a truss
+    bool no_bending = false;         // a truss element
+};
+ElementConstants element_constants(const fem::Element& element);
+
+// The end-force record of every member id of a solution (the first one met for an id).
+std::map<core::Id, const fem::ElementEndForces*> end_forces_by_member(
+    const fem::CaseSolution& solution);
+
 // The three records of every element's member, in element order. Fails with "member {} does
 // not exist" when the solution holds no end forces for an element's member or the model has
 // no end points for it.

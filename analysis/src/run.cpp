@@ -5,6 +5,7 @@
 
 #include "analysis/src/combination.hpp"
 #include "analysis/src/equilibrium.hpp"
+#include "analysis/src/second_order.hpp"
 #include "analysis/src/validation.hpp"
 #include "core/src/model/entity.hpp"
 #include "fem/src/problem.hpp"
@@ -73,9 +74,9 @@ AnalysisResult<AnalysisResults> analysis_driver(const core::Model& model,
                                                 core::AnalysisOrder order) {
     auto warnings = validate_run(model, load_cases, combinations);
     if (!warnings) return std::unexpected(std::move(warnings.error()));
-    // The second-order iteration takes over the whole run here once it exists; until then
-    // both orders run the first-order analysis, and its results say so in `order`.
-    (void)order;
+    if (order == core::AnalysisOrder::second_order) {
+        return run_second_order(model, load_cases, combinations, *warnings);
+    }
     return first_order_run(model, load_cases, combinations, *warnings);
 }
 
