@@ -161,7 +161,7 @@ history-edit-many = úprava { $count ->
     }
 
 ## Severity tags of the messages log
-log-info = INFO
+log-info = INFORMACE
 log-warning = VAROVÁNÍ
 log-error = CHYBA
 

@@ -208,7 +208,7 @@ file-unsaved-save = Сохранить
 file-unsaved-discard = Отменить изменения
 file-unsaved-cancel = Отмена
 file-error-title = Ошибка
-file-error-ok = OK
+file-error-ok = ОК
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -1,7 +1,7 @@
 ## Common buttons and fields of the editor windows
 dialog-apply = Применить
 dialog-cancel = Отмена
-dialog-ok = OK
+dialog-ok = ОК
 dialog-name = Имя
 dialog-name-required = требуется имя
 
