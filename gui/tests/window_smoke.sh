@@ -1,12 +1,45 @@
 #!/usr/bin/env bash
 # Starts the built program under a virtual X server, waits for its window titled
 # "Untitled — Quillbeam", asks it to close as the window manager would, and expects exit status 0.
-# Usage: window_smoke.sh path/to/quillbeam
+# With --project it is started with a project file on its command line and the window must be
+# titled "Hall (hall.json) — Quillbeam".
+# Usage: window_smoke.sh path/to/quillbeam [--project]
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+title='Untitled — Quillbeam'
+args=()
+if [[ "${2:-}" == --project ]]; then
+  cat > "$work/hall.json" <<'PROJECT'
+{
+  "format_version": 1,
+  "project": {
+    "name": "Hall"
+  },
+  "units": {
+    "length": "m",
+    "section_dimension": "mm",
+    "force": "kN",
+    "moment": "kN·m",
+    "distributed_load": "kN/m",
+    "stress": "MPa",
+    "displacement": "mm",
+    "rotation": "mrad"
+  },
+  "materials": [],
+  "sections": [],
+  "nodes": [],
+  "members": [],
+  "supports": [],
+  "load_cases": [],
+  "nodal_loads": []
+}
+PROJECT
+  title='Hall (hall.json) — Quillbeam'
+  args=("$work/hall.json")
+fi
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -14,17 +47,20 @@ set -uo pipefail
 program=$1
 work=$2
 here=$3
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out.log" 2>"$work/err.log" &
+title=$4
+shift 4
+pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
 window=""
 for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^Untitled — Quillbeam$' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
   [[ -n "$window" ]] && break
   if ! kill -0 "$pid" 2>/dev/null; then break; fi
   sleep 0.2
 done
 if [[ -z "$window" ]]; then
-  echo "no window titled 'Untitled — Quillbeam' appeared" >&2
+  echo "no window titled '$title' appeared" >&2
   cat "$work/out.log" "$work/err.log" >&2
   kill "$pid" 2>/dev/null
   exit 1
@@ -51,4 +87,4 @@ cat "$work/out.log"
 [[ $status -eq 0 ]] || { echo "exit status $status" >&2; cat "$work/err.log" >&2; exit 1; }
 grep -q "starting Quillbeam 0.1.0" "$work/out.log" || { echo "no start line in the log" >&2; exit 1; }
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$title" "${args[@]}"

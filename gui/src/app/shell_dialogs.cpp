@@ -77,9 +77,9 @@ std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, boo
     return choice;
 }
 
-void error_dialog(const std::string& text, std::optional<std::string>& error_text) {
+void error_dialog(std::optional<std::string>& error_text) {
     if (begin_dialog(translate("file-error-title"), "quillbeam_file_error")) {
-        const float text_width = wrapped_text(text);
+        const float text_width = wrapped_text(*error_text);
         ImGui::Spacing();
         const std::string ok = caption("check", "file-error-ok");
         const float left = ImGui::GetCursorScreenPos().x;

@@ -15,7 +15,7 @@ enum class UnsavedChoice : std::uint8_t { save = 0, discard = 1, cancel = 2 };
 // when `can_save`), Cancel and Discard changes. The button clicked this frame, if any.
 std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, bool can_save);
 
-// The window `file-error-title` with `text` and OK, which clears `error_text`.
-void error_dialog(const std::string& text, std::optional<std::string>& error_text);
+// The window `file-error-title` with the text of `error_text` (set) and OK, which clears it.
+void error_dialog(std::optional<std::string>& error_text);
 
 }  // namespace quillbeam::gui

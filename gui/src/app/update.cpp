@@ -46,9 +46,7 @@ void unsaved_changes_step(App& app, Frame& frame) {
 }
 
 void error_dialog_step(App& app) {
-    if (!app.error_text) return;
-    const std::string text = *app.error_text;
-    error_dialog(text, app.error_text);
+    if (app.error_text) error_dialog(app.error_text);
 }
 
 void menu_bar(App& app, Frame& frame) {
