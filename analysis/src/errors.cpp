@@ -27,8 +27,28 @@ std::string equilibrium_text(const analysis_error::Equilibrium& e) {
         core::exponent_text(e.check.tolerance, 0));
 }
 
+// "{kind} of node {id}" of an inner node becomes "{kind} inside member {member}"; a longer
+// id that starts with the same digits is left alone.
+void tell_inner_nodes(std::string& text, const std::map<core::Id, core::Id>& inner_nodes) {
+    for (const auto& [node, member] : inner_nodes) {
+        const std::string from = fmt::format(" of node {}", node);
+        const std::string to = fmt::format(" inside member {}", member);
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at)) {
+            const std::size_t end = at + from.size();
+            if (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+                at = end;
+                continue;
+            }
+            text.replace(at, from.size(), to);
+            at += to.size();
+        }
+    }
+}
+
 std::string fem_text(const analysis_error::Fem& e) {
-    const std::string text = fem::fem_error_display(e.error);
+    std::string text = fem::fem_error_display(e.error);
+    tell_inner_nodes(text, e.inner_nodes);
     if (!e.source) return text;
     return fmt::format("{}: {}", case_ref_text(*e.source), text);
 }
@@ -164,7 +184,13 @@ std::vector<core::Diagnostic> analysis_error_diagnostics(const AnalysisError& er
                 erase_all(message, "FEM002: ");
                 erase_all(message, "FEM011: ");
                 erase_all(message, "FEM012: ");
-                const SubjectAndCode sc = fem_subject_and_code(e);
+                SubjectAndCode sc = fem_subject_and_code(e);
+                if (sc.subject && sc.subject->kind == core::EntityKind::node) {
+                    if (const auto inner = e.inner_nodes.find(sc.subject->id);
+                        inner != e.inner_nodes.end()) {
+                        sc.subject = core::Entity{core::EntityKind::member, inner->second};
+                    }
+                }
                 return std::vector{error_diagnostic(sc.subject, std::move(message), sc.code)};
             },
             [&](const analysis_error::Subdivision&) {

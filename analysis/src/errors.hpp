@@ -3,6 +3,7 @@
 // into coded diagnostics (the code is shown in a column of its own, so the messages drop the
 // "FEM0xx: " prefixes of the engine's texts).
 
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -32,6 +33,10 @@ struct Validation {
 struct Fem {
     std::optional<CaseRef> source;
     fem::FemError error;
+    // The nodes the error names that exist only in the refined copy of a second-order or
+    // buckling run, each with the user's member it lies inside: the text tells their degrees
+    // of freedom as "Uy inside member 2", and such a node as subject becomes that member.
+    std::map<core::Id, core::Id> inner_nodes{};
     friend bool operator==(const Fem&, const Fem&) = default;
 };
 // Met while the model was subdivided or prepared for a second-order or buckling run.

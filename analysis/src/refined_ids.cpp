@@ -1,6 +1,7 @@
 #include "analysis/src/refined_ids.hpp"
 
 #include <utility>
+#include <vector>
 #include <variant>
 
 namespace quillbeam::analysis {
@@ -66,6 +67,34 @@ fem::FemError user_fem_error(const RefinedModel& refined, fem::FemError error) {
         },
         error);
     return error;
+}
+
+std::map<core::Id, core::Id> inner_nodes_named(const RefinedModel& refined,
+                                               const fem::FemError& error) {
+    namespace e = fem::fem_error;
+    std::vector<fem::DofKey> dofs;
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, e::NodalLoadNotCarried> ||
+                          std::is_same_v<T, e::MissingDof> ||
+                          std::is_same_v<T, e::PrescribedDisplacementNotRestrained>) {
+                dofs.push_back(v.dof);
+            } else if constexpr (std::is_same_v<T, e::SingularStiffness>) {
+                dofs = v.dofs;
+            } else if constexpr (std::is_same_v<T, e::NumericalFailure>) {
+                if (v.location) dofs.push_back(*v.location);
+            }
+        },
+        error);
+    std::map<core::Id, core::Id> named;
+    for (const fem::DofKey& dof : dofs) {
+        if (const auto found = refined.inner_node_owner.find(dof.node);
+            found != refined.inner_node_owner.end()) {
+            named.emplace(dof.node, found->second);
+        }
+    }
+    return named;
 }
 
 }  // namespace quillbeam::analysis

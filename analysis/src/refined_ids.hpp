@@ -2,6 +2,8 @@
 // Errors met on the refined copy of a model, told in the ids of the user's model: a part is
 // its member, a load piece is its load, and an intermediate node is the member it lies on.
 
+#include <map>
+
 #include "analysis/src/refine.hpp"
 #include "core/src/model/entity.hpp"
 #include "fem/src/errors.hpp"
@@ -20,5 +22,10 @@ core::Entity user_entity(const RefinedModel& refined, core::Entity entity);
 // Degrees of freedom keep their node: a node-keyed location of an intermediate node has no
 // counterpart in the user's model and is named by the reporting layer.
 fem::FemError user_fem_error(const RefinedModel& refined, fem::FemError error);
+
+// The intermediate nodes among the degrees of freedom the error names, each with the user's
+// member it lies inside (the `inner_nodes` of the Fem variant of an analysis error).
+std::map<core::Id, core::Id> inner_nodes_named(const RefinedModel& refined,
+                                               const fem::FemError& error);
 
 }  // namespace quillbeam::analysis

@@ -238,7 +238,9 @@ core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id co
 
 AnalysisError remap_element_error(CaseRef source, const RefinedModel& refined,
                                   fem::FemError error) {
-    return analysis_error::Fem{source, user_fem_error(refined, std::move(error))};
+    std::map<core::Id, core::Id> inner_nodes = inner_nodes_named(refined, error);
+    return analysis_error::Fem{source, user_fem_error(refined, std::move(error)),
+                               std::move(inner_nodes)};
 }
 
 }  // namespace quillbeam::analysis

@@ -41,7 +41,8 @@ AnalysisResult<AnalysisResults> run_second_order(const core::Model& model,
 core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id combination_id);
 
 // The engine error of a source on the refined model as the run reports it: a part is told as
-// its member, a load piece as its load, an intermediate node as the member it lies on.
+// its member, a load piece as its load, an intermediate node as the member it lies on (an
+// entity directly; a degree of freedom through the `inner_nodes` of the error).
 AnalysisError remap_element_error(CaseRef source, const RefinedModel& refined,
                                   fem::FemError error);
 

@@ -320,6 +320,64 @@ TEST(RemapElementError, PartsPiecesAndInnerNodesBecomeTheUserObjects) {
     }
 }
 
+// Degrees of freedom of intermediate nodes are told as lying inside their member, and such a
+// node as the subject becomes the member; a user node whose id begins with the same digits
+// keeps its name.
+TEST(RemapElementError, InnerNodesOfDegreesOfFreedom) {
+    RefinedModel refined;
+    refined.member_parts = {{2, {2, 5, 6, 7}}};
+    refined.inner_node_owner = {{5, 2}, {6, 2}, {7, 2}};
+    namespace e = fem::fem_error;
+    const fem::DofKey inner_uy{6, fem::DofKind::Uy};
+    const fem::DofKey inner_rz{6, fem::DofKind::Rz};
+    const fem::DofKey user{61, fem::DofKind::Ux};
+    const AnalysisError singular = remap_element_error(
+        load_case_ref(1), refined,
+        e::SingularStiffness{"zero stiffness on a degree of freedom", {inner_uy, inner_rz, user},
+                             true});
+    EXPECT_EQ(analysis_error_display(singular),
+              "load case 1: FEM002: the stiffness matrix is singular or nearly singular (zero "
+              "stiffness on a degree of freedom). Likely an unrestrained or mechanism motion "
+              "involving Uy inside member 2, Rz inside member 2, Ux of node 61.");
+    const auto diagnostics = analysis_error_diagnostics(singular);
+    EXPECT_EQ(diagnostics.at(0).subject, (core::Entity{core::EntityKind::member, 2}));
+    EXPECT_EQ(diagnostics.at(0).code, core::DiagnosticCode::FEM002);
+    EXPECT_TRUE(diagnostics.at(0).message.starts_with("load case 1: the stiffness matrix"));
+
+    const AnalysisError located = remap_element_error(
+        load_case_ref(1), refined,
+        e::NumericalFailure{inner_uy, fem::solver_error::NonFiniteSolution{3}});
+    EXPECT_TRUE(analysis_error_display(located).starts_with(
+        "load case 1: numerical failure at Uy inside member 2: "))
+        << analysis_error_display(located);
+    // User nodes pass unchanged.
+    const AnalysisError at_user = remap_element_error(
+        load_case_ref(1), refined, e::SingularStiffness{"why", {user}, true});
+    EXPECT_EQ(std::get<analysis_error::Fem>(at_user).inner_nodes.size(), 0u);
+    EXPECT_EQ(analysis_error_diagnostics(at_user).at(0).subject,
+              (core::Entity{core::EntityKind::node, 61}));
+}
+
+// A beam without bending stiffness is carried in first order by its end nodes alone; refined,
+// its intermediate nodes have none, and the run says so in the user's ids.
+TEST(RunSecondOrder, SingularInnerNodesAreToldAsTheirMember) {
+    ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
+    b.model.members.at(2).section_id = b.add_section(core::GenericShape{0.01, 1e-40});
+    const core::Id lc = b.load_case();
+    b.nodal_load(lc, 2, 1e3, -1e3);
+    make_second_order(b.model);
+    const core::Id cases[] = {lc};
+    const auto r = run_analysis(b.model, cases, {});
+    ASSERT_FALSE(r);
+    const std::string text = analysis_error_display(r.error());
+    EXPECT_TRUE(text.starts_with("load case 1: FEM002: ")) << text;
+    EXPECT_NE(text.find("involving Uy inside member 2"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" of node "), std::string::npos) << text;
+    const auto diagnostics = analysis_error_diagnostics(r.error());
+    EXPECT_EQ(diagnostics.at(0).subject, (core::Entity{core::EntityKind::member, 2}));
+    EXPECT_EQ(diagnostics.at(0).code, core::DiagnosticCode::FEM002);
+}
+
 // ---- The run ----------------------------------------------------------------------------
 
 // Portal frame 6 m × 4 m, fixed bases: case 1 column-top loads with self-weight and φ₀ = 0.01,
