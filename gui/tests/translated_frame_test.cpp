@@ -54,11 +54,17 @@ bool drawn_as_item(const std::string& text, const std::string& needle) {
     return false;
 }
 
-// A word of two or more Latin letters other than the product's name: something a translation
+// Words every language here writes as English does: the product's name, and the button and log
+// tags that Czech, Polish or German software keeps unchanged.
+bool is_international_word(const std::string& word) {
+    return word == "Quillbeam" || word == "OK" || word == "INFO";
+}
+
+// A word of two or more Latin letters that is not an international one: something a translation
 // would change.
 bool has_translatable_letters(const std::string& text) {
     std::string word;
-    auto is_word = [&] { return word.size() >= 2 && word != "Quillbeam"; };
+    auto is_word = [&] { return word.size() >= 2 && !is_international_word(word); };
     for (const char c : text) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             word += c;

@@ -208,7 +208,7 @@ file-unsaved-save = Uložit
 file-unsaved-discard = Zahodit změny
 file-unsaved-cancel = Zrušit
 file-error-title = Chyba
-file-error-ok = Rozumím
+file-error-ok = OK
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

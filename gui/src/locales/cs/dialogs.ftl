@@ -1,7 +1,7 @@
 ## Common buttons and fields of the editor windows
 dialog-apply = Použít
 dialog-cancel = Zrušit
-dialog-ok = Potvrdit
+dialog-ok = OK
 dialog-name = Název
 dialog-name-required = název je povinný
 

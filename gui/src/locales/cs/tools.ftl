@@ -161,7 +161,7 @@ history-edit-many = úprava { $count ->
     }
 
 ## Severity tags of the messages log
-log-info = INFORMACE
+log-info = INFO
 log-warning = VAROVÁNÍ
 log-error = CHYBA
 
