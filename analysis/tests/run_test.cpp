@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/tests/grid_cases.hpp"
+#include "analysis/tests/run_helpers.hpp"
 #include "fem/src/problem.hpp"
 #include "fem/tests/fixtures.hpp"
 
@@ -16,24 +17,8 @@ namespace {
 
 using fem::fixtures::ModelBuilder;
 
-std::string error_text(const AnalysisResult<AnalysisResults>& r) {
-    if (r) return "no error";
-    std::string text = analysis_error_display(r.error());
-    for (const core::Diagnostic& d : analysis_error_diagnostics(r.error())) {
-        text += "\n  " + core::diagnostic_text(d);
-    }
-    return text;
-}
-
-core::Id add_combination(ModelBuilder& b, std::vector<core::CombinationFactor> factors) {
-    const core::Id id = ModelBuilder::next(b.model.load_combinations);
-    core::LoadCombination c;
-    c.id = id;
-    c.name = "Combination";
-    c.factors = std::move(factors);
-    b.model.load_combinations[id] = c;
-    return id;
-}
+using testing::add_combination;
+using testing::error_text;
 
 // Portal frame 6 m × 4 m: case 1 a uniform load on the beam, case 2 a horizontal force at
 // the top left corner and a point load on the right column.

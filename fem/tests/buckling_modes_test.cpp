@@ -180,23 +180,13 @@ TEST(SolveBucklingModes, SingularStructureFailsWithItsOwnFactorisation) {
     EXPECT_EQ(buckling.error(), own.error());
 }
 
-// Fixed base, a hinge at mid-height (member 2 released at its start) and the top held
+// Fixed base, a hinge at mid-height (member 2 released at its start, node 2) and the top held
 // sideways: the hinge is an unknown of its own, so member 2's start rotation in the mode is the
 // hinge rotation, not the rotation of node 2 (which belongs to member 1).
 TEST(SolveBucklingModes, HingeRotationIsAnUnknownOfItsOwn) {
-    ModelBuilder b;
-    const core::Id n1 = b.node(0.0, 0.0);
-    const core::Id n2 = b.node(0.0, 2.5);
-    const core::Id n3 = b.node(0.0, 5.0);
-    b.member(n1, n2);
-    core::EndReleases hinge;
-    hinge.start_moment = true;
-    b.member(n2, n3, hinge);
-    b.fix(n1);
-    b.support(n3, sway_held);
-    const core::Id lc = b.load_case();
-    b.nodal_load(lc, n3, 0.0, -1e6);
-    const Solved s = solve(b.model, lc);
+    const ModelBuilder b = fixtures::hinged_column(5.0, 1e6);
+    const core::Id n2 = 2;
+    const Solved s = solve(b.model, 1);
     auto buckling = solve_buckling_modes(s.problem, s.reference, 1);
     ASSERT_TRUE(buckling) << fem_error_display(buckling.error());
     ASSERT_EQ(buckling->modes.size(), 1u);

@@ -157,6 +157,25 @@ inline ModelBuilder portal_frame(double width, double height) {
     return b;
 }
 
+// A column from node 1 (0, 0), fixed, through node 2 (0, height/2) to node 3 (0, height), held
+// sideways (Ux only); member 2 (upper half) is hinged at its start, node 2. Load case 1 pushes
+// node 3 down by `load` (N).
+inline ModelBuilder hinged_column(double height, double load) {
+    ModelBuilder b;
+    const core::Id n1 = b.node(0.0, 0.0);
+    const core::Id n2 = b.node(0.0, height / 2.0);
+    const core::Id n3 = b.node(0.0, height);
+    b.member(n1, n2);
+    core::EndReleases hinge;
+    hinge.start_moment = true;
+    b.member(n2, n3, hinge);
+    b.fix(n1);
+    b.support(n3, {true, false, false, {}, 0.0});
+    const core::Id lc = b.load_case();
+    b.nodal_load(lc, n3, 0.0, -load);
+    return b;
+}
+
 // A rectangular frame of bays × storeys with rigid joints and fixed bases. Node (i, j), column
 // line i = 0 … bays and floor j = 0 … storeys, is at (i·bay, j·storey). Load case 1 puts
 // `beam_load` (N/m, local y; negative is downwards on a beam drawn left to right) on every

@@ -40,7 +40,8 @@ struct ElementAxialForce {
 struct ElementEndDisplacements {
     core::Id member_id = 0;
     Vector6 values{};
-    friend bool operator==(const ElementEndDisplacements&, const ElementEndDisplacements&) = default;
+    friend bool operator==(const ElementEndDisplacements&,
+                           const ElementEndDisplacements&) = default;
 };
 
 struct ModeSolution {

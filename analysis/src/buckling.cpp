@@ -1,0 +1,225 @@
+#include "analysis/src/buckling.hpp"
+
+#include <functional>
+#include <span>
+#include <utility>
+
+#include "analysis/src/equilibrium.hpp"
+#include "analysis/src/second_order.hpp"
+#include "analysis/src/validation.hpp"
+#include "core/src/model/entity.hpp"
+#include "core/src/model/member_section.hpp"
+#include "core/src/model/queries.hpp"
+#include "fem/src/assembly/element_loads.hpp"
+#include "fem/src/superpose.hpp"
+
+namespace quillbeam::analysis {
+namespace {
+
+CaseRef source_ref(CaseKind kind, core::Id id) {
+    return kind == CaseKind::load_case ? load_case_ref(id) : load_combination_ref(id);
+}
+
+fem::FemError member_missing(core::Id member_id) {
+    return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member_id}};
+}
+
+// The reference state: the load-case terms and the linear solution of their loads.
+struct ReferenceState {
+    std::vector<LoadTerm> terms;
+    fem::CaseSolution solution;
+};
+
+fem::FemResult<ReferenceState> reference_state(const core::Model& given,
+                                               const core::Model& refined,
+                                               const fem::FemProblem& problem, CaseRef source) {
+    if (source.kind == CaseKind::load_case) {
+        auto solution = fem::solve_load_case(problem, refined, source.id);
+        if (!solution) return std::unexpected(std::move(solution.error()));
+        return ReferenceState{{{source.id, 1.0}}, std::move(*solution)};
+    }
+    const auto combination = core::load_combination_by_id(given, source.id);
+    if (!combination) return std::unexpected(fem::fem_error::DoesNotExist{case_entity(source)});
+    ReferenceState state{combination_terms(combination->get()), {}};
+    if (state.terms.size() == 1 && state.terms.front().factor == 1.0) {
+        auto solution = fem::solve_load_case(problem, refined, state.terms.front().load_case_id);
+        if (!solution) return std::unexpected(std::move(solution.error()));
+        state.solution = std::move(*solution);
+        return state;
+    }
+    // A case named twice is solved twice; the terms refer into `solved`, filled first.
+    std::vector<fem::CaseSolution> solved;
+    solved.reserve(state.terms.size());
+    for (const LoadTerm& term : state.terms) {
+        auto solution = fem::solve_load_case(problem, refined, term.load_case_id);
+        if (!solution) return std::unexpected(std::move(solution.error()));
+        solved.push_back(std::move(*solution));
+    }
+    std::vector<fem::SuperpositionTerm> superposed;
+    superposed.reserve(state.terms.size());
+    for (std::size_t i = 0; i < state.terms.size(); ++i) {
+        superposed.push_back(
+            {state.terms[i].load_case_id, state.terms[i].factor, std::cref(solved[i])});
+    }
+    auto solution = fem::superpose_solutions(problem, refined, superposed);
+    if (!solution) return std::unexpected(std::move(solution.error()));
+    state.solution = std::move(*solution);
+    return state;
+}
+
+std::map<core::Id, double> member_axial_forces(const MemberParts& member_parts,
+                                               const fem::BucklingSolution& solution) {
+    std::map<core::Id, double> by_element;
+    for (const fem::ElementAxialForce& f : solution.element_forces) {
+        by_element.emplace(f.member_id, f.axial_force);
+    }
+    std::map<core::Id, double> means;
+    for (const auto& [member_id, parts] : member_parts) {
+        double sum = -0.0;
+        for (const core::Id part : parts) {
+            if (const auto found = by_element.find(part); found != by_element.end()) {
+                sum += found->second;
+            }
+        }
+        // A part without a force still counts in the divisor.
+        means.emplace_hint(means.end(), member_id, sum / static_cast<double>(parts.size()));
+    }
+    return means;
+}
+
+}  // namespace
+
+AnalysisResult<BucklingResult> buckling_analysis(const core::Model& model, CaseKind kind,
+                                                 core::Id id, std::size_t modes) {
+    return buckling_driver(model, kind, id, modes, model.analysis.member_subdivisions);
+}
+
+AnalysisResult<BucklingResult> buckling_driver(const core::Model& model, CaseKind kind,
+                                               core::Id id, std::size_t modes,
+                                               std::uint32_t parts_per_member) {
+    const CaseRef source = source_ref(kind, id);
+    const core::Id ids[] = {id};
+    const std::span<const core::Id> requested(ids);
+    auto warnings = kind == CaseKind::load_case ? validate_run(model, requested, {})
+                                                : validate_run(model, {}, requested);
+    if (!warnings) return std::unexpected(std::move(warnings.error()));
+
+    auto refined = refine_members(model, parts_per_member);
+    if (!refined) return std::unexpected(analysis_error::Subdivision{std::move(refined.error())});
+    // Engine errors of the refined copy name parts, inner nodes and load pieces; the user is
+    // told the member and the load they come from, as in the second-order run.
+    const auto fail = [&](fem::FemError error) {
+        return std::unexpected(remap_element_error(source, *refined, std::move(error)));
+    };
+
+    auto problem = fem::build_fem_problem(refined->model);
+    if (!problem) return fail(std::move(problem.error()));
+    auto reference = reference_state(model, refined->model, *problem, source);
+    if (!reference) return fail(std::move(reference.error()));
+    const EquilibriumCheck check =
+        check_equilibrium(refined->model, reference->terms, reference->solution);
+    if (!equilibrium_passed(check)) {
+        return std::unexpected(analysis_error::Equilibrium{source, check});
+    }
+    auto solution = fem::solve_buckling_modes(*problem, reference->solution, modes);
+    if (!solution) return fail(std::move(solution.error()));
+    auto result = buckling_result(model, refined->member_parts, *problem, kind, id,
+                                  parts_per_member, *solution, std::move(*warnings));
+    if (!result) return fail(std::move(result.error()));
+    return std::move(*result);
+}
+
+fem::FemResult<BucklingResult> buckling_result(const core::Model& model,
+                                               const MemberParts& member_parts,
+                                               const fem::FemProblem& problem, CaseKind kind,
+                                               core::Id id, std::uint32_t parts_per_member,
+                                               const fem::BucklingSolution& solution,
+                                               std::vector<core::Diagnostic> warnings) {
+    BucklingResult result;
+    result.member_axial_forces = member_axial_forces(member_parts, solution);
+    auto modes = collect_buckling_modes(solution, model, member_parts, problem);
+    if (!modes) return std::unexpected(std::move(modes.error()));
+    result.source = source_ref(kind, id);
+    result.modes = std::move(*modes);
+    result.warnings = std::move(warnings);
+    result.revision = model.revision;
+    result.parts_per_member = parts_per_member;
+    result.status = result_status_complete;
+    return result;
+}
+
+fem::FemResult<std::vector<BucklingMode>> collect_buckling_modes(
+    const fem::BucklingSolution& solution, const core::Model& model,
+    const MemberParts& member_parts, const fem::FemProblem& problem) {
+    std::vector<BucklingMode> modes;
+    modes.reserve(solution.modes.size());
+    for (const fem::ModeSolution& mode : solution.modes) {
+        BucklingMode out;
+        out.alpha_cr = mode.alpha_cr;
+        out.shape = nodal_displacements(solution.dof_map.keys, mode.displacements);
+        retain_model_nodes(out.shape, model);
+        ElementEndMap ends;
+        for (const fem::ElementEndDisplacements& e : mode.element_end_displacements) {
+            ends.emplace(e.member_id, e.values);
+        }
+        for (const auto& [member_id, parts] : member_parts) {
+            auto shape = member_mode_shape(model, problem, member_id, parts, ends);
+            if (!shape) return std::unexpected(std::move(shape.error()));
+            out.member_shapes.emplace_hint(out.member_shapes.end(), member_id, std::move(*shape));
+        }
+        out.relative_residual = mode.relative_residual;
+        modes.push_back(std::move(out));
+    }
+    return modes;
+}
+
+fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model,
+                                                   const fem::FemProblem& problem,
+                                                   core::Id member_id,
+                                                   const std::vector<core::Id>& parts,
+                                                   const ElementEndMap& ends) {
+    const auto member = core::member_by_id(model, member_id);
+    if (!member) return std::unexpected(member_missing(member_id));
+    const bool no_bending = core::member_is_truss_bar(model, member->get());
+    const auto points = core::member_end_points(model, member_id);
+    if (!points) return std::unexpected(member_missing(member_id));
+    if (parts.empty()) return std::unexpected(member_missing(member_id));
+
+    const core::Vec2 p0 = points->start;
+    const core::Vec2 p1 = points->end;
+    const double length = core::distance(p0.x, p0.y, p1.x, p1.y);
+    std::vector<fem::Diagram> u_parts;
+    std::vector<fem::Diagram> v_parts;
+    u_parts.reserve(parts.size());
+    v_parts.reserve(parts.size());
+    const fem::Vector6* first = nullptr;
+    const fem::Vector6* last = nullptr;
+    for (const core::Id part : parts) {
+        const auto found = ends.find(part);
+        const fem::Element* element = fem::find_element_of_member(problem.elements, part);
+        if (found == ends.end() || element == nullptr) {
+            return std::unexpected(member_missing(member_id));
+        }
+        DeflectionLine line =
+            hermite_deflection(found->second, fem::element_length(*element), no_bending);
+        u_parts.push_back(std::move(line.u));
+        v_parts.push_back(std::move(line.v));
+        if (first == nullptr) first = &found->second;
+        last = &found->second;
+    }
+
+    MemberDeflection deflection;
+    deflection.u = join_part_diagrams(u_parts, length);
+    deflection.v = join_part_diagrams(v_parts, length);
+    deflection.x0 = p0.x;
+    deflection.y0 = p0.y;
+    deflection.length = length;
+    deflection.c = (p1.x - p0.x) / length;
+    deflection.s = (p1.y - p0.y) / length;
+    deflection.end_displacements = {(*first)[0], (*first)[1], (*first)[2],
+                                    (*last)[3],  (*last)[4],  (*last)[5]};
+    deflection.no_bending = no_bending;
+    return deflection;
+}
+
+}  // namespace quillbeam::analysis

@@ -1,0 +1,90 @@
+#pragma once
+// The elastic buckling run: the critical load factors α_cr of one load case or combination and
+// the shapes of its buckling modes (linearised buckling of the reference state, the loading
+// solved linearly on the refined copy of the model). α_cr is the factor on all loads of the
+// reference state at which the perfect structure buckles elastically; mode shapes are
+// dimensionless, normalised to a largest nodal translation of 1 over all nodes of the refined
+// copy (to a largest rotation of 1 when no translation counts).
+//
+// Everything is reported in the ids of the given model: inner nodes of refined members are
+// left out, parts are joined into their member, and errors name the user's objects.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "analysis/src/diagrams.hpp"
+#include "analysis/src/errors.hpp"
+#include "analysis/src/refine.hpp"
+#include "analysis/src/results.hpp"
+#include "core/src/model/diagnostics.hpp"
+#include "core/src/model/records.hpp"
+#include "fem/src/buckling/mod.hpp"
+#include "fem/src/elements/frame.hpp"
+#include "fem/src/errors.hpp"
+#include "fem/src/problem.hpp"
+
+namespace quillbeam::analysis {
+
+struct BucklingMode {
+    double alpha_cr = 0.0;  // critical load factor, finite and positive
+    // ux, uy, rz in global axes at every node of the given model that has them.
+    NodalMap shape;
+    // The mode along each member of the given model, joined from its parts.
+    std::map<core::Id, MemberDeflection> member_shapes;
+    double relative_residual = 0.0;  // ‖K_e·φ + α·K_g·φ‖ / (‖K_e‖_F·‖φ‖)
+
+    friend bool operator==(const BucklingMode&, const BucklingMode&) = default;
+};
+
+struct BucklingResult {
+    CaseRef source;
+    std::vector<BucklingMode> modes;         // ascending α_cr; empty without compression
+    std::vector<core::Diagnostic> warnings;  // the validation warnings, in their order
+    std::uint64_t revision = 0;              // of the given model, not of the refined copy
+    // Mean axial force of the reference state over the member's parts, N, tension positive.
+    std::map<core::Id, double> member_axial_forces;
+    std::uint32_t parts_per_member = 0;
+    std::uint8_t status = result_status_complete;
+
+    friend bool operator==(const BucklingResult&, const BucklingResult&) = default;
+};
+
+// The model's own parts per member (its analysis settings) for `modes` modes of the source.
+AnalysisResult<BucklingResult> buckling_analysis(const core::Model& model, CaseKind kind,
+                                                 core::Id id, std::size_t modes);
+
+// Validate, refine, build and solve the reference state, check its equilibrium, solve the
+// eigen problem and build the result. The first failure ends the run; every engine failure
+// names the source.
+AnalysisResult<BucklingResult> buckling_driver(const core::Model& model, CaseKind kind,
+                                               core::Id id, std::size_t modes,
+                                               std::uint32_t parts_per_member);
+
+using MemberParts = std::map<core::Id, std::vector<core::Id>>;
+// Element member id (a part id) to its six local end displacements in one mode.
+using ElementEndMap = std::map<core::Id, fem::Vector6>;
+
+fem::FemResult<BucklingResult> buckling_result(const core::Model& model,
+                                               const MemberParts& member_parts,
+                                               const fem::FemProblem& problem, CaseKind kind,
+                                               core::Id id, std::uint32_t parts_per_member,
+                                               const fem::BucklingSolution& solution,
+                                               std::vector<core::Diagnostic> warnings);
+
+// One mode per mode solution, in the same order.
+fem::FemResult<std::vector<BucklingMode>> collect_buckling_modes(
+    const fem::BucklingSolution& solution, const core::Model& model,
+    const MemberParts& member_parts, const fem::FemProblem& problem);
+
+// The mode along member `member_id` of the given model from the Hermite shapes of its parts;
+// DoesNotExist naming the member when it, an end node, a part's end displacements or a part's
+// element is missing.
+fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model,
+                                                   const fem::FemProblem& problem,
+                                                   core::Id member_id,
+                                                   const std::vector<core::Id>& parts,
+                                                   const ElementEndMap& ends);
+
+}  // namespace quillbeam::analysis
