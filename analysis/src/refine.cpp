@@ -1,7 +1,9 @@
 #include "analysis/src/refine.hpp"
 
 #include <cstddef>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/member_section.hpp"
@@ -13,8 +15,10 @@ namespace quillbeam::analysis {
 namespace {
 
 // Splits member `member_id` of `copy` into n parts; returns the part ids from the start node.
+// `load_ids` are the member's loads, ascending.
 core::ModelResult<std::vector<core::Id>> split_member(RefinedModel& refined, core::Id member_id,
-                                                      std::uint32_t n) {
+                                                      std::uint32_t n,
+                                                      const std::vector<core::Id>& load_ids) {
     core::Model& copy = refined.model;
     auto record = core::member_by_id(copy, member_id);
     if (!record) return std::unexpected(record.error());
@@ -75,10 +79,6 @@ core::ModelResult<std::vector<core::Id>> split_member(RefinedModel& refined, cor
         refined.part_member_owner[parts.back()] = member_id;
     }
 
-    std::vector<core::Id> load_ids;
-    for (const auto& [id, load] : copy.member_loads) {
-        if (load.member_id == member_id) load_ids.push_back(id);
-    }
     const double part_length = *length / static_cast<double>(n);
     for (const core::Id load_id : load_ids) {
         auto removed = core::remove_member_load(copy, load_id);
@@ -104,12 +104,19 @@ std::expected<RefinedModel, core::ModelError> refine_members(const core::Model& 
                                                              std::uint32_t parts_per_member) {
     RefinedModel refined;
     refined.model = model;
+    // The copy's loads on a member, when it is split, are still those of the user's model:
+    // pieces only go to the parts of members split before it, whose ids are their own or new.
+    std::map<core::Id, std::vector<core::Id>> loads_by_member;
+    for (const auto& [id, load] : model.member_loads) loads_by_member[load.member_id].push_back(id);
+    const std::vector<core::Id> no_loads;
     for (const auto& [id, member] : model.members) {
         if (parts_per_member < 2 || core::member_is_truss_bar(model, member)) {
             refined.member_parts[id] = {id};
             continue;
         }
-        auto parts = split_member(refined, id, parts_per_member);
+        const auto loads = loads_by_member.find(id);
+        auto parts = split_member(refined, id, parts_per_member,
+                                  loads == loads_by_member.end() ? no_loads : loads->second);
         if (!parts) return std::unexpected(parts.error());
         refined.member_parts[id] = std::move(*parts);
     }

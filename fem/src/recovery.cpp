@@ -233,13 +233,25 @@ FemResult<ElementEndForces> element_recovery_step(
     return element_end_forces(element, dof_map, displacements, functions);
 }
 
-FemResult<double> element_axial_force(const Element& element,
-                                      const std::map<core::Id, std::vector<LoadPiece>>& loads,
-                                      const std::vector<ElementEndForces>& element_forces) {
+namespace {
+
+// The end-force record of `member`: the one at `hint` when it belongs to that member (the
+// records of a solution come in element order), else the first one found.
+const ElementEndForces* end_forces_of(const std::vector<ElementEndForces>& element_forces,
+                                      core::Id member, std::size_t hint) {
+    if (hint < element_forces.size() && element_forces[hint].member_id == member) {
+        return &element_forces[hint];
+    }
+    const auto found = std::find_if(element_forces.begin(), element_forces.end(),
+                                    [&](const ElementEndForces& f) { return f.member_id == member; });
+    return found == element_forces.end() ? nullptr : &*found;
+}
+
+FemResult<double> mean_axial_force(const Element& element,
+                                   const std::map<core::Id, std::vector<LoadPiece>>& loads,
+                                   const ElementEndForces* forces) {
     const core::Id member = element_member_id(element);
-    const auto forces = std::find_if(element_forces.begin(), element_forces.end(),
-                                     [&](const ElementEndForces& f) { return f.member_id == member; });
-    if (forces == element_forces.end()) return missing_member(member);
+    if (forces == nullptr) return missing_member(member);
     const double length = element_length(element);
     const ElementLoads functions = load_diagrams(length, pieces_of(loads, member));
     // The mean of N(x) = −Fx₁ − A(x) over the element.
@@ -252,13 +264,24 @@ FemResult<double> element_axial_force(const Element& element,
     return n;
 }
 
+}  // namespace
+
+FemResult<double> element_axial_force(const Element& element,
+                                      const std::map<core::Id, std::vector<LoadPiece>>& loads,
+                                      const std::vector<ElementEndForces>& element_forces) {
+    return mean_axial_force(element, loads,
+                            end_forces_of(element_forces, element_member_id(element), 0));
+}
+
 FemResult<std::vector<double>> element_axial_forces(const std::vector<Element>& elements,
                                                     const CaseSolution& solution) {
     const auto groups = group_loads_by_member(solution.member_loads);
     std::vector<double> forces;
     forces.reserve(elements.size());
-    for (const Element& element : elements) {
-        auto n = element_axial_force(element, groups, solution.element_forces);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementEndForces* record =
+            end_forces_of(solution.element_forces, element_member_id(elements[i]), i);
+        auto n = mean_axial_force(elements[i], groups, record);
         if (!n) return std::unexpected(n.error());
         forces.push_back(*n);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -304,6 +305,27 @@ TEST(LinearSolve, SelfWeightOfAColumn) {
     auto axial = element_axial_forces(s.problem.elements, s.solution);
     ASSERT_TRUE(axial);
     EXPECT_NEAR((*axial)[0], -weight / 2, 1e-6);  // the mean over the column
+}
+
+// The end-force records are found by member id whatever their order; a missing one fails.
+TEST(LinearSolve, AxialForcesFindTheRecordsByMember) {
+    ModelBuilder b = fixtures::portal_frame(6.0, 4.0);
+    b.load_case();
+    b.nodal_load(1, 2, 3e4, -1e5);
+    b.nodal_load(1, 3, 0.0, -2e5);
+    const Solved s = solve(b);
+    auto in_order = element_axial_forces(s.problem.elements, s.solution);
+    ASSERT_TRUE(in_order);
+    CaseSolution reversed = s.solution;
+    std::reverse(reversed.element_forces.begin(), reversed.element_forces.end());
+    auto shuffled = element_axial_forces(s.problem.elements, reversed);
+    ASSERT_TRUE(shuffled);
+    EXPECT_EQ(*shuffled, *in_order);
+    EXPECT_LT((*in_order)[2], 0.0);  // the right column carries the most
+    reversed.element_forces.erase(reversed.element_forces.begin());  // member 3's record
+    auto missing = element_axial_forces(s.problem.elements, reversed);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(fem_error_display(missing.error()), "member 3 does not exist");
 }
 
 TEST(FemProblem, BuildAndSolveErrors) {
