@@ -320,6 +320,36 @@ TEST(RemapElementError, PartsPiecesAndInnerNodesBecomeTheUserObjects) {
     }
 }
 
+// A strut of member 7 hinged at its top, refined into two parts [7, 8]: only part 8 carries
+// the release, and under N·ℓ²/EI = 32.5 > 30 (where 4EI/ℓ − 2Nℓ/15 vanishes) its released
+// rotation loses its stiffness in the first tangent pass, before the structure is assembled.
+TEST(RunSecondOrder, Fem012InAPartNamesItsMember) {
+    const double length = 4.0;
+    const double ei = fem::fixtures::steel_e * fem::fixtures::rect_inertia;
+    ModelBuilder b;
+    const core::Id n1 = b.node(0.0, 0.0);
+    const core::Id n2 = b.node(0.0, length);
+    b.member(n1, n2, {false, false, false, false, false, true});
+    core::Member strut = b.model.members.at(1);
+    strut.id = 7;
+    b.model.members.erase(1);
+    b.model.members[7] = strut;
+    b.pin(n1);
+    b.support(n2, {true, false, false, {}, 0.0});
+    const core::Id lc = b.load_case();
+    b.nodal_load(lc, n2, 0.0, -130.0 * ei / (length * length));
+    make_second_order(b.model, 2);
+    const core::Id cases[] = {lc};
+    const auto r = run_analysis(b.model, cases, {});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), AnalysisError(analysis_error::Fem{
+                             load_case_ref(lc), fem::fem_error::BucklingLoadReached{1, 7}}))
+        << error_text(r);
+    EXPECT_NE(analysis_error_display(r.error()).find(" at member 7: "), std::string::npos);
+    EXPECT_EQ(analysis_error_diagnostics(r.error()).at(0).subject,
+              (core::Entity{core::EntityKind::member, 7}));
+}
+
 // Degrees of freedom of intermediate nodes are told as lying inside their member, and such a
 // node as the subject becomes the member; a user node whose id begins with the same digits
 // keeps its name.
