@@ -57,8 +57,9 @@ void BM_SecondOrderCases(benchmark::State& state) { run_benchmark(state, false);
 void BM_SecondOrderEngine(benchmark::State& state) {
     const core::Model model = second_order_grid(state);
     auto refined = refine_members(model, model.analysis.member_subdivisions);
+    AddedLoads added;
     for (const auto& [id, c] : model.load_cases) {
-        if (!add_sway_loads(refined->model, id, c.sway_imperfection)) {
+        if (!add_sway_loads(refined->model, id, c.sway_imperfection, added)) {
             state.SkipWithError("notional loads failed");
             return;
         }

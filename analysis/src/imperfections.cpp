@@ -82,7 +82,7 @@ std::optional<VerticalLoad> vertical_load(const core::MemberLoad& load, double c
 }
 
 core::ModelResult<void> add_sway_loads(core::Model& working, core::Id load_case_id,
-                                       double phi0) {
+                                       double phi0, AddedLoads& added) {
     if (phi0 == 0.0) return {};
     std::vector<core::NodalLoad> nodal;
     for (const auto& [id, load] : working.nodal_loads) {
@@ -96,7 +96,8 @@ core::ModelResult<void> add_sway_loads(core::Model& working, core::Id load_case_
     for (const core::NodalLoad& load : nodal) {
         core::NodalLoad notional{core::next_nodal_load_id(working), load_case_id, load.node_id,
                                  -phi0 * load.fy, 0.0, 0.0};
-        if (auto added = core::add_nodal_load(working, notional); !added) return added;
+        if (auto done = core::add_nodal_load(working, notional); !done) return done;
+        added.nodal.emplace_back(notional.id, load.id);
     }
     for (const core::MemberLoad& load : member) {
         const auto ends = core::member_end_points(working, load.member_id);
@@ -108,12 +109,11 @@ core::ModelResult<void> add_sway_loads(core::Model& working, core::Id load_case_
         if (!vertical) continue;
         std::optional<core::MemberLoadKind> kind = notional_kind(load.kind, *vertical, phi0);
         if (!kind) continue;
-        core::MemberLoad notional{core::next_member_load_id(working), load_case_id,
-                                  load.member_id, core::CoordinateSystem::global,
-                                  std::move(*kind)};
-        if (auto added = core::add_member_load(working, std::move(notional)); !added) {
-            return added;
-        }
+        const core::Id id = core::next_member_load_id(working);
+        core::MemberLoad notional{id, load_case_id, load.member_id,
+                                  core::CoordinateSystem::global, std::move(*kind)};
+        if (auto done = core::add_member_load(working, std::move(notional)); !done) return done;
+        added.member.emplace_back(id, load.id);
     }
 
     auto found = core::load_case_by_id(working, load_case_id);

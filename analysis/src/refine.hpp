@@ -26,10 +26,13 @@ struct RefinedModel {
     // exist only in the refined copy. Only ids created or reused by a split appear here:
     // part member id → user member id (part 0 maps to the member itself),
     // intermediate node id → the user member it lies on,
-    // member-load piece id → the user member load it was cut from.
+    // member-load piece id → the user member load it was cut from (a run that adds loads made
+    // from others, such as a combination's factored copies, adds them here too),
+    // nodal load id → the user nodal load it was made from (only loads a run adds).
     std::map<core::Id, core::Id> part_member_owner{};
     std::map<core::Id, core::Id> inner_node_owner{};
     std::map<core::Id, core::Id> load_piece_owner{};
+    std::map<core::Id, core::Id> nodal_load_owner{};
 };
 
 // The copy with every bending member split into `parts_per_member` equal parts; below 2, and

@@ -19,6 +19,10 @@ core::Id user_member_load_of(const RefinedModel& refined, core::Id load_id) {
     return owner_or_self(refined.load_piece_owner, load_id);
 }
 
+core::Id user_nodal_load_of(const RefinedModel& refined, core::Id load_id) {
+    return owner_or_self(refined.nodal_load_owner, load_id);
+}
+
 core::Entity user_entity(const RefinedModel& refined, core::Entity entity) {
     switch (entity.kind) {
         case core::EntityKind::member:
@@ -26,6 +30,9 @@ core::Entity user_entity(const RefinedModel& refined, core::Entity entity) {
             break;
         case core::EntityKind::member_load:
             entity.id = user_member_load_of(refined, entity.id);
+            break;
+        case core::EntityKind::nodal_load:
+            entity.id = user_nodal_load_of(refined, entity.id);
             break;
         case core::EntityKind::node:
             if (const auto found = refined.inner_node_owner.find(entity.id);
@@ -63,6 +70,9 @@ fem::FemError user_fem_error(const RefinedModel& refined, fem::FemError error) {
             } else if constexpr (std::is_same_v<T, e::MemberLoadOnMissingMember>) {
                 load(v.load);
                 member(v.member);
+            } else if constexpr (std::is_same_v<T, e::NodalLoadNotCarried> ||
+                                 std::is_same_v<T, e::NonFiniteNodalLoad>) {
+                v.load = user_nodal_load_of(refined, v.load);
             }
         },
         error);

@@ -12,6 +12,8 @@ namespace quillbeam::analysis {
 
 // The user's member load of a member-load id of the refined model.
 core::Id user_member_load_of(const RefinedModel& refined, core::Id load_id);
+// The user's nodal load of a nodal-load id of the refined model.
+core::Id user_nodal_load_of(const RefinedModel& refined, core::Id load_id);
 
 // The object of the user's model an entity of the refined model stands for: a part member
 // becomes its member, a load piece its load, an intermediate node the member that owns it.

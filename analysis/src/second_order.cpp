@@ -74,6 +74,16 @@ core::ModelResult<double> sway_of(const core::Model& model, const CaseRef& ref) 
     return load_case->get().sway_imperfection;
 }
 
+// Errors about the loads a run adds name the user's load each was made from.
+void note_owners(RefinedModel& refined, const AddedLoads& added) {
+    for (const auto& [id, from] : added.nodal) {
+        refined.nodal_load_owner[id] = user_nodal_load_of(refined, from);
+    }
+    for (const auto& [id, from] : added.member) {
+        refined.load_piece_owner[id] = user_member_load_of(refined, from);
+    }
+}
+
 AnalysisError subdivision(core::ModelError error) {
     return analysis_error::Subdivision{std::move(error)};
 }
@@ -144,17 +154,21 @@ AnalysisResult<AnalysisResults> run_second_order(const core::Model& model,
     std::vector<Source> sources;
     for (const core::Id id : distinct(load_cases)) sources.push_back({load_case_ref(id), id});
     for (const core::Id id : distinct(combinations)) {
-        auto synthetic = combined_load_case(working, id);
+        AddedLoads added;
+        auto synthetic = combined_load_case(working, id, added);
         if (!synthetic) return std::unexpected(subdivision(synthetic.error()));
+        note_owners(*refined, added);
         sources.push_back({load_combination_ref(id), *synthetic});
     }
 
     for (const Source& source : sources) {
         auto phi0 = sway_of(model, source.ref);
         if (!phi0) return std::unexpected(subdivision(phi0.error()));
-        if (auto added = add_sway_loads(working, source.working_case, *phi0); !added) {
-            return std::unexpected(subdivision(added.error()));
+        AddedLoads added;
+        if (auto done = add_sway_loads(working, source.working_case, *phi0, added); !done) {
+            return std::unexpected(subdivision(done.error()));
         }
+        note_owners(*refined, added);
     }
 
     auto offsets = bow_offsets(model, *refined);
@@ -171,6 +185,12 @@ AnalysisResult<AnalysisResults> run_second_order(const core::Model& model,
 }
 
 core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id combination_id) {
+    AddedLoads added;
+    return combined_load_case(working, combination_id, added);
+}
+
+core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id combination_id,
+                                               AddedLoads& added) {
     auto found = core::load_combination_by_id(working, combination_id);
     if (!found) return std::unexpected(found.error());
     const core::LoadCombination combination = found->get();
@@ -221,17 +241,20 @@ core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id co
         const core::NodalLoad source = working.nodal_loads.at(n.load);
         core::NodalLoad load{core::next_nodal_load_id(working), case_id, source.node_id,
                              n.factor * source.fx, n.factor * source.fy, n.factor * source.mz};
-        if (auto added = core::add_nodal_load(working, load); !added) {
-            return std::unexpected(added.error());
+        if (auto done = core::add_nodal_load(working, load); !done) {
+            return std::unexpected(done.error());
         }
+        added.nodal.emplace_back(load.id, n.load);
     }
     for (const Noted& n : member) {
         const core::MemberLoad source = working.member_loads.at(n.load);
-        core::MemberLoad load{core::next_member_load_id(working), case_id, source.member_id,
-                              source.coordinate_system, scaled_kind(source.kind, n.factor)};
-        if (auto added = core::add_member_load(working, std::move(load)); !added) {
-            return std::unexpected(added.error());
+        const core::Id id = core::next_member_load_id(working);
+        core::MemberLoad load{id, case_id, source.member_id, source.coordinate_system,
+                              scaled_kind(source.kind, n.factor)};
+        if (auto done = core::add_member_load(working, std::move(load)); !done) {
+            return std::unexpected(done.error());
         }
+        added.member.emplace_back(id, n.load);
     }
     return case_id;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/src/errors.hpp"
+#include "analysis/src/imperfections.hpp"
 #include "analysis/src/refine.hpp"
 #include "analysis/src/results.hpp"
 #include "analysis/src/run.hpp"
@@ -39,6 +40,9 @@ AnalysisResult<AnalysisResults> run_second_order(const core::Model& model,
 // combination (a case named by two terms contributes twice), and no sway imperfection; returns
 // its id.
 core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id combination_id);
+// The same, noting every load it adds with the load it was made from.
+core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id combination_id,
+                                               AddedLoads& added);
 
 // The engine error of a source on the refined model as the run reports it: a part is told as
 // its member, a load piece as its load, an intermediate node as the member it lies on (an

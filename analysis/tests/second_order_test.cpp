@@ -36,8 +36,11 @@ TEST(SwayLoads, NodalLoadsGainMinusPhiTimesTheirVerticalForce) {
     b.nodal_load(lc, 2, 10e3, 0.0);
     const core::Id other = b.load_case();
     b.nodal_load(other, 2, 0.0, -50e3);
-    ASSERT_TRUE(add_sway_loads(b.model, lc, 0.005));
+    AddedLoads added_loads;
+    ASSERT_TRUE(add_sway_loads(b.model, lc, 0.005, added_loads));
     ASSERT_EQ(b.model.nodal_loads.size(), 4u);
+    EXPECT_EQ(added_loads.nodal, (std::vector<std::pair<core::Id, core::Id>>{{4, 1}}));
+    EXPECT_TRUE(added_loads.member.empty());
     const core::NodalLoad& added = b.model.nodal_loads.at(4);
     EXPECT_EQ(added.load_case_id, lc);
     EXPECT_EQ(added.node_id, 2u);
@@ -54,9 +57,11 @@ TEST(SwayLoads, NodalLoadsGainMinusPhiTimesTheirVerticalForce) {
     const core::Id wind = h.load_case();
     h.nodal_load(wind, 2, 10e3, 0.0);
     const core::Model before = h.model;
-    ASSERT_TRUE(add_sway_loads(h.model, wind, 0.005));
+    AddedLoads none;
+    ASSERT_TRUE(add_sway_loads(h.model, wind, 0.005, none));
     EXPECT_EQ(h.model.nodal_loads, before.nodal_loads);
-    ASSERT_TRUE(add_sway_loads(h.model, wind, 0.0));
+    ASSERT_TRUE(add_sway_loads(h.model, wind, 0.0, none));
+    EXPECT_TRUE(none.nodal.empty());
     EXPECT_EQ(h.model.revision, before.revision + 1);  // only the gravity of the first call
 }
 
@@ -94,11 +99,14 @@ TEST(SwayLoads, MemberLoadsGainTheirVerticalComponentAlongX) {
         b.member(b.node(0.0, 0.0), b.node(4.0 * c, 4.0 * s));
         const core::Id lc = b.load_case();
         b.member_load(lc, 1, row.load, row.system);
-        ASSERT_TRUE(add_sway_loads(b.model, lc, phi)) << i;
+        AddedLoads added_loads;
+        ASSERT_TRUE(add_sway_loads(b.model, lc, phi, added_loads)) << i;
         if (!row.notional) {
             EXPECT_EQ(b.model.member_loads.size(), 1u) << i;
+            EXPECT_TRUE(added_loads.member.empty()) << i;
             continue;
         }
+        EXPECT_EQ(added_loads.member, (std::vector<std::pair<core::Id, core::Id>>{{2, 1}})) << i;
         ASSERT_EQ(b.model.member_loads.size(), 2u) << i;
         const core::MemberLoad& added = b.model.member_loads.at(2);
         EXPECT_EQ(added.coordinate_system, CS::global) << i;
@@ -137,8 +145,12 @@ TEST(CombinedLoadCase, FactoredLoadsOfEveryTerm) {
     b.model.load_combinations[4] = k;
     const std::uint64_t revision = b.model.revision;
 
-    auto id = combined_load_case(b.model, 4);
+    AddedLoads added_loads;
+    auto id = combined_load_case(b.model, 4, added_loads);
     ASSERT_TRUE(id) << core::model_error_text(id.error());
+    using Pairs = std::vector<std::pair<core::Id, core::Id>>;
+    EXPECT_EQ(added_loads.nodal, (Pairs{{2, 1}}));
+    EXPECT_EQ(added_loads.member, (Pairs{{4, 1}, {5, 2}, {6, 3}}));
     EXPECT_EQ(*id, 3u);
     const core::LoadCase& c = b.model.load_cases.at(*id);
     EXPECT_EQ(c.name, "ULS 1 (combined)");
@@ -406,6 +418,41 @@ TEST(RunSecondOrder, SingularInnerNodesAreToldAsTheirMember) {
     const auto diagnostics = analysis_error_diagnostics(r.error());
     EXPECT_EQ(diagnostics.at(0).subject, (core::Entity{core::EntityKind::member, 2}));
     EXPECT_EQ(diagnostics.at(0).code, core::DiagnosticCode::FEM002);
+}
+
+// The loads a combination's case copies from its terms, and the notional loads of the sway,
+// are told as the user's loads they were made from.
+TEST(RunSecondOrder, CopiedLoadsAreToldAsTheUserLoads) {
+    ModelBuilder b;
+    const core::Id n1 = b.node(0.0, 0.0);
+    const core::Id n2 = b.node(4.0, 0.0);
+    const core::Id n3 = b.node(2.0, 2.0);
+    b.truss(n1, n3);
+    b.truss(n3, n2);
+    b.truss(n1, n2);
+    b.pin(n1);
+    b.roller(n2);
+    const core::Id lc = b.load_case();
+    b.nodal_load(lc, n3, 0.0, -1e3);
+    const core::Id moment = b.nodal_load(lc, n3, 0.0, 0.0, 500.0);  // a truss joint has no Rz
+    core::LoadCombination k;
+    k.id = 1;
+    k.name = "K";
+    k.factors = {{lc, 1.5}};
+    k.sway_imperfection = 0.01;
+    b.model.load_combinations[1] = k;
+    make_second_order(b.model);
+    const core::Id combinations[] = {1};
+    const auto r = run_analysis(b.model, {}, combinations);
+    ASSERT_FALSE(r);
+    const auto* failure = std::get_if<analysis_error::Fem>(&r.error());
+    ASSERT_NE(failure, nullptr) << error_text(r);
+    EXPECT_EQ(failure->source, load_combination_ref(1));
+    const auto* not_carried = std::get_if<fem::fem_error::NodalLoadNotCarried>(&failure->error);
+    ASSERT_NE(not_carried, nullptr) << error_text(r);
+    EXPECT_EQ(not_carried->load, moment);
+    EXPECT_EQ(analysis_error_diagnostics(r.error()).at(0).subject,
+              (core::Entity{core::EntityKind::nodal_load, moment}));
 }
 
 // ---- The run ----------------------------------------------------------------------------
