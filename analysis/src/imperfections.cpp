@@ -102,7 +102,8 @@ core::ModelResult<void> add_sway_loads(core::Model& working, core::Id load_case_
     for (const core::MemberLoad& load : member) {
         const auto ends = core::member_end_points(working, load.member_id);
         if (!ends) return std::unexpected(ends.error());
-        const double length = core::distance(ends->start.x, ends->start.y, ends->end.x, ends->end.y);
+        const double length =
+            core::distance(ends->start.x, ends->start.y, ends->end.x, ends->end.y);
         const double c = (ends->end.x - ends->start.x) / length;
         const double s = (ends->end.y - ends->start.y) / length;
         const std::optional<VerticalLoad> vertical = vertical_load(load, c, s);

@@ -199,8 +199,11 @@ TEST(SecondOrderMemberResults, MissingRecordsAndMembers) {
     b.nodal_load(lc, 2, 0.0, -1e3);
     Solved s = solve(b.model, lc, 2);
     const std::vector<core::Id> parts = s.refined.member_parts.at(1);
-    const fem::FemError missing_part =
-        fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, parts.back()}};
+    const auto missing_member = [](core::Id id) {
+        return fem::FemError(
+            fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, id}});
+    };
+    const fem::FemError missing_part = missing_member(parts.back());
     fem::CaseSolution without_last = s.solution.solution;
     without_last.element_forces.pop_back();
     auto r = second_order_member_results(b.model, s.refined.member_parts, s.solution.elements,
@@ -212,14 +215,12 @@ TEST(SecondOrderMemberResults, MissingRecordsAndMembers) {
     map[9] = {parts.front()};
     r = second_order_member_results(b.model, map, s.solution.elements, s.solution.solution);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(),
-              fem::FemError(fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, 9}}));
+    EXPECT_EQ(r.error(), missing_member(9));
     map.erase(9);
     map[1].push_back(77);
     r = second_order_member_results(b.model, map, s.solution.elements, s.solution.solution);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error(),
-              fem::FemError(fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, 1}}));
+    EXPECT_EQ(r.error(), missing_member(1));
 }
 
 }  // namespace

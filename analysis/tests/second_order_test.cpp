@@ -113,7 +113,8 @@ TEST(SwayLoads, MemberLoadsGainTheirVerticalComponentAlongX) {
         EXPECT_EQ(added.member_id, 1u) << i;
         EXPECT_EQ(added.load_case_id, lc) << i;
         ASSERT_EQ(added.kind.index(), row.notional->index()) << i;
-        const auto expected = core::member_load_values(core::MemberLoad{0, 0, 0, CS::global, *row.notional});
+        const auto expected =
+            core::member_load_values(core::MemberLoad{0, 0, 0, CS::global, *row.notional});
         const auto actual = core::member_load_values(added);
         for (std::size_t k = 0; k < expected.size(); ++k) {
             EXPECT_NEAR(actual[k].value, expected[k].value, 1e-9) << i << " " << expected[k].name;
@@ -300,7 +301,8 @@ TEST(RemapElementError, PartsPiecesAndInnerNodesBecomeTheUserObjects) {
 
     namespace e = fem::fem_error;
     const CaseRef source = load_case_ref(lc);
-    const AnalysisError buckling = remap_element_error(source, *refined, e::BucklingLoadReached{3, 9});
+    const AnalysisError buckling =
+        remap_element_error(source, *refined, e::BucklingLoadReached{3, 9});
     EXPECT_EQ(analysis_error_display(buckling),
               "load case 1: FEM012: the tangent stiffness lost positive definiteness in "
               "second-order iteration 3 at member 7: the loads reach or exceed the elastic "
@@ -596,7 +598,8 @@ TEST(RunSecondOrder, WarningsAreCopiedAndTheRotationWarningAppended) {
     b.nodal_load(lc, 2, 0.0, -2e3);
     make_second_order(b.model);
     const std::vector<core::Diagnostic> warnings{
-        core::Diagnostic{std::nullopt, "first", core::Severity::Warning, core::DiagnosticCode::FEM101}};
+        core::Diagnostic{std::nullopt, "first", core::Severity::Warning,
+                         core::DiagnosticCode::FEM101}};
     const core::Id cases[] = {lc};
     const auto r = run_second_order(b.model, cases, {}, warnings);
     ASSERT_TRUE(r) << error_text(r);
