@@ -523,6 +523,22 @@ TEST(RunSecondOrder, ResultsAreToldForTheUserModel) {
     const double vertical = 600e3 + portal_weight(b.model);
     EXPECT_NEAR(sum_rx(r->cases.at(1)), -0.01 * vertical, 1e-6 * vertical);
     EXPECT_NEAR(sum_rx(r->cases.at(2)), -15e3, 1e-6);
+
+    // Case 2 has neither sway nor bow: a plain P-Δ solve of the refined model.
+    auto refined = refine_members(b.model, 4);
+    ASSERT_TRUE(refined);
+    const auto plain =
+        fem::solve_case_second_order(refined->model, 2, second_order_settings(b.model.analysis));
+    ASSERT_TRUE(plain);
+    const NodalMap& d = r->cases.at(2).displacements;
+    for (std::size_t i = 0; i < plain->solution.dof_map.keys.size(); ++i) {
+        const fem::DofKey& key = plain->solution.dof_map.keys[i];
+        if (!d.contains(key.node)) continue;
+        const NodalValues& v = d.at(key.node);
+        const std::optional<double>& slot =
+            key.kind == fem::DofKind::Ux ? v.ux : key.kind == fem::DofKind::Uy ? v.uy : v.rz;
+        EXPECT_EQ(slot, plain->solution.displacements(static_cast<Eigen::Index>(i)));
+    }
 }
 
 TEST(RunSecondOrder, CombinationIsSolvedWithItsOwnSwayImperfection) {
