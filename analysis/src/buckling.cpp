@@ -16,14 +16,6 @@
 namespace quillbeam::analysis {
 namespace {
 
-CaseRef source_ref(CaseKind kind, core::Id id) {
-    return kind == CaseKind::load_case ? load_case_ref(id) : load_combination_ref(id);
-}
-
-fem::FemError member_missing(core::Id member_id) {
-    return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member_id}};
-}
-
 // The reference state: the load-case terms and the linear solution of their loads.
 struct ReferenceState {
     std::vector<LoadTerm> terms;
@@ -97,7 +89,7 @@ AnalysisResult<BucklingResult> buckling_analysis(const core::Model& model, CaseK
 AnalysisResult<BucklingResult> buckling_driver(const core::Model& model, CaseKind kind,
                                                core::Id id, std::size_t modes,
                                                std::uint32_t parts_per_member) {
-    const CaseRef source = source_ref(kind, id);
+    const CaseRef source = CaseRef{kind, id};
     const core::Id ids[] = {id};
     const std::span<const core::Id> requested(ids);
     auto warnings = kind == CaseKind::load_case ? validate_run(model, requested, {})
@@ -139,7 +131,7 @@ fem::FemResult<BucklingResult> buckling_result(const core::Model& model,
     result.member_axial_forces = member_axial_forces(member_parts, solution);
     auto modes = collect_buckling_modes(solution, model, member_parts, problem);
     if (!modes) return std::unexpected(std::move(modes.error()));
-    result.source = source_ref(kind, id);
+    result.source = CaseRef{kind, id};
     result.modes = std::move(*modes);
     result.warnings = std::move(warnings);
     result.revision = model.revision;
@@ -179,15 +171,8 @@ fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model,
                                                    const std::vector<core::Id>& parts,
                                                    const ElementEndMap& ends) {
     const auto member = core::member_by_id(model, member_id);
-    if (!member) return std::unexpected(member_missing(member_id));
+    if (!member || parts.empty()) return std::unexpected(member_missing(member_id));
     const bool no_bending = core::member_is_truss_bar(model, member->get());
-    const auto points = core::member_end_points(model, member_id);
-    if (!points) return std::unexpected(member_missing(member_id));
-    if (parts.empty()) return std::unexpected(member_missing(member_id));
-
-    const core::Vec2 p0 = points->start;
-    const core::Vec2 p1 = points->end;
-    const double length = core::distance(p0.x, p0.y, p1.x, p1.y);
     std::vector<fem::Diagram> u_parts;
     std::vector<fem::Diagram> v_parts;
     u_parts.reserve(parts.size());
@@ -207,19 +192,7 @@ fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model,
         if (first == nullptr) first = &found->second;
         last = &found->second;
     }
-
-    MemberDeflection deflection;
-    deflection.u = join_part_diagrams(u_parts, length);
-    deflection.v = join_part_diagrams(v_parts, length);
-    deflection.x0 = p0.x;
-    deflection.y0 = p0.y;
-    deflection.length = length;
-    deflection.c = (p1.x - p0.x) / length;
-    deflection.s = (p1.y - p0.y) / length;
-    deflection.end_displacements = {(*first)[0], (*first)[1], (*first)[2],
-                                    (*last)[3],  (*last)[4],  (*last)[5]};
-    deflection.no_bending = no_bending;
-    return deflection;
+    return joined_member_deflection(model, member_id, u_parts, v_parts, *first, *last);
 }
 
 }  // namespace quillbeam::analysis

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/src/model/entity.hpp"
+#include "core/src/model/member_section.hpp"
 #include "core/src/model/queries.hpp"
 #include "fem/src/assembly/element_loads.hpp"
 #include "fem/src/member_loads/mod.hpp"
@@ -16,15 +17,37 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-fem::FemError member_missing(core::Id member) {
-    return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}};
-}
-
 fem::Diagram linear_diagram(double a, double b, double length) {
     return fem::single_segment_diagram(length, {a, b});
 }
 
 }  // namespace
+
+fem::FemError member_missing(core::Id member_id) {
+    return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member_id}};
+}
+
+fem::FemResult<MemberDeflection> joined_member_deflection(
+    const core::Model& model, core::Id member_id, const std::vector<fem::Diagram>& u_parts,
+    const std::vector<fem::Diagram>& v_parts, const fem::Vector6& first_part_ends,
+    const fem::Vector6& last_part_ends) {
+    const auto member = core::member_by_id(model, member_id);
+    const auto points = core::member_end_points(model, member_id);
+    if (!member || !points) return std::unexpected(member_missing(member_id));
+    const core::Vec2 p0 = points->start;
+    const core::Vec2 p1 = points->end;
+    const double length = core::distance(p0.x, p0.y, p1.x, p1.y);
+    return MemberDeflection{join_part_diagrams(u_parts, length),
+                            join_part_diagrams(v_parts, length),
+                            p0.x,
+                            p0.y,
+                            length,
+                            (p1.x - p0.x) / length,
+                            (p1.y - p0.y) / length,
+                            {first_part_ends[0], first_part_ends[1], first_part_ends[2],
+                             last_part_ends[3], last_part_ends[4], last_part_ends[5]},
+                            core::member_is_truss_bar(model, member->get())};
+}
 
 ElementConstants element_constants(const fem::Element& element) {
     if (const auto* truss = std::get_if<fem::Truss>(&element)) {

@@ -110,6 +110,20 @@ DeflectionLine hermite_deflection(const std::array<double, 6>& end_displacements
 // The diagrams of n equal parts, in order from the start, joined into one over [0, L].
 fem::Diagram join_part_diagrams(const std::vector<fem::Diagram>& parts, double length);
 
+// "member {} does not exist": a member, one of its end nodes, its parts or its end-force
+// record is missing where its results are built.
+fem::FemError member_missing(core::Id member_id);
+
+// The deflection of a member of the user's model joined from the u and v lines of its parts,
+// in order from its start: lines over the chord length L, the start point and direction of
+// the chord, the first part's start displacements and the last part's end displacements, and
+// the no-bending flag of a member that acts as a truss. Fails with `member_missing` when the
+// member or an end node does not exist.
+fem::FemResult<MemberDeflection> joined_member_deflection(
+    const core::Model& model, core::Id member_id, const std::vector<fem::Diagram>& u_parts,
+    const std::vector<fem::Diagram>& v_parts, const fem::Vector6& first_part_ends,
+    const fem::Vector6& last_part_ends);
+
 // (u, v) at x clamped onto [0, L]; NaN where a diagram has no value.
 std::pair<double, double> member_local_displacement_at(const MemberDeflection& deflection,
                                                        double x);

@@ -5,15 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "core/src/overloaded.hpp"
 #include "core/src/units/number_text.hpp"
 
 namespace quillbeam::analysis {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Digits after the point of the relative values in the equilibrium text.
 constexpr unsigned relative_decimals = 3;
@@ -73,7 +69,7 @@ SubjectAndCode fem_subject_and_code(const analysis_error::Fem& e) {
     const std::optional<core::Entity> source =
         e.source ? std::optional<core::Entity>(case_entity(*e.source)) : std::nullopt;
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [](const fe::MissingReference& x) -> SubjectAndCode {
                 return {entity(EntityKind::member, x.member), DiagnosticCode::FEM009};
             },
@@ -153,7 +149,7 @@ core::Diagnostic error_diagnostic(std::optional<core::Entity> subject, std::stri
 
 std::string analysis_error_display(const AnalysisError& error) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [](const analysis_error::Equilibrium& e) { return equilibrium_text(e); },
             [](const analysis_error::Validation& e) {
                 const auto errors = std::count_if(
@@ -172,7 +168,7 @@ std::string analysis_error_display(const AnalysisError& error) {
 
 std::vector<core::Diagnostic> analysis_error_diagnostics(const AnalysisError& error) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [&](const analysis_error::Equilibrium& e) {
                 return std::vector{error_diagnostic(case_entity(e.source),
                                                     analysis_error_display(error),

@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "core/src/model/edit.hpp"
+#include "core/src/overloaded.hpp"
 #include "core/src/model/member_section.hpp"
 #include "core/src/model/queries.hpp"
 
 namespace quillbeam::analysis {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 double vertical_of(core::CoordinateSystem system, double qx, double qy, double c, double s) {
     switch (system) {
@@ -33,7 +29,7 @@ double vertical_of(core::CoordinateSystem system, double qx, double qy, double c
 std::optional<core::MemberLoadKind> notional_kind(const core::MemberLoadKind& kind,
                                                   const VerticalLoad& v, double phi0) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [&](const core::UniformLoad&) -> std::optional<core::MemberLoadKind> {
                 return core::UniformLoad{-phi0 * v.start, 0.0};
             },
@@ -57,7 +53,7 @@ std::optional<core::MemberLoadKind> notional_kind(const core::MemberLoadKind& ki
 std::optional<VerticalLoad> vertical_load(const core::MemberLoad& load, double c, double s) {
     const core::CoordinateSystem system = load.coordinate_system;
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [&](const core::UniformLoad& l) -> std::optional<VerticalLoad> {
                 const double v = vertical_of(system, l.qx, l.qy, c, s);
                 return VerticalLoad{v, v};

@@ -11,15 +11,11 @@
 #include "analysis/src/second_order_checks.hpp"
 #include "analysis/src/second_order_members.hpp"
 #include "core/src/model/edit.hpp"
+#include "core/src/overloaded.hpp"
 #include "fem/src/solvers/sparse.hpp"
 
 namespace quillbeam::analysis {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // What is solved: a requested load case or combination and the working case standing for it.
 struct Source {
@@ -38,7 +34,7 @@ std::vector<core::Id> distinct(std::span<const core::Id> ids) {
 
 core::MemberLoadKind scaled_kind(const core::MemberLoadKind& kind, double g) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [&](const core::UniformLoad& l) -> core::MemberLoadKind {
                 return core::UniformLoad{g * l.qx, g * l.qy};
             },

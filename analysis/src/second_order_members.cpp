@@ -12,10 +12,6 @@
 namespace quillbeam::analysis {
 namespace {
 
-fem::FemError member_missing(core::Id member) {
-    return fem::fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}};
-}
-
 struct PartResult {
     fem::Diagram n;
     fem::Diagram v;
@@ -117,22 +113,24 @@ fem::FemResult<MemberResults> second_order_member_results(
             if (found == parts.end()) return std::unexpected(member_missing(member_id));
             chain.push_back(&found->second);
         }
-        const auto points = core::member_end_points(model, member_id);
-        const auto member = core::member_by_id(model, member_id);
-        if (!points || !member || chain.empty()) return std::unexpected(member_missing(member_id));
-        const double length =
-            core::distance(points->start.x, points->start.y, points->end.x, points->end.y);
-
-        const auto joined = [&](fem::Diagram PartResult::*diagram) {
-            std::vector<fem::Diagram> pieces;
-            pieces.reserve(chain.size());
-            for (const PartResult* p : chain) pieces.push_back(p->*diagram);
-            return join_part_diagrams(pieces, length);
+        if (chain.empty()) return std::unexpected(member_missing(member_id));
+        const auto pieces = [&](fem::Diagram PartResult::*diagram) {
+            std::vector<fem::Diagram> out;
+            out.reserve(chain.size());
+            for (const PartResult* p : chain) out.push_back(p->*diagram);
+            return out;
         };
-        MemberForceDiagrams diagrams{joined(&PartResult::n), joined(&PartResult::v),
-                                     joined(&PartResult::m), length};
         const PartResult& first = *chain.front();
         const PartResult& last = *chain.back();
+        auto deflection =
+            joined_member_deflection(model, member_id, pieces(&PartResult::u_line),
+                                     pieces(&PartResult::v_line), first.end_displacements,
+                                     last.end_displacements);
+        if (!deflection) return std::unexpected(std::move(deflection.error()));
+        const double length = deflection->length;
+        MemberForceDiagrams diagrams{join_part_diagrams(pieces(&PartResult::n), length),
+                                     join_part_diagrams(pieces(&PartResult::v), length),
+                                     join_part_diagrams(pieces(&PartResult::m), length), length};
 
         MemberEndForces forces{};
         std::copy_n(first.end_forces.begin(), 3, forces.begin());
@@ -144,22 +142,9 @@ fem::FemResult<MemberResults> second_order_member_results(
         forces[10] = fem::diagram_end_value(diagrams.v);
         forces[11] = fem::diagram_end_value(diagrams.m);
 
-        std::array<double, 6> ends{};
-        std::copy_n(first.end_displacements.begin(), 3, ends.begin());
-        std::copy_n(last.end_displacements.begin() + 3, 3, ends.begin() + 3);
-        MemberDeflection deflection{joined(&PartResult::u_line),
-                                    joined(&PartResult::v_line),
-                                    points->start.x,
-                                    points->start.y,
-                                    length,
-                                    (points->end.x - points->start.x) / length,
-                                    (points->end.y - points->start.y) / length,
-                                    ends,
-                                    core::member_is_truss_bar(model, member->get())};
-
         out.end_forces.insert_or_assign(member_id, forces);
         out.diagrams.insert_or_assign(member_id, std::move(diagrams));
-        out.deflections.insert_or_assign(member_id, std::move(deflection));
+        out.deflections.insert_or_assign(member_id, std::move(*deflection));
     }
     return out;
 }
