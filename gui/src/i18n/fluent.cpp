@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace quillbeam::gui::fluent {
@@ -377,7 +378,7 @@ std::vector<std::string> Bundle::add_resource(Resource resource) {
 }
 
 const Pattern* Bundle::find(std::string_view id) const {
-    const auto it = messages_.find(std::string(id));
+    const auto it = messages_.find(id);
     return it == messages_.end() ? nullptr : &it->second;
 }
 
@@ -404,40 +405,34 @@ void Bundle::format_into(std::string& out, const Pattern& pattern, const Argumen
             const auto it = args.find(variable->name);
             if (it == args.end()) {
                 errors.push_back(fmt::format("unknown variable ${}", variable->name));
-                out += fmt::format("{{${}}}", variable->name);
+                fmt::format_to(std::back_inserter(out), "{{${}}}", variable->name);
             } else if (const auto* number = std::get_if<std::int64_t>(&it->second)) {
-                out += fmt::format("{}", *number);
+                fmt::format_to(std::back_inserter(out), "{}", *number);
             } else {
                 out += std::get<std::string>(it->second);
             }
         } else {
             const auto& select = std::get<SelectElement>(element);
-            std::size_t chosen = select.default_index;
+            const auto& variants = select.variants;
+            const auto keyed = [&](std::string_view key) {
+                return std::find_if(variants.begin(), variants.end(),
+                                    [&](const Variant& v) { return v.key == key; });
+            };
+            auto match = variants.end();
             const auto it = args.find(select.selector);
             if (it == args.end()) {
                 errors.push_back(fmt::format("unknown variable ${}", select.selector));
             } else if (const auto* number = std::get_if<std::int64_t>(&it->second)) {
                 // An exact number key wins over the plural category.
-                const auto& variants = select.variants;
-                auto match = std::find_if(variants.begin(), variants.end(), [&](const Variant& v) {
+                match = std::find_if(variants.begin(), variants.end(), [&](const Variant& v) {
                     return key_equals_number(v.key, *number);
                 });
-                if (match == variants.end()) {
-                    const std::string category = plural_category(*number);
-                    match = std::find_if(variants.begin(), variants.end(),
-                                         [&](const Variant& v) { return v.key == category; });
-                }
-                if (match != variants.end())
-                    chosen = static_cast<std::size_t>(match - variants.begin());
+                if (match == variants.end()) match = keyed(plural_category(*number));
             } else {
-                const auto& word = std::get<std::string>(it->second);
-                const auto& variants = select.variants;
-                const auto match = std::find_if(variants.begin(), variants.end(),
-                                                [&](const Variant& v) { return v.key == word; });
-                if (match != variants.end())
-                    chosen = static_cast<std::size_t>(match - variants.begin());
+                match = keyed(std::get<std::string>(it->second));
             }
-            format_into(out, *select.variants[chosen].value, args, errors);
+            const Variant& chosen = match == variants.end() ? variants[select.default_index] : *match;
+            format_into(out, *chosen.value, args, errors);
         }
     }
 }

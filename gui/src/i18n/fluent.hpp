@@ -6,6 +6,7 @@
 // syntax errors and the entry is skipped.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,12 @@ Resource parse_resource(std::string_view source);
 using Value = std::variant<std::int64_t, std::string>;
 using Arguments = std::unordered_map<std::string, Value>;
 
+// Hashes ids as views, so a lookup by a view makes no string.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+
 // The messages of one locale. Formatting inserts arguments bare, with no bidirectional
 // isolation marks around them.
 class Bundle {
@@ -100,7 +107,7 @@ private:
                      std::vector<std::string>& errors) const;
 
     std::string locale_;
-    std::unordered_map<std::string, Pattern> messages_;
+    std::unordered_map<std::string, Pattern, IdHash, std::equal_to<>> messages_;
     std::unique_ptr<icu::PluralRules> plural_rules_;
 };
 

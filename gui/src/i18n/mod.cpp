@@ -78,9 +78,7 @@ std::string translate_args(std::string_view id, const std::vector<MessageArg>& a
 std::string format_message(const fluent::Bundle& primary, const fluent::Bundle* fallback,
                            std::string_view id, const std::vector<MessageArg>& args) {
     fluent::Arguments arguments;
-    for (const auto& arg : args)
-        std::visit([&](const auto& value) { arguments.insert_or_assign(arg.name, fluent::Value(value)); },
-                   arg.value);
+    for (const auto& arg : args) arguments.insert_or_assign(arg.name, arg.value);
 
     const fluent::Bundle* bundle = &primary;
     const fluent::Pattern* pattern = primary.find(id);
@@ -102,10 +100,12 @@ void set_language(UiLanguage language) {
     if (static_cast<std::size_t>(language) >= ui_language_count) return;
     auto& state = mutable_state();
     if (state.language == language) return;
+    // The English bundle is parsed once per thread and moves between primary and fallback.
+    fluent::Bundle english =
+        state.fallback ? std::move(*state.fallback) : std::move(state.primary);
     if (language == UiLanguage::english) {
-        state = LocalisationState{language_bundle(UiLanguage::english), std::nullopt, language};
+        state = LocalisationState{std::move(english), std::nullopt, language};
     } else {
-        auto english = language_bundle(UiLanguage::english);
         state = LocalisationState{language_bundle(language), std::move(english), language};
     }
 }

@@ -39,7 +39,7 @@ std::string_view language_native_name(UiLanguage language);
 // text formatted by the caller.
 struct MessageArg {
     std::string name;  // without the "$"
-    std::variant<std::int64_t, std::string> value;
+    fluent::Value value;
 };
 
 struct LocalisationState {
