@@ -8,16 +8,17 @@
 #include <string>
 #include <utility>
 
+#include "core/src/text/unicode.hpp"
+
 namespace quillbeam::gui {
 
 spdlog::level::level_enum parse_log_level(const char* text) {
     if (!text) return spdlog::level::info;
-    std::string word(text);
-    const auto first = word.find_first_not_of(" \t");
-    const auto last = word.find_last_not_of(" \t");
-    word = first == std::string::npos ? std::string{} : word.substr(first, last - first + 1);
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string_view blanked(text);
+    const auto first = blanked.find_first_not_of(" \t");
+    const auto last = blanked.find_last_not_of(" \t");
+    const std::string word = core::lower_case_per_char(
+        first == std::string_view::npos ? std::string_view{} : blanked.substr(first, last - first + 1));
     using spdlog::level::level_enum;
     constexpr std::array<std::pair<std::string_view, level_enum>, 10> names{{
         {"trace", level_enum::trace},

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "core/src/text/unicode.hpp"
 #include "gui/src/i18n/resources.hpp"
 
 namespace quillbeam::gui {
@@ -133,11 +134,7 @@ UiLanguage language_from_code(std::string_view code) {
 }
 
 UiLanguage language_from_locale_name(std::string_view name) {
-    const auto end = name.find_first_of("-_.@");
-    std::string head(name.substr(0, end));
-    for (char& c : head)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return language_from_code(head);
+    return language_from_code(core::lower_case_per_char(name.substr(0, name.find_first_of("-_.@"))));
 }
 
 UiLanguage choose_system_language(const std::vector<std::string>& names) {
