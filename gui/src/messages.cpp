@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <array>
+
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
 
@@ -43,12 +45,22 @@ ImVec4 severity_color(MessageSeverity severity, bool dark) {
     }
     return ImGui::GetStyleColorVec4(ImGuiCol_Text);
 }
+
+// The icon and translated tag of each severity, by its value.
+std::array<std::string, 3> severity_labels() {
+    std::array<std::string, 3> labels;
+    for (const auto severity : {MessageSeverity::info, MessageSeverity::warning, MessageSeverity::error})
+        labels[static_cast<std::size_t>(severity)] =
+            lucide_caption(severity_icon(severity), translate(severity_tag_message(severity)));
+    return labels;
+}
 }  // namespace
 
 void messages_log_view(const MessagesLog& log, bool dark_style) {
+    const auto& labels = per_language_texts<severity_labels>();
     for (const auto& entry : log) {
-        const std::string label =
-            lucide_glyph(severity_icon(entry.severity)) + "  " + translate(severity_tag_message(entry.severity));
+        const auto index = static_cast<std::size_t>(entry.severity);
+        const std::string& label = labels[index < labels.size() ? index : 0];  // else as info
         ImGui::TextColored(severity_color(entry.severity, dark_style), "%s", label.c_str());
         ImGui::SameLine();
         ImGui::TextUnformatted(entry.text.c_str());

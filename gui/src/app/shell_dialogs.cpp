@@ -14,18 +14,35 @@ constexpr ImGuiWindowFlags dialog_flags = ImGuiWindowFlags_NoCollapse | ImGuiWin
                                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                           ImGuiWindowFlags_AlwaysAutoResize;
 
+// The dialogs' titles ("title###key": the title changes with the language, the toolkit id
+// stays) and button captions in the current language.
+struct DialogTexts {
+    std::string unsaved_title;
+    std::string save;
+    std::string cancel;
+    std::string discard;
+    std::string error_title;
+    std::string ok;
+};
+
+DialogTexts dialog_texts() {
+    return {
+        .unsaved_title = translate("file-unsaved-title") + "###quillbeam_unsaved_changes",
+        .save = lucide_caption("save", translate("file-unsaved-save")),
+        .cancel = lucide_caption("x", translate("file-unsaved-cancel")),
+        .discard = lucide_caption("trash-2", translate("file-unsaved-discard")),
+        .error_title = translate("file-error-title") + "###quillbeam_file_error",
+        .ok = lucide_caption("check", translate("file-error-ok")),
+    };
+}
+
 // Begins a dialog window centred on the screen, in front of the panels; always call
 // ImGui::End after it.
-bool begin_dialog(const std::string& title, const char* key) {
+bool begin_dialog(const std::string& title_and_key) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowFocus();
-    const std::string id = title + "###" + key;
-    return ImGui::Begin(id.c_str(), nullptr, dialog_flags);
-}
-
-std::string caption(const char* icon, const char* message) {
-    return lucide_glyph(icon) + "  " + translate(message);
+    return ImGui::Begin(title_and_key.c_str(), nullptr, dialog_flags);
 }
 
 // Shows `text` wrapped to at most 60 % of the screen's width; its width on screen.
@@ -56,13 +73,14 @@ bool button_ending_at(const std::string& label, float right, bool enabled = true
 
 std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, bool can_save) {
     std::optional<UnsavedChoice> choice;
-    if (begin_dialog(translate("file-unsaved-title"), "quillbeam_unsaved_changes")) {
+    const DialogTexts& texts = per_language_texts<dialog_texts>();
+    if (begin_dialog(texts.unsaved_title)) {
         const float text_width = wrapped_text(translate_args("file-unsaved-text", {{"name", name}}));
         ImGui::Spacing();
         // Discard at the left; Save at the right edge with Cancel before it.
-        const std::string save = caption("save", "file-unsaved-save");
-        const std::string cancel = caption("x", "file-unsaved-cancel");
-        const std::string discard = caption("trash-2", "file-unsaved-discard");
+        const std::string& save = texts.save;
+        const std::string& cancel = texts.cancel;
+        const std::string& discard = texts.discard;
         const float gap = ImGui::GetStyle().ItemSpacing.x;
         const float save_width = button_width(save);
         const float row = button_width(discard) + button_width(cancel) + save_width + 4.0f * gap;
@@ -78,10 +96,11 @@ std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, boo
 }
 
 void error_dialog(std::optional<std::string>& error_text) {
-    if (begin_dialog(translate("file-error-title"), "quillbeam_file_error")) {
+    const DialogTexts& texts = per_language_texts<dialog_texts>();
+    if (begin_dialog(texts.error_title)) {
         const float text_width = wrapped_text(*error_text);
         ImGui::Spacing();
-        const std::string ok = caption("check", "file-error-ok");
+        const std::string& ok = texts.ok;
         const float left = ImGui::GetCursorScreenPos().x;
         const float right = left + std::max(button_width(ok), text_width);
         if (button_ending_at(ok, right)) error_text.reset();

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/panels.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
+#include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
 
 namespace quillbeam::gui {
@@ -17,6 +20,45 @@ namespace {
 
 // "label###key": the label may change with the language, the toolkit id stays.
 std::string labelled(const std::string& label, const char* key) { return label + "###" + key; }
+
+// Menus whose commands belong to subsystems the program does not have yet are shown greyed,
+// so the bar keeps its layout.
+constexpr std::array<const char*, 6> later_menus = {"menu-edit",     "menu-geometry", "menu-analysis",
+                                                    "menu-view",     "menu-settings", "menu-help"};
+
+struct TabRow {
+    BottomTab tab;
+    const char* icon;
+    const char* caption;
+    const char* key;
+};
+constexpr std::array<TabRow, 3> tab_rows{{
+    {BottomTab::messages, "message-square", "tab-messages", "tab_messages"},
+    {BottomTab::results, "table", "tab-results", "tab_results"},
+    {BottomTab::diagnostics, "stethoscope", "tab-diagnostics", "tab_diagnostics"},
+}};
+
+// The menu bar's and the bottom tab row's texts in the current language.
+struct ShellTexts {
+    std::string file_menu;
+    std::string quit;
+    std::array<std::string, later_menus.size()> later;
+    std::array<std::string, tab_rows.size()> tab_captions;  // what the tab shows
+    std::array<std::string, tab_rows.size()> tab_labels;    // with its toolkit id
+};
+
+ShellTexts shell_texts() {
+    ShellTexts texts;
+    texts.file_menu = labelled(translate("menu-file"), "menu_file");
+    texts.quit = lucide_caption("log-out", translate("menu-file-quit"));
+    for (std::size_t i = 0; i < later_menus.size(); ++i)
+        texts.later[i] = labelled(translate(later_menus[i]), later_menus[i]);
+    for (std::size_t i = 0; i < tab_rows.size(); ++i) {
+        texts.tab_captions[i] = lucide_caption(tab_rows[i].icon, translate(tab_rows[i].caption));
+        texts.tab_labels[i] = labelled(texts.tab_captions[i], tab_rows[i].key);
+    }
+    return texts;
+}
 
 // File > Quit: with unsaved changes the unsaved-changes dialog asks first.
 void quit_command(App& app, Frame& frame) {
@@ -51,40 +93,23 @@ void error_dialog_step(App& app) {
 
 void menu_bar(App& app, Frame& frame) {
     if (!ImGui::BeginMainMenuBar()) return;
-    if (ImGui::BeginMenu(labelled(translate("menu-file"), "menu_file").c_str())) {
-        const std::string quit = lucide_glyph("log-out") + "  " + translate("menu-file-quit");
-        if (ImGui::MenuItem(quit.c_str())) quit_command(app, frame);
+    const ShellTexts& texts = per_language_texts<shell_texts>();
+    if (ImGui::BeginMenu(texts.file_menu.c_str())) {
+        if (ImGui::MenuItem(texts.quit.c_str())) quit_command(app, frame);
         ImGui::EndMenu();
     }
-    // Menus whose commands belong to subsystems the program does not have yet are shown
-    // greyed, so the bar keeps its layout.
-    constexpr std::array<const char*, 6> later = {"menu-edit",     "menu-geometry", "menu-analysis",
-                                                  "menu-view",     "menu-settings", "menu-help"};
-    for (const char* id : later)
-        if (ImGui::BeginMenu(labelled(translate(id), id).c_str(), false)) ImGui::EndMenu();
+    for (const std::string& menu : texts.later)
+        if (ImGui::BeginMenu(menu.c_str(), false)) ImGui::EndMenu();
     ImGui::EndMainMenuBar();
 }
 
 void bottom_tab_row(BottomTab& tab) {
-    struct TabRow {
-        BottomTab tab;
-        const char* icon;
-        const char* caption;
-        const char* key;
-    };
-    constexpr std::array<TabRow, 3> rows{{
-        {BottomTab::messages, "message-square", "tab-messages", "tab_messages"},
-        {BottomTab::results, "table", "tab-results", "tab_results"},
-        {BottomTab::diagnostics, "stethoscope", "tab-diagnostics", "tab_diagnostics"},
-    }};
-    bool first = true;
-    for (const auto& row : rows) {
-        if (!first) ImGui::SameLine();
-        first = false;
-        const std::string caption = lucide_glyph(row.icon) + "  " + translate(row.caption);
-        const ImVec2 size = ImGui::CalcTextSize(caption.c_str());
-        if (ImGui::Selectable(labelled(caption, row.key).c_str(), tab == row.tab, 0, size) &&
-            tab != row.tab)
+    const ShellTexts& texts = per_language_texts<shell_texts>();
+    for (std::size_t i = 0; i < tab_rows.size(); ++i) {
+        const TabRow& row = tab_rows[i];
+        if (i > 0) ImGui::SameLine();
+        const ImVec2 size = ImGui::CalcTextSize(texts.tab_captions[i].c_str());
+        if (ImGui::Selectable(texts.tab_labels[i].c_str(), tab == row.tab, 0, size) && tab != row.tab)
             tab = row.tab;
     }
 }
@@ -152,10 +177,10 @@ void App::update(Frame& frame) {
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
 
-    const std::string title = window_title(*this);
+    std::string title = window_title(*this);
     if (title != title_cache) {
         frame.title = title;
-        title_cache = title;
+        title_cache = std::move(title);
     }
 }
 

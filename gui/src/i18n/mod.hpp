@@ -61,6 +61,20 @@ std::string format_message(const fluent::Bundle& primary, const fluent::Bundle* 
 // Makes `language` current on the calling thread; does nothing when it already is.
 void set_language(UiLanguage language);
 
+// The texts `make` builds from message ids and constants alone (menu captions, tab and button
+// labels), made on the calling thread's first call and again only after its language changed,
+// so a frame that shows them every time looks nothing up and builds no text.
+template <auto make>
+const auto& per_language_texts() {
+    thread_local UiLanguage made_for = UiLanguage::none;
+    thread_local decltype(make()) texts{};
+    if (const UiLanguage current = i18n_state().language; current != made_for) {
+        texts = make();
+        made_for = current;
+    }
+    return texts;
+}
+
 // The bundle of one language from its six resource texts; syntax errors and repeated ids are
 // logged and what parsed is kept.
 fluent::Bundle build_bundle(std::string_view code, const std::array<std::string_view, 6>& resources);

@@ -33,4 +33,11 @@ std::string lucide_glyph(std::string_view name) {
     return glyph;
 }
 
+std::string lucide_caption(std::string_view name, std::string_view text) {
+    std::string caption = lucide_glyph(name);
+    caption += "  ";
+    caption += text;
+    return caption;
+}
+
 }  // namespace quillbeam::gui
