@@ -6,8 +6,8 @@
 #include "gui/src/assets.hpp"
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/logging.hpp"
-#include "gui/src/path_text.hpp"
 #include "gui/src/state/settings.hpp"
+#include "io/src/utf8.hpp"
 
 using namespace quillbeam::gui;
 
@@ -100,8 +100,8 @@ TEST(PathText, InvalidUtf8IsReplaced) {
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
     };
     for (const auto& [bytes, text] : rows) {
-        EXPECT_EQ(lossy_utf8(bytes), text);
-        EXPECT_EQ(is_valid_utf8(bytes), bytes == text);
+        EXPECT_EQ(quillbeam::io::replace_invalid_utf8(bytes), text);
+        EXPECT_EQ(quillbeam::io::is_valid_utf8(bytes), bytes == text);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gui/src/path_text.hpp"
 #include "gui/src/state/settings_file.hpp"
+#include "io/src/errors.hpp"
 
 namespace quillbeam::gui {
 
@@ -94,7 +94,7 @@ std::string window_title(const App& app) {
     if (has_unsaved_changes(app)) title += "*";
     title += app.document.project.name;
     if (app.document.path && app.document.path->has_filename())
-        title += " (" + path_text(app.document.path->filename()) + ")";
+        title += " (" + io::path_text(app.document.path->filename()) + ")";
     title += " \u2014 Quillbeam";
     return title;
 }

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "core/src/model/validate.hpp"
-#include "gui/src/path_text.hpp"
+#include "io/src/errors.hpp"
 #include "io/src/project_file.hpp"
 
 namespace quillbeam::gui {
@@ -33,7 +33,7 @@ void open_project_path(App& app, const std::filesystem::path& path) {
     if (!project) {
         std::string text = translate_args(
             "file-open-failed",
-            {{"path", path_text(path)}, {"error", io::project_error_message(project.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_message(project.error())}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return;
@@ -42,7 +42,7 @@ void open_project_path(App& app, const std::filesystem::path& path) {
     const core::Model& model = document.project.model;
     push_info(app.messages,
               translate_args("file-opened",
-                             {{"path", path_text(path)},
+                             {{"path", io::path_text(path)},
                               {"nodes", static_cast<std::int64_t>(model.nodes.size())},
                               {"members", static_cast<std::int64_t>(model.members.size())}}));
     const auto findings = core::validate_model(model);
@@ -62,7 +62,7 @@ void open_project_path(App& app, const std::filesystem::path& path) {
     std::error_code no_metadata;
     if (std::filesystem::exists(std::filesystem::status(recovery, no_metadata))) {
         push_message(app.messages,
-                     translate_args("file-recovery-exists", {{"path", path_text(recovery)}}),
+                     translate_args("file-recovery-exists", {{"path", io::path_text(recovery)}}),
                      MessageSeverity::warning);
         app.bottom_tab = BottomTab::messages;
     }
@@ -73,7 +73,7 @@ bool save_to_path(App& app, const std::filesystem::path& path) {
     if (auto written = io::write_project_file(path, document.project); !written) {
         std::string text = translate_args(
             "file-save-failed",
-            {{"path", path_text(path)}, {"error", io::project_error_message(written.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_message(written.error())}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return false;
@@ -84,7 +84,7 @@ bool save_to_path(App& app, const std::filesystem::path& path) {
     std::optional<std::filesystem::path> saved_path = path;
     document = document_from_project(std::move(project), std::move(saved_path));
     app.history.save_point = app.history.undo.size();
-    push_info(app.messages, translate_args("file-saved", {{"path", path_text(path)}}));
+    push_info(app.messages, translate_args("file-saved", {{"path", io::path_text(path)}}));
     return true;
 }
 

@@ -6,8 +6,9 @@
 
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/files.hpp"
-#include "gui/src/path_text.hpp"
 #include "gui/src/state/settings_file.hpp"
+#include "io/src/errors.hpp"
+#include "io/src/utf8.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -24,7 +25,7 @@ std::expected<std::optional<std::string>, std::string> read_text_file(const std:
     text << in.rdbuf();
     if (in.bad()) return std::unexpected(std::string(std::strerror(errno)));
     std::string bytes = std::move(text).str();
-    if (!is_valid_utf8(bytes)) return std::unexpected(std::string("stream did not contain valid UTF-8"));
+    if (!io::is_valid_utf8(bytes)) return std::unexpected(std::string("stream did not contain valid UTF-8"));
     return bytes;
 }
 
@@ -37,7 +38,7 @@ void load_settings(App& app) {
     if (!text) {
         push_message(app.messages,
                      translate_args("settings-unreadable-file",
-                                    {{"path", path_text(*path)}, {"error", text.error()}}),
+                                    {{"path", io::path_text(*path)}, {"error", text.error()}}),
                      MessageSeverity::warning);
         return;
     }
@@ -46,7 +47,7 @@ void load_settings(App& app) {
     if (!parsed) {
         push_message(app.messages,
                      translate_args("settings-invalid-file",
-                                    {{"path", path_text(*path)},
+                                    {{"path", io::path_text(*path)},
                                      {"error", io::json::json_error_text(parsed.error())}}),
                      MessageSeverity::warning);
         return;

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "gui/src/path_text.hpp"
+#include "io/src/errors.hpp"
 
 namespace quillbeam::gui {
 
@@ -18,7 +18,7 @@ std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& 
         return folder / fmt::format("quillbeam-untitled-{}.autosave.json", ::getpid());
     }
     const auto stem = project_path->stem();
-    const std::string name = (stem.empty() ? std::string("project") : path_text(stem)) + ".autosave.json";
+    const std::string name = (stem.empty() ? std::string("project") : io::path_text(stem)) + ".autosave.json";
     return project_path->parent_path() / name;
 }
 

@@ -12,8 +12,8 @@
 #include <fmt/format.h>
 
 #include "gui/src/i18n/mod.hpp"
-#include "gui/src/path_text.hpp"
 #include "io/src/atomic_write.hpp"
+#include "io/src/errors.hpp"
 #include "io/src/io_error.hpp"
 #include "io/src/json/mapping.hpp"
 
@@ -253,7 +253,7 @@ std::expected<void, std::string> write_settings_file(const std::filesystem::path
     std::error_code created;
     std::filesystem::create_directories(folder, created);
     if (created) {
-        return std::unexpected(path_text(folder) + ": " +
+        return std::unexpected(io::path_text(folder) + ": " +
                                io::io_error_from_errno(created.value()).description);
     }
     const auto pid = static_cast<std::uint64_t>(::getpid());
@@ -266,7 +266,7 @@ std::expected<void, std::string> write_settings_file(const std::filesystem::path
     const auto& failure = written.error();
     if (failure.step == io::AtomicWriteStep::names_exhausted)
         return std::unexpected(std::string("could not create a temporary settings file"));
-    return std::unexpected(path_text(failure.path) + ": " + failure.error.description);
+    return std::unexpected(io::path_text(failure.path) + ": " + failure.error.description);
 }
 
 void save_settings(const AppSettings& settings, AppSettings& saved, MessagesLog& log) {
