@@ -26,30 +26,36 @@ constexpr ImWchar text_ranges[] = {
 
 constexpr ImWchar icon_ranges[] = {static_cast<ImWchar>(lucide_first), static_cast<ImWchar>(lucide_last), 0};
 
-ImFont* add_font(ImGuiIO& io, std::span<const unsigned char> data, bool merge,
-                 const ImWchar* ranges) {
+// `glyph_offset_y` moves the glyphs down, px.
+ImFont* add_font(ImGuiIO& io, std::span<const unsigned char> data, bool merge, const ImWchar* ranges,
+                 float glyph_offset_y = 0.0f) {
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the bytes are static
     config.MergeMode = merge;
     config.OversampleH = 2;
     config.OversampleV = 1;
     config.PixelSnapH = false;
-    if (ranges == icon_ranges) config.GlyphOffset = ImVec2(0.0f, 2.0f);  // sit on the baseline
+    config.GlyphOffset = ImVec2(0.0f, glyph_offset_y);
     return io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(data.data()),
                                           static_cast<int>(data.size()), font_size_px, &config,
                                           ranges);
+}
+
+// The font `base` with DejaVu Sans merged in for the letters and symbols it lacks, then the
+// icon glyphs, 2 px lower so that they sit on the baseline.
+ImFont* add_family(ImGuiIO& io, std::span<const unsigned char> base) {
+    ImFont* font = add_font(io, base, false, text_ranges);
+    add_font(io, dejavu_sans_ttf(), true, text_ranges);
+    add_font(io, lucide_ttf(), true, icon_ranges, 2.0f);
+    return font;
 }
 
 }  // namespace
 
 Fonts setup_fonts(ImGuiIO& io) {
     Fonts fonts;
-    fonts.proportional = add_font(io, ubuntu_light_ttf(), false, text_ranges);
-    add_font(io, dejavu_sans_ttf(), true, text_ranges);
-    add_font(io, lucide_ttf(), true, icon_ranges);
-    fonts.monospace = add_font(io, dejavu_sans_mono_ttf(), false, text_ranges);
-    add_font(io, dejavu_sans_ttf(), true, text_ranges);
-    add_font(io, lucide_ttf(), true, icon_ranges);
+    fonts.proportional = add_family(io, ubuntu_light_ttf());
+    fonts.monospace = add_family(io, dejavu_sans_mono_ttf());
     io.FontDefault = fonts.proportional;
     return fonts;
 }
