@@ -61,7 +61,6 @@ App App::create(ImGuiIO* io, const StartupOptions& options) {
     if (io) app.fonts = setup_fonts(*io);
     app.document = document_from_project(core::new_project("Untitled"), std::nullopt);
     reset_history(app.history, app.document.project.model);
-    app.autosave = AutosaveState{};
     app.canvas = default_canvas_state();
 
     load_settings(app);
