@@ -8,6 +8,7 @@
 
 #include "core/src/model/entity.hpp"
 #include "fem/src/elements/releases.hpp"
+#include "fem/src/solvers/diagnosis.hpp"
 
 namespace quillbeam::fem {
 namespace {
@@ -124,9 +125,7 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
     for (std::size_t k = 0; k < partition.constrained.size(); ++k) {
         full[at(partition.constrained[k])] = u_c[at(k)];
     }
-    for (std::size_t j = 0; j < n; ++j) {
-        if (!std::isfinite(full[at(j)])) return not_finite(j, dof_map.keys[j]);
-    }
+    if (const auto j = first_non_finite(full)) return not_finite(*j, dof_map.keys[*j]);
 
     // R = K_cf·u_f + K_cc·u_c − F_c.
     auto cf_u = sparse_mat_vec(stiffness.K_cf, u_f);

@@ -69,17 +69,13 @@ SolverResult<Vector> dense_cholesky_solve(const DenseCholeskyFactorization& fact
     if (static_cast<std::size_t>(rhs.size()) != n) {
         return std::unexpected(solver_error::SizeMismatch{n, n, static_cast<std::size_t>(rhs.size())});
     }
-    for (Eigen::Index i = 0; i < rhs.size(); ++i) {
-        if (!std::isfinite(rhs[i])) {
-            return std::unexpected(solver_error::NonFiniteRhs{static_cast<std::size_t>(i)});
-        }
+    if (const auto entry = first_non_finite(rhs)) {
+        return std::unexpected(solver_error::NonFiniteRhs{*entry});
     }
     const Vector y = l.triangularView<Eigen::Lower>().solve(rhs);
     Vector x = l.transpose().triangularView<Eigen::Upper>().solve(y);
-    for (Eigen::Index i = 0; i < x.size(); ++i) {
-        if (!std::isfinite(x[i])) {
-            return std::unexpected(solver_error::NonFiniteSolution{static_cast<std::size_t>(i)});
-        }
+    if (const auto entry = first_non_finite(x)) {
+        return std::unexpected(solver_error::NonFiniteSolution{*entry});
     }
     return x;
 }

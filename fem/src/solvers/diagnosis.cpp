@@ -147,6 +147,13 @@ std::vector<std::size_t> retained_end_freedoms(const std::array<bool, 6>& flags,
     return indices_where(start, end, [&](std::size_t i) { return !flags[i]; });
 }
 
+std::optional<std::size_t> first_non_finite(const Vector& values) {
+    for (Eigen::Index i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i])) return static_cast<std::size_t>(i);
+    }
+    return std::nullopt;
+}
+
 Vector gather_entries(const Vector& values, const std::vector<std::size_t>& indices) {
     Vector out(static_cast<Eigen::Index>(indices.size()));
     for (std::size_t k = 0; k < indices.size(); ++k) {

@@ -70,6 +70,9 @@ std::vector<std::size_t> released_end_freedoms(const std::array<bool, 6>& flags,
 std::vector<std::size_t> retained_end_freedoms(const std::array<bool, 6>& flags,
                                                std::size_t start, std::size_t end);
 
+// The index of the first entry that is not finite, or nothing.
+std::optional<std::size_t> first_non_finite(const Vector& values);
+
 // The entries at the indices, in list order.
 Vector gather_entries(const Vector& values, const std::vector<std::size_t>& indices);
 std::vector<double> gather_entries(const std::array<double, 6>& values,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <cholmod.h>
@@ -130,10 +131,10 @@ bool same_pattern(const SparseMatrix& a, const SparseMatrix& b) {
            std::equal(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros(), b.innerIndexPtr());
 }
 
-// `reuse`, when given, holds the symbolic analysis of a matrix with the same pattern as k.
+// `reuse`, when given, holds the symbolic analysis of a matrix with the same pattern as k. The
+// factorisation keeps k (compressed), so the caller hands in its own copy.
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
-    const SparseCholeskySolver& solver, const SparseMatrix& k_in, const CholeskyFactor* reuse) {
-    SparseMatrix k = k_in;
+    const SparseCholeskySolver& solver, SparseMatrix k, const CholeskyFactor* reuse) {
     k.makeCompressed();
     const auto rows = static_cast<std::size_t>(k.rows());
     const auto columns = static_cast<std::size_t>(k.cols());
@@ -251,7 +252,7 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_refac
     k.makeCompressed();
     const bool reusable = previous.factor != nullptr && previous.factor->symbolic != nullptr &&
                           same_pattern(k, previous.k);
-    return factorize_checked(solver, k, reusable ? previous.factor.get() : nullptr);
+    return factorize_checked(solver, std::move(k), reusable ? previous.factor.get() : nullptr);
 }
 
 std::string SparseCholeskyFactorization::debug_description() const {
@@ -283,10 +284,8 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const
     if (static_cast<std::size_t>(rhs.size()) != n) {
         return std::unexpected(solver_error::SizeMismatch{n, n, static_cast<std::size_t>(rhs.size())});
     }
-    for (Eigen::Index i = 0; i < rhs.size(); ++i) {
-        if (!std::isfinite(rhs[i])) {
-            return std::unexpected(solver_error::NonFiniteRhs{static_cast<std::size_t>(i)});
-        }
+    if (const auto entry = first_non_finite(rhs)) {
+        return std::unexpected(solver_error::NonFiniteRhs{*entry});
     }
 
     Vector x(static_cast<Eigen::Index>(n));
@@ -310,10 +309,8 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const
         std::copy(values, values + n, x.data());
         cholmod_l_free_dense(&solution, common.get());
     }
-    for (Eigen::Index i = 0; i < x.size(); ++i) {
-        if (!std::isfinite(x[i])) {
-            return std::unexpected(solver_error::NonFiniteSolution{static_cast<std::size_t>(i)});
-        }
+    if (const auto entry = first_non_finite(x)) {
+        return std::unexpected(solver_error::NonFiniteSolution{*entry});
     }
 
     const auto product = sparse_mat_vec(k, x);
