@@ -5,16 +5,6 @@
 #include "fem/src/solvers/diagnosis.hpp"
 
 namespace quillbeam::fem {
-namespace {
-
-DofMap number_elements(const std::vector<Element>& elements) {
-    std::vector<std::vector<DofKey>> keys;
-    keys.reserve(elements.size());
-    for (const Element& element : elements) keys.push_back(element_dof_keys(element));
-    return build_dof_map(keys);
-}
-
-}  // namespace
 
 FemResult<std::vector<Element>> build_elements(const core::Model& model) {
     std::vector<Element> elements;
@@ -25,6 +15,13 @@ FemResult<std::vector<Element>> build_elements(const core::Model& model) {
         elements.push_back(std::move(*element));
     }
     return elements;
+}
+
+DofMap number_elements(const std::vector<Element>& elements) {
+    std::vector<std::vector<DofKey>> keys;
+    keys.reserve(elements.size());
+    for (const Element& element : elements) keys.push_back(element_dof_keys(element));
+    return build_dof_map(keys);
 }
 
 FemResult<FemProblem> build_fem_problem(const core::Model& model) {

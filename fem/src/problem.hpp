@@ -44,6 +44,8 @@ FemResult<FemProblem> build_fem_problem(const core::Model& model);
 
 // One element per member in ascending id order; the first member that cannot be built ends it.
 FemResult<std::vector<Element>> build_elements(const core::Model& model);
+// The numbering of the keys through which the elements are connected to their nodes.
+DofMap number_elements(const std::vector<Element>& elements);
 
 // The problem's factorisation of K_ff (shared, never copied), computed on the first call; a
 // failure is kept and returned again by every later call.

@@ -59,24 +59,19 @@ constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 FemResult<void> apply_imperfections(std::vector<Element>& elements,
                                     const Imperfections& imperfections) {
     for (const auto& [member_id, values] : imperfections) {
-        Element* element = nullptr;
-        for (Element& e : elements) {
-            if (element_member_id(e) == member_id) {
-                element = &e;
-                break;
-            }
-        }
-        if (element == nullptr) {
+        const Element* found = find_element_of_member(elements, member_id);
+        if (found == nullptr) {
             return std::unexpected(
                 fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member_id}});
         }
+        Element& element = elements[static_cast<std::size_t>(found - elements.data())];
         for (const double v : values) {
             if (!std::isfinite(v)) {
                 return std::unexpected(
                     fem_error::ElementFailure{member_id, element_error::NonFiniteCoordinate{}});
             }
         }
-        if (auto* frame = std::get_if<Frame>(element)) {
+        if (auto* frame = std::get_if<Frame>(&element)) {
             frame->element.initial_displacements = {0.0,       values[1], values[2],
                                                     0.0,       values[4], values[5]};
         }
@@ -144,10 +139,7 @@ FemResult<SecondOrderSolution> solve_case_second_order(const core::Model& model,
         return std::unexpected(applied.error());
     }
 
-    std::vector<std::vector<DofKey>> keys;
-    keys.reserve(elements.size());
-    for (const Element& e : elements) keys.push_back(element_dof_keys(e));
-    const DofMap dof_map = build_dof_map(keys);
+    const DofMap dof_map = number_elements(elements);
     const ConstraintPartition partition = build_constraint_partition(dof_map, model);
     auto prescribed = prescribed_displacements(partition, model, load_case_id, dof_map);
     if (!prescribed) return std::unexpected(prescribed.error());
@@ -163,29 +155,20 @@ FemResult<SecondOrderSolution> solve_case_second_order(const core::Model& model,
 
     for (std::uint64_t k = 0; k <= last_pass; ++k) {
         const std::uint32_t pass = pass_number(k);
-        if (axial_forces.size() != elements.size()) {
-            return std::unexpected(fem_error::DimensionMismatch{
-                "axial force count", axial_forces.size(), elements.size()});
-        }
-        std::vector<Element> tangent;
-        tangent.reserve(elements.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            auto e = element_tangent_stiffness(elements[i], axial_forces[i]);
-            if (!e) {
-                const auto* failure = std::get_if<fem_error::ElementFailure>(&e.error());
-                if (failure != nullptr &&
-                    std::holds_alternative<element_error::StiffnessLostUnderAxialForce>(
-                        failure->error)) {
-                    return std::unexpected(fem_error::BucklingLoadReached{pass, failure->member});
-                }
-                return std::unexpected(e.error());
+        auto tangent = elements_with_axial_forces(elements, axial_forces);
+        if (!tangent) {
+            const auto* failure = std::get_if<fem_error::ElementFailure>(&tangent.error());
+            if (failure != nullptr &&
+                std::holds_alternative<element_error::StiffnessLostUnderAxialForce>(
+                    failure->error)) {
+                return std::unexpected(fem_error::BucklingLoadReached{pass, failure->member});
             }
-            tangent.push_back(std::move(*e));
+            return std::unexpected(tangent.error());
         }
 
-        auto blocks = build_partitioned_stiffness(tangent, dof_map, partition);
+        auto blocks = build_partitioned_stiffness(*tangent, dof_map, partition);
         if (!blocks) return std::unexpected(blocks.error());
-        auto loads = assemble_load_vector(model, load_case_id, tangent, dof_map);
+        auto loads = assemble_load_vector(model, load_case_id, *tangent, dof_map);
         if (!loads) return std::unexpected(loads.error());
         auto split = partition_load_vector(loads->f, partition, u_c);
         if (!split) return std::unexpected(split.error());
@@ -225,14 +208,14 @@ FemResult<SecondOrderSolution> solve_case_second_order(const core::Model& model,
         }
         last_factorization = std::move(*factorization);
 
-        auto solution = recover_case_solution(dof_map, tangent, loads->member_loads, partition,
+        auto solution = recover_case_solution(dof_map, *tangent, loads->member_loads, partition,
                                               *blocks, split->f_f, split->f_c, split->u_c, *u_f);
         if (!solution) return std::unexpected(solution.error());
         const double change = previous ? displacement_change(*u_f, previous->u_f) : infinity;
-        auto forces = element_axial_forces(tangent, *solution);
+        auto forces = element_axial_forces(*tangent, *solution);
         if (!forces) return std::unexpected(forces.error());
         axial_forces = std::move(*forces);
-        previous = Pass{std::move(*solution), std::move(tangent), std::move(*u_f), change};
+        previous = Pass{std::move(*solution), std::move(*tangent), std::move(*u_f), change};
     }
     // Not reached: the deciding pass max_iterations + 1 returns above.
     return std::unexpected(fem_error::NoConvergence{
