@@ -111,13 +111,6 @@ FemResult<PartitionedStiffness> stiffness_blocks_for_axial_forces(
     return build_partitioned_stiffness(*tangent, dof_map, partition);
 }
 
-bool has_imperfection_effect(const Element& element) {
-    const auto* frame = std::get_if<Frame>(&element);
-    if (frame == nullptr || frame->element.axial_force == 0.0) return false;
-    const auto& slots = frame->element.initial_displacements;
-    return std::any_of(slots.begin(), slots.end(), [](double v) { return v != 0.0; });
-}
-
 FemError second_order_solver_error(std::uint32_t pass, const DofMap& dof_map,
                                    const ConstraintPartition& partition, SolverError error) {
     if (pass >= 1 && (std::holds_alternative<solver_error::Singular>(error) ||

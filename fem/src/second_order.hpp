@@ -56,9 +56,6 @@ FemResult<PartitionedStiffness> stiffness_blocks_for_axial_forces(
     const std::vector<Element>& elements, const std::vector<double>& axial_forces,
     const DofMap& dof_map, const ConstraintPartition& partition);
 
-// A frame element under a non-zero axial force with an initial imperfection.
-bool has_imperfection_effect(const Element& element);
-
 // A singular factorisation or failed residual gate in pass ≥ 1 is the buckling load reached
 // (FEM012 without a member); everything else is localised as in a linear solve.
 FemError second_order_solver_error(std::uint32_t pass, const DofMap& dof_map,

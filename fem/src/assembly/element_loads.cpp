@@ -169,10 +169,6 @@ FemResult<LoadPiece> resolve_member_load(const core::Model& model, const core::M
         load.kind);
 }
 
-bool any_nonzero(const Vector6& values) {
-    return std::any_of(values.begin(), values.end(), [](double v) { return v != 0.0; });
-}
-
 }  // namespace
 
 FemResult<std::vector<MemberLoadPiece>> case_load_pieces(const core::Model& model,
@@ -253,14 +249,8 @@ FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& element
     for (const Element& element : elements) {
         const auto group = groups.find(element_member_id(element));
         const bool loaded = group != groups.end();
-        if (!loaded) {
-            const auto* frame = std::get_if<Frame>(&element);
-            // An imperfect frame under axial force has equivalent loads of its own.
-            if (frame == nullptr || frame->element.axial_force == 0.0 ||
-                !any_nonzero(frame->element.initial_displacements)) {
-                continue;
-            }
-        }
+        // An imperfect frame under axial force has equivalent loads of its own.
+        if (!loaded && !has_imperfection_effect(element)) continue;
         const ElementLoads loads =
             load_diagrams(element_length(element), loaded ? group->second : none);
         const std::vector<double> values = element_equivalent_loads(element, loads);

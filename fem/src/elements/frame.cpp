@@ -1,5 +1,6 @@
 #include "fem/src/elements/frame.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,6 +175,17 @@ core::Id element_member_id(const Element& element) {
 double element_length(const Element& element) {
     if (const auto* truss = std::get_if<Truss>(&element)) return truss->length;
     return std::get<Frame>(element).element.length;
+}
+
+bool has_imperfection_effect(const FrameElement& element) {
+    if (element.axial_force == 0.0) return false;
+    const Vector6& slots = element.initial_displacements;
+    return std::any_of(slots.begin(), slots.end(), [](double v) { return v != 0.0; });
+}
+
+bool has_imperfection_effect(const Element& element) {
+    const auto* frame = std::get_if<Frame>(&element);
+    return frame != nullptr && has_imperfection_effect(frame->element);
 }
 
 Matrix6 frame_local_stiffness(const FrameElement& e) {

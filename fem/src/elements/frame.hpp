@@ -86,6 +86,10 @@ std::span<const DofKey> element_dofs(const Element& element);
 bool element_connects(const Element& element, std::size_t i);
 core::Id element_member_id(const Element& element);
 double element_length(const Element& element);
+// A frame element under a non-zero axial force with an initial imperfection: its geometric
+// stiffness acting on the imperfection gives end forces of their own.
+bool has_imperfection_effect(const FrameElement& element);
+bool has_imperfection_effect(const Element& element);
 
 // The release flags in local DOF order.
 std::array<bool, 6> release_flags(const core::EndReleases& releases);

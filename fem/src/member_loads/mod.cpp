@@ -138,10 +138,7 @@ Vector6 frame_fixed_end_forces(const FrameElement& e, const ElementLoads& loads)
     Vector6 f{n1, v1, m1, -n1 - loads.total_axial, -v1 - loads.total_transverse,
               l * v1 - m1 + loads.total_moment};
 
-    const bool imperfect = std::any_of(e.initial_displacements.begin(),
-                                       e.initial_displacements.end(),
-                                       [](double u) { return u != 0.0; });
-    if (e.axial_force != 0.0 && imperfect) {
+    if (has_imperfection_effect(e)) {
         const Local6 g = geometric_stiffness(e, e.axial_force) * as_local(e.initial_displacements);
         for (std::size_t i = 0; i < 6; ++i) f[i] += g(static_cast<Eigen::Index>(i));
     }
