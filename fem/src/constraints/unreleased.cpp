@@ -5,6 +5,8 @@
 #include <functional>
 #include <variant>
 
+#include "fem/src/solvers/diagnosis.hpp"
+
 namespace quillbeam::fem {
 
 namespace {
@@ -51,9 +53,9 @@ FemResult<UnreleasedSystem> build_unreleased_system(const std::vector<Element>& 
     }
     UnreleasedSystem system;
     for (std::size_t index = 0; index < elements.size(); ++index) {
-        const auto flags = element_release_flags(elements[index]);
-        for (std::size_t dof = 0; dof < flags.size(); ++dof) {
-            if (flags[dof]) system.released_components.push_back({index, dof});
+        for (const std::size_t dof :
+             released_end_freedoms(element_release_flags(elements[index]), 0, 6)) {
+            system.released_components.push_back({index, dof});
         }
     }
     system.partition = extend_partition(partition, system.released_components.size());
@@ -171,11 +173,7 @@ FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system
     }
     auto t = extended_transformation(system, elements[index], index, dof_map);
     if (!t) return std::unexpected(t.error());
-    Vector unknowns(static_cast<Eigen::Index>(t->equations.size()));
-    for (std::size_t j = 0; j < t->equations.size(); ++j) {
-        unknowns(static_cast<Eigen::Index>(j)) = x(static_cast<Eigen::Index>(t->equations[j]));
-    }
-    const Vector d = t->a * unknowns;
+    const Vector d = t->a * gather_entries(x, t->equations);
     if (std::holds_alternative<Truss>(elements[index])) {
         return Vector6{d(0), d(1), 0.0, d(2), d(3), 0.0};
     }

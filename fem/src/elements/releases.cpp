@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fem/src/solvers/diagnosis.hpp"
+
 namespace quillbeam::fem {
 namespace {
 
@@ -32,8 +34,9 @@ std::expected<std::optional<Condensation>, ElementError> condense_releases(
     const FrameElement& element) {
     const std::array<bool, 6> flags = release_flags(element.releases);
     Condensation c;
-    for (std::size_t i = 0; i < 6; ++i) (flags[i] ? c.released : c.kept).push_back(i);
+    c.released = released_end_freedoms(flags, 0, 6);
     if (c.released.empty()) return std::nullopt;
+    c.kept = retained_end_freedoms(flags, 0, 6);
 
     c.stiffness = frame_local_stiffness(element);
     const SmallMatrix k_cc = small_block(c.stiffness, c.released, c.released);
