@@ -1,7 +1,6 @@
 #include "fem/src/buckling/eigen.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -9,6 +8,8 @@
 
 #include <Eigen/Cholesky>
 #include <Eigen/Eigenvalues>
+
+#include "fem/src/total_order.hpp"
 
 namespace quillbeam::fem {
 
@@ -30,12 +31,6 @@ FemResult<Vector> apply_g(const SparseMatrix& k_g, const Vector& v) {
     auto product = sparse_mat_vec(k_g, v);
     if (!product) return product;
     return Vector(-*product);
-}
-
-// Total order of 64-bit floats, as a signed integer key.
-std::int64_t total_order_key(double value) {
-    const auto bits = std::bit_cast<std::int64_t>(value);
-    return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
 }
 
 // True when the lower factor has no zero on its diagonal, so both triangular solves exist.

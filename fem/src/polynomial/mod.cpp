@@ -1,10 +1,10 @@
 #include "fem/src/polynomial/mod.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
+
+#include "fem/src/total_order.hpp"
 
 namespace quillbeam::fem {
 namespace {
@@ -13,13 +13,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 double segment_value(const PolySegment& segment, double x) {
     return poly_eval(segment.coeffs, x - segment.start);
-}
-
-// Key whose signed integer order is the IEEE total order of doubles
-// (−NaN < −inf < … < −0 < +0 < … < +inf < +NaN).
-std::int64_t total_order_key(double x) {
-    const auto bits = std::bit_cast<std::int64_t>(x);
-    return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
 }
 
 template <typename Better>
