@@ -120,9 +120,8 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
 FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<Element>& elements,
                                                             const DofMap& dof_map,
                                                             const ConstraintPartition& partition) {
-    const std::size_t m = partition.free.size() + partition.constrained.size();
-    if (m != dof_map.size()) {
-        return std::unexpected(fem_error::DimensionMismatch{"partition size", m, dof_map.size()});
+    if (auto covered = check_partition_covers(partition, dof_map); !covered) {
+        return std::unexpected(covered.error());
     }
     return assemble_constraint_blocks(
         partition,

@@ -37,6 +37,16 @@ ConstraintPartition build_constraint_partition(const DofMap& dof_map, const core
     return partition;
 }
 
+FemResult<void> check_partition_covers(const ConstraintPartition& partition,
+                                       const DofMap& dof_map) {
+    const std::size_t covered = partition.free.size() + partition.constrained.size();
+    if (covered != dof_map.size()) {
+        return std::unexpected(
+            fem_error::DimensionMismatch{"partition size", covered, dof_map.size()});
+    }
+    return {};
+}
+
 Vector rotate_to_support_axes(const ConstraintPartition& partition, const Vector& v) {
     Vector out = v;
     for (const SupportRotation& r : partition.inclined) {

@@ -43,6 +43,11 @@ struct ConstraintPartition {
 
 ConstraintPartition build_constraint_partition(const DofMap& dof_map, const core::Model& model);
 
+// DimensionMismatch "partition size" (free + constrained, equations of the map) unless the
+// partition covers exactly the equations of the map.
+FemResult<void> check_partition_covers(const ConstraintPartition& partition,
+                                       const DofMap& dof_map);
+
 // Every inclined pair of a copy of v turned from global into support axes.
 Vector rotate_to_support_axes(const ConstraintPartition& partition, const Vector& v);
 // Every inclined pair of v turned from support axes back into global axes, in place.

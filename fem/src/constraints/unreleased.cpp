@@ -46,10 +46,8 @@ ElementVisitor extended_visitor(const UnreleasedSystem& system,
 FemResult<UnreleasedSystem> build_unreleased_system(const std::vector<Element>& elements,
                                                     const DofMap& dof_map,
                                                     const ConstraintPartition& partition) {
-    const std::size_t covered = partition.free.size() + partition.constrained.size();
-    if (covered != dof_map.size()) {
-        return std::unexpected(fem_error::DimensionMismatch{"partition size", covered,
-                                                            dof_map.size()});
+    if (auto covered = check_partition_covers(partition, dof_map); !covered) {
+        return std::unexpected(covered.error());
     }
     UnreleasedSystem system;
     for (std::size_t index = 0; index < elements.size(); ++index) {
