@@ -17,13 +17,18 @@ FemError assembly_failed(std::string message) {
 
 }  // namespace
 
+FemError entry_outside_matrix(std::size_t row, std::size_t column, std::size_t rows,
+                              std::size_t columns) {
+    return assembly_failed(
+        fmt::format("entry ({}, {}) is outside the {}\u00d7{} matrix", row, column, rows, columns));
+}
+
 FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t columns,
                                              const std::vector<Triplet>& triplets) {
     // Eigen asserts on triplets outside the matrix; refuse them here instead.
     for (const Triplet& t : triplets) {
         if (t.row >= rows || t.column >= columns) {
-            return std::unexpected(assembly_failed(fmt::format(
-                "entry ({}, {}) is outside the {}\u00d7{} matrix", t.row, t.column, rows, columns)));
+            return std::unexpected(entry_outside_matrix(t.row, t.column, rows, columns));
         }
     }
     constexpr auto index_max = static_cast<std::size_t>(std::numeric_limits<SparseIndex>::max());

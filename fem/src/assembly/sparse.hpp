@@ -26,6 +26,10 @@ struct Triplet {
     double value = 0.0;
 };
 
+// AssemblyFailed "entry (row, column) is outside the rows×columns matrix".
+FemError entry_outside_matrix(std::size_t row, std::size_t column, std::size_t rows,
+                              std::size_t columns);
+
 // Triplets at the same position are summed into one stored entry. A triplet outside the
 // matrix, or a matrix the facility cannot hold, gives AssemblyFailed.
 FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t columns,

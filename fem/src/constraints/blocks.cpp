@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "fem/src/assembly/element_stiffness.hpp"
 
 namespace quillbeam::fem {
@@ -88,8 +86,7 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
     }
     if (!visited) return std::unexpected(visited.error());
     if (outside) {
-        return std::unexpected(fem_error::AssemblyFailed{fmt::format(
-            "entry ({}, {}) is outside the {}\u00d7{} matrix", outside->first, outside->second, m, m)});
+        return std::unexpected(entry_outside_matrix(outside->first, outside->second, m, m));
     }
 
     if (add_springs) {
