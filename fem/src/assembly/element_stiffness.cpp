@@ -7,13 +7,15 @@ namespace quillbeam::fem {
 
 namespace {
 
-// The equations of the element's active keys (local positions `active` of `dofs`), then the
-// sink call for every pair of them.
+// The equations of the element's connected keys (entries of `dofs`), then the sink call for
+// every pair of them.
 template <std::size_t N, typename Matrix>
-FemResult<void> scatter(const std::array<DofKey, N>& dofs, const std::array<bool, N>& skipped,
+FemResult<void> scatter(const Element& element, const std::array<DofKey, N>& dofs,
                         const Matrix& k, const DofMap& dof_map, const StiffnessSink& sink) {
+    std::array<bool, N> skipped{};
     std::array<std::size_t, N> equation{};
     for (std::size_t i = 0; i < N; ++i) {
+        skipped[i] = !element_connects(element, i);
         if (skipped[i]) continue;
         const auto found = dof_map_get(dof_map, dofs[i]);
         if (!found) return std::unexpected(fem_error::MissingDof{dofs[i]});
@@ -37,14 +39,11 @@ FemResult<void> visit_element_stiffness(const std::vector<Element>& elements,
     for (const Element& element : elements) {
         FemResult<void> done;
         if (const auto* truss = std::get_if<Truss>(&element)) {
-            done = scatter<4>(truss->dofs, {}, truss_global_stiffness(*truss), dof_map, sink);
+            done = scatter(element, truss->dofs, truss_global_stiffness(*truss), dof_map, sink);
         } else {
             const auto& frame = std::get<Frame>(element);
-            const core::EndReleases& releases = frame.element.releases;
-            const std::array<bool, 6> skipped{false, false, releases.start_moment,
-                                              false, false, releases.end_moment};
-            done = scatter<6>(frame.dofs, skipped, frame_global_stiffness(frame.element), dof_map,
-                              sink);
+            done = scatter(element, frame.dofs, frame_global_stiffness(frame.element), dof_map,
+                           sink);
         }
         if (!done) return done;
     }
@@ -54,10 +53,9 @@ FemResult<void> visit_element_stiffness(const std::vector<Element>& elements,
 std::size_t element_stiffness_entries(const std::vector<Element>& elements) {
     std::size_t entries = 0;
     for (const Element& element : elements) {
-        std::size_t active = 4;
-        if (const auto* frame = std::get_if<Frame>(&element)) {
-            const core::EndReleases& releases = frame->element.releases;
-            active = 6 - (releases.start_moment ? 1 : 0) - (releases.end_moment ? 1 : 0);
+        std::size_t active = 0;
+        for (std::size_t i = 0; i < element_dofs(element).size(); ++i) {
+            if (element_connects(element, i)) ++active;
         }
         entries += active * active;
     }
