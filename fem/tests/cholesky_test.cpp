@@ -8,25 +8,13 @@
 
 #include "fem/src/solvers/sparse.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
+#include "fem/tests/dense_to_sparse.hpp"
 
 namespace quillbeam::fem {
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-SparseMatrix from_dense(const DenseMatrix& a) {
-    std::vector<Triplet> triplets;
-    for (Eigen::Index j = 0; j < a.cols(); ++j) {
-        for (Eigen::Index i = 0; i < a.rows(); ++i) {
-            if (a(i, j) != 0.0 || std::isnan(a(i, j))) {
-                triplets.push_back({static_cast<std::size_t>(i), static_cast<std::size_t>(j), a(i, j)});
-            }
-        }
-    }
-    return *sparse_from_triplets(static_cast<std::size_t>(a.rows()),
-                                 static_cast<std::size_t>(a.cols()), triplets);
-}
 
 // A chain of n springs of stiffness k between equations i and i+1, the first grounded.
 DenseMatrix chain(Eigen::Index n, double k = 1000.0) {
@@ -69,7 +57,7 @@ TEST(CholeskyKernel, ThresholdTable) {
 
 TEST(SparseCholesky, SolvesWithEachKernel) {
     for (const DenseMatrix& a : {chain(200), dense_spd(120, 7)}) {
-        const SparseMatrix k = from_dense(a);
+        const SparseMatrix k = sparse_from_dense(a);
         const Vector rhs = Vector::LinSpaced(a.rows(), -1.0, 2.0);
         const Vector expected = a.llt().solve(rhs);
         for (const CholeskyKernel kernel : kernels) {
@@ -89,8 +77,8 @@ TEST(SparseCholesky, SolvesWithEachKernel) {
     // The dense matrix has enough work per factor nonzero for Auto to go supernodal, the
     // chain does not.
     const SparseCholeskySolver automatic;
-    EXPECT_FALSE((*sparse_cholesky_factorize(automatic, from_dense(chain(200))))->supernodal());
-    EXPECT_TRUE((*sparse_cholesky_factorize(automatic, from_dense(dense_spd(120, 7))))->supernodal());
+    EXPECT_FALSE((*sparse_cholesky_factorize(automatic, sparse_from_dense(chain(200))))->supernodal());
+    EXPECT_TRUE((*sparse_cholesky_factorize(automatic, sparse_from_dense(dense_spd(120, 7))))->supernodal());
 }
 
 TEST(SparseCholesky, ThroughTheLinearSolverInterface) {
@@ -100,7 +88,7 @@ TEST(SparseCholesky, ThroughTheLinearSolverInterface) {
               "SparseCholeskySolver { symmetry_tolerance: 1e-10, zero_diagonal_tolerance: 1e-20, "
               "pivot_ratio_tolerance: 1e-10, residual_tolerance: 1e-10, "
               "max_eigen_diagnosis_size: 1500, kernel: Auto }");
-    const auto f = linear.factorize(from_dense(chain(3)));
+    const auto f = linear.factorize(sparse_from_dense(chain(3)));
     ASSERT_TRUE(f);
     EXPECT_TRUE((*f)->debug_description().starts_with("SparseCholeskyFactorization"));
     const auto x = (*f)->solve(Vector{{0.0, 0.0, 1000.0}});
@@ -125,9 +113,9 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
     };
     const std::vector<Row> rows{
         {"not square", *sparse_from_triplets(2, 3, {{0, 0, 1.0}}), solver_error::SizeMismatch{2, 3, 3}},
-        {"NaN diagonal before symmetry", from_dense(DenseMatrix{{1.0, 5.0}, {0.0, nan}}),
+        {"NaN diagonal before symmetry", sparse_from_dense(DenseMatrix{{1.0, 5.0}, {0.0, nan}}),
          solver_error::NonFiniteEntry{1, 1}},
-        {"first non-finite by column", from_dense(DenseMatrix{{1.0, inf}, {nan, 1.0}}),
+        {"first non-finite by column", sparse_from_dense(DenseMatrix{{1.0, inf}, {nan, 1.0}}),
          solver_error::NonFiniteEntry{1, 0}},
         {"upper entry without mirror", *sparse_from_triplets(3, 3, {{0, 0, 1.0}, {1, 1, 1.0}, {2, 2, 1.0}, {0, 2, 0.5}}),
          solver_error::NotSymmetric{0, 2}},
@@ -137,7 +125,7 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
          solver_error::Singular{{0, 1, 2}, "zero stiffness on a degree of freedom", true}},
         {"all zero, diagonal stored", *sparse_from_triplets(2, 2, {{0, 0, 0.0}, {1, 1, 0.0}}),
          solver_error::Singular{{0, 1}, "zero stiffness on a degree of freedom", true}},
-        {"tiny diagonal", from_dense(DenseMatrix{{1e10, 0.0, 0.0}, {0.0, 1e-11, 0.0}, {0.0, 0.0, 0.0}}),
+        {"tiny diagonal", sparse_from_dense(DenseMatrix{{1e10, 0.0, 0.0}, {0.0, 1e-11, 0.0}, {0.0, 0.0, 0.0}}),
          solver_error::Singular{{1, 2}, "zero stiffness on a degree of freedom", true}},
     };
     for (const Row& row : rows) {
@@ -149,7 +137,7 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
     }
     // Within the symmetry tolerance (relative to the largest entry) the matrix is accepted.
     EXPECT_TRUE(sparse_cholesky_factorize(SparseCholeskySolver{},
-                                          from_dense(DenseMatrix{{1e6, 1.0}, {1.0 + 1e-5, 1e6}})));
+                                          sparse_from_dense(DenseMatrix{{1e6, 1.0}, {1.0 + 1e-5, 1e6}})));
 }
 
 TEST(SparseCholesky, FailureKindsWithEachKernel) {
@@ -171,7 +159,7 @@ TEST(SparseCholesky, FailureKindsWithEachKernel) {
     };
     for (const Row& row : rows) {
         for (const CholeskyKernel kernel : kernels) {
-            const auto f = sparse_cholesky_factorize(solver_with(kernel), from_dense(row.a));
+            const auto f = sparse_cholesky_factorize(solver_with(kernel), sparse_from_dense(row.a));
             ASSERT_FALSE(f) << row.what;
             const auto* singular = std::get_if<solver_error::Singular>(&f.error());
             ASSERT_NE(singular, nullptr) << row.what << ": " << solver_error_text(f.error());
@@ -190,7 +178,7 @@ TEST(SparseCholesky, NearMechanismOfAFloatingChain) {
     DenseMatrix a = chain(30);
     a(0, 0) = 1000.0 + 1e-9;
     for (const CholeskyKernel kernel : kernels) {
-        const auto f = sparse_cholesky_factorize(solver_with(kernel), from_dense(a));
+        const auto f = sparse_cholesky_factorize(solver_with(kernel), sparse_from_dense(a));
         ASSERT_FALSE(f);
         const auto& singular = std::get<solver_error::Singular>(f.error());
         EXPECT_EQ(singular.reason, singular_reason_near_zero_pivot);
@@ -213,14 +201,14 @@ TEST(SparseCholesky, FailingEquationWithoutEigenDiagnosis) {
 
         SparseCholeskySolver solver = solver_with(kernel);
         solver.max_eigen_diagnosis_size = 10;
-        f = sparse_cholesky_factorize(solver, from_dense(tri));
+        f = sparse_cholesky_factorize(solver, sparse_from_dense(tri));
         ASSERT_FALSE(f);
         EXPECT_EQ(f.error(), SolverError(solver_error::Singular{{30}, std::string(singular_reason_cholesky_failed), true}));
     }
 }
 
 TEST(SparseCholesky, SolveChecks) {
-    const auto f = sparse_cholesky_factorize(SparseCholeskySolver{}, from_dense(chain(5)));
+    const auto f = sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(chain(5)));
     ASSERT_TRUE(f);
     EXPECT_EQ((*f)->solve(Vector::Ones(4)).error(), SolverError(solver_error::SizeMismatch{5, 5, 4}));
     EXPECT_EQ(solver_error_text((*f)->solve(Vector::Ones(4)).error()),
@@ -228,7 +216,7 @@ TEST(SparseCholesky, SolveChecks) {
     EXPECT_EQ((*f)->solve(Vector{{1.0, inf, nan, 1.0, 1.0}}).error(),
               SolverError(solver_error::NonFiniteRhs{1}));
     // A solution that overflows, and one whose residual overflows.
-    const auto soft = sparse_cholesky_factorize(SparseCholeskySolver{}, from_dense(chain(5, 1e-3)));
+    const auto soft = sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(chain(5, 1e-3)));
     EXPECT_EQ((*soft)->solve(Vector::Constant(5, 1e306)).error(),
               SolverError(solver_error::NonFiniteSolution{0}));
     EXPECT_EQ((*f)->solve(Vector::Constant(5, 1e306)).error(),
@@ -239,7 +227,7 @@ TEST(SparseCholesky, ResidualGate) {
     // An ill-conditioned but accepted matrix whose solve cannot meet a gate of 1e-30.
     SparseCholeskySolver solver;
     solver.residual_tolerance = 1e-30;
-    const auto f = sparse_cholesky_factorize(solver, from_dense(dense_spd(40, 3)));
+    const auto f = sparse_cholesky_factorize(solver, sparse_from_dense(dense_spd(40, 3)));
     ASSERT_TRUE(f);
     const auto x = (*f)->solve(Vector::LinSpaced(40, 1.0, 3.0));
     ASSERT_FALSE(x);
@@ -250,7 +238,7 @@ TEST(SparseCholesky, ResidualGate) {
 }
 
 TEST(SparseCholesky, FactorisationsOnSeveralThreadsAgree) {
-    const SparseMatrix k = from_dense(dense_spd(150, 11));
+    const SparseMatrix k = sparse_from_dense(dense_spd(150, 11));
     const Vector rhs = Vector::LinSpaced(150, -3.0, 3.0);
     const Vector reference = *(*sparse_cholesky_factorize(SparseCholeskySolver{}, k))->solve(rhs);
     std::vector<Vector> results(4);

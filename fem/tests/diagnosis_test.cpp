@@ -5,25 +5,13 @@
 
 #include "fem/src/solvers/diagnosis.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
+#include "fem/tests/dense_to_sparse.hpp"
 
 namespace quillbeam::fem {
 namespace {
 
 using Indices = std::vector<std::size_t>;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-SparseMatrix sparse(const DenseMatrix& a) {
-    std::vector<Triplet> triplets;
-    for (Eigen::Index j = 0; j < a.cols(); ++j) {
-        for (Eigen::Index i = 0; i < a.rows(); ++i) {
-            if (a(i, j) != 0.0) {
-                triplets.push_back({static_cast<std::size_t>(i), static_cast<std::size_t>(j), a(i, j)});
-            }
-        }
-    }
-    return *sparse_from_triplets(static_cast<std::size_t>(a.rows()),
-                                 static_cast<std::size_t>(a.cols()), triplets);
-}
 
 TEST(DiagnoseSingularDense, MarksTheEquationsOfNearZeroModes) {
     struct Row {
@@ -52,7 +40,7 @@ TEST(DiagnoseSingularDense, MarksTheEquationsOfNearZeroModes) {
 }
 
 TEST(DiagnoseSingular, SparseFallsBackToTheFailingEquation) {
-    const SparseMatrix ones = sparse(DenseMatrix::Ones(2, 2));
+    const SparseMatrix ones = sparse_from_dense(DenseMatrix::Ones(2, 2));
     const std::string reason(singular_reason_cholesky_failed);
     EXPECT_EQ(diagnose_singular_sparse(ones, reason, 1500, 1),
               SolverError(solver_error::Singular{{0, 1}, reason, true}));
@@ -61,12 +49,12 @@ TEST(DiagnoseSingular, SparseFallsBackToTheFailingEquation) {
               SolverError(solver_error::Singular{{1}, reason, true}));
     // No near-zero mode: the failing equation; the dense variant names none.
     const DenseMatrix definite{{2.0, -1.0}, {-1.0, 2.0}};
-    EXPECT_EQ(diagnose_singular_sparse(sparse(definite), reason, 1500, 0),
+    EXPECT_EQ(diagnose_singular_sparse(sparse_from_dense(definite), reason, 1500, 0),
               SolverError(solver_error::Singular{{0}, reason, true}));
     EXPECT_EQ(diagnose_singular_if_small(definite, reason),
               SolverError(solver_error::Singular{{}, reason, false}));
     // A failing equation outside the matrix is no suspect.
-    EXPECT_EQ(diagnose_singular_sparse(sparse(definite), reason, 1500, 2),
+    EXPECT_EQ(diagnose_singular_sparse(sparse_from_dense(definite), reason, 1500, 2),
               SolverError(solver_error::Singular{{}, reason, false}));
     EXPECT_EQ(diagnose_singular_if_small(DenseMatrix::Ones(2, 2), reason),
               SolverError(solver_error::Singular{{0, 1}, reason, true}));
@@ -136,7 +124,7 @@ TEST(Fem002, FromAFailedFactorisationOfAFreeNode) {
     ConstraintPartition p;
     p.free = {0, 1};
     const auto f = sparse_cholesky_factorize(SparseCholeskySolver{},
-                                             sparse(DenseMatrix{{100.0, 0.0}, {0.0, 0.0}}));
+                                             sparse_from_dense(DenseMatrix{{100.0, 0.0}, {0.0, 0.0}}));
     ASSERT_FALSE(f);
     EXPECT_EQ(fem_error_display(localize_solver_error(f.error(), p, map)),
               "FEM002: the stiffness matrix is singular or nearly singular (zero stiffness on a "

@@ -9,23 +9,10 @@
 
 #include "fem/src/buckling/eigen.hpp"
 #include "fem/src/solvers/sparse.hpp"
+#include "fem/tests/dense_to_sparse.hpp"
 
 namespace quillbeam::fem {
 namespace {
-
-SparseMatrix sparse(const DenseMatrix& a) {
-    std::vector<Triplet> triplets;
-    for (Eigen::Index j = 0; j < a.cols(); ++j) {
-        for (Eigen::Index i = 0; i < a.rows(); ++i) {
-            if (a(i, j) != 0.0) {
-                triplets.push_back(
-                    {static_cast<std::size_t>(i), static_cast<std::size_t>(j), a(i, j)});
-            }
-        }
-    }
-    return *sparse_from_triplets(static_cast<std::size_t>(a.rows()),
-                                 static_cast<std::size_t>(a.cols()), triplets);
-}
 
 // The second-difference matrix of n inner points: eigenvalues 2 − 2·cos(jπ/(n + 1)).
 DenseMatrix laplacian(Eigen::Index n) {
@@ -43,7 +30,9 @@ struct Pencil {
     std::unique_ptr<Factorization> factor;
 
     Pencil(const DenseMatrix& ke, const DenseMatrix& kg)
-        : k_e(sparse(ke)), k_g(sparse(kg)), factor(*SparseCholeskySolver{}.factorize(k_e)) {}
+        : k_e(sparse_from_dense(ke)),
+          k_g(sparse_from_dense(kg)),
+          factor(*SparseCholeskySolver{}.factorize(k_e)) {}
 
     std::vector<RitzPair> run(std::size_t k) const {
         auto pairs = krylov_buckling_iteration(k_e, k_g, *factor, k);
@@ -141,8 +130,8 @@ TEST(KrylovIteration, FewerPositiveValuesThanWanted) {
 
 TEST(KrylovBasisVectors, DependentAndNonFiniteCandidatesAreRejected) {
     const Eigen::Index n = 5;
-    const SparseMatrix ke = sparse(laplacian(n));
-    const SparseMatrix kg = sparse(-DenseMatrix::Identity(n, n));
+    const SparseMatrix ke = sparse_from_dense(laplacian(n));
+    const SparseMatrix kg = sparse_from_dense(-DenseMatrix::Identity(n, n));
     KrylovBasis basis;
     Vector a = Vector::Zero(n);
     a[0] = 1.0;
@@ -162,7 +151,7 @@ TEST(KrylovBasisVectors, DependentAndNonFiniteCandidatesAreRejected) {
     EXPECT_NEAR(basis.m_columns[1][1], 1.0, 1e-15);
     EXPECT_NEAR(basis.t_columns[1][0], -basis.vectors[1].dot(kg * basis.vectors[0]), 1e-15);
     EXPECT_EQ(*k_norm(ke, a), std::sqrt(2.0));
-    EXPECT_EQ(*k_norm(sparse(-DenseMatrix::Identity(n, n)), a), 0.0);
+    EXPECT_EQ(*k_norm(sparse_from_dense(-DenseMatrix::Identity(n, n)), a), 0.0);
     EXPECT_FALSE(k_norm(ke, Vector::Zero(n + 1)));
 }
 
@@ -182,12 +171,12 @@ TEST(KrylovBasisVectors, RandomValuesAreReproducibleAndInRange) {
 
 TEST(KrylovRitzStep, LostIndependenceIsANumericalFailure) {
     const Eigen::Index n = 3;
-    const SparseMatrix ke = sparse(laplacian(n));
+    const SparseMatrix ke = sparse_from_dense(laplacian(n));
     const auto factor = *SparseCholeskySolver{}.factorize(ke);
     KrylovBasis basis;
     Vector a = Vector::Zero(n);
     a[0] = 1.0;
-    ASSERT_TRUE(*add_basis_vector(basis, ke, sparse(-DenseMatrix::Identity(n, n)), a));
+    ASSERT_TRUE(*add_basis_vector(basis, ke, sparse_from_dense(-DenseMatrix::Identity(n, n)), a));
     basis.vectors.push_back(basis.vectors[0]);
     basis.k_products.push_back(basis.k_products[0]);
     basis.g_products.push_back(basis.g_products[0]);
