@@ -4,17 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "core/src/overloaded.hpp"
 #include "core/src/units/number_text.hpp"
 
 namespace quillbeam::fem {
 
 namespace {
 
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
+using core::Overloaded;
 using core::shortest_text;
 
 // Decimals of the exponent forms of FEM011.
