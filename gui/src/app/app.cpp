@@ -93,8 +93,11 @@ std::string window_title(const App& app) {
     std::string title;
     if (has_unsaved_changes(app)) title += "*";
     title += app.document.project.name;
-    if (app.document.path && app.document.path->has_filename())
-        title += " (" + io::path_text(app.document.path->filename()) + ")";
+    if (app.document.path && app.document.path->has_filename()) {
+        title += " (";
+        title += io::path_text(app.document.path->filename());
+        title += ")";
+    }
     title += " \u2014 Quillbeam";
     return title;
 }
