@@ -2,8 +2,7 @@
 
 #include <imgui.h>
 
-#include <iterator>
-#include <set>
+#include <bitset>
 
 namespace quillbeam::gui {
 
@@ -13,14 +12,15 @@ void InputQueue::push_char(unsigned int codepoint) { events_.push_back(CharEvent
 
 bool InputQueue::apply(ImGuiIO& io) {
     constexpr int key_count = static_cast<int>(sizeof(ImGuiIO::KeysDown) / sizeof(bool));
-    std::set<int> changed;
+    std::bitset<key_count> changed;  // keys changed this frame
     while (!events_.empty()) {
         const auto& event = events_.front();
         if (const auto* key = std::get_if<KeyEvent>(&event)) {
             if (key->key >= 0 && key->key < key_count) {
                 if (io.KeysDown[key->key] != key->down) {
-                    if (changed.contains(key->key)) break;  // its second change waits a frame
-                    changed.insert(key->key);
+                    const auto index = static_cast<std::size_t>(key->key);
+                    if (changed.test(index)) break;  // its second change waits a frame
+                    changed.set(index);
                 }
                 io.KeysDown[key->key] = key->down;
             }
