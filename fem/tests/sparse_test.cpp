@@ -6,6 +6,7 @@
 #include "fem/src/assembly/sparse.hpp"
 #include "fem/src/assembly/element_stiffness.hpp"
 #include "fem/src/constraints/blocks.hpp"
+#include "fem/src/problem.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {
@@ -143,12 +144,8 @@ struct Structure {
 
 Structure elements_of(const core::Model& model) {
     Structure s;
-    std::vector<std::vector<DofKey>> keys;
-    for (const auto& [id, member] : model.members) {
-        s.elements.push_back(*element_from_member(model, member));
-        keys.push_back(element_dof_keys(s.elements.back()));
-    }
-    s.dof_map = build_dof_map(keys);
+    s.elements = *build_elements(model);
+    s.dof_map = number_elements(s.elements);
     return s;
 }
 
