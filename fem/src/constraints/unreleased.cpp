@@ -1,5 +1,6 @@
 #include "fem/src/constraints/unreleased.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -92,9 +93,13 @@ FemResult<ExtendedTransformation> extended_transformation(const UnreleasedSystem
         result.equations.push_back(*equation);
         used.push_back(column);
     }
+    // The components come in element order: the element's own are one run of them.
+    const std::vector<ReleasedComponent>& components = system.released_components;
+    const auto run = std::ranges::equal_range(components, element_index, {},
+                                              &ReleasedComponent::element);
     std::vector<std::size_t> owned;
-    for (std::size_t k = 0; k < system.released_components.size(); ++k) {
-        if (system.released_components[k].element == element_index) owned.push_back(k);
+    for (auto it = run.begin(); it != run.end(); ++it) {
+        owned.push_back(static_cast<std::size_t>(it - components.begin()));
     }
 
     result.a = DenseMatrix::Zero(rows, static_cast<Eigen::Index>(used.size() + owned.size()));
