@@ -36,10 +36,6 @@ bool piece_is_finite(const LoadPiece& piece) {
         piece);
 }
 
-bool same_numbering(const DofMap& a, const DofMap& b) {
-    return a.keys == b.keys && a.index == b.index;
-}
-
 }  // namespace
 
 FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const core::Model& model,
@@ -66,7 +62,7 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
         const double w = term.factor;
         const CaseSolution& s = term.solution.get();
         if (!std::isfinite(w)) return std::unexpected(not_finite());
-        if (!same_numbering(s.dof_map, problem.dof_map)) {
+        if (s.dof_map != problem.dof_map) {
             return std::unexpected(fem_error::DimensionMismatch{
                 "DOF map of a superposed solution", s.dof_map.size(), n});
         }
