@@ -1,7 +1,7 @@
 // Second-order solve of the grid frames of the engine benchmark (N × N bays, load case 1),
 // against the first-order build and solve of the same model. Counters: the accepted pass,
-// the number of linear solves and the time per solve. The variant without reuse refactorises every tangent stiffness from scratch
-// (ordering and symbolic analysis included).
+// the number of linear solves and the time per solve. The variant without reuse refactorises
+// every tangent stiffness from scratch (ordering and symbolic analysis included).
 
 #include <benchmark/benchmark.h>
 

@@ -41,7 +41,9 @@ Vector6 truss_fixed_end_forces(const Truss& truss, const ElementLoads& loads) {
 std::vector<double> load_breakpoints(double length, const std::vector<LoadPiece>& pieces) {
     std::vector<double> positions;
     const auto add = [&](double p) {
-        if (p > length * breakpoint_share && p < length * 0.999999999999) positions.push_back(p);
+        if (p > length * breakpoint_share && p < length * (1.0 - breakpoint_share)) {
+            positions.push_back(p);
+        }
     };
     for (const LoadPiece& piece : pieces) {
         if (const auto* d = std::get_if<load_piece::Distributed>(&piece)) {
