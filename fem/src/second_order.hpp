@@ -4,12 +4,11 @@
 // two consecutive passes agree and the accepted displacements balance the loads under their
 // own tangent stiffness. Axial forces N in N, tension positive.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
-
-#include <array>
 
 #include "core/src/model/records.hpp"
 #include "fem/src/constraints/blocks.hpp"
