@@ -94,6 +94,17 @@ std::unexpected<ReadError> unknown_variant(std::string_view name,
     return fail(fmt::format("unknown variant `{}`, expected {}", name, one_of(names)));
 }
 
+Status find_variant(std::span<const std::string_view> names, std::string_view name,
+                    std::size_t& variant) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) {
+            variant = i;
+            return {};
+        }
+    }
+    return unknown_variant(name, names);
+}
+
 std::unexpected<ReadError> missing_field(std::string_view key) {
     return fail(fmt::format("missing field `{}`", key));
 }

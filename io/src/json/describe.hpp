@@ -49,6 +49,9 @@ std::unexpected<ReadError> invalid_length(std::size_t found, std::string_view ex
 std::unexpected<ReadError> unknown_field(std::string_view key, std::span<const std::string_view> keys);
 std::unexpected<ReadError> unknown_variant(std::string_view name,
                                            std::span<const std::string_view> names);
+// The position of `name` in `names` into `variant`, or unknown_variant.
+Status find_variant(std::span<const std::string_view> names, std::string_view name,
+                    std::size_t& variant);
 std::unexpected<ReadError> missing_field(std::string_view key);
 std::unexpected<ReadError> duplicate_field(std::string_view key);
 

@@ -568,13 +568,7 @@ private:
         explicit TagVisitor(const TaggedUnion& u) : union_(u) {}
         std::string_view expecting() const override { return "variant identifier"; }
         Status visit_str(std::string_view name) override {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (union_.names_[i] == name) {
-                    variant = i;
-                    return {};
-                }
-            }
-            return unknown_variant(name, union_.names_);
+            return find_variant(union_.names_, name, variant);
         }
         Status visit_u64(std::uint64_t value) override {
             if (value >= count) return invalid_value(Unexpected::of(value), union_.index_expecting_);

@@ -6,25 +6,40 @@
 
 namespace quillbeam::io::json {
 
+namespace {
+
+// Moves to the next element of an array or member of an object: false at the closing
+// bracket `close`, else true with the lexer before the first byte of the element or key
+// (past the comma from the second one on).
+Result<bool> next_entry(Lexer& lexer, bool& first, char close, std::string_view expected_comma,
+                        std::string_view eof_inside) {
+    int c = lexer.skip_whitespace();
+    if (c == close) return false;
+    if (c == ',' && !first) {
+        lexer.eat();
+        c = lexer.skip_whitespace();
+    } else if (c >= 0) {
+        if (!first) return std::unexpected(lexer.peek_error(expected_comma));
+        first = false;
+    } else {
+        return std::unexpected(lexer.peek_error(eof_inside));
+    }
+    if (c == close) return std::unexpected(lexer.peek_error(syntax::trailing_comma));
+    if (c < 0) return std::unexpected(lexer.peek_error(syntax::eof_value));
+    return true;
+}
+
+}  // namespace
+
 class StreamSeqAccess final : public SeqAccess {
 public:
     explicit StreamSeqAccess(StreamReader& reader) : reader_(reader) {}
 
     Result<Reader*> next_element() override {
-        Lexer& lexer = reader_.lexer_;
-        int c = lexer.skip_whitespace();
-        if (c == ']') return nullptr;
-        if (c == ',' && !first_) {
-            lexer.eat();
-            c = lexer.skip_whitespace();
-        } else if (c >= 0) {
-            if (!first_) return std::unexpected(lexer.peek_error(syntax::expected_list_comma));
-            first_ = false;
-        } else {
-            return std::unexpected(lexer.peek_error(syntax::eof_list));
-        }
-        if (c == ']') return std::unexpected(lexer.peek_error(syntax::trailing_comma));
-        if (c < 0) return std::unexpected(lexer.peek_error(syntax::eof_value));
+        auto more = next_entry(reader_.lexer_, first_, ']', syntax::expected_list_comma,
+                               syntax::eof_list);
+        if (!more) return std::unexpected(more.error());
+        if (!*more) return nullptr;
         return &reader_;
     }
 
@@ -39,27 +54,15 @@ public:
 
     Result<bool> next_key(std::string_view& key) override {
         Lexer& lexer = reader_.lexer_;
-        int c = lexer.skip_whitespace();
-        if (c == '}') return false;
-        if (c == ',' && !first_) {
-            lexer.eat();
-            c = lexer.skip_whitespace();
-        } else if (c >= 0) {
-            if (!first_) return std::unexpected(lexer.peek_error(syntax::expected_object_comma));
-            first_ = false;
-        } else {
-            return std::unexpected(lexer.peek_error(syntax::eof_object));
-        }
-        if (c == '"') {
-            lexer.eat();
-            reader_.key_scratch_.clear();
-            if (auto s = lexer.parse_string(reader_.key_scratch_); !s) return std::unexpected(s.error());
-            key = reader_.key_scratch_;
-            return true;
-        }
-        if (c == '}') return std::unexpected(lexer.peek_error(syntax::trailing_comma));
-        if (c < 0) return std::unexpected(lexer.peek_error(syntax::eof_value));
-        return std::unexpected(lexer.peek_error(syntax::key_must_be_string));
+        auto more = next_entry(lexer, first_, '}', syntax::expected_object_comma,
+                               syntax::eof_object);
+        if (!more || !*more) return more;
+        if (lexer.peek() != '"') return std::unexpected(lexer.peek_error(syntax::key_must_be_string));
+        lexer.eat();
+        reader_.key_scratch_.clear();
+        if (auto s = lexer.parse_string(reader_.key_scratch_); !s) return std::unexpected(s.error());
+        key = reader_.key_scratch_;
+        return true;
     }
 
     Result<Reader*> next_value() override {
@@ -273,15 +276,7 @@ public:
     NameVisitor(std::span<const std::string_view> names, std::size_t& variant)
         : names_(names), variant_(variant) {}
     std::string_view expecting() const override { return "variant identifier"; }
-    Status visit_str(std::string_view name) override {
-        for (std::size_t i = 0; i < names_.size(); ++i) {
-            if (names_[i] == name) {
-                variant_ = i;
-                return {};
-            }
-        }
-        return unknown_variant(name, names_);
-    }
+    Status visit_str(std::string_view name) override { return find_variant(names_, name, variant_); }
 
 private:
     std::span<const std::string_view> names_;
@@ -338,6 +333,16 @@ Status take_elements(SeqAccess& seq, Value& out) {
     return {};
 }
 
+// The value of the key just read, as a tree member appended to `members`.
+Status take_member(MapAccess& map, std::string_view key, Value::Object& members) {
+    Member member{std::string(key), {}};
+    auto value = map.next_value();
+    if (!value) return std::unexpected(value.error());
+    if (auto s = (*value)->read_value(member.value); !s) return s;
+    members.push_back(std::move(member));
+    return {};
+}
+
 // Takes in a tagged union: the tag goes to the tag visitor, the rest into a tree.
 class TaggedVisitor final : public Visitor {
 public:
@@ -363,11 +368,7 @@ public:
                 if (auto s = (*value)->read_identifier(tag_visitor_); !s) return s;
                 continue;
             }
-            Member member{std::string(key), {}};
-            auto value = map.next_value();
-            if (!value) return std::unexpected(value.error());
-            if (auto s = (*value)->read_value(member.value); !s) return s;
-            members.push_back(std::move(member));
+            if (auto s = take_member(map, key, members); !s) return s;
         }
         if (!have_tag) return missing_field(tag_);
         rest_.data = std::move(members);
@@ -401,11 +402,7 @@ public:
             auto more = map.next_key(key);
             if (!more) return std::unexpected(more.error());
             if (!*more) break;
-            Member member{std::string(key), {}};
-            auto value = map.next_value();
-            if (!value) return std::unexpected(value.error());
-            if (auto s = (*value)->read_value(member.value); !s) return s;
-            members.push_back(std::move(member));
+            if (auto s = take_member(map, key, members); !s) return s;
         }
         out_.data = std::move(members);
         return {};
@@ -423,8 +420,6 @@ private:
 
 Status StreamReader::read_tagged(std::string_view tag, std::string_view expecting,
                                  IdentifierVisitor& tag_visitor, Value& rest) {
-    const int c = lexer_.skip_whitespace();
-    if (c < 0) return std::unexpected(lexer_.peek_error(syntax::eof_value));
     TaggedVisitor visitor(tag, expecting, tag_visitor, rest);
     return read_compound(visitor, Form::both);
 }

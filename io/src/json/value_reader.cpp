@@ -153,26 +153,11 @@ Status ValueReader::read_map(Visitor& visitor) {
     return invalid_type(unexpected_of(*value_), visitor.expecting());
 }
 
-namespace {
-
-Status find_name(std::span<const std::string_view> names, std::string_view name,
-                 std::size_t& variant) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            variant = i;
-            return {};
-        }
-    }
-    return unknown_variant(name, names);
-}
-
-}  // namespace
-
 Status ValueReader::read_enum(std::span<const std::string_view> names, std::size_t& variant) {
-    if (const auto* s = std::get_if<std::string>(&value_->data)) return find_name(names, *s, variant);
+    if (const auto* s = std::get_if<std::string>(&value_->data)) return find_variant(names, *s, variant);
     if (const auto* o = std::get_if<Value::Object>(&value_->data)) {
         if (o->size() != 1) return invalid_value(Unexpected::map(), "map with a single key");
-        if (auto s = find_name(names, o->front().key, variant); !s) return s;
+        if (auto s = find_variant(names, o->front().key, variant); !s) return s;
         return ValueReader(o->front().value).read_unit();
     }
     return invalid_type(unexpected_of(*value_), "string or map");
