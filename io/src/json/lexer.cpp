@@ -1,6 +1,7 @@
 #include "io/src/json/lexer.hpp"
 
 #include "core/src/text/unicode.hpp"
+#include "io/src/hex.hpp"
 
 #include <array>
 #include <charconv>
@@ -20,14 +21,6 @@ constexpr std::array<bool, 256> string_stops = [] {
     table['\\'] = true;
     return table;
 }();
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 
 }  // namespace
 
@@ -207,7 +200,7 @@ Result<std::uint16_t> Lexer::decode_hex_escape() {
     int value = 0;
     bool valid = true;
     for (int i = 0; i < 4; ++i) {
-        const int digit = hex_value(text_[index_ + static_cast<std::size_t>(i)]);
+        const int digit = hex_digit_value(text_[index_ + static_cast<std::size_t>(i)]);
         if (digit < 0) valid = false;
         value = value * 16 + digit;
     }

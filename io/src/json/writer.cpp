@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "io/src/hex.hpp"
 #include "io/src/json/float_text.hpp"
 
 namespace quillbeam::io::json {
 
 void append_string_text(std::string& out, std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -25,8 +25,7 @@ void append_string_text(std::string& out, std::string_view text) {
             case 0x0d: out += "\\r"; break;
             default:
                 out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xf];
+                append_hex_byte(out, c);
         }
     }
     out.append(text.data() + run, text.size() - run);

@@ -1,14 +1,9 @@
 #include "io/src/schema_v1/presentation.hpp"
 
+#include "io/src/hex.hpp"
+
 namespace quillbeam::io {
 namespace {
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 template <core::DisplayUnit Unit>
 std::optional<Unit> unit_from_symbol(std::string_view text) {
@@ -28,8 +23,8 @@ std::expected<core::Rgb, ProjectError> parse_display_color(std::string_view text
     if (text.size() != 7 || text[0] != '#') return bad();
     std::uint8_t channels[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
-        const int high = hex_digit(text[1 + 2 * i]);
-        const int low = hex_digit(text[2 + 2 * i]);
+        const int high = hex_digit_value(text[1 + 2 * i]);
+        const int low = hex_digit_value(text[2 + 2 * i]);
         if (high < 0 || low < 0) return bad();
         channels[i] = static_cast<std::uint8_t>(16 * high + low);
     }
@@ -37,12 +32,8 @@ std::expected<core::Rgb, ProjectError> parse_display_color(std::string_view text
 }
 
 std::string format_display_color(const core::Rgb& color) {
-    static constexpr char hex[] = "0123456789abcdef";
     std::string text = "#";
-    for (const std::uint8_t channel : {color.r, color.g, color.b}) {
-        text += hex[channel >> 4];
-        text += hex[channel & 0xf];
-    }
+    for (const std::uint8_t channel : {color.r, color.g, color.b}) append_hex_byte(text, channel);
     return text;
 }
 
