@@ -17,4 +17,14 @@ namespace quillbeam::io {
 std::expected<void, ProjectError> check_finite(
     const core::Entity& object, std::initializer_list<std::pair<std::string_view, double>> values);
 
+// `record` as a `Result` (the record itself, or a variant that holds it) once `values`, the
+// record's numbers in key order, passed check_finite.
+template <typename Result, typename Record>
+std::expected<Result, ProjectError> checked(
+    Record record, const core::Entity& object,
+    std::initializer_list<std::pair<std::string_view, double>> values) {
+    if (auto s = check_finite(object, values); !s) return std::unexpected(std::move(s.error()));
+    return Result{std::move(record)};
+}
+
 }  // namespace quillbeam::io

@@ -8,6 +8,7 @@
 #include "core/src/model/entity.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/model/validate.hpp"
+#include "io/src/schema_v1/convert_all.hpp"
 #include "io/src/schema_v1/finite_check.hpp"
 #include "io/src/schema_v1/overloaded.hpp"
 #include "io/src/schema_v1/shape_conversion.hpp"
@@ -54,27 +55,20 @@ LoadCoordSystemV1 axes_to_v1(core::CoordinateSystem axes) {
     return LoadCoordSystemV1::local;
 }
 
-using KindResult = SaveResult<MemberLoadKindV1>;
-
-template <typename V>
-KindResult checked_kind(V value, const core::Entity& owner,
-                        std::initializer_list<std::pair<std::string_view, double>> values) {
-    if (auto s = check_finite(owner, values); !s) return std::unexpected(s.error());
-    return MemberLoadKindV1{std::move(value)};
-}
-
-KindResult kind_to_v1(const core::MemberLoadKind& kind, const core::Entity& owner) {
+SaveResult<MemberLoadKindV1> kind_to_v1(const core::MemberLoadKind& kind, const core::Entity& owner) {
     return std::visit(
         Overloaded{
             [&](const core::UniformLoad& k) {
-                return checked_kind(UniformV1{k.qx, k.qy}, owner, {{"qx", k.qx}, {"qy", k.qy}});
+                return checked<MemberLoadKindV1>(UniformV1{k.qx, k.qy}, owner,
+                                                 {{"qx", k.qx}, {"qy", k.qy}});
             },
             [&](const core::PartialUniformLoad& k) {
-                return checked_kind(PartialUniformV1{k.start, k.end, k.qx, k.qy}, owner,
-                                    {{"start", k.start}, {"end", k.end}, {"qx", k.qx}, {"qy", k.qy}});
+                return checked<MemberLoadKindV1>(
+                    PartialUniformV1{k.start, k.end, k.qx, k.qy}, owner,
+                    {{"start", k.start}, {"end", k.end}, {"qx", k.qx}, {"qy", k.qy}});
             },
             [&](const core::LinearlyVaryingLoad& k) {
-                return checked_kind(
+                return checked<MemberLoadKindV1>(
                     LinearlyVaryingV1{k.start, k.end, k.qx_start, k.qy_start, k.qx_end, k.qy_end},
                     owner,
                     {{"start", k.start},
@@ -85,17 +79,19 @@ KindResult kind_to_v1(const core::MemberLoadKind& kind, const core::Entity& owne
                      {"qy_end", k.qy_end}});
             },
             [&](const core::ConcentratedForceLoad& k) {
-                return checked_kind(ConcentratedForceV1{k.position, k.fx, k.fy}, owner,
-                                    {{"position", k.position}, {"fx", k.fx}, {"fy", k.fy}});
+                return checked<MemberLoadKindV1>(
+                    ConcentratedForceV1{k.position, k.fx, k.fy}, owner,
+                    {{"position", k.position}, {"fx", k.fx}, {"fy", k.fy}});
             },
             [&](const core::ThermalLoad& k) {
-                return checked_kind(ThermalV1{k.delta_t_uniform, k.delta_t_gradient}, owner,
-                                    {{"delta_t_uniform", k.delta_t_uniform},
-                                     {"delta_t_gradient", k.delta_t_gradient}});
+                return checked<MemberLoadKindV1>(ThermalV1{k.delta_t_uniform, k.delta_t_gradient},
+                                                 owner,
+                                                 {{"delta_t_uniform", k.delta_t_uniform},
+                                                  {"delta_t_gradient", k.delta_t_gradient}});
             },
             [&](const core::ConcentratedMomentLoad& k) {
-                return checked_kind(ConcentratedMomentV1{k.position, k.mz}, owner,
-                                    {{"position", k.position}, {"mz", k.mz}});
+                return checked<MemberLoadKindV1>(ConcentratedMomentV1{k.position, k.mz}, owner,
+                                                 {{"position", k.position}, {"mz", k.mz}});
             },
         },
         kind);
@@ -104,18 +100,13 @@ KindResult kind_to_v1(const core::MemberLoadKind& kind, const core::Entity& owne
 }  // namespace
 
 SaveResult<MaterialV1> material_to_v1(const core::Material& m) {
-    const core::Entity self{core::EntityKind::material, m.id};
-    if (auto s = check_finite(self, {{"young_modulus", m.young_modulus},
-                                     {"poisson_ratio", m.poisson_ratio},
-                                     {"density", m.density},
-                                     {"thermal_expansion", m.thermal_expansion}});
-        !s) {
-        return std::unexpected(s.error());
-    }
-    return MaterialV1{m.id,      m.name,
-                      m.young_modulus, m.poisson_ratio,
-                      m.density, m.thermal_expansion,
-                      m.description};
+    return checked<MaterialV1>(MaterialV1{m.id, m.name, m.young_modulus, m.poisson_ratio,
+                                          m.density, m.thermal_expansion, m.description},
+                               core::Entity{core::EntityKind::material, m.id},
+                               {{"young_modulus", m.young_modulus},
+                                {"poisson_ratio", m.poisson_ratio},
+                                {"density", m.density},
+                                {"thermal_expansion", m.thermal_expansion}});
 }
 
 SaveResult<SectionV1> section_to_v1(const core::Section& section,
@@ -137,17 +128,14 @@ MemberProfileV1 member_profile_to_v1(const core::MemberProfile& p) {
 
 SaveResult<NodeV1> node_to_v1(const core::Node& node, const std::map<core::Id, core::Id>& joint_through,
                               const core::Model& model) {
-    if (auto s = check_finite(core::Entity{core::EntityKind::node, node.id},
-                              {{"x", node.x}, {"y", node.y}});
-        !s) {
-        return std::unexpected(s.error());
-    }
     std::optional<core::Id> through;
     if (auto it = joint_through.find(node.id);
         it != joint_through.end() && core::member_by_id(model, it->second)) {
         through = it->second;
     }
-    return NodeV1{node.id, node.x, node.y, node.label, node.metadata, through};
+    return checked<NodeV1>(NodeV1{node.id, node.x, node.y, node.label, node.metadata, through},
+                           core::Entity{core::EntityKind::node, node.id},
+                           {{"x", node.x}, {"y", node.y}});
 }
 
 std::optional<EndReleasesV1> end_releases_to_v1(const core::EndReleases& r) {
@@ -157,52 +145,42 @@ std::optional<EndReleasesV1> end_releases_to_v1(const core::EndReleases& r) {
 }
 
 SaveResult<MemberV1> member_to_v1(const core::Member& m) {
-    if (auto s = check_finite(core::Entity{core::EntityKind::member, m.id},
-                              {{"bow_imperfection", m.bow_imperfection}});
-        !s) {
-        return std::unexpected(s.error());
-    }
-    return MemberV1{
-        .id = m.id,
-        .type = m.kind == core::MemberKind::truss ? ElementKindV1::truss2d : ElementKindV1::frame2d,
-        .start_node = m.start_node,
-        .end_node = m.end_node,
-        .material_id = m.material_id,
-        .section_id = m.section_id,
-        .theory = theory_to_v1(m.theory),
-        .releases = end_releases_to_v1(m.releases),
-        .bow_imperfection = m.bow_imperfection,
-        .profile_id = m.profile_id,
-        .label = m.label,
-    };
+    return checked<MemberV1>(
+        MemberV1{
+            .id = m.id,
+            .type = m.kind == core::MemberKind::truss ? ElementKindV1::truss2d : ElementKindV1::frame2d,
+            .start_node = m.start_node,
+            .end_node = m.end_node,
+            .material_id = m.material_id,
+            .section_id = m.section_id,
+            .theory = theory_to_v1(m.theory),
+            .releases = end_releases_to_v1(m.releases),
+            .bow_imperfection = m.bow_imperfection,
+            .profile_id = m.profile_id,
+            .label = m.label,
+        },
+        core::Entity{core::EntityKind::member, m.id}, {{"bow_imperfection", m.bow_imperfection}});
 }
 
 SaveResult<SupportV1> support_to_v1(core::Id node_id, const core::Support& support) {
     const core::Entity self{core::EntityKind::support, node_id};
     const core::Springs& k = support.springs;
-    if (auto s = check_finite(self, {{"springs", k.kx}, {"springs", k.ky}, {"springs", k.krz}});
-        !s) {
-        return std::unexpected(s.error());
-    }
-    if (auto s = check_finite(self, {{"angle", support.angle}}); !s) {
-        return std::unexpected(s.error());
-    }
     std::optional<std::array<double, 3>> springs;
     if (!is_positive_zero(k.kx) || !is_positive_zero(k.ky) || !is_positive_zero(k.krz)) {
         springs = std::array<double, 3>{k.kx, k.ky, k.krz};
     }
-    return SupportV1{node_id, support.ux, support.uy, support.rz, springs, support.angle};
+    return checked<SupportV1>(
+        SupportV1{node_id, support.ux, support.uy, support.rz, springs, support.angle}, self,
+        {{"springs", k.kx}, {"springs", k.ky}, {"springs", k.krz}, {"angle", support.angle}});
 }
 
 SaveResult<SupportDisplacementV1> support_displacement_to_v1(
     core::Id node_id, const core::SupportDisplacement& d, const core::Entity& load_case) {
-    if (auto s = check_finite(load_case, {{"support_displacements", d.ux},
-                                          {"support_displacements", d.uy},
-                                          {"support_displacements", d.rz}});
-        !s) {
-        return std::unexpected(s.error());
-    }
-    return SupportDisplacementV1{node_id, d.ux, d.uy, d.rz};
+    return checked<SupportDisplacementV1>(SupportDisplacementV1{node_id, d.ux, d.uy, d.rz},
+                                          load_case,
+                                          {{"support_displacements", d.ux},
+                                           {"support_displacements", d.uy},
+                                           {"support_displacements", d.rz}});
 }
 
 SaveResult<LoadCaseV1> load_case_to_v1(const core::LoadCase& c) {
@@ -216,11 +194,13 @@ SaveResult<LoadCaseV1> load_case_to_v1(const core::LoadCase& c) {
         gravity = std::array<double, 2>{c.gravity.gx, c.gravity.gy};
     }
     std::vector<SupportDisplacementV1> displacements;
-    displacements.reserve(c.support_displacements.size());
-    for (const auto& [node_id, d] : c.support_displacements) {
-        auto converted = support_displacement_to_v1(node_id, d, self);
-        if (!converted) return std::unexpected(std::move(converted.error()));
-        displacements.push_back(*converted);
+    if (auto converted = convert_all(c.support_displacements, displacements,
+                                     [&](const auto& entry) {
+                                         return support_displacement_to_v1(entry.first,
+                                                                           entry.second, self);
+                                     });
+        !converted) {
+        return std::unexpected(std::move(converted.error()));
     }
     if (auto s = check_finite(self, {{"sway_imperfection", c.sway_imperfection}}); !s) {
         return std::unexpected(s.error());
@@ -239,12 +219,9 @@ SaveResult<LoadCaseV1> load_case_to_v1(const core::LoadCase& c) {
 }
 
 SaveResult<NodalLoadV1> nodal_load_to_v1(const core::NodalLoad& l) {
-    if (auto s = check_finite(core::Entity{core::EntityKind::nodal_load, l.id},
-                              {{"fx", l.fx}, {"fy", l.fy}, {"mz", l.mz}});
-        !s) {
-        return std::unexpected(s.error());
-    }
-    return NodalLoadV1{l.id, l.load_case_id, l.node_id, l.fx, l.fy, l.mz};
+    return checked<NodalLoadV1>(NodalLoadV1{l.id, l.load_case_id, l.node_id, l.fx, l.fy, l.mz},
+                                core::Entity{core::EntityKind::nodal_load, l.id},
+                                {{"fx", l.fx}, {"fy", l.fy}, {"mz", l.mz}});
 }
 
 SaveResult<MemberLoadV1> member_load_kind_to_v1(const core::MemberLoad& l) {
@@ -256,20 +233,19 @@ SaveResult<MemberLoadV1> member_load_kind_to_v1(const core::MemberLoad& l) {
 
 SaveResult<CombinationFactorV1> combination_factor_to_v1(const core::CombinationFactor& f,
                                                          const core::Entity& combination) {
-    if (auto s = check_finite(combination, {{"factor", f.factor}}); !s) {
-        return std::unexpected(s.error());
-    }
-    return CombinationFactorV1{f.load_case_id, f.factor};
+    return checked<CombinationFactorV1>(CombinationFactorV1{f.load_case_id, f.factor}, combination,
+                                        {{"factor", f.factor}});
 }
 
 SaveResult<LoadCombinationV1> load_combination_to_v1(const core::LoadCombination& c) {
     const core::Entity self{core::EntityKind::load_combination, c.id};
     std::vector<CombinationFactorV1> factors;
-    factors.reserve(c.factors.size());
-    for (const auto& f : c.factors) {
-        auto converted = combination_factor_to_v1(f, self);
-        if (!converted) return std::unexpected(std::move(converted.error()));
-        factors.push_back(*converted);
+    if (auto converted = convert_all(c.factors, factors,
+                                     [&](const core::CombinationFactor& f) {
+                                         return combination_factor_to_v1(f, self);
+                                     });
+        !converted) {
+        return std::unexpected(std::move(converted.error()));
     }
     if (auto s = check_finite(self, {{"sway_imperfection", c.sway_imperfection}}); !s) {
         return std::unexpected(s.error());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/src/model/built_up.hpp"
+#include "io/src/schema_v1/convert_all.hpp"
 #include "io/src/schema_v1/finite_check.hpp"
 #include "io/src/schema_v1/overloaded.hpp"
 
@@ -15,23 +16,15 @@ namespace {
 
 using ShapeResult = std::expected<ShapeV1, ProjectError>;
 
-// The file variant after its dimensions, given in key order, passed the check.
-template <typename V>
-ShapeResult checked(V value, const core::Entity& owner,
-                    std::initializer_list<std::pair<std::string_view, double>> dimensions) {
-    if (auto s = check_finite(owner, dimensions); !s) return std::unexpected(s.error());
-    return ShapeV1{std::move(value)};
-}
-
 // I profiles and channels: the same five dimensions.
 template <typename V>
 ShapeResult checked_parallel_flanges(V value, const core::Entity& owner) {
-    return checked(value, owner,
-                   {{"height", value.height},
-                    {"flange_width", value.flange_width},
-                    {"web_thickness", value.web_thickness},
-                    {"flange_thickness", value.flange_thickness},
-                    {"root_radius", value.root_radius}});
+    return checked<ShapeV1>(value, owner,
+                            {{"height", value.height},
+                             {"flange_width", value.flange_width},
+                             {"web_thickness", value.web_thickness},
+                             {"flange_thickness", value.flange_thickness},
+                             {"root_radius", value.root_radius}});
 }
 
 }  // namespace
@@ -41,15 +34,15 @@ std::expected<ShapeV1, ProjectError> shape_to_v1(const core::SectionShape& shape
     return std::visit(
         Overloaded{
             [&](const core::RectangularShape& s) {
-                return checked(RectangularV1{s.width, s.height}, owner,
-                               {{"width", s.width}, {"height", s.height}});
+                return checked<ShapeV1>(RectangularV1{s.width, s.height}, owner,
+                                        {{"width", s.width}, {"height", s.height}});
             },
             [&](const core::CircularShape& s) {
-                return checked(CircularV1{s.diameter}, owner, {{"diameter", s.diameter}});
+                return checked<ShapeV1>(CircularV1{s.diameter}, owner, {{"diameter", s.diameter}});
             },
             [&](const core::GenericShape& s) {
-                return checked(GenericV1{s.area, s.inertia}, owner,
-                               {{"area", s.area}, {"inertia", s.inertia}});
+                return checked<ShapeV1>(GenericV1{s.area, s.inertia}, owner,
+                                        {{"area", s.area}, {"inertia", s.inertia}});
             },
             [&](const core::IProfileShape& s) {
                 return checked_parallel_flanges(
@@ -58,17 +51,17 @@ std::expected<ShapeV1, ProjectError> shape_to_v1(const core::SectionShape& shape
                     owner);
             },
             [&](const core::TaperedIShape& s) {
-                return checked(TaperedIV1{s.height, s.flange_width, s.web_thickness,
-                                          s.flange_thickness, s.root_radius, s.toe_radius,
-                                          s.flange_slope},
-                               owner,
-                               {{"height", s.height},
-                                {"flange_width", s.flange_width},
-                                {"web_thickness", s.web_thickness},
-                                {"flange_thickness", s.flange_thickness},
-                                {"root_radius", s.root_radius},
-                                {"toe_radius", s.toe_radius},
-                                {"flange_slope", s.flange_slope}});
+                return checked<ShapeV1>(
+                    TaperedIV1{s.height, s.flange_width, s.web_thickness, s.flange_thickness,
+                               s.root_radius, s.toe_radius, s.flange_slope},
+                    owner,
+                    {{"height", s.height},
+                     {"flange_width", s.flange_width},
+                     {"web_thickness", s.web_thickness},
+                     {"flange_thickness", s.flange_thickness},
+                     {"root_radius", s.root_radius},
+                     {"toe_radius", s.toe_radius},
+                     {"flange_slope", s.flange_slope}});
             },
             [&](const core::ChannelShape& s) {
                 return checked_parallel_flanges(
@@ -77,19 +70,20 @@ std::expected<ShapeV1, ProjectError> shape_to_v1(const core::SectionShape& shape
                     owner);
             },
             [&](const core::AsymmetricIShape& s) {
-                return checked(AsymmetricIV1{s.height, s.top_flange_width, s.top_flange_thickness,
-                                             s.bottom_flange_width, s.bottom_flange_thickness,
-                                             s.web_thickness},
-                               owner,
-                               {{"height", s.height},
-                                {"top_flange_width", s.top_flange_width},
-                                {"top_flange_thickness", s.top_flange_thickness},
-                                {"bottom_flange_width", s.bottom_flange_width},
-                                {"bottom_flange_thickness", s.bottom_flange_thickness},
-                                {"web_thickness", s.web_thickness}});
+                return checked<ShapeV1>(
+                    AsymmetricIV1{s.height, s.top_flange_width, s.top_flange_thickness,
+                                  s.bottom_flange_width, s.bottom_flange_thickness,
+                                  s.web_thickness},
+                    owner,
+                    {{"height", s.height},
+                     {"top_flange_width", s.top_flange_width},
+                     {"top_flange_thickness", s.top_flange_thickness},
+                     {"bottom_flange_width", s.bottom_flange_width},
+                     {"bottom_flange_thickness", s.bottom_flange_thickness},
+                     {"web_thickness", s.web_thickness}});
             },
             [&](const core::TSectionShape& s) {
-                return checked(
+                return checked<ShapeV1>(
                     TSectionV1{s.height, s.flange_width, s.web_thickness, s.flange_thickness},
                     owner,
                     {{"height", s.height},
@@ -98,27 +92,30 @@ std::expected<ShapeV1, ProjectError> shape_to_v1(const core::SectionShape& shape
                      {"flange_thickness", s.flange_thickness}});
             },
             [&](const core::AngleShape& s) {
-                return checked(AngleV1{s.height, s.width, s.thickness, s.root_radius}, owner,
-                               {{"height", s.height},
-                                {"width", s.width},
-                                {"thickness", s.thickness},
-                                {"root_radius", s.root_radius}});
+                return checked<ShapeV1>(AngleV1{s.height, s.width, s.thickness, s.root_radius},
+                                        owner,
+                                        {{"height", s.height},
+                                         {"width", s.width},
+                                         {"thickness", s.thickness},
+                                         {"root_radius", s.root_radius}});
             },
             [&](const core::HollowRectangularShape& s) {
-                return checked(HollowRectangularV1{s.width, s.height, s.thickness}, owner,
-                               {{"width", s.width}, {"height", s.height}, {"thickness", s.thickness}});
+                return checked<ShapeV1>(
+                    HollowRectangularV1{s.width, s.height, s.thickness}, owner,
+                    {{"width", s.width}, {"height", s.height}, {"thickness", s.thickness}});
             },
             [&](const core::HollowCircularShape& s) {
-                return checked(HollowCircularV1{s.diameter, s.thickness}, owner,
-                               {{"diameter", s.diameter}, {"thickness", s.thickness}});
+                return checked<ShapeV1>(HollowCircularV1{s.diameter, s.thickness}, owner,
+                                        {{"diameter", s.diameter}, {"thickness", s.thickness}});
             },
             [&](const core::BuiltUpShape& s) -> ShapeResult {
                 BuiltUpV1 built_up;
-                built_up.parts.reserve(s.parts.size());
-                for (const auto& part : s.parts) {
-                    auto converted = section_part_to_v1(part, owner);
-                    if (!converted) return std::unexpected(std::move(converted.error()));
-                    built_up.parts.push_back(std::move(*converted));
+                if (auto converted = convert_all(s.parts, built_up.parts,
+                                                 [&](const core::SectionPart& part) {
+                                                     return section_part_to_v1(part, owner);
+                                                 });
+                    !converted) {
+                    return std::unexpected(std::move(converted.error()));
                 }
                 return ShapeV1{std::move(built_up)};
             },
@@ -130,20 +127,18 @@ std::expected<SectionPartV1, ProjectError> section_part_to_v1(const core::Sectio
                                                               const core::Entity& owner) {
     auto shape = shape_to_v1(part.shape, owner);
     if (!shape) return std::unexpected(std::move(shape.error()));
-    if (auto s = check_finite(owner, {{"offset_x", part.offset_x}, {"offset_y", part.offset_y}});
-        !s) {
-        return std::unexpected(s.error());
-    }
-    return SectionPartV1{
-        .label = part.label,
-        .shape = std::move(*shape),
-        .offset_x = part.offset_x,
-        .offset_y = part.offset_y,
-        .rotated_90 = part.rotated_90,
-        .flipped_y = part.flipped_y,
-        .flipped_x = part.flipped_x,
-        .material_id = part.material_id,
-    };
+    return checked<SectionPartV1>(
+        SectionPartV1{
+            .label = part.label,
+            .shape = std::move(*shape),
+            .offset_x = part.offset_x,
+            .offset_y = part.offset_y,
+            .rotated_90 = part.rotated_90,
+            .flipped_y = part.flipped_y,
+            .flipped_x = part.flipped_x,
+            .material_id = part.material_id,
+        },
+        owner, {{"offset_x", part.offset_x}, {"offset_y", part.offset_y}});
 }
 
 std::expected<core::SectionShape, ProjectError> shape_from_v1(const ShapeV1& shape,

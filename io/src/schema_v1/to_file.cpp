@@ -4,26 +4,10 @@
 #include <utility>
 
 #include "core/src/units/mod.hpp"
+#include "io/src/schema_v1/convert_all.hpp"
 #include "io/src/schema_v1/record_to_v1.hpp"
 
 namespace quillbeam::io {
-
-namespace {
-
-// Converts every element of `map` in key order with `convert`, into `out`.
-template <typename Map, typename Out, typename Convert>
-std::expected<void, ProjectError> convert_all(const Map& map, std::vector<Out>& out,
-                                              Convert convert) {
-    out.reserve(map.size());
-    for (const auto& [key, record] : map) {
-        auto converted = convert(key, record);
-        if (!converted) return std::unexpected(std::move(converted.error()));
-        out.push_back(std::move(*converted));
-    }
-    return {};
-}
-
-}  // namespace
 
 UnitsV1 units_to_v1(const core::DisplayUnits& u) {
     UnitsV1 out{
@@ -48,51 +32,47 @@ std::expected<ProjectFileV1, ProjectError> project_to_v1(const core::Project& pr
     file.project = ProjectV1{project.name, project.description, project.author};
     file.units = units_to_v1(project.units);
 
+    // Each list from its map, an entry being (id, record); supports are keyed by their node.
     auto s = convert_all(model.materials, file.materials,
-                         [](core::Id, const core::Material& m) { return material_to_v1(m); });
+                         [](const auto& entry) { return material_to_v1(entry.second); });
     if (s) {
-        s = convert_all(model.sections, file.sections, [&](core::Id, const core::Section& x) {
-            return section_to_v1(x, project.section_colors);
+        s = convert_all(model.sections, file.sections, [&](const auto& entry) {
+            return section_to_v1(entry.second, project.section_colors);
         });
     }
     if (s) {
-        s = convert_all(model.member_profiles, file.member_profiles,
-                        [](core::Id, const core::MemberProfile& p) {
-                            return SaveResult<MemberProfileV1>(member_profile_to_v1(p));
-                        });
+        s = convert_all(model.member_profiles, file.member_profiles, [](const auto& entry) {
+            return SaveResult<MemberProfileV1>(member_profile_to_v1(entry.second));
+        });
     }
     if (s) {
-        s = convert_all(model.nodes, file.nodes, [&](core::Id, const core::Node& n) {
-            return node_to_v1(n, project.joint_through, model);
+        s = convert_all(model.nodes, file.nodes, [&](const auto& entry) {
+            return node_to_v1(entry.second, project.joint_through, model);
         });
     }
     if (s) {
         s = convert_all(model.members, file.members,
-                        [](core::Id, const core::Member& m) { return member_to_v1(m); });
+                        [](const auto& entry) { return member_to_v1(entry.second); });
     }
     if (s) {
-        s = convert_all(model.supports, file.supports, [](core::Id node, const core::Support& x) {
-            return support_to_v1(node, x);
-        });
+        s = convert_all(model.supports, file.supports,
+                        [](const auto& entry) { return support_to_v1(entry.first, entry.second); });
     }
     if (s) {
         s = convert_all(model.load_cases, file.load_cases,
-                        [](core::Id, const core::LoadCase& c) { return load_case_to_v1(c); });
+                        [](const auto& entry) { return load_case_to_v1(entry.second); });
     }
     if (s) {
         s = convert_all(model.nodal_loads, file.nodal_loads,
-                        [](core::Id, const core::NodalLoad& l) { return nodal_load_to_v1(l); });
+                        [](const auto& entry) { return nodal_load_to_v1(entry.second); });
     }
     if (s) {
-        s = convert_all(model.member_loads, file.member_loads, [](core::Id, const core::MemberLoad& l) {
-            return member_load_kind_to_v1(l);
-        });
+        s = convert_all(model.member_loads, file.member_loads,
+                        [](const auto& entry) { return member_load_kind_to_v1(entry.second); });
     }
     if (s) {
         s = convert_all(model.load_combinations, file.load_combinations,
-                        [](core::Id, const core::LoadCombination& c) {
-                            return load_combination_to_v1(c);
-                        });
+                        [](const auto& entry) { return load_combination_to_v1(entry.second); });
     }
     if (!s) return std::unexpected(std::move(s.error()));
     auto analysis = analysis_to_v1(model.analysis);
