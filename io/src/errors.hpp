@@ -18,6 +18,9 @@
 namespace quillbeam::io {
 
 namespace project_error {
+// Equal numbers, or both NaN: an error naming a NaN equals another naming a NaN.
+inline bool same_number(double a, double b) { return a == b || (a != a && b != b); }
+
 // The file cannot be opened or read, or its bytes are not UTF-8.
 struct Read {
     std::filesystem::path path;  // as the caller passed it
@@ -66,16 +69,14 @@ struct NonFiniteValue {
     std::string_view field;  // the file key, a static text such as "density"
     double value = 0.0;
     friend bool operator==(const NonFiniteValue& a, const NonFiniteValue& b) {
-        return a.object == b.object && a.field == b.field &&
-               (a.value == b.value || (a.value != a.value && b.value != b.value));
+        return a.object == b.object && a.field == b.field && same_number(a.value, b.value);
     }
 };
 struct NonFiniteAnalysisSetting {
     std::string_view field;  // "analysis.second_order.displacement_tolerance", … (static)
     double value = 0.0;
     friend bool operator==(const NonFiniteAnalysisSetting& a, const NonFiniteAnalysisSetting& b) {
-        return a.field == b.field &&
-               (a.value == b.value || (a.value != a.value && b.value != b.value));
+        return a.field == b.field && same_number(a.value, b.value);
     }
 };
 // A part of a built-up section that cannot be converted.

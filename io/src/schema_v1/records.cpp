@@ -6,9 +6,6 @@ namespace {
 
 bool omit_if_false(const bool& value) { return !value; }
 
-template <typename T>
-bool omit_if_empty_list(const std::vector<T>& list) { return list.empty(); }
-
 using json::map_optional_field;
 using json::optional_field;
 using json::required_field;
@@ -238,8 +235,9 @@ const json::Record<NodeV1>& node_v1_record() {
 const json::Record<EndReleasesV1>& end_releases_v1_record() {
     static const json::Record<EndReleasesV1> record(
         "struct EndReleasesV1",
-        optional_field("start", &EndReleasesV1::start, &omit_if_empty_list<ReleaseV1>),
-        optional_field("end", &EndReleasesV1::end, &omit_if_empty_list<ReleaseV1>));
+        optional_field("start", &EndReleasesV1::start,
+                       &json::omit_if_empty<std::vector<ReleaseV1>>),
+        optional_field("end", &EndReleasesV1::end, &json::omit_if_empty<std::vector<ReleaseV1>>));
     return record;
 }
 
@@ -291,7 +289,7 @@ const json::Record<LoadCaseV1>& load_case_v1_record() {
         optional_field("include_self_weight", &LoadCaseV1::include_self_weight, &omit_if_false),
         optional_field("gravity", &LoadCaseV1::gravity),
         optional_field("support_displacements", &LoadCaseV1::support_displacements,
-                       &omit_if_empty_list<SupportDisplacementV1>),
+                       &json::omit_if_empty<std::vector<SupportDisplacementV1>>),
         optional_field("sway_imperfection", &LoadCaseV1::sway_imperfection,
                        &json::omit_if_positive_zero));
     return record;
@@ -424,16 +422,16 @@ const json::Record<ProjectFileV1>& project_file_v1_record() {
         required_field("materials", &ProjectFileV1::materials),
         required_field("sections", &ProjectFileV1::sections),
         optional_field("member_profiles", &ProjectFileV1::member_profiles,
-                       &omit_if_empty_list<MemberProfileV1>),
+                       &json::omit_if_empty<std::vector<MemberProfileV1>>),
         required_field("nodes", &ProjectFileV1::nodes),
         required_field("members", &ProjectFileV1::members),
         required_field("supports", &ProjectFileV1::supports),
         required_field("load_cases", &ProjectFileV1::load_cases),
         required_field("nodal_loads", &ProjectFileV1::nodal_loads),
         optional_field("member_loads", &ProjectFileV1::member_loads,
-                       &omit_if_empty_list<MemberLoadV1>),
+                       &json::omit_if_empty<std::vector<MemberLoadV1>>),
         optional_field("load_combinations", &ProjectFileV1::load_combinations,
-                       &omit_if_empty_list<LoadCombinationV1>),
+                       &json::omit_if_empty<std::vector<LoadCombinationV1>>),
         optional_field("analysis", &ProjectFileV1::analysis),
         optional_field("pinned_results", &ProjectFileV1::pinned_results,
                        &json::omit_if_empty<std::set<core::ResultPin>>));
