@@ -261,12 +261,6 @@ TEST(JsonReader, TaggedUnionFaults) {
               "missing field `diameter` at line 1 column 28");
 }
 
-}  // namespace
-}  // namespace quillbeam::io::json::testing
-
-namespace quillbeam::io::json::testing {
-namespace {
-
 // A tree keeps what the text said: member order, repeated keys and the kind of each number.
 TEST(JsonReader, DocumentTreeKeepsOrderAndDuplicates) {
     const auto tree = read_text<Value>(R"({"b": [1, -2, 2.5, -0, "s", true, null], "a": {}, "b": 3})");
@@ -285,12 +279,6 @@ TEST(JsonReader, DocumentTreeKeepsOrderAndDuplicates) {
               "{\n  \"b\": [\n    1,\n    -2,\n    2.5,\n    -0.0,\n    \"s\",\n    true,\n    null\n  ],\n"
               "  \"a\": {},\n  \"b\": 3\n}");
 }
-
-}  // namespace
-}  // namespace quillbeam::io::json::testing
-
-namespace quillbeam::io::json::testing {
-namespace {
 
 // Damaged texts never crash the reader, and every fault lies within the text.
 TEST(JsonReader, DamagedTextsFailCleanly) {
