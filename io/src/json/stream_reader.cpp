@@ -10,8 +10,8 @@ namespace {
 
 // Moves to the next element of an array or member of an object: false at the closing
 // bracket `close`, else true with the lexer before the first byte of the element or key
-// (past the comma from the second one on).
-Result<bool> next_entry(Lexer& lexer, bool& first, char close, std::string_view expected_comma,
+// (past the comma from the second one on). Inlined: it runs for every element and key.
+[[gnu::always_inline]] inline Result<bool> next_entry(Lexer& lexer, bool& first, char close, std::string_view expected_comma,
                         std::string_view eof_inside) {
     int c = lexer.skip_whitespace();
     if (c == close) return false;
