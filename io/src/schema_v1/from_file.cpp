@@ -7,7 +7,7 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/entity.hpp"
 #include "core/src/model/validate.hpp"
-#include "io/src/schema_v1/overloaded.hpp"
+#include "core/src/overloaded.hpp"
 #include "io/src/schema_v1/presentation.hpp"
 #include "io/src/schema_v1/shape_conversion.hpp"
 
@@ -49,7 +49,7 @@ core::CoordinateSystem axes_from_v1(LoadCoordSystemV1 axes) {
 
 core::MemberLoadKind kind_from_v1(const MemberLoadKindV1& kind) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [](const UniformV1& k) -> core::MemberLoadKind { return core::UniformLoad{k.qx, k.qy}; },
             [](const PartialUniformV1& k) -> core::MemberLoadKind {
                 return core::PartialUniformLoad{k.start, k.end, k.qx, k.qy};

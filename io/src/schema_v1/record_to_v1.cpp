@@ -8,9 +8,9 @@
 #include "core/src/model/entity.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/model/validate.hpp"
+#include "core/src/overloaded.hpp"
 #include "io/src/schema_v1/convert_all.hpp"
 #include "io/src/schema_v1/finite_check.hpp"
-#include "io/src/schema_v1/overloaded.hpp"
 #include "io/src/schema_v1/shape_conversion.hpp"
 
 namespace quillbeam::io {
@@ -57,7 +57,7 @@ LoadCoordSystemV1 axes_to_v1(core::CoordinateSystem axes) {
 
 SaveResult<MemberLoadKindV1> kind_to_v1(const core::MemberLoadKind& kind, const core::Entity& owner) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [&](const core::UniformLoad& k) {
                 return checked<MemberLoadKindV1>(UniformV1{k.qx, k.qy}, owner,
                                                  {{"qx", k.qx}, {"qy", k.qy}});

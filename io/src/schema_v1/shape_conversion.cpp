@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "core/src/model/built_up.hpp"
+#include "core/src/overloaded.hpp"
 #include "io/src/schema_v1/convert_all.hpp"
 #include "io/src/schema_v1/finite_check.hpp"
-#include "io/src/schema_v1/overloaded.hpp"
 
 namespace quillbeam::io {
 
@@ -32,7 +32,7 @@ ShapeResult checked_parallel_flanges(V value, const core::Entity& owner) {
 std::expected<ShapeV1, ProjectError> shape_to_v1(const core::SectionShape& shape,
                                                  const core::Entity& owner) {
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [&](const core::RectangularShape& s) {
                 return checked<ShapeV1>(RectangularV1{s.width, s.height}, owner,
                                         {{"width", s.width}, {"height", s.height}});
@@ -145,7 +145,7 @@ std::expected<core::SectionShape, ProjectError> shape_from_v1(const ShapeV1& sha
                                                               core::Id section) {
     using Result = std::expected<core::SectionShape, ProjectError>;
     return std::visit(
-        Overloaded{
+        core::Overloaded{
             [](const RectangularV1& s) -> Result { return core::RectangularShape{s.width, s.height}; },
             [](const CircularV1& s) -> Result { return core::CircularShape{s.diameter}; },
             [](const GenericV1& s) -> Result { return core::GenericShape{s.area, s.inertia}; },
