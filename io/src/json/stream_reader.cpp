@@ -8,6 +8,9 @@ namespace quillbeam::io::json {
 
 namespace {
 
+// The first byte of a number: a minus sign or a digit.
+bool starts_number(int c) { return c == '-' || (c >= '0' && c <= '9'); }
+
 // Moves to the next element of an array or member of an object: false at the closing
 // bracket `close`, else true with the lexer before the first byte of the element or key
 // (past the comma from the second one on). Inlined: it runs for every element and key.
@@ -147,7 +150,7 @@ std::unexpected<ReadError> StreamReader::peek_invalid_type(std::string_view expe
         case '[': result = invalid_type(Unexpected::sequence(), expecting); break;
         case '{': result = invalid_type(Unexpected::map(), expecting); break;
         default:
-            if (c == '-' || (c >= '0' && c <= '9')) {
+            if (starts_number(c)) {
                 auto number = read_number();
                 if (!number) return std::unexpected(number.error());
                 result = invalid_type(number->unexpected(), expecting);
@@ -179,7 +182,7 @@ Status StreamReader::read_unsigned(std::uint64_t& out, Width width) {
     const int c = lexer_.skip_whitespace();
     if (c < 0) return std::unexpected(lexer_.peek_error(syntax::eof_value));
     const std::string_view expecting = width == Width::u32 ? "u32" : "u64";
-    if (c != '-' && !(c >= '0' && c <= '9')) return peek_invalid_type(expecting);
+    if (!starts_number(c)) return peek_invalid_type(expecting);
     auto number = read_number();
     if (!number) return std::unexpected(number.error());
     switch (number->kind) {
@@ -203,7 +206,7 @@ Status StreamReader::read_unsigned(std::uint64_t& out, Width width) {
 Status StreamReader::read_f64(double& out) {
     const int c = lexer_.skip_whitespace();
     if (c < 0) return std::unexpected(lexer_.peek_error(syntax::eof_value));
-    if (c != '-' && !(c >= '0' && c <= '9')) return peek_invalid_type("f64");
+    if (!starts_number(c)) return peek_invalid_type("f64");
     auto number = read_number();
     if (!number) return std::unexpected(number.error());
     switch (number->kind) {
@@ -452,7 +455,7 @@ Status StreamReader::read_value(Value& out) {
         default:
             break;
     }
-    if (c == '-' || (c >= '0' && c <= '9')) {
+    if (starts_number(c)) {
         auto number = read_number();
         if (!number) return std::unexpected(number.error());
         switch (number->kind) {
