@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/src/model/queries.hpp"
+
 namespace quillbeam::core {
 
 namespace {
@@ -123,11 +125,7 @@ std::optional<Entity> load_case_user(const Model& model, Id id) {
         return user;
     }
     return first_user(model.load_combinations, EntityKind::load_combination,
-                      [&](const LoadCombination& c) {
-                          return std::ranges::any_of(c.factors, [&](const CombinationFactor& f) {
-                              return f.load_case_id == id;
-                          });
-                      });
+                      [&](const LoadCombination& c) { return combination_has_case(c, id); });
 }
 
 }  // namespace

@@ -40,10 +40,7 @@ std::optional<Id> shared_node(const Member& first, const Member& second) {
 }
 
 std::optional<MergeError> node_in_use(const Model& model, Id node) {
-    std::size_t members = 0;
-    for (const auto& [id, member] : model.members)
-        if (member.start_node == node || member.end_node == node) ++members;
-    if (members != 2) return merge_error::NodeInUse{node};
+    if (members_at_node(model, node).size() != 2) return merge_error::NodeInUse{node};
     if (model.supports.contains(node)) return merge_error::NodeInUse{node};
     for (const auto& [id, load] : model.nodal_loads)
         if (load.node_id == node) return merge_error::NodeInUse{node};
@@ -84,13 +81,6 @@ bool pairs_up(const MemberLoadKind& kind) {
 bool same_load(const MemberLoad& a, const MemberLoad& b) {
     return a.load_case_id == b.load_case_id && a.coordinate_system == b.coordinate_system &&
            a.kind == b.kind;
-}
-
-std::vector<MemberLoad> loads_of(const Model& model, Id member_id) {
-    std::vector<MemberLoad> out;
-    for (const auto& [id, load] : model.member_loads)
-        if (load.member_id == member_id) out.push_back(load);
-    return out;
 }
 
 // The checks on the unchanged model, in their order; the shared node when all pass.
@@ -216,8 +206,8 @@ std::expected<Id, MergeError> merge_members(Model& model, Id first_id, Id second
     const double first_offset = first_leads ? 0.0 : *second_length;
     const double second_offset = first_leads ? *first_length : 0.0;
 
-    std::vector<MemberLoad> first_loads = loads_of(work, first_id);
-    std::vector<MemberLoad> second_loads = loads_of(work, second_id);
+    std::vector<MemberLoad> first_loads = member_loads_on(work, first_id);
+    std::vector<MemberLoad> second_loads = member_loads_on(work, second_id);
     const MergeError thermal_mismatch = merge_error::ThermalMismatch{first_id, second_id};
 
     for (MemberLoad& load : first_loads) {
@@ -256,12 +246,7 @@ std::expected<Id, MergeError> merge_members(Model& model, Id first_id, Id second
     const Member& tail = first_leads ? second : first;
     joined.start_node = head.start_node;
     joined.end_node = tail.end_node;
-    joined.releases.start_axial = head.releases.start_axial;
-    joined.releases.start_shear = head.releases.start_shear;
-    joined.releases.start_moment = head.releases.start_moment;
-    joined.releases.end_axial = tail.releases.end_axial;
-    joined.releases.end_shear = tail.releases.end_shear;
-    joined.releases.end_moment = tail.releases.end_moment;
+    joined.releases = combine_end_releases(head.releases, tail.releases);
     if (auto replaced = replace_member(work, std::move(joined)); !replaced)
         return model_failure(replaced.error());
 

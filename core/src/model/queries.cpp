@@ -13,18 +13,8 @@ namespace {
 
 constexpr std::string_view profile_placeholder = "Profile";
 
-ModelResult<MemberEndPoints> end_points_of(const Model& model, Id member_id) {
-    const auto member = member_by_id(model, member_id);
-    if (!member) return std::unexpected(member.error());
-    const auto start = node_by_id(model, member->get().start_node);
-    if (!start) return std::unexpected(start.error());
-    const auto end = node_by_id(model, member->get().end_node);
-    if (!end) return std::unexpected(end.error());
-    return MemberEndPoints{{start->get().x, start->get().y}, {end->get().x, end->get().y}};
-}
-
 double length_of(const MemberEndPoints& ends) {
-    return std::hypot(ends.end.x - ends.start.x, ends.end.y - ends.start.y);
+    return distance(ends.start.x, ends.start.y, ends.end.x, ends.end.y);
 }
 
 std::optional<std::string_view> trimmed_label(const std::optional<std::string>& label) {
@@ -47,11 +37,17 @@ bool range_on_member(double start, double end, double length) {
 }  // namespace
 
 ModelResult<MemberEndPoints> member_end_points(const Model& model, Id member_id) {
-    return end_points_of(model, member_id);
+    const auto member = member_by_id(model, member_id);
+    if (!member) return std::unexpected(member.error());
+    const auto start = node_by_id(model, member->get().start_node);
+    if (!start) return std::unexpected(start.error());
+    const auto end = node_by_id(model, member->get().end_node);
+    if (!end) return std::unexpected(end.error());
+    return MemberEndPoints{{start->get().x, start->get().y}, {end->get().x, end->get().y}};
 }
 
 ModelResult<double> member_length(const Model& model, Id member_id) {
-    const auto ends = end_points_of(model, member_id);
+    const auto ends = member_end_points(model, member_id);
     if (!ends) return std::unexpected(ends.error());
     const double length = length_of(*ends);
     if (!std::isfinite(length)) return std::unexpected(model_error::Degenerate{member_id});
@@ -59,7 +55,7 @@ ModelResult<double> member_length(const Model& model, Id member_id) {
 }
 
 ModelResult<Vec2> member_direction(const Model& model, Id member_id) {
-    const auto ends = end_points_of(model, member_id);
+    const auto ends = member_end_points(model, member_id);
     if (!ends) return std::unexpected(ends.error());
     const double length = length_of(*ends);
     if (!std::isfinite(length) || length == 0.0) {
@@ -74,6 +70,13 @@ std::vector<Id> members_at_node(const Model& model, Id node_id) {
         if (member.start_node == node_id || member.end_node == node_id) ids.push_back(id);
     }
     return ids;
+}
+
+std::vector<MemberLoad> member_loads_on(const Model& model, Id member_id) {
+    std::vector<MemberLoad> loads;
+    for (const auto& [id, load] : model.member_loads)
+        if (load.member_id == member_id) loads.push_back(load);
+    return loads;
 }
 
 std::optional<Bounds> node_bounds(const Model& model) {
@@ -102,6 +105,17 @@ bool only_moments_released(const EndReleases& r) {
     pinned.start_moment = true;
     pinned.end_moment = true;
     return r == pinned;
+}
+
+EndReleases combine_end_releases(const EndReleases& start_from, const EndReleases& end_from) {
+    EndReleases r;
+    r.start_axial = start_from.start_axial;
+    r.start_shear = start_from.start_shear;
+    r.start_moment = start_from.start_moment;
+    r.end_axial = end_from.end_axial;
+    r.end_shear = end_from.end_shear;
+    r.end_moment = end_from.end_moment;
+    return r;
 }
 
 unsigned support_restraint_count(const Support& support) {

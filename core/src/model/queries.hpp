@@ -41,6 +41,9 @@ ModelResult<Vec2> member_direction(const Model& model, Id member_id);
 // that no member uses or that does not exist.
 std::vector<Id> members_at_node(const Model& model, Id node_id);
 
+// Copies of the member loads on the member, in ascending load id (any case).
+std::vector<MemberLoad> member_loads_on(const Model& model, Id member_id);
+
 struct Bounds {
     double min_x = 0.0, min_y = 0.0, max_x = 0.0, max_y = 0.0;  // m
     friend bool operator==(const Bounds&, const Bounds&) = default;
@@ -54,6 +57,8 @@ std::optional<Bounds> node_bounds(const Model& model);
 bool has_any_release(const EndReleases& releases);
 // Exactly start_moment and end_moment set: a member pinned at both ends.
 bool only_moments_released(const EndReleases& releases);
+// The three start flags of `start_from` with the three end flags of `end_from`.
+EndReleases combine_end_releases(const EndReleases& start_from, const EndReleases& end_from);
 
 // Number of rigid restraints among ux, uy, rz (0 to 3).
 unsigned support_restraint_count(const Support& support);

@@ -50,9 +50,7 @@ ModelResult<void> reverse_member(Model& model, Id member_id) {
     if (!length) return std::unexpected(length.error());
 
     Member member = model.members.at(member_id);
-    std::vector<MemberLoad> loads;
-    for (const auto& [id, load] : model.member_loads)
-        if (load.member_id == member_id) loads.push_back(load);
+    std::vector<MemberLoad> loads = member_loads_on(model, member_id);
 
     std::swap(member.start_node, member.end_node);
     EndReleases& r = member.releases;

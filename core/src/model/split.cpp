@@ -152,17 +152,8 @@ std::expected<SplitOutcome, SplitError> split_members(Model& model, Id member_id
         part.end_node = chain[i + 1];
         part.bow_imperfection = 0.0;
         const EndReleases& r = member.releases;
-        part.releases = EndReleases{};
-        if (i == 0) {
-            part.releases.start_axial = r.start_axial;
-            part.releases.start_shear = r.start_shear;
-            part.releases.start_moment = r.start_moment;
-        }
-        if (i + 1 == count) {
-            part.releases.end_axial = r.end_axial;
-            part.releases.end_shear = r.end_shear;
-            part.releases.end_moment = r.end_moment;
-        }
+        part.releases =
+            combine_end_releases(i == 0 ? r : EndReleases{}, i + 1 == count ? r : EndReleases{});
         if (i == 0) {
             if (auto replaced = replace_member(work, std::move(part)); !replaced)
                 return model_failure(replaced.error());
@@ -176,10 +167,7 @@ std::expected<SplitOutcome, SplitError> split_members(Model& model, Id member_id
         }
     }
 
-    std::vector<MemberLoad> loads;
-    for (const auto& [id, load] : model.member_loads)
-        if (load.member_id == member_id) loads.push_back(load);
-    for (const MemberLoad& load : loads) {
+    for (const MemberLoad& load : member_loads_on(model, member_id)) {
         const std::vector<LoadDivisionPiece> pieces = divide_member_load(load.kind, x, count);
         if (pieces.empty()) {
             if (auto removed = remove_member_load(work, load.id); !removed)

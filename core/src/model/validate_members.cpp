@@ -30,7 +30,7 @@ struct NodePairHash {
 void check_length(const Model& model, const Member& member, const Node& start, const Node& end,
                   Findings& out) {
     const Entity about = subject(EntityKind::member, member.id);
-    const double length = std::hypot(end.x - start.x, end.y - start.y);
+    const double length = distance(start.x, start.y, end.x, end.y);
     if (!is_finite(length)) {
         add(out, DiagnosticCode::FEM005, about,
             "Member {} has non-finite length (end-node coordinates are too far apart).",
