@@ -23,6 +23,46 @@ PartBox enclose(PartBox box, const PartBox& other) {
 
 constexpr PartBox nan_box{nan, nan, nan, nan};
 
+// Placed (width, height) from a part's part_properties, or (NaN, NaN) without extents.
+std::pair<double, double> size_of(const SectionProperties& p) {
+    if (!p.extents) return {nan, nan};
+    return {p.extents->width, p.extents->height};
+}
+
+// A part with its part_properties computed once, and what follows from them.
+struct PlacedPart {
+    SectionProperties properties;
+    SectionPoint centroid;  // part_reference_point
+    PartBox box;            // part_extent
+};
+
+PlacedPart place(const SectionPart& part) {
+    PlacedPart placed{part_properties(part), {nan, nan}, {}};
+    if (const std::optional<SectionExtents>& e = placed.properties.extents) {
+        placed.centroid = {part.offset_x - e->width / 2 + e->centroid_x,
+                           part.offset_y - e->height / 2 + e->centroid_y};
+    }
+    const auto [w, h] = size_of(placed.properties);
+    placed.box = PartBox{part.offset_x - w / 2, part.offset_y - h / 2, part.offset_x + w / 2,
+                         part.offset_y + h / 2};
+    return placed;
+}
+
+std::vector<PlacedPart> place_all(std::span<const SectionPart> parts) {
+    std::vector<PlacedPart> placed;
+    placed.reserve(parts.size());
+    for (const SectionPart& part : parts) placed.push_back(place(part));
+    return placed;
+}
+
+// parts_bounds of the placed parts.
+std::optional<PartBox> bounds_of(const std::vector<PlacedPart>& placed) {
+    if (placed.empty()) return std::nullopt;
+    PartBox box = nan_box;
+    for (const PlacedPart& p : placed) box = enclose(box, p.box);
+    return box;
+}
+
 void append_and_arrange(std::vector<SectionPart>& parts, SectionPart part,
                         PartPlacement placement) {
     parts.push_back(std::move(part));
@@ -49,29 +89,15 @@ SectionProperties part_properties(const SectionPart& part) {
 }
 
 std::pair<double, double> part_size(const SectionPart& part) {
-    const SectionProperties p = part_properties(part);
-    if (!p.extents) return {nan, nan};
-    return {p.extents->width, p.extents->height};
+    return size_of(part_properties(part));
 }
 
-PartBox part_extent(const SectionPart& part) {
-    const auto [w, h] = part_size(part);
-    return PartBox{part.offset_x - w / 2, part.offset_y - h / 2, part.offset_x + w / 2,
-                   part.offset_y + h / 2};
-}
+PartBox part_extent(const SectionPart& part) { return place(part).box; }
 
-SectionPoint part_reference_point(const SectionPart& part) {
-    const SectionProperties p = part_properties(part);
-    if (!p.extents) return {nan, nan};
-    const SectionExtents& e = *p.extents;
-    return {part.offset_x - e.width / 2 + e.centroid_x, part.offset_y - e.height / 2 + e.centroid_y};
-}
+SectionPoint part_reference_point(const SectionPart& part) { return place(part).centroid; }
 
 std::optional<PartBox> parts_bounds(std::span<const SectionPart> parts) {
-    if (parts.empty()) return std::nullopt;
-    PartBox box = nan_box;
-    for (const SectionPart& part : parts) box = enclose(box, part_extent(part));
-    return box;
+    return bounds_of(place_all(parts));
 }
 
 SectionProperties built_up_properties(std::span<const SectionPart> parts) {
@@ -82,25 +108,18 @@ SectionProperties built_up_properties(std::span<const SectionPart> parts) {
         return result;
     }
 
-    struct Placed {
-        SectionProperties properties;
-        SectionPoint centroid;
-    };
-    std::vector<Placed> placed;
-    placed.reserve(parts.size());
+    const std::vector<PlacedPart> placed = place_all(parts);
     double area = 0.0, moment_x = 0.0, moment_y = 0.0, shear_y = 0.0, shear_x = 0.0;
-    for (const SectionPart& part : parts) {
-        Placed p{part_properties(part), part_reference_point(part)};
+    for (const PlacedPart& p : placed) {
         area += p.properties.area;
         moment_x += p.properties.area * p.centroid.x;
         moment_y += p.properties.area * p.centroid.y;
         shear_y += p.properties.shear_area[0].value_or(nan);
         shear_x += p.properties.shear_area[1].value_or(nan);
-        placed.push_back(std::move(p));
     }
     const double centroid_x = moment_x / area;
     const double centroid_y = moment_y / area;
-    for (const Placed& p : placed) {
+    for (const PlacedPart& p : placed) {
         const double dy = p.centroid.y - centroid_y;
         const double dx = p.centroid.x - centroid_x;
         result.inertia[0] += p.properties.inertia[0] + p.properties.area * dy * dy;
@@ -108,7 +127,7 @@ SectionProperties built_up_properties(std::span<const SectionPart> parts) {
     }
     result.area = area;
     result.shear_area = {shear_y, shear_x};
-    const PartBox box = *parts_bounds(parts);
+    const PartBox box = *bounds_of(placed);
     result.extents = SectionExtents{box.max_x - box.min_x, box.max_y - box.min_y,
                                     centroid_x - box.min_x, centroid_y - box.min_y};
     return result;
@@ -160,9 +179,11 @@ std::expected<SectionStiffness, Id> built_up_stiffness_in_model(const BuiltUpSha
                                                                 const Material& member_material,
                                                                 const Model& model) {
     const std::size_t k = rotated ? 1 : 0;
+    const std::vector<PlacedPart> placed = place_all(shape.parts);
     std::vector<PartContribution> contributions;
     contributions.reserve(shape.parts.size());
-    for (const SectionPart& part : shape.parts) {
+    for (std::size_t i = 0; i < shape.parts.size(); ++i) {
+        const SectionPart& part = shape.parts[i];
         PartContribution c;
         if (part.material_id) {
             const auto found = material_by_id(model, *part.material_id);
@@ -171,8 +192,8 @@ std::expected<SectionStiffness, Id> built_up_stiffness_in_model(const BuiltUpSha
         } else {
             c.material = member_material;
         }
-        const SectionProperties p = part_properties(part);
-        const SectionPoint centroid = part_reference_point(part);
+        const SectionProperties& p = placed[i].properties;
+        const SectionPoint& centroid = placed[i].centroid;
         c.area = p.area;
         c.position = rotated ? centroid.x : centroid.y;
         c.inertia = p.inertia[k];
@@ -180,12 +201,13 @@ std::expected<SectionStiffness, Id> built_up_stiffness_in_model(const BuiltUpSha
         contributions.push_back(std::move(c));
     }
 
-    const std::optional<PartBox> bounds = parts_bounds(shape.parts);
+    // The lowest coordinate and the depth of the whole section along the member plane's
+    // vertical: the bounding box of the parts, as built_up_properties gives its extents.
+    const std::optional<PartBox> bounds = bounds_of(placed);
     const double base = !bounds ? nan : rotated ? bounds->min_x : bounds->min_y;
-    const SectionProperties whole = built_up_properties(shape.parts);
-    const double depth = !whole.extents ? nan
-                         : rotated      ? whole.extents->width
-                                        : whole.extents->height;
+    const double depth = !bounds ? nan
+                         : rotated ? bounds->max_x - bounds->min_x
+                                   : bounds->max_y - bounds->min_y;
     return combine_part_properties(contributions, base, depth);
 }
 
@@ -244,8 +266,9 @@ void center_parts_on_centroid(std::vector<SectionPart>& parts) {
     if (parts.empty()) return;
     double area = 0.0, moment_x = 0.0, moment_y = 0.0;
     for (const SectionPart& part : parts) {
-        const double a = part_properties(part).area;
-        const SectionPoint r = part_reference_point(part);
+        const PlacedPart placed = place(part);
+        const double a = placed.properties.area;
+        const SectionPoint r = placed.centroid;
         area += a;
         moment_x += a * r.x;
         moment_y += a * r.y;
