@@ -1,5 +1,6 @@
 #include "core/src/model/catalogue.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -346,14 +347,10 @@ std::vector<CatalogueEntry> search_catalogue(CatalogueFamily family, std::string
     std::vector<CatalogueEntry> out;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (family != CatalogueFamily::all && entries[i].family != family) continue;
-        bool keep = true;
-        for (const std::string& word : words) {
-            if (names[i].find(word) == std::string::npos) {
-                keep = false;
-                break;
-            }
-        }
-        if (keep) out.push_back(entries[i]);
+        const auto in_name = [&](const std::string& word) {
+            return names[i].find(word) != std::string::npos;
+        };
+        if (std::ranges::all_of(words, in_name)) out.push_back(entries[i]);
     }
     return out;
 }

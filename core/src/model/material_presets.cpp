@@ -1,5 +1,6 @@
 #include "core/src/model/material_presets.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -99,14 +100,10 @@ std::vector<MaterialPreset> filter_material_presets(MaterialFamily family, std::
     for (const PresetRow& row : preset_rows) {
         if (family != MaterialFamily::all && row.family != family) continue;
         const std::string name = lower_case_per_char(row.name);
-        bool keep = true;
-        for (const std::string& word : words) {
-            if (name.find(word) == std::string::npos) {
-                keep = false;
-                break;
-            }
-        }
-        if (keep) out.push_back(convert(row));
+        const auto in_name = [&](const std::string& word) {
+            return name.find(word) != std::string::npos;
+        };
+        if (std::ranges::all_of(words, in_name)) out.push_back(convert(row));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "core/src/model/validate_loads.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -124,13 +125,10 @@ void check_thermal(const Model& model, const MemberLoad& load, const ThermalLoad
         section != nullptr ? std::get_if<BuiltUpShape>(&section->shape) : nullptr;
 
     // The member's material matters unless every part of a built-up section has its own.
-    bool member_material_used = true;
-    if (built_up != nullptr && !built_up->parts.empty()) {
-        member_material_used = false;
-        for (const SectionPart& part : built_up->parts) {
-            member_material_used = member_material_used || !part.material_id;
-        }
-    }
+    const bool member_material_used =
+        built_up == nullptr || built_up->parts.empty() ||
+        std::ranges::any_of(built_up->parts,
+                            [](const SectionPart& part) { return !part.material_id; });
     if (member_material_used && material != nullptr && material->thermal_expansion == 0.0) {
         add(out, DiagnosticCode::FEM010, about,
             "Thermal load {}: material {} of member {} has no thermal expansion coefficient α.",
