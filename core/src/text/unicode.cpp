@@ -74,10 +74,7 @@ std::string lower_case_per_char(std::string_view text) {
         for (std::int32_t k = 0; U_SUCCESS(status) && k < lower_length;) {
             UChar32 mapped = 0;
             U16_NEXT(lower, k, lower_length, mapped);
-            char bytes[U8_MAX_LENGTH];
-            std::int32_t length = 0;
-            U8_APPEND_UNSAFE(bytes, length, mapped);
-            out.append(bytes, static_cast<std::size_t>(length));
+            append_utf8(out, static_cast<char32_t>(mapped));
         }
         if (U_FAILURE(status))
             out.append(text.substr(static_cast<std::size_t>(start),

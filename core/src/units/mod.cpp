@@ -31,7 +31,9 @@ std::string format_significant(double value, unsigned digits) {
         while (text.ends_with('0')) text.pop_back();
         if (text.ends_with('.')) text.pop_back();
     }
-    return strip_negative_zero(text);
+    // fixed_text has already dropped the sign of a zero, and trimming keeps every digit that
+    // is not a trailing zero of the decimals, so no negative zero can appear here.
+    return text;
 }
 
 namespace detail {
