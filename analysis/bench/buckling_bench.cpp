@@ -98,10 +98,10 @@ void BM_BucklingEigenIteration(benchmark::State& state) {
     const auto reference = fem::solve_load_case(*problem, refined->model, g.load_case);
     const auto forces = fem::element_axial_forces(problem->elements, *reference);
     const auto system =
-        fem::build_unreleased_system(problem->elements, problem->dof_map, problem->partition);
+        fem::check_partition_size(problem->elements, problem->dof_map, problem->partition);
     const auto elastic =
         fem::unreleased_elastic_blocks(*system, problem->elements, problem->dof_map);
-    const auto geometric = fem::geometric_constraint_blocks(*system, problem->elements,
+    const auto geometric = fem::check_axial_force_count(*system, problem->elements,
                                                             problem->dof_map, *forces);
     const auto factor = fem::SparseCholeskySolver{}.factorize(elastic->K_ff);
     if (!factor) {

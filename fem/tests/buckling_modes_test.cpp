@@ -209,7 +209,7 @@ TEST(ExpandModeVector, InclinedSupportsAreTurnedIntoGlobalAxes) {
     b.support(2, core::Support{false, true, false, {}, angle});
     auto problem = build_fem_problem(b.model);
     ASSERT_TRUE(problem);
-    auto system = build_unreleased_system(problem->elements, problem->dof_map, problem->partition);
+    auto system = check_partition_size(problem->elements, problem->dof_map, problem->partition);
     ASSERT_TRUE(system);
     const std::size_t ux = *dof_map_get(problem->dof_map, DofKey{2, DofKind::Ux});
     const std::size_t uy = *dof_map_get(problem->dof_map, DofKey{2, DofKind::Uy});
@@ -229,7 +229,7 @@ TEST(NormalizeMode, TranslationFirstThenRotationThenUnchanged) {
     ModelBuilder b = fixtures::simply_supported(4.0);
     auto problem = build_fem_problem(b.model);
     ASSERT_TRUE(problem);
-    auto system = build_unreleased_system(problem->elements, problem->dof_map, problem->partition);
+    auto system = check_partition_size(problem->elements, problem->dof_map, problem->partition);
     ASSERT_TRUE(system);
     const auto free_index = [&](core::Id node, DofKind kind) {
         const std::size_t equation = *dof_map_get(problem->dof_map, DofKey{node, kind});

@@ -34,7 +34,7 @@ Extended set_up(const core::Model& model) {
     }
     s.dof_map = build_dof_map(keys);
     s.partition = build_constraint_partition(s.dof_map, model);
-    auto system = build_unreleased_system(s.elements, s.dof_map, s.partition);
+    auto system = check_partition_size(s.elements, s.dof_map, s.partition);
     EXPECT_TRUE(system);
     s.system = *system;
     return s;
@@ -89,7 +89,7 @@ TEST(BuildUnreleasedSystem, PartitionThatDoesNotCoverTheMap) {
     ModelBuilder b = fixtures::cantilever(3.0);
     Extended s = set_up(b.model);
     s.partition.free.pop_back();
-    auto r = build_unreleased_system(s.elements, s.dof_map, s.partition);
+    auto r = check_partition_size(s.elements, s.dof_map, s.partition);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), FemError(fem_error::DimensionMismatch{"partition size", 5, 6}));
 }
@@ -241,7 +241,7 @@ TEST(GeometricConstraintBlocks, GeometricStiffnessGivesTheEulerLoad) {
     const Extended s = set_up(b.model);
     auto elastic = unreleased_elastic_blocks(s.system, s.elements, s.dof_map);
     auto geometric =
-        geometric_constraint_blocks(s.system, s.elements, s.dof_map, std::vector<double>(4, -1.0));
+        check_axial_force_count(s.system, s.elements, s.dof_map, std::vector<double>(4, -1.0));
     ASSERT_TRUE(elastic);
     ASSERT_TRUE(geometric);
     const DenseMatrix ke = sparse_to_dense(elastic->K_ff);
@@ -268,11 +268,11 @@ TEST(GeometricConstraintBlocks, CountBeforeForcesThenTheFirstNonFiniteForce) {
     const Extended s = set_up(b.model);
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
-    auto too_many = geometric_constraint_blocks(s.system, s.elements, s.dof_map, {nan, 0, 0, 0});
+    auto too_many = check_axial_force_count(s.system, s.elements, s.dof_map, {nan, 0, 0, 0});
     ASSERT_FALSE(too_many);
     EXPECT_EQ(too_many.error(), FemError(fem_error::DimensionMismatch{"axial force count", 4, 3}));
 
-    auto third = geometric_constraint_blocks(s.system, s.elements, s.dof_map, {1.0, 2.0, nan});
+    auto third = check_axial_force_count(s.system, s.elements, s.dof_map, {1.0, 2.0, nan});
     ASSERT_FALSE(third);
     const auto* failure = std::get_if<fem_error::ElementFailure>(&third.error());
     ASSERT_NE(failure, nullptr);

@@ -68,13 +68,13 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
                                         [](double n) { return !(n >= 0.0); });
     if (!compressed) return solution;
 
-    auto system = build_unreleased_system(problem.elements, problem.dof_map, problem.partition);
+    auto system = check_partition_size(problem.elements, problem.dof_map, problem.partition);
     if (!system) return std::unexpected(std::move(system.error()));
     auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map);
     if (!elastic) return std::unexpected(std::move(elastic.error()));
     const SparseMatrix k_e = std::move(elastic->K_ff);
     auto geometric =
-        geometric_constraint_blocks(*system, problem.elements, problem.dof_map, *forces);
+        check_axial_force_count(*system, problem.elements, problem.dof_map, *forces);
     if (!geometric) return std::unexpected(std::move(geometric.error()));
     const SparseMatrix k_g = std::move(geometric->K_ff);
 

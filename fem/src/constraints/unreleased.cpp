@@ -44,9 +44,9 @@ ElementVisitor extended_visitor(const UnreleasedSystem& system,
 
 }  // namespace
 
-FemResult<UnreleasedSystem> build_unreleased_system(const std::vector<Element>& elements,
-                                                    const DofMap& dof_map,
-                                                    const ConstraintPartition& partition) {
+FemResult<UnreleasedSystem> check_partition_size(const std::vector<Element>& elements,
+                                                 const DofMap& dof_map,
+                                                 const ConstraintPartition& partition) {
     if (auto covered = check_partition_covers(partition, dof_map); !covered) {
         return std::unexpected(covered.error());
     }
@@ -134,7 +134,7 @@ FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem
                                       extended_visitor(system, elements, dof_map, elastic), true);
 }
 
-FemResult<PartitionedStiffness> geometric_constraint_blocks(
+FemResult<PartitionedStiffness> check_axial_force_count(
     const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
     const std::vector<double>& axial_forces) {
     if (axial_forces.size() != elements.size()) {

@@ -40,9 +40,9 @@ struct ExtendedTransformation {
 // The partition with one extra free equation per released component of every frame element
 // (element order, then local DOF order); DimensionMismatch "partition size" when the
 // partition does not cover the DofMap.
-FemResult<UnreleasedSystem> build_unreleased_system(const std::vector<Element>& elements,
-                                                    const DofMap& dof_map,
-                                                    const ConstraintPartition& partition);
+FemResult<UnreleasedSystem> check_partition_size(const std::vector<Element>& elements,
+                                                 const DofMap& dof_map,
+                                                 const ConstraintPartition& partition);
 
 // A global DOF that reaches the element only through released rows is not connected to it
 // (and not looked up); MissingDof for a connected key that is not numbered.
@@ -59,7 +59,7 @@ FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem
 
 // The geometric stiffness over the extended unknowns under one axial force per element
 // (N, tension positive); DimensionMismatch "axial force count", then the first non-finite force.
-FemResult<PartitionedStiffness> geometric_constraint_blocks(
+FemResult<PartitionedStiffness> check_axial_force_count(
     const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
     const std::vector<double>& axial_forces);
 
