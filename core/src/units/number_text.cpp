@@ -43,6 +43,13 @@ ScientificParts split_scientific(std::string_view scientific) {
     return parts;
 }
 
+// "{mantissa}e{exponent}", the exponent with '-' when negative, no '+' and no leading zeros.
+std::string with_exponent(std::string mantissa, int exponent) {
+    mantissa += 'e';
+    mantissa += std::to_string(exponent);
+    return mantissa;
+}
+
 }  // namespace
 
 std::string strip_negative_zero(std::string_view text) {
@@ -107,10 +114,7 @@ std::string exponent_text(double value, unsigned decimals) {
     if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any mantissa
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const auto [mantissa, exponent] = split_scientific(scientific);
-    std::string out = strip_negative_zero(mantissa);
-    out += 'e';
-    out += std::to_string(exponent);
-    return out;
+    return with_exponent(strip_negative_zero(mantissa), exponent);
 }
 
 std::string shortest_signed_text(double value) {
@@ -122,10 +126,7 @@ std::string shortest_exponent_text(double value) {
     if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
     ScientificBuffer buffer;
     const auto [mantissa, exponent] = split_scientific(shortest_scientific(value, buffer));
-    std::string out(mantissa);
-    out += 'e';
-    out += std::to_string(exponent);
-    return out;
+    return with_exponent(std::string(mantissa), exponent);
 }
 
 std::string list_number_text(double value) {
