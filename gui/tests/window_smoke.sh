@@ -53,7 +53,8 @@ pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
 window=""
-for _ in $(seq 1 100); do
+# Up to 60 s: software OpenGL on a loaded machine can take a while to show the first frame.
+for _ in $(seq 1 300); do
   window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
   [[ -n "$window" ]] && break
   if ! kill -0 "$pid" 2>/dev/null; then break; fi
