@@ -2,13 +2,16 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "io/src/atomic_write.hpp"
@@ -142,17 +145,44 @@ TEST_F(AtomicWrite, FailedWriteLeavesTargetAndNoTemporary) {
     EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
 }
 
+// Runs `body` in a forked child without root's right to ignore file permissions: as root the
+// child first becomes the unprivileged user 65534 (nobody). `body` returns the child's exit
+// status; a failure to drop the privileges exits with `cannot_drop`.
+constexpr int cannot_drop = 100;
+int exit_status_unprivileged(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const uid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                ::_exit(cannot_drop);
+            }
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(AtomicWrite, ReadOnlyFolder) {
     const fs::path target = folder_ / "house.json";
     put(target, "kept");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder_.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "the permission check does not apply to this user (root)";
-    }
-    const auto result = atomic_write(target, "new");
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().kind, IoErrorKind::permission_denied);
+    // Readable and searchable by everyone, writable by no one.
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+    enum : int { refused = 0, written = 1, other_error = 2, folder_writable = 3 };
+    const int status = exit_status_unprivileged([&] {
+        if (::access(folder_.c_str(), W_OK) == 0) return int{folder_writable};
+        const auto result = atomic_write(target, "new");
+        if (result) return int{written};
+        return result.error().kind == IoErrorKind::permission_denied ? int{refused} : int{other_error};
+    });
+    ASSERT_NE(status, cannot_drop) << "could not drop to an unprivileged user";
+    EXPECT_EQ(status, refused);
     EXPECT_EQ(read(target), "kept");
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
 }
 
 TEST_F(AtomicWrite, ThreadsWriteSideBySide) {

@@ -100,7 +100,8 @@ TEST(ProjectFile, SmallProjectIsWrittenByteForByte) {
                                                    .material_id = 1, .section_id = 1,
                                                    .releases = core::EndReleases{.end_moment = true}}));
     core::set_support(m, 1, core::Support{true, true, false, {}, 0.0});
-    testing::must(core::add_load_case(m, core::LoadCase{.id = 1, .name = "G", .gravity = {0.0, -9.81}}));
+    testing::must(core::add_load_case(m, core::LoadCase{.id = 1, .name = "G", .category = core::LoadCategory::dead,
+                                                               .gravity = {0.0, -9.81}}));
     testing::must(core::add_nodal_load(m, core::NodalLoad{1, 1, 2, 0.0, -1500.0, 0.0}));
     testing::must(core::add_combination(m, core::LoadCombination{1, "ULS", "", {{1, 1.35}}, 0.0}));
     p.pinned_results = {core::ResultPin::reaction, core::ResultPin::moment};
@@ -459,6 +460,7 @@ TEST(ProjectFile, LenientFormsLoad) {
     EXPECT_EQ(m.load_cases.at(1).category, core::LoadCategory::live);
     EXPECT_EQ(m.load_cases.at(1).gravity, (core::Gravity{0.0, -9.80665}));
     EXPECT_FALSE(m.load_cases.at(2).active);
+    EXPECT_EQ(m.load_cases.at(2).category, std::nullopt);  // null in the array form
     EXPECT_EQ(m.nodal_loads.at(1).fx, 1000.0);
     EXPECT_EQ(std::get<core::ConcentratedForceLoad>(m.member_loads.at(1).kind),
               (core::ConcentratedForceLoad{1, 2, 3}));
