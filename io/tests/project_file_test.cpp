@@ -626,6 +626,21 @@ TEST_F(ProjectFileOnDisk, WriteThenReadGivesTheSameProject) {
     EXPECT_EQ(entries(), 1u);
 }
 
+// A project opened through a link is saved into the file the link names, with its mode.
+TEST_F(ProjectFileOnDisk, SaveThroughLinkKeepsLinkAndMode) {
+    const fs::path file = dir_ / "hall.json";
+    const fs::path link = dir_ / "current.json";
+    put(file, "old bytes");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("hall.json", link);
+    const core::Project p = testing::full_project();
+    ASSERT_TRUE(write_project_file(link, p));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(file), *project_to_json(p));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), 2u);
+}
+
 TEST_F(ProjectFileOnDisk, FailedSaveLeavesTheFileUnchanged) {
     const fs::path path = dir_ / "hall.json";
     put(path, "old bytes");
