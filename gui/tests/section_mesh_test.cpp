@@ -6,9 +6,11 @@
 #include "core/src/model/section.hpp"
 #include "gui/src/section_geometry/section_drawing.hpp"
 #include "gui/src/viewport3d/section_mesh.hpp"
+#include "view3d_fixtures.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
+using quillbeam::gui::testing_helpers::touching_plates;
 
 namespace {
 
@@ -87,12 +89,7 @@ TEST(SectionMesh, AHoleFacesIntoItselfWhateverTheWindingOfItsLoop) {
 }
 
 TEST(SectionMesh, TouchingPlatesShareTheirContactEdgeWhichIsNoBoundary) {
-    core::SectionPart lower, upper;
-    lower.shape = core::RectangularShape{0.4, 0.02};
-    lower.offset_y = 0.01;
-    upper.shape = core::RectangularShape{0.2, 0.02};
-    upper.offset_y = 0.03;
-    const ExtrusionOutline o = outline_of(core::BuiltUpShape{{lower, upper}});
+    const ExtrusionOutline o = outline_of(touching_plates());
     ASSERT_EQ(o.loops.size(), 2u);
     // The upper plate's two lower corners are welded into the lower plate's top edge.
     ASSERT_EQ(o.loops[0].size(), 6u);
