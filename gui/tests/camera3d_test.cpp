@@ -185,6 +185,23 @@ TEST(HitTests, AMemberIsHitInsideItsSectionOrNearItsAxis) {
     EXPECT_FALSE(member_hit(c, view, {400.0f, 300.0f}, {std::span(axis).first(1), 3, 10.0}));
 }
 
+TEST(HitTests, InPerspectiveTheSectionWidensTowardsTheEye) {
+    Camera3d c = front_camera();
+    c.perspective = true;
+    // At the target's depth 1 m is 1 point; at half that depth it is 2 points.
+    const std::vector<Vec3> at_target{{-50, 0, 0}, {50, 0, 0}};
+    const std::vector<Vec3> halfway{{-1, 0, c.distance / 2}, {1, 0, c.distance / 2}};
+    const ScreenPoint pointer{400.0f, 307.0f};
+    EXPECT_FALSE(member_hit(c, view, pointer, {at_target, 1, 4.0}).has_value());
+    const auto near = member_hit(c, view, {400.0f, 307.0f}, {halfway, 2, 4.0});
+    ASSERT_TRUE(near.has_value());
+    EXPECT_TRUE(near->inside);
+    EXPECT_NEAR(near->depth, c.distance / 2, 1e-9);
+    // A segment reaching behind the eye is cut at the near depth and still hit.
+    const std::vector<Vec3> through_eye{{0, 0, 0}, {0, 0, 2 * c.distance}};
+    EXPECT_TRUE(member_hit(c, view, {400.0f, 300.0f}, {through_eye, 3, 0.1}).has_value());
+}
+
 TEST(HitTests, AlongAMemberTheNearerSegmentWinsAndDepthBreaksNearTies) {
     const Camera3d c = front_camera();
     // Two segments folded back over each other on screen: the second lies in front (z 1).

@@ -94,11 +94,10 @@ TEST(MemberExtrusion, AMiterAtTheLastStationTiltsItsRingAndCapByFortyFiveDegrees
     stations.back().trim.first = JointCut{0.0, 1.0};
     stations[1].trim.first = JointCut{0.5, 0.0};  // interior stations ignore any cut
     const MemberMesh mesh = *extrude_member(rectangle, stations, 1.0);
-    const std::size_t ring = mesh.ring_size();
-    for (std::size_t i = 0; i < ring; ++i) {
-        const Vec3 p = mesh.rings[2 * ring + i];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec3 p = ring_point(mesh, 2, 0, i);
         EXPECT_NEAR(p.x, 2.0 - p.y, 1e-12);  // moved back by the lateral coordinate
-        EXPECT_NEAR(mesh.rings[ring + i].x, 1.0, 1e-12);
+        EXPECT_NEAR(ring_point(mesh, 1, 0, i).x, 1.0, 1e-12);
     }
     const std::vector<MeshFace> faces = faces_of(mesh);
     const double h = std::sqrt(0.5);
@@ -113,16 +112,16 @@ TEST(MemberExtrusion, ANegativeCutLengthensTheEnd) {
     stations.back().trim.first = JointCut{-0.25, 0.0};
     stations.front().trim.first = JointCut{-0.25, 0.0};
     const MemberMesh mesh = *extrude_member(rectangle, stations, 1.0);
-    for (std::size_t i = 0; i < mesh.ring_size(); ++i) {
-        EXPECT_DOUBLE_EQ(mesh.rings[i].x, -0.25);
-        EXPECT_DOUBLE_EQ(mesh.rings[mesh.ring_size() + i].x, 2.25);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(ring_point(mesh, 0, 0, i).x, -0.25);
+        EXPECT_DOUBLE_EQ(ring_point(mesh, 1, 0, i).x, 2.25);
     }
 }
 
 TEST(MemberExtrusion, ProfileScaleWidensTheRingsOnly) {
     const MemberMesh mesh = *extrude_member(rectangle, straight(2.0, 1), 2.0);
-    expect_vec(mesh.rings[0], {0.0, -0.3, -0.2});
-    expect_vec(mesh.rings[mesh.ring_size()], {2.0, -0.3, -0.2});
+    expect_vec(ring_point(mesh, 0, 0, 0), {0.0, -0.3, -0.2});
+    expect_vec(ring_point(mesh, 1, 0, 0), {2.0, -0.3, -0.2});
 }
 
 TEST(MemberExtrusion, BadScalesSingleStationsAndNonFiniteCornersGiveNoMesh) {

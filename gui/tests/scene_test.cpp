@@ -61,7 +61,7 @@ TEST(Scene3d, EveryMemberIsDrawnAsSolidOrCentreLineOrSkipped) {
     }
     // Without an outline a member takes part in no joint: member 1 meets only 5 and 6 at
     // node 1, so its ends stay square.
-    for (const Vec3& p : std::span(mesh_of(drawn(scene, 1)).rings).first(4)) EXPECT_EQ(p.x, 0.0);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(ring_point(mesh_of(drawn(scene, 1)), 0, 0, i).x, 0.0);
 
     const Scene3d empty = build_scene(core::Model{}, 1.0, no_through, JointStyle::automatic);
     EXPECT_TRUE(empty.members.empty());
@@ -94,17 +94,17 @@ TEST(Scene3d, OnlyTheEndStationsOfAKneeCarryTheMiterCuts) {
     b.member(1, 1, 2, 1).member(2, 2, 3, 1);
     const Scene3d scene = build_scene(b.model, 1.0, no_through, JointStyle::miter);
     const MemberMesh& beam = mesh_of(drawn(scene, 1));
-    const std::size_t ring = beam.ring_size(), last = beam.station_count() - 1;
-    for (std::size_t i = 0; i < ring; ++i) {
-        const Vec3 end = beam.rings[last * ring + i];
-        EXPECT_NEAR(end.x, 2.0 - end.y, 1e-12);         // on the bisector x + y = 2
-        EXPECT_EQ(beam.rings[i].x, 0.0);                // the lone start end is square
-        EXPECT_NEAR(beam.rings[(last - 1) * ring + i].x, 2.0 * (last - 1) / last, 1e-12);
+    const std::size_t last = beam.station_count() - 1;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec3 end = ring_point(beam, last, 0, i);
+        EXPECT_NEAR(end.x, 2.0 - end.y, 1e-12);          // on the bisector x + y = 2
+        EXPECT_EQ(ring_point(beam, 0, 0, i).x, 0.0);     // the lone start end is square
+        EXPECT_NEAR(ring_point(beam, last - 1, 0, i).x, 2.0 * (last - 1) / last, 1e-12);
     }
     // The post's start ring lies on the same bisector.
     const MemberMesh& post = mesh_of(drawn(scene, 2));
-    for (std::size_t i = 0; i < post.ring_size(); ++i) {
-        EXPECT_NEAR(post.rings[i].x + post.rings[i].y, 2.0, 1e-12);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(ring_point(post, 0, 0, i).x + ring_point(post, 0, 0, i).y, 2.0, 1e-12);
     }
 }
 
@@ -117,9 +117,9 @@ TEST(Scene3d, ANamedThroughMemberRunsPastTheJointInTheScene) {
     const MemberMesh& column = mesh_of(drawn(scene, 1));
     const MemberMesh& beam = mesh_of(drawn(scene, 2));
     const std::size_t last = column.station_count() - 1;
-    for (std::size_t i = 0; i < column.ring_size(); ++i) {
-        EXPECT_NEAR(column.rings[last * column.ring_size() + i].y, -0.15, 1e-12);  // beam face
-        EXPECT_NEAR(beam.rings[i].x, -0.15, 1e-12);  // past the column's outer face
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(ring_point(column, last, 0, i).y, -0.15, 1e-12);  // the beam's face
+        EXPECT_NEAR(ring_point(beam, 0, 0, i).x, -0.15, 1e-12);  // past the column's outer face
     }
 }
 
@@ -169,6 +169,5 @@ TEST(Scene3d, TheDeformedSceneSkipsMembersWithoutADeflectionLine) {
     // The beam's deformed end meets the post's start at the node and is mitered there: its
     // ring points at the lateral edges ±0.15 lie about 0.3 apart along the axis.
     const MemberMesh& mesh = mesh_of(beam);
-    const Vec3* end_ring = mesh.rings.data() + 24 * mesh.ring_size();
-    EXPECT_GT(std::abs(end_ring[0].x - end_ring[2].x), 0.25);
+    EXPECT_GT(std::abs(ring_point(mesh, 24, 0, 0).x - ring_point(mesh, 24, 0, 2).x), 0.25);
 }

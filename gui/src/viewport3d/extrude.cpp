@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace quillbeam::gui {
 
@@ -47,63 +48,51 @@ Vec3 station_point(const MemberFrame& station, SectionPoint p, double scale) {
 }
 
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
-                                         std::span<const MemberFrame> stations, double scale) {
+                                         std::vector<MemberFrame> stations, double scale) {
     if (!outline || stations.size() < 2 || !std::isfinite(scale) || !(scale > 0.0)) {
         return std::nullopt;
     }
     const ExtrusionOutline& o = *outline;
-    std::size_t ring = 0;
-    for (const PointList& loop : o.loops) ring += loop.size();
 
-    // Ring points that some face or edge line uses at an interior station; at the end
-    // stations every ring point is on a ring edge.
-    std::vector<char> used(ring, 0);
-    std::size_t offset = 0;
+    // Every point some face or edge line is made of must be finite. At the end stations every
+    // loop point is on a ring edge, and the caps add the cap corners; at the interior ones
+    // only the points of boundary edges and of lengthwise lines are used.
+    for (const MemberFrame* s : {&stations.front(), &stations.back()}) {
+        for (const PointList& loop : o.loops) {
+            for (const SectionPoint& p : loop) {
+                if (!is_finite(station_point(*s, p, scale))) return std::nullopt;
+            }
+        }
+        for (const auto& triangle : o.cap_triangles) {
+            for (const SectionPoint& q : triangle) {
+                if (!is_finite(station_point(*s, q, scale))) return std::nullopt;
+            }
+        }
+    }
+    std::vector<SectionPoint> used;
     for (std::size_t j = 0; j < o.loops.size(); ++j) {
-        const std::size_t n = o.loops[j].size();
+        const PointList& loop = o.loops[j];
+        std::vector<char> on(loop.size(), 0);
         if (j < o.edge_normals.size()) {
-            for (std::size_t i = 0; i < n && i < o.edge_normals[j].size(); ++i) {
-                if (o.edge_normals[j][i].boundary) used[offset + i] = used[offset + (i + 1) % n] = 1;
+            for (std::size_t i = 0; i < loop.size() && i < o.edge_normals[j].size(); ++i) {
+                if (o.edge_normals[j][i].boundary) on[i] = on[(i + 1) % loop.size()] = 1;
             }
         }
         if (j < o.edge_vertices.size()) {
             for (const std::uint32_t v : o.edge_vertices[j]) {
-                if (v < n) used[offset + v] = 1;
+                if (v < loop.size()) on[v] = 1;
             }
         }
-        offset += n;
-    }
-
-    MemberMesh mesh;
-    mesh.rings.reserve(stations.size() * ring);
-    mesh.directions.reserve(stations.size());
-    for (std::size_t k = 0; k < stations.size(); ++k) {
-        const bool end = k == 0 || k + 1 == stations.size();
-        std::size_t index = 0;
-        for (const PointList& loop : o.loops) {
-            for (const SectionPoint& p : loop) {
-                const Vec3 w = station_point(stations[k], p, scale);
-                if ((end || used[index]) && !is_finite(w)) return std::nullopt;
-                mesh.rings.push_back(w);
-                ++index;
-            }
-        }
-        mesh.directions.push_back(stations[k].direction);
-    }
-    mesh.cap_corners.reserve(6 * o.cap_triangles.size());
-    for (const MemberFrame* station : {&stations.front(), &stations.back()}) {
-        for (const auto& triangle : o.cap_triangles) {
-            for (const SectionPoint& q : triangle) {
-                const Vec3 w = station_point(*station, q, scale);
-                if (!is_finite(w)) return std::nullopt;
-                mesh.cap_corners.push_back(w);
-            }
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            if (on[i]) used.push_back(loop[i]);
         }
     }
-    mesh.first_position = stations.front().position;
-    mesh.last_position = stations.back().position;
-    mesh.outline = std::move(outline);
-    return mesh;
+    for (std::size_t k = 1; k + 1 < stations.size(); ++k) {
+        for (const SectionPoint& p : used) {
+            if (!is_finite(station_point(stations[k], p, scale))) return std::nullopt;
+        }
+    }
+    return MemberMesh{std::move(outline), std::move(stations), scale};
 }
 
 std::size_t face_count(const MemberMesh& mesh) {
@@ -113,16 +102,17 @@ std::size_t face_count(const MemberMesh& mesh) {
         const std::size_t n = std::min(o.loops[j].size(), o.edge_normals[j].size());
         for (std::size_t i = 0; i < n; ++i) boundary += o.edge_normals[j][i].boundary ? 1 : 0;
     }
-    return 2 * (mesh.station_count() - 1) * boundary + mesh.cap_corners.size() / 3;
+    return 2 * (mesh.station_count() - 1) * boundary + 2 * o.cap_triangles.size();
 }
 
 std::size_t edge_count(const MemberMesh& mesh) {
     const ExtrusionOutline& o = *mesh.outline;
-    std::size_t lines = 0;
+    std::size_t ring = 0, lines = 0;
+    for (const PointList& loop : o.loops) ring += loop.size();
     for (std::size_t j = 0; j < o.loops.size() && j < o.edge_vertices.size(); ++j) {
         for (const std::uint32_t v : o.edge_vertices[j]) lines += v < o.loops[j].size() ? 1 : 0;
     }
-    return 2 * mesh.ring_size() + (mesh.station_count() - 1) * lines;
+    return 2 * ring + (mesh.station_count() - 1) * lines;
 }
 
 }  // namespace quillbeam::gui

@@ -4,8 +4,8 @@
 // trims, and the edge lines drawn in the wireframe and edged styles. World geometry with
 // outward normals; what faces the viewer is the painter's business.
 //
-// A member mesh is kept compact: it stores the world points of its station rings and of its
-// end caps, and makes its faces and edge lines from them when they are walked
+// A member mesh is kept compact: it holds its outline (shared by the members of a section)
+// and its stations, and makes its faces and edge lines when they are walked
 // (`for_each_face`, `for_each_edge`), in the order the painter keeps for equal depths:
 // faces = side triangles (station pair by station pair, loop by loop, edge by edge, two per
 // edge), the caps at the first station, the caps at the last; edges = the ring at the first
@@ -45,24 +45,25 @@ struct MemberFrame {
 // a = end_sign · trim_value_at(trim, u) (0 when end_sign is 0), position + a·t + u·n + x·s·z.
 Vec3 station_point(const MemberFrame& station, SectionPoint p, double scale);
 
+// The solid of a member, kept as what it is made from: the outline, the stations and the
+// profile scale. Ring points, faces and edge lines are worked out when they are walked.
 struct MemberMesh {
     std::shared_ptr<const ExtrusionOutline> outline;
-    // Station-major: the points of all loops of station 0, in loop order, then station 1, …
-    std::vector<Vec3> rings;
-    // The three corners of every cap triangle at the first station, then at the last.
-    std::vector<Vec3> cap_corners;
-    std::vector<core::Vec2> directions;  // axis direction of every station
-    Vec3 first_position;                 // axis points of the end stations
-    Vec3 last_position;
+    std::vector<MemberFrame> stations;
+    double scale = 1.0;
 
-    std::size_t station_count() const { return directions.size(); }
-    std::size_t ring_size() const { return directions.empty() ? 0 : rings.size() / directions.size(); }
+    std::size_t station_count() const { return stations.size(); }
 };
+
+// Point i of loop j of the outline placed at station k.
+inline Vec3 ring_point(const MemberMesh& mesh, std::size_t k, std::size_t j, std::size_t i) {
+    return station_point(mesh.stations[k], mesh.outline->loops[j][i], mesh.scale);
+}
 
 // None with fewer than two stations, a profile scale that is not a positive finite number,
 // or any face corner or edge end that is not finite.
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
-                                         std::span<const MemberFrame> stations, double scale);
+                                         std::vector<MemberFrame> stations, double scale);
 
 // 2·(stations − 1)·(boundary edges) + 2·(cap triangles).
 std::size_t face_count(const MemberMesh& mesh);
@@ -84,36 +85,35 @@ MeshFace cap_face(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 end_direction, Vec3 reference)
 template <typename F>
 void for_each_face(const MemberMesh& mesh, F&& f) {
     const ExtrusionOutline& o = *mesh.outline;
-    const std::size_t stations = mesh.station_count(), ring = mesh.ring_size();
+    const std::span<const MemberFrame> stations = mesh.stations;
     const std::size_t loops = std::min(o.loops.size(), o.edge_normals.size());
-    for (std::size_t k = 0; k + 1 < stations; ++k) {
-        const Vec3 m = mesh_detail::mean_lateral_normal(mesh.directions[k], mesh.directions[k + 1]);
-        const Vec3* a = mesh.rings.data() + k * ring;
-        const Vec3* b = a + ring;
-        std::size_t offset = 0;
+    for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+        const MemberFrame& a = stations[k];
+        const MemberFrame& b = stations[k + 1];
+        const Vec3 m = mesh_detail::mean_lateral_normal(a.direction, b.direction);
         for (std::size_t j = 0; j < loops; ++j) {
-            const std::size_t n = o.loops[j].size();
+            const PointList& loop = o.loops[j];
             const std::vector<EdgeNormal>& normals = o.edge_normals[j];
-            for (std::size_t i = 0; i < n && i < normals.size(); ++i) {
+            for (std::size_t i = 0; i < loop.size() && i < normals.size(); ++i) {
                 if (!normals[i].boundary) continue;
-                const std::size_t p = offset + i, q = offset + (i + 1) % n;
-                const std::array<MeshFace, 2> faces =
-                    mesh_detail::side_faces(a[p], a[q], b[q], b[p], normals[i].normal, m);
+                const SectionPoint p = loop[i], q = loop[(i + 1) % loop.size()];
+                const std::array<MeshFace, 2> faces = mesh_detail::side_faces(
+                    station_point(a, p, mesh.scale), station_point(a, q, mesh.scale),
+                    station_point(b, q, mesh.scale), station_point(b, p, mesh.scale),
+                    normals[i].normal, m);
                 f(faces[0]);
                 f(faces[1]);
             }
-            offset += n;
         }
     }
-    const std::size_t caps = mesh.cap_corners.size() / 6;
-    const core::Vec2 t0 = mesh.directions.front(), t1 = mesh.directions.back();
-    const Vec3 ends[2] = {{-t0.x, -t0.y, 0.0}, {t1.x, t1.y, 0.0}};
-    const Vec3 references[2] = {mesh.first_position, mesh.last_position};
-    for (std::size_t end = 0; end < 2; ++end) {
-        const Vec3* c = mesh.cap_corners.data() + end * 3 * caps;
-        for (std::size_t i = 0; i < caps; ++i) {
-            f(mesh_detail::cap_face(c[3 * i], c[3 * i + 1], c[3 * i + 2], ends[end],
-                                    references[end]));
+    for (const bool last : {false, true}) {
+        const MemberFrame& s = last ? stations.back() : stations.front();
+        const double sign = last ? 1.0 : -1.0;
+        const Vec3 e{sign * s.direction.x, sign * s.direction.y, 0.0};
+        for (const auto& t : o.cap_triangles) {
+            f(mesh_detail::cap_face(station_point(s, t[0], mesh.scale),
+                                    station_point(s, t[1], mesh.scale),
+                                    station_point(s, t[2], mesh.scale), e, s.position));
         }
     }
 }
@@ -122,27 +122,25 @@ void for_each_face(const MemberMesh& mesh, F&& f) {
 template <typename F>
 void for_each_edge(const MemberMesh& mesh, F&& f) {
     const ExtrusionOutline& o = *mesh.outline;
-    const std::size_t stations = mesh.station_count(), ring = mesh.ring_size();
-    for (const std::size_t k : {std::size_t{0}, stations - 1}) {
-        const Vec3* r = mesh.rings.data() + k * ring;
-        std::size_t offset = 0;
+    const std::span<const MemberFrame> stations = mesh.stations;
+    for (const MemberFrame* s : {&stations.front(), &stations.back()}) {
         for (const PointList& loop : o.loops) {
-            const std::size_t n = loop.size();
-            for (std::size_t i = 0; i < n; ++i) f(r[offset + i], r[offset + (i + 1) % n]);
-            offset += n;
+            for (std::size_t i = 0; i < loop.size(); ++i) {
+                f(station_point(*s, loop[i], mesh.scale),
+                  station_point(*s, loop[(i + 1) % loop.size()], mesh.scale));
+            }
         }
     }
     const std::size_t loops = std::min(o.loops.size(), o.edge_vertices.size());
-    std::size_t offset = 0;
     for (std::size_t j = 0; j < loops; ++j) {
-        const std::size_t n = o.loops[j].size();
+        const PointList& loop = o.loops[j];
         for (const std::uint32_t v : o.edge_vertices[j]) {
-            if (v >= n) continue;
-            for (std::size_t k = 0; k + 1 < stations; ++k) {
-                f(mesh.rings[k * ring + offset + v], mesh.rings[(k + 1) * ring + offset + v]);
+            if (v >= loop.size()) continue;
+            for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+                f(station_point(stations[k], loop[v], mesh.scale),
+                  station_point(stations[k + 1], loop[v], mesh.scale));
             }
         }
-        offset += n;
     }
 }
 

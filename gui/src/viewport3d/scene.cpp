@@ -108,21 +108,20 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
         SceneMember drawn;
         drawn.member_id = m.id;
         drawn.body = member_body::Centreline{!m.generic};
+        drawn.centre_line.reserve(m.stations.size());
+        for (const MemberFrame& s : m.stations) drawn.centre_line.push_back(s.position);
         if (m.outline) {
             m.stations.front().trim = trims[m.first_end];
             m.stations.front().end_sign = 1.0;
             m.stations.back().trim = trims[m.first_end + 1];
             m.stations.back().end_sign = -1.0;
             if (std::optional<MemberMesh> mesh =
-                    extrude_member(m.outline->outline, m.stations, profile_scale)) {
+                    extrude_member(m.outline->outline, std::move(m.stations), profile_scale)) {
                 drawn.body = member_body::Solid{std::move(*mesh)};
                 drawn.drawn_radius = m.outline->outline->radius * profile_scale;
             }
         }
-        drawn.centre_line.reserve(m.stations.size());
-        for (const MemberFrame& s : m.stations) drawn.centre_line.push_back(s.position);
         scene.members.push_back(std::move(drawn));
-        m.stations = {};  // release as we go: the meshes hold what is drawn
     }
     return scene;
 }
