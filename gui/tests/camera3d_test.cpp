@@ -53,6 +53,10 @@ TEST(OrbitCamera, OrbitWrapsTheYawAndClampsThePitch) {
     orbit_camera(c, -2000.0f, 0.0f);
     EXPECT_GE(c.yaw, 0.0);
     EXPECT_LT(c.yaw, 2 * pi);
+    // A remainder too small to show after adding 2π wraps to 0, not to 2π itself.
+    c.yaw = 0.0;
+    orbit_camera(c, 1e-16f, 0.0f);
+    EXPECT_EQ(c.yaw, 0.0);
 }
 
 TEST(OrbitCamera, TheFrameIsOrthonormalAndTheTopViewStillProjects) {

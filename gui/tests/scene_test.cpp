@@ -74,7 +74,7 @@ TEST(Scene3d, MembersArePiecedAboutOnePiecePerSectionDiameter) {
         std::size_t stations;
     };
     // Radius 0.1 m: pieces = ceil(L / (0.2 · scale)), 1 to 24.
-    const Case cases[] = {{0.98, 1.0, 6}, {100.0, 1.0, 25}, {0.01, 1.0, 2}, {0.98, 10.0, 2}};
+    const Case cases[] = {{1.0, 1.0, 6}, {100.0, 1.0, 25}, {0.01, 1.0, 2}, {1.0, 10.0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " m at scale " << c.profile_scale);
         ModelBuilder b;
