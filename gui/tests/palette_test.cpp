@@ -5,14 +5,17 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "gui/src/context_store.hpp"
 #include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/theme/palette.hpp"
 #include "gui/src/theme/shadow.hpp"
 #include "gui/src/theme/style.hpp"
+#include "gui/src/theme/system_theme.hpp"
 #include "gui/src/theme/visuals.hpp"
 
 using namespace quillbeam::gui;
@@ -24,8 +27,6 @@ ThemeColors with_dimming(float dimming) {
     colors.secondary_dimming = dimming;
     return colors;
 }
-
-ImVec4 imvec(Color c) { return to_imvec4(c); }
 
 }  // namespace
 
@@ -253,4 +254,25 @@ TEST(Styles, ShadowsAndThemePreferencesOfBothModes) {
     EXPECT_TRUE(preference_is_dark(ThemePreference::system, true));
     EXPECT_FALSE(preference_is_dark(ThemePreference::system, false));
     EXPECT_FALSE(preference_is_dark(ThemePreference::light, true));
+}
+
+TEST(SystemTheme, NoBusOrNoPortalMeansLight) {
+    EXPECT_FALSE(query_portal_prefers_dark("unix:path=/nonexistent/quillbeam-bus", 200));
+    EXPECT_FALSE(query_portal_prefers_dark("not an address", 200));
+
+    const char* saved_bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string bus = saved_bus ? saved_bus : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/some/bus", 1);
+    EXPECT_EQ(session_bus_address(), std::optional<std::string>("unix:path=/run/some/bus"));
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* saved_runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = saved_runtime ? saved_runtime : "";
+    setenv("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir", 1);
+    EXPECT_EQ(session_bus_address(), std::nullopt);  // no bus is started for the question
+    if (saved_bus) setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+    if (saved_runtime) {
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    } else {
+        unsetenv("XDG_RUNTIME_DIR");
+    }
 }
