@@ -10,8 +10,8 @@ packages=(
   libfmt-dev libicu-dev libeigen3-dev
   libsuitesparse-dev libopenblas-dev
   nlohmann-json3-dev
-  libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev
-  xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0 python3
+  libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev libdbus-1-dev
+  xvfb xauth xdotool x11-utils x11-apps imagemagick libgl1-mesa-dri libglx-mesa0 python3
 )
 
 missing=()

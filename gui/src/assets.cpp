@@ -3,6 +3,7 @@
 #include "gui/src/embed.hpp"
 
 QUILLBEAM_EMBED(quillbeam_ubuntu_light_ttf, "assets/fonts/Ubuntu_300Light.ttf");
+QUILLBEAM_EMBED(quillbeam_ubuntu_medium_ttf, "assets/fonts/Ubuntu_500Medium.ttf");
 QUILLBEAM_EMBED(quillbeam_dejavu_sans_ttf, "assets/fonts/DejaVuSans.ttf");
 QUILLBEAM_EMBED(quillbeam_dejavu_sans_mono_ttf, "assets/fonts/DejaVuSansMono.ttf");
 QUILLBEAM_EMBED(quillbeam_lucide_ttf, "assets/fonts/lucide.ttf");
@@ -12,6 +13,9 @@ namespace quillbeam::gui {
 
 std::span<const unsigned char> ubuntu_light_ttf() {
     return embedded_bytes(quillbeam_ubuntu_light_ttf, quillbeam_ubuntu_light_ttf_end);
+}
+std::span<const unsigned char> ubuntu_medium_ttf() {
+    return embedded_bytes(quillbeam_ubuntu_medium_ttf, quillbeam_ubuntu_medium_ttf_end);
 }
 std::span<const unsigned char> dejavu_sans_ttf() {
     return embedded_bytes(quillbeam_dejavu_sans_ttf, quillbeam_dejavu_sans_ttf_end);

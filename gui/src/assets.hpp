@@ -7,6 +7,7 @@
 namespace quillbeam::gui {
 
 std::span<const unsigned char> ubuntu_light_ttf();    // proportional text
+std::span<const unsigned char> ubuntu_medium_ttf();   // strong text
 std::span<const unsigned char> dejavu_sans_ttf();     // letters and symbols Ubuntu lacks
 std::span<const unsigned char> dejavu_sans_mono_ttf();  // monospace text
 std::span<const unsigned char> lucide_ttf();          // icon glyphs, family "Lucide Regular"

@@ -8,7 +8,6 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/validate.hpp"
 #include "gui/src/app/files.hpp"
-#include "gui/src/icons/lucide.hpp"
 #include "gui/src/state/settings_file.hpp"
 #include "io/src/project_file.hpp"
 
@@ -62,21 +61,12 @@ protected:
     }
     App open_at_start(const fs::path& path) { return create(StartupOptions{path}); }
 
-    // A click on the button whose caption ends `from_right` px before the right edge of the
-    // dialog's content (px measured to the caption's middle), on the dialog's last row.
-    Frame click_dialog(App& app, const char* key, float from_right) {
-        run_frame(app);  // a window that has just appeared is measured in its first frame
-        ImGuiWindow* dialog = ImGui::FindWindowByName(key);
-        EXPECT_TRUE(dialog && dialog->Active) << key;
-        if (!dialog) return {};
-        const ImGuiStyle& style = ImGui::GetStyle();
-        const ImVec2 at(dialog->Pos.x + dialog->Size.x - style.WindowPadding.x - from_right,
-                        dialog->Pos.y + dialog->Size.y - style.WindowPadding.y - ImGui::GetFrameHeight() / 2.0f);
-        return click(app, at);
-    }
-    static float caption_width(const std::string& glyph, const char* text) {
-        return ImGui::CalcTextSize((lucide_glyph(glyph) + "  " + text).c_str()).x +
-               2.0f * ImGui::GetStyle().FramePadding.x;
+    // A click on the dialog button captioned `text` (after its icon's glyph), once the dialog
+    // that has just appeared has been measured and centred.
+    Frame click_dialog(App& app, std::string_view text) {
+        run_frame(app);
+        run_frame(app);
+        return click_widget(app, text);
     }
 };
 
@@ -231,7 +221,7 @@ TEST_F(Startup, AProjectThatCannotBeOpenedKeepsUntitledAndShowsTheErrorDialog) {
         // The dialog shows the text; OK closes it and the log keeps the message.
         ImGuiWindow* dialog = ImGui::FindWindowByName("###quillbeam_file_error");
         ASSERT_TRUE(dialog && dialog->Active);
-        click_dialog(app, "###quillbeam_file_error", caption_width("check", "OK") / 2.0f);
+        click_dialog(app, "OK");
         EXPECT_FALSE(app.error_text.has_value());
         run_frame(app);
         EXPECT_FALSE(dialog->Active);
@@ -242,7 +232,10 @@ TEST_F(Startup, AProjectThatCannotBeOpenedKeepsUntitledAndShowsTheErrorDialog) {
 TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     const fs::path path = project_file("bay.json", faulty_bay());
     App app = create();
-    app.tool_state = {.tool = Tool::member, .current_load_case = 3, .material = 1, .section = 2};
+    app.tool_state.tool = Tool::member;
+    app.tool_state.current_load_case = 3;
+    app.tool_state.material = 1;
+    app.tool_state.section = 2;
     app.selection.items = {{SelectionKind::node, 1}};
     app.stage = Stage::results;
     app.editors.material = 0;
@@ -278,14 +271,12 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
     EXPECT_EQ(std::string(dialog->Name), "Unsaved changes###quillbeam_unsaved_changes");
 
     // Save is greyed for a project without a file: a click on it does nothing.
-    const float save = caption_width("save", "Save");
-    click_dialog(app, "###quillbeam_unsaved_changes", save / 2.0f);
+    click_dialog(app, "Save");
+    EXPECT_FALSE(widget("Save").state.enabled);
     EXPECT_EQ(app.pending_file_action, FileAction::quit);
 
     // Cancel drops the pending Quit and the window stays.
-    const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float cancel = caption_width("x", "Cancel");
-    Frame cancelled = click_dialog(app, "###quillbeam_unsaved_changes", save + gap + cancel / 2.0f);
+    Frame cancelled = click_dialog(app, "Cancel");
     EXPECT_FALSE(app.pending_file_action.has_value());
     EXPECT_FALSE(cancelled.close_window);
     run_frame(app);
@@ -293,11 +284,7 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
 
     // Asked again; Discard changes closes the window, and the close request then goes through.
     EXPECT_TRUE(run_frame(app, true).cancel_close);
-    run_frame(app);
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const ImVec2 discard(dialog->Pos.x + style.WindowPadding.x + 10.0f,
-                         dialog->Pos.y + dialog->Size.y - style.WindowPadding.y - ImGui::GetFrameHeight() / 2.0f);
-    Frame discarded = click(app, discard);
+    Frame discarded = click_dialog(app, "Discard changes");
     EXPECT_TRUE(discarded.close_window);
     EXPECT_TRUE(app.allow_close);
     EXPECT_FALSE(app.pending_file_action.has_value());
@@ -311,7 +298,7 @@ TEST_F(Startup, SaveInTheUnsavedChangesDialogWritesTheFileThenRunsTheAction) {
     app.document.project.name = "Bay 2";
     app.pending_file_action = FileAction::new_project;
     run_frame(app);
-    const Frame saved = click_dialog(app, "###quillbeam_unsaved_changes", caption_width("save", "Save") / 2.0f);
+    const Frame saved = click_dialog(app, "Save");
     EXPECT_FALSE(saved.close_window);
     const auto reread = quillbeam::io::read_project_file(path);
     ASSERT_TRUE(reread.has_value());

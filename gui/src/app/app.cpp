@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "gui/src/state/settings_file.hpp"
+#include "gui/src/theme/style.hpp"
+#include "gui/src/theme/system_theme.hpp"
 #include "io/src/errors.hpp"
 
 namespace quillbeam::gui {
@@ -102,11 +106,25 @@ std::string window_title(const App& app) {
     return title;
 }
 
-void save_settings(App& app) { save_settings(app.settings, app.saved_settings, app.messages); }
+void save_settings(App& app) { (void)save_settings(app.settings, app.saved_settings, app.messages); }
+
+void apply_theme_step(App& app) {
+    const AppliedAppearance wanted{app.settings.appearance, app.settings.theme};
+    if (app.applied_appearance == wanted) return;
+    apply_appearance(wanted.appearance);
+    const bool system_dark = wanted.theme == ThemePreference::system && system_prefers_dark();
+    use_dark_style(preference_is_dark(wanted.theme, system_dark));
+    app.applied_appearance = wanted;
+}
 
 void App::on_exit() {
     reset_autosave(autosave);
-    save_settings(*this);
+    // The messages log goes with the window: a failed save at exit is told to the program's log.
+    if (auto saved = save_settings(settings, saved_settings, messages); !saved) {
+        const auto path = settings_path();
+        spdlog::warn("could not save the settings to {}: {}", path ? io::path_text(*path) : std::string("?"),
+                     saved.error());
+    }
 }
 
 }  // namespace quillbeam::gui

@@ -46,6 +46,12 @@ struct PanelSizes {
     float right_width = 368.0f;
 };
 
+struct AppliedAppearance {
+    Appearance appearance;
+    ThemePreference theme = ThemePreference::system;
+    friend bool operator==(const AppliedAppearance&, const AppliedAppearance&) = default;
+};
+
 struct App {
     // Document and editing
     Document document;
@@ -85,6 +91,8 @@ struct App {
     // Settings, messages, title
     AppSettings settings;
     AppSettings saved_settings;
+    // The appearance and theme last installed in the toolkit; none before the first frame.
+    std::optional<AppliedAppearance> applied_appearance;
     MessagesLog messages;
     std::string title_cache;
     Fonts fonts;
@@ -118,5 +126,9 @@ void load_settings(App& app);
 
 // Writes settings.json when the settings differ from the copy saved last (settings_file.hpp).
 void save_settings(App& app);
+
+// Installs the light and dark styles from the settings' appearance and the one their theme
+// asks for, when either differs from what was installed last (the first frame always).
+void apply_theme_step(App& app);
 
 }  // namespace quillbeam::gui

@@ -14,6 +14,7 @@
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
+#include "gui/src/theme/shadow.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -95,6 +96,7 @@ void menu_bar(App& app, Frame& frame) {
     if (!ImGui::BeginMainMenuBar()) return;
     const ShellTexts& texts = per_language_texts<shell_texts>();
     if (ImGui::BeginMenu(texts.file_menu.c_str())) {
+        shadow_current_window(true);
         if (ImGui::MenuItem(texts.quit.c_str())) quit_command(app, frame);
         ImGui::EndMenu();
     }
@@ -122,7 +124,7 @@ void bottom_panel_body(App& app) {
             ImGui::BeginChild("messages_scroll", ImVec2(0, 0), false);
             // Stick to the newest entry while scrolled to the end; keep the place otherwise.
             const bool at_end = ImGui::GetScrollY() >= ImGui::GetScrollMaxY();
-            messages_log_view(app.messages, style_is_dark());
+            messages_log_view(app.messages);
             if (at_end) ImGui::SetScrollHereY(1.0f);
             ImGui::EndChild();
             break;
@@ -142,6 +144,8 @@ void bottom_panel_body(App& app) {
 }  // namespace
 
 void App::update(Frame& frame) {
+    apply_theme_step(*this);
+
     // Close request: with unsaved changes it is cancelled and the unsaved-changes dialog asks,
     // with Quit pending (replacing any other pending action).
     if (frame.close_requested && !allow_close && has_unsaved_changes(*this)) {

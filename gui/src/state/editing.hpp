@@ -32,11 +32,25 @@ struct Selection {
     std::optional<core::Id> focused_member_load;
 };
 
+// What the Support tool assigns: one of the four named supports, a custom set of restraints
+// and springs, or the removal of supports.
+enum class SupportPresetKind : std::uint8_t { custom, fixed, pinned, roller_x, roller_y, remove };
+
+struct SupportPreset {
+    SupportPresetKind kind = SupportPresetKind::fixed;
+    core::Support custom;  // the restraints and springs of a custom preset; unused otherwise
+    friend bool operator==(const SupportPreset& a, const SupportPreset& b) {
+        return a.kind == b.kind && (a.kind != SupportPresetKind::custom || a.custom == b.custom);
+    }
+};
+
 struct ToolState {
     Tool tool = Tool::select;
     std::optional<core::Id> current_load_case;
     std::optional<core::Id> material;
     std::optional<core::Id> section;
+    SupportPreset support_preset;
+    double support_angle = 0.0;  // rad, counter-clockwise; used with every preset
 };
 
 // The material, section, member profile and combination windows; each open while it holds
