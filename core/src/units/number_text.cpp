@@ -85,6 +85,12 @@ void append_svg_number(std::string& out, double value) {
     if (std::string_view(out).substr(at) == "-0.00") out.erase(at, 1);
 }
 
+void drop_fraction_zeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+}
+
 std::string svg_number(double value) {
     std::string out;
     append_svg_number(out, value);
