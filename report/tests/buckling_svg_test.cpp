@@ -13,6 +13,7 @@ using testing::group;
 using testing::has_group;
 using testing::ModelBuilder;
 using testing::texts;
+using testing::title_lines;
 
 SvgOptions named() {
     SvgOptions o;
@@ -21,7 +22,6 @@ SvgOptions named() {
     return o;
 }
 
-std::vector<std::string> title_lines(const std::string& svg) { return texts(group(svg, "title-block")); }
 
 TEST(BucklingSvg, GoldenFirstMode) {
     const ModelBuilder b = testing::portal();

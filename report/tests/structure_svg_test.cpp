@@ -15,9 +15,8 @@ using testing::group;
 using testing::has_group;
 using testing::ModelBuilder;
 using testing::texts;
+using testing::title_lines;
 
-// The four lines on the left of the title block and the two on its right, in order.
-std::vector<std::string> title_lines(const std::string& svg) { return texts(group(svg, "title-block")); }
 
 std::string notes_line(const std::string& svg) {
     const auto lines = title_lines(svg);

@@ -170,6 +170,11 @@ inline std::vector<std::string> texts(const std::string& svg) {
     return out;
 }
 
+// The four lines on the left of the title block and the two on its right, in order.
+inline std::vector<std::string> title_lines(const std::string& svg) {
+    return texts(group(svg, "title-block"));
+}
+
 // The committed drawing report/tests/golden/{name}.svg must equal `svg` byte for byte. With
 // QUILLBEAM_UPDATE_GOLDEN set in the environment the file is written instead.
 inline void expect_golden(const std::string& name, const std::string& svg) {
