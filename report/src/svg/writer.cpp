@@ -39,6 +39,23 @@ void append_style(std::string& out, const ShapeStyle& style) {
 
 bool finite(PagePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// The text after which the attributes of a `tag` element follow, or nothing (and the element
+// counted as left out) when it is not `usable`.
+std::string* open_element(SvgWriter& writer, bool usable, std::string_view tag) {
+    if (!usable) {
+        ++writer.skipped;
+        return nullptr;
+    }
+    writer.out += '<';
+    writer.out += tag;
+    return &writer.out;
+}
+
+void close_element(std::string& out, const ShapeStyle& style) {
+    append_style(out, style);
+    out += "/>\n";
+}
+
 bool usable_size(double size) { return std::isfinite(size) && size >= 0.0; }
 
 constexpr std::string_view anchor_name(TextAnchor anchor) {
@@ -92,40 +109,29 @@ void open_group(SvgWriter& writer, std::string_view id) {
 void close_group(SvgWriter& writer) { writer.out += "</g>\n"; }
 
 void write_line(SvgWriter& writer, PagePoint from, PagePoint to, const ShapeStyle& style) {
-    if (!finite(from) || !finite(to)) {
-        ++writer.skipped;
-        return;
-    }
-    std::string& out = writer.out;
-    out += "<line";
-    number_attribute(out, "x1", from.x);
-    number_attribute(out, "y1", from.y);
-    number_attribute(out, "x2", to.x);
-    number_attribute(out, "y2", to.y);
-    append_style(out, style);
-    out += "/>\n";
+    std::string* out = open_element(writer, finite(from) && finite(to), "line");
+    if (!out) return;
+    number_attribute(*out, "x1", from.x);
+    number_attribute(*out, "y1", from.y);
+    number_attribute(*out, "x2", to.x);
+    number_attribute(*out, "y2", to.y);
+    close_element(*out, style);
 }
 
 void write_shape(SvgWriter& writer, std::string_view tag, std::span<const PagePoint> points,
                  const ShapeStyle& style) {
     if (points.size() < 2) return;
-    if (!std::ranges::all_of(points, finite)) {
-        ++writer.skipped;
-        return;
-    }
-    std::string& out = writer.out;
-    out += '<';
-    out += tag;
-    out += " points=\"";
+    std::string* out = open_element(writer, std::ranges::all_of(points, finite), tag);
+    if (!out) return;
+    *out += " points=\"";
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) out += ' ';
-        core::append_svg_number(out, points[i].x);
-        out += ',';
-        core::append_svg_number(out, points[i].y);
+        if (i > 0) *out += ' ';
+        core::append_svg_number(*out, points[i].x);
+        *out += ',';
+        core::append_svg_number(*out, points[i].y);
     }
-    out += '"';
-    append_style(out, style);
-    out += "/>\n";
+    *out += '"';
+    close_element(*out, style);
 }
 
 void write_polygon(SvgWriter& writer, std::span<const PagePoint> points, const ShapeStyle& style) {
@@ -137,50 +143,38 @@ void write_polyline(SvgWriter& writer, std::span<const PagePoint> points, const 
 }
 
 void write_rect(SvgWriter& writer, PagePoint origin, PagePoint size, const ShapeStyle& style) {
-    if (!finite(origin) || !usable_size(size.x) || !usable_size(size.y)) {
-        ++writer.skipped;
-        return;
-    }
-    std::string& out = writer.out;
-    out += "<rect";
-    number_attribute(out, "x", origin.x);
-    number_attribute(out, "y", origin.y);
-    number_attribute(out, "width", size.x);
-    number_attribute(out, "height", size.y);
-    append_style(out, style);
-    out += "/>\n";
+    std::string* out = open_element(
+        writer, finite(origin) && usable_size(size.x) && usable_size(size.y), "rect");
+    if (!out) return;
+    number_attribute(*out, "x", origin.x);
+    number_attribute(*out, "y", origin.y);
+    number_attribute(*out, "width", size.x);
+    number_attribute(*out, "height", size.y);
+    close_element(*out, style);
 }
 
 void write_text(SvgWriter& writer, PagePoint position, double font_size, std::string_view colour,
                 TextAnchor anchor, std::string_view text) {
-    if (!finite(position) || !std::isfinite(font_size) || font_size <= 0.0) {
-        ++writer.skipped;
-        return;
-    }
-    std::string& out = writer.out;
-    out += "<text";
-    number_attribute(out, "x", position.x);
-    number_attribute(out, "y", position.y);
-    number_attribute(out, "font-size", font_size);
-    attribute(out, "fill", colour);
-    attribute(out, "text-anchor", anchor_name(anchor));
-    out += '>';
-    append_escaped_text(out, text);
-    out += "</text>\n";
+    std::string* out = open_element(
+        writer, finite(position) && std::isfinite(font_size) && font_size > 0.0, "text");
+    if (!out) return;
+    number_attribute(*out, "x", position.x);
+    number_attribute(*out, "y", position.y);
+    number_attribute(*out, "font-size", font_size);
+    attribute(*out, "fill", colour);
+    attribute(*out, "text-anchor", anchor_name(anchor));
+    *out += '>';
+    append_escaped_text(*out, text);
+    *out += "</text>\n";
 }
 
 void write_circle(SvgWriter& writer, PagePoint centre, double radius, const ShapeStyle& style) {
-    if (!finite(centre) || !usable_size(radius)) {
-        ++writer.skipped;
-        return;
-    }
-    std::string& out = writer.out;
-    out += "<circle";
-    number_attribute(out, "cx", centre.x);
-    number_attribute(out, "cy", centre.y);
-    number_attribute(out, "r", radius);
-    append_style(out, style);
-    out += "/>\n";
+    std::string* out = open_element(writer, finite(centre) && usable_size(radius), "circle");
+    if (!out) return;
+    number_attribute(*out, "cx", centre.x);
+    number_attribute(*out, "cy", centre.y);
+    number_attribute(*out, "r", radius);
+    close_element(*out, style);
 }
 
 }  // namespace quillbeam::report
