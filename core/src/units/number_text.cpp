@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
 #include <cmath>
 #include <system_error>
 
@@ -69,6 +72,33 @@ std::string fixed_text(double value, unsigned decimals) {
     if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any finite value
     buffer.resize(static_cast<std::size_t>(end - buffer.data()));
     return strip_negative_zero(buffer);
+}
+
+void append_svg_number(std::string& out, double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) {
+        out += special;  // the drawing writers never pass one; kept readable all the same
+        return;
+    }
+    // fmt rounds the exact binary value with ties to even, as std::to_chars does. The
+    // compiled format into a buffer on the stack spares the parse of the format string and
+    // the growth steps of an appending iterator for each of the many numbers of a drawing.
+    char buffer[integer_part_room + 2];
+    const char* end = fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value);
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (text == "-0.00") text.remove_prefix(1);
+    out += text;
+}
+
+void drop_fraction_zeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+}
+
+std::string svg_number(double value) {
+    std::string out;
+    append_svg_number(out, value);
+    return out;
 }
 
 std::string shortest_text(double value) {
