@@ -242,11 +242,11 @@ TEST_F(Startup, AProjectThatCannotBeOpenedKeepsUntitledAndShowsTheErrorDialog) {
 TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     const fs::path path = project_file("bay.json", faulty_bay());
     App app = create();
-    app.tool_state = {.tool = Tool::member, .current_load_case = 3, .material = 1, .section = 2};
+    app.tool_state = {.tool = Tool::member, .current_load_case = 3, .material = 1, .section = 2, .load_drag = {}};
     app.selection.items = {{SelectionKind::node, 1}};
     app.stage = Stage::results;
     app.editors.material = 0;
-    app.outcome = {AnalysisOutcome::Kind::results, 0};
+    app.outcome = AnalysisSolved{{}, 0};
     app.canvas.grid_origin_x = 2.0;
     app.canvas.scale = 250.0;
     app.bottom_tab = BottomTab::results;
@@ -257,7 +257,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     EXPECT_TRUE(app.selection.items.empty());
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());
-    EXPECT_EQ(app.outcome.kind, AnalysisOutcome::Kind::none);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.outcome));
     EXPECT_EQ(app.canvas.grid_origin_x, 0.0);
     EXPECT_EQ(app.canvas.scale, 250.0);  // the view itself stays
     EXPECT_EQ(app.bottom_tab, BottomTab::results);
@@ -277,12 +277,23 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
     ASSERT_TRUE(dialog && dialog->Active);
     EXPECT_EQ(std::string(dialog->Name), "Unsaved changes###quillbeam_unsaved_changes");
 
-    // Save is greyed for a project without a file: a click on it does nothing.
+    // Save for a project without a file asks for one; cancelling that dialog drops the
+    // pending Quit and changes nothing else.
+    std::vector<FileDialogRequest> asked_for;
+    app.file_chooser = [&](const FileDialogRequest& request) -> DialogAnswer {
+        asked_for.push_back(request);
+        return DialogCancelled{};
+    };
     const float save = caption_width("save", "Save");
-    click_dialog(app, "###quillbeam_unsaved_changes", save / 2.0f);
-    EXPECT_EQ(app.pending_file_action, FileAction::quit);
+    Frame not_saved = click_dialog(app, "###quillbeam_unsaved_changes", save / 2.0f);
+    ASSERT_EQ(asked_for.size(), 1u);
+    EXPECT_EQ(asked_for[0], (FileDialogRequest{FileDialogMode::save, "Quillbeam project", "json", "Hall.json"}));
+    EXPECT_FALSE(app.pending_file_action.has_value());
+    EXPECT_FALSE(not_saved.close_window);
+    EXPECT_TRUE(has_unsaved_changes(app));
 
-    // Cancel drops the pending Quit and the window stays.
+    // Asked again; Cancel drops the pending Quit and the window stays.
+    EXPECT_TRUE(run_frame(app, true).cancel_close);
     const float gap = ImGui::GetStyle().ItemSpacing.x;
     const float cancel = caption_width("x", "Cancel");
     Frame cancelled = click_dialog(app, "###quillbeam_unsaved_changes", save + gap + cancel / 2.0f);
@@ -330,7 +341,7 @@ TEST_F(Startup, SaveInTheUnsavedChangesDialogWritesTheFileThenRunsTheAction) {
     App other = open_at_start(project_file("hall.json", core::new_project("Hall")));
     other.document.path = blocked;
     other.document.project.name = "Hall 2";
-    EXPECT_FALSE(save_to_path(other, blocked));
+    EXPECT_FALSE(save_to_path(other, blocked, 0.0));
     EXPECT_EQ(other.document.path, std::optional<fs::path>(blocked));
     EXPECT_TRUE(has_unsaved_changes(other));
     ASSERT_TRUE(other.error_text.has_value());
