@@ -77,9 +77,7 @@ void open_project_path(App& app, const std::filesystem::path& path) {
                               {"members", static_cast<std::int64_t>(model.members.size())}}));
     const auto findings = core::validate_model(model);
     for (const auto& finding : findings)
-        push_message(app.messages, finding_line(finding),
-                     finding.severity == core::Severity::Error ? MessageSeverity::error
-                                                               : MessageSeverity::warning);
+        push_message(app.messages, finding_line(finding), finding_severity(finding));
     if (findings.empty()) push_info(app.messages, translate("file-validation-clean"));
     replace_document(app, std::move(document));
 
