@@ -89,7 +89,7 @@ AutoSolveReport advance_auto_solve(AutoSolveState& state, bool& auto_solve, cons
     if (!state.channels) {
         auto [job_sender, job_receiver] = make_channel<SolveJob>();
         auto [reply_sender, reply_receiver] = make_channel<SolveReply>();
-        if (!launch(std::move(job_receiver), std::move(reply_sender))) {
+        if (!launch || !launch(std::move(job_receiver), std::move(reply_sender))) {
             auto_solve = false;
             report.unavailable = true;
             return report;
