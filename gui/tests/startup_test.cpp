@@ -2,6 +2,7 @@
 // write, and the unsaved-changes and error dialogs the frame update shows.
 
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/fixture_models.hpp"
 
 
 #include "core/src/model/diagnostics.hpp"
@@ -31,24 +32,10 @@ core::Project faulty_bay() {
     return project;
 }
 
-// A fixed cantilever of 3 m with a tip load: nothing for validation to find.
+// A fixed cantilever: nothing for validation to find.
 core::Project clean_cantilever() {
     core::Project project = core::new_project("Cantilever");
-    auto& model = project.model;
-    EXPECT_TRUE(core::add_node(model, {.id = 1, .x = 0.0, .y = 0.0}));
-    EXPECT_TRUE(core::add_node(model, {.id = 2, .x = 3.0, .y = 0.0}));
-    EXPECT_TRUE(core::add_material(model, {.id = 1, .name = "S235", .young_modulus = 210e9,
-                                           .poisson_ratio = 0.3, .density = 7850.0}));
-    core::Section section;
-    section.id = 1;
-    section.name = "R";
-    section.shape = core::RectangularShape{.width = 0.2, .height = 0.3};
-    EXPECT_TRUE(core::add_section(model, section));
-    EXPECT_TRUE(core::add_member(model, {.id = 1, .start_node = 1, .end_node = 2, .material_id = 1,
-                                         .section_id = 1}));
-    core::set_support(model, 1, {.ux = true, .uy = true, .rz = true});
-    EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "G"}));
-    EXPECT_TRUE(core::add_nodal_load(model, {.id = 1, .load_case_id = 1, .node_id = 2, .fy = -1000.0}));
+    project.model = quillbeam::gui::testing::cantilever_model();
     return project;
 }
 
@@ -239,7 +226,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     app.selection.items = {{SelectionKind::node, 1}};
     app.stage = Stage::results;
     app.editors.material = 0;
-    app.outcome = {AnalysisOutcome::Kind::results, 0};
+    app.outcome = AnalysisSolved{{}, 0};
     app.canvas.grid_origin_x = 2.0;
     app.canvas.scale = 250.0;
     app.bottom_tab = BottomTab::results;
@@ -250,7 +237,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     EXPECT_TRUE(app.selection.items.empty());
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());
-    EXPECT_EQ(app.outcome.kind, AnalysisOutcome::Kind::none);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.outcome));
     EXPECT_EQ(app.canvas.grid_origin_x, 0.0);
     EXPECT_EQ(app.canvas.scale, 250.0);  // the view itself stays
     EXPECT_EQ(app.bottom_tab, BottomTab::results);
@@ -270,12 +257,22 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
     ASSERT_TRUE(dialog && dialog->Active);
     EXPECT_EQ(std::string(dialog->Name), "Unsaved changes###quillbeam_unsaved_changes");
 
-    // Save is greyed for a project without a file: a click on it does nothing.
-    click_dialog(app, "Save");
-    EXPECT_FALSE(widget("Save").state.enabled);
-    EXPECT_EQ(app.pending_file_action, FileAction::quit);
+    // Save for a project without a file asks for one; cancelling that dialog drops the
+    // pending Quit and changes nothing else.
+    std::vector<FileDialogRequest> asked_for;
+    app.file_chooser = [&](const FileDialogRequest& request) -> DialogAnswer {
+        asked_for.push_back(request);
+        return DialogCancelled{};
+    };
+    Frame not_saved = click_dialog(app, "Save");
+    ASSERT_EQ(asked_for.size(), 1u);
+    EXPECT_EQ(asked_for[0], (FileDialogRequest{FileDialogMode::save, "Quillbeam project", "json", "Hall.json"}));
+    EXPECT_FALSE(app.pending_file_action.has_value());
+    EXPECT_FALSE(not_saved.close_window);
+    EXPECT_TRUE(has_unsaved_changes(app));
 
-    // Cancel drops the pending Quit and the window stays.
+    // Asked again; Cancel drops the pending Quit and the window stays.
+    EXPECT_TRUE(run_frame(app, true).cancel_close);
     Frame cancelled = click_dialog(app, "Cancel");
     EXPECT_FALSE(app.pending_file_action.has_value());
     EXPECT_FALSE(cancelled.close_window);
@@ -317,7 +314,7 @@ TEST_F(Startup, SaveInTheUnsavedChangesDialogWritesTheFileThenRunsTheAction) {
     App other = open_at_start(project_file("hall.json", core::new_project("Hall")));
     other.document.path = blocked;
     other.document.project.name = "Hall 2";
-    EXPECT_FALSE(save_to_path(other, blocked));
+    EXPECT_FALSE(save_to_path(other, blocked, 0.0));
     EXPECT_EQ(other.document.path, std::optional<fs::path>(blocked));
     EXPECT_TRUE(has_unsaved_changes(other));
     ASSERT_TRUE(other.error_text.has_value());
