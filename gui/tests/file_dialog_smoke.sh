@@ -32,10 +32,12 @@ wait_for_title() {
   done
   return 1
 }
-# The newest visible zenity window, waiting up to 20 s for one.
+# The newest visible zenity window other than $1 (if given), waiting up to 20 s for one: the
+# overwrite question opens over the file dialog, and on a loaded machine it takes a while.
 dialog_window() {
+  local other=${1:-}
   for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --class zenity 2>/dev/null | tail -n 1 || true)
+    dialog=$(xdotool search --onlyvisible --class zenity 2>/dev/null | grep -vx "${other:-none}" | tail -n 1 || true)
     [[ -n "$dialog" ]] && return 0
     sleep 0.2
   done
@@ -55,6 +57,8 @@ save_as_hall() {
 }
 
 cd "$work"
+# The virtual X server has no session bus: GTK's accessibility bridge would wait for one.
+export NO_AT_BRIDGE=1 GTK_A11Y=none
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 wait_for_title 'Untitled — Quillbeam' || fail "no window"
@@ -71,10 +75,12 @@ sleep 1.5
 dialog_window || fail "hall.json exists, but the dialog was not asked again"
 [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
-xdotool windowfocus --sync "$dialog"
-xdotool key Return  # the whole name, offered
-sleep 1.5
-dialog_window || fail "no overwrite question"
+# OK, with the whole name as offered; clicked, since a Return may go to the file list.
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+click $((X + WIDTH - 30)) $((Y + HEIGHT - 24))
+file_dialog=$dialog
+dialog_window "$file_dialog" || fail "no overwrite question"
+sleep 4  # mapped is not yet drawn: GTK may take seconds to draw it without a session bus
 xdotool windowfocus --sync "$dialog"
 xdotool key Return  # Replace
 for _ in $(seq 1 100); do
