@@ -52,20 +52,8 @@ shift 4
 pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-window=""
-# Up to 60 s: software OpenGL on a loaded machine can take a while to show the first frame.
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.2
-done
-if [[ -z "$window" ]]; then
-  echo "no window titled '$title' appeared" >&2
-  cat "$work/out.log" "$work/err.log" >&2
-  kill "$pid" 2>/dev/null
-  exit 1
-fi
+source "$here/x_window.sh"
+window=$(wait_for_window "$pid" "^${pattern}\$" "$work") || exit 1
 xprop -id "$window" WM_CLASS WM_NAME _NET_WM_NAME >&2 || true
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then
   sleep 1
