@@ -194,6 +194,7 @@ core::ModelResult<core::Id> combined_load_case(core::Model& working, core::Id co
     core::LoadCase combined;
     combined.id = core::next_load_case_id(working);
     combined.name = fmt::format("{} (combined)", combination.name);
+    combined.category = std::nullopt;
     combined.active = true;
     combined.include_self_weight = false;
     combined.gravity = core::Gravity{0.0, 0.0};

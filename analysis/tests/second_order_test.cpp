@@ -130,6 +130,7 @@ TEST(CombinedLoadCase, FactoredLoadsOfEveryTerm) {
     ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
     const core::Id dead = b.load_case(true);
     b.model.load_cases.at(dead).gravity = {0.5, -10.0};
+    b.model.load_cases.at(dead).category = core::LoadCategory::dead;
     b.model.load_cases.at(dead).sway_imperfection = 0.01;
     b.model.load_cases.at(dead).support_displacements[1] = {0.001, -0.002, 0.0};
     b.nodal_load(dead, 2, 1e3, -2e3, 300.0);
@@ -156,6 +157,7 @@ TEST(CombinedLoadCase, FactoredLoadsOfEveryTerm) {
     const core::LoadCase& c = b.model.load_cases.at(*id);
     EXPECT_EQ(c.name, "ULS 1 (combined)");
     EXPECT_EQ(c.description, "");
+    EXPECT_EQ(c.category, std::nullopt);
     EXPECT_TRUE(c.active);
     EXPECT_TRUE(c.include_self_weight);
     EXPECT_DOUBLE_EQ(c.gravity.gx, 1.35 * 0.5);

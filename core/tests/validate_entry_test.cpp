@@ -13,12 +13,12 @@ namespace {
 using namespace testing;
 using C = DiagnosticCode;
 
-TEST(ValidateModel, SortsAcrossStepsAndNeverDeduplicates) {
+TEST(ValidateModel, SortsAcrossChecksAndNeverDeduplicates) {
     Model model = cantilever();
-    model.analysis.residual_tolerance = 2.0;   // FEM004, no subject, step 10
-    model.materials[1].young_modulus = -1.0;   // FEM004 material, step 2
-    model.members[1].bow_imperfection = nan;   // FEM005 member, step 11
-    model.nodes[2].y = nan;                    // FEM005 node, step 6
+    model.analysis.residual_tolerance = 2.0;   // FEM004, no subject, analysis settings
+    model.materials[1].young_modulus = -1.0;   // FEM004 material, materials
+    model.members[1].bow_imperfection = nan;   // FEM005 member, imperfections
+    model.nodes[2].y = nan;                    // FEM005 node, structure
     put_member(model, 2, 1, 2);                // FEM104 twice
     put_member(model, 3, 2, 1);
     expect_findings(

@@ -3,13 +3,13 @@
 // over the canvas: whole frames of draw_canvas at the fitted full view and zoomed in 8 times,
 // the frame's node screen points, and the Select tool's hover pick over the whole model.
 // Each benchmark reports the allocations through operator new per frame or pick
-// (allocation_count.hpp) in the steady state, after the first frames.
+// (allocations.hpp) in the steady state, after the first frames.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include "fem/tests/fixtures.hpp"
-#include "gui/bench/allocation_count.hpp"
+#include "gui/bench/allocations.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/viewport/frame.hpp"

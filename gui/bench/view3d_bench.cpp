@@ -3,10 +3,8 @@
 // outlines, walking every face and edge line of it as the painter does, the hover pick over
 // the whole scene, and the joint trimming at growing sizes.
 //
-// Allocations are counted through the global operator new of this program
-// (allocation_count.hpp), so the pick's counter shows whether it allocates. Peak memory is
-// the process's resident high-water mark: run one benchmark alone (--benchmark_filter) to
-// read it for that benchmark.
+// The pick's counter shows whether it allocates. Peak memory is the process's resident high-water mark:
+// run one benchmark alone (--benchmark_filter) to read it for that benchmark.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,7 +13,7 @@
 #include <vector>
 
 #include "fem/tests/fixtures.hpp"
-#include "gui/bench/allocation_count.hpp"
+#include "gui/bench/allocations.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 #include "gui/src/viewport3d/joints.hpp"
@@ -140,4 +138,3 @@ BENCHMARK(BM_TrimJoints)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmar
 }  // namespace
 }  // namespace quillbeam::gui
 
-BENCHMARK_MAIN();

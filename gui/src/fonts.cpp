@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/src/assets.hpp"
+#include "gui/src/context_store.hpp"
 #include "gui/src/icons/icon.hpp"
 
 namespace quillbeam::gui {
@@ -121,16 +122,33 @@ Fonts setup_fonts(ImGuiIO& io) {
 }
 
 ImFont* ui_font(FontFace face, float size_px) {
+    // Painters ask once per text, thousands of times a frame: the answers for whole pixel
+    // sizes are kept until the atlas changes.
+    struct FontCache {
+        const ImFontAtlas* atlas = nullptr;
+        int font_count = 0;
+        std::array<ImFont*, 3 * 64> fonts{};
+    };
+    const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    FontCache& cache = context_value<FontCache>();
+    if (cache.atlas != atlas || cache.font_count != atlas->Fonts.Size) cache = {atlas, atlas->Fonts.Size, {}};
+    const bool cached = size_px >= 0.0f && size_px < 64.0f && size_px == std::floor(size_px);
+    ImFont** slot = cached ? &cache.fonts[static_cast<std::size_t>(face) * 64 + static_cast<std::size_t>(size_px)]
+                           : nullptr;
+    if (slot && *slot) return *slot;
+
     char prefix[40];
     std::snprintf(prefix, sizeof prefix, "quillbeam-%s-", face_name(face));
     const std::size_t prefix_length = std::char_traits<char>::length(prefix);
     ImFont* best = nullptr;
-    for (ImFont* font : ImGui::GetIO().Fonts->Fonts) {
+    for (ImFont* font : atlas->Fonts) {
         if (!font->ConfigData || std::char_traits<char>::compare(font->ConfigData->Name, prefix, prefix_length) != 0)
             continue;
         if (!best || std::abs(font->FontSize - size_px) < std::abs(best->FontSize - size_px)) best = font;
     }
-    return best ? best : ImGui::GetFont();
+    if (!best) return ImGui::GetFont();  // not kept: the current font changes with PushFont
+    if (slot) *slot = best;
+    return best;
 }
 
 }  // namespace quillbeam::gui

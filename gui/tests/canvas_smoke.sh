@@ -22,14 +22,12 @@ QUILLBEAM_CONFIG_DIR="$work/config-$theme" LIBGL_ALWAYS_SOFTWARE=1 \
   "$program" "$work/portal_frame.json" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
 source "$here/x_window.sh"
-window=$(wait_for_window "$pid" '^Portal \(portal_frame\.json\) — Quillbeam$' "$work") || exit 1
+window=$(require_window '^Portal \(portal_frame\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 # The pointer stays off the canvas, so no hover highlight changes the colours counted.
 xdotool mousemove --window "$window" 5 5 2>/dev/null || true
 sleep 1.5
 xwd -id "$window" -silent | convert xwd:- "$work/shot-$theme.png"
-python3 "$here/wm_close.py" "$window"
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then kill "$pid"; echo "the program did not exit" >&2; exit 1; fi
+close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err.log" >&2; exit 1; }
 INNER
 

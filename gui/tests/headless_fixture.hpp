@@ -51,10 +51,12 @@ protected:
         set_language(UiLanguage::english);
     }
 
+    // The atlas as one byte per pixel: enough to lay out and draw text, and no colour copy of
+    // the large atlas of all the baked sizes.
     static void build_font_atlas() {
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
     }
 
     // The styled widget of the last frame with this caption (or with this text after an

@@ -238,6 +238,27 @@ TEST_F(SettingsSave, ATemporaryNameInUseIsSkipped) {
     EXPECT_EQ(parsed(read_file(file())), settings);
 }
 
+// A settings file kept elsewhere behind a link, readable by its owner only, stays so.
+TEST_F(SettingsSave, LinkedPrivateFileKeepsLinkAndMode) {
+    const fs::path elsewhere = folder_ / "dotfiles" / "quillbeam.json";
+    fs::create_directories(elsewhere.parent_path());
+    fs::create_directories(file().parent_path());
+    std::ofstream(elsewhere) << "{}";
+    const auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(elsewhere, owner_only);
+    fs::create_symlink(elsewhere, file());
+    AppSettings settings, saved;
+    settings.theme = ThemePreference::light;
+    MessagesLog log;
+    save_settings(settings, saved, log);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(read_file(elsewhere), app_settings_json(settings));
+    EXPECT_EQ(fs::status(elsewhere).permissions(), owner_only);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file().parent_path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(SettingsSave, FailuresAreWarningsAndTheSavedCopyStays) {
     AppSettings settings, saved;
     settings.language = UiLanguage::german;

@@ -53,21 +53,15 @@ pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
 source "$here/x_window.sh"
-window=$(wait_for_window "$pid" "^${pattern}\$" "$work") || exit 1
+window=$(require_window "^${pattern}\$" "$pid" "$work/out.log" "$work/err.log") || exit 1
 xprop -id "$window" WM_CLASS WM_NAME _NET_WM_NAME >&2 || true
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then
   sleep 1
   xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true
 fi
 # WM_DELETE_WINDOW, as a window manager sends it for the close button.
-python3 "$here/wm_close.py" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! close_and_wait "$window" "$pid"; then
   echo "the program did not exit after the close request" >&2
-  kill "$pid"
   exit 1
 fi
 wait "$pid"

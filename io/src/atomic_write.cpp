@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -16,6 +17,9 @@ namespace {
 std::atomic<std::uint64_t> temporary_file_counter{0};
 
 constexpr std::uint32_t max_attempts = 64;
+
+// The links followed at most, as the kernel's own limit on one path.
+constexpr int max_link_hops = 40;
 
 // The last component of `target`, ignoring trailing separators and "." components; empty
 // when the path names no file (empty, a root, or ending in "..").
@@ -52,33 +56,72 @@ void discard(int fd, const std::filesystem::path& path) {
     ::unlink(path.c_str());
 }
 
-}  // namespace
-
-std::string temporary_file_name(std::string_view file_name, std::uint64_t pid,
-                                std::uint64_t counter) {
-    return fmt::format(".{}.{}-{}.tmp", replace_invalid_utf8(file_name), pid, counter);
+std::unexpected<AtomicWriteFailure> failed(AtomicWriteStep step, const std::filesystem::path& path,
+                                           IoError error) {
+    return std::unexpected(AtomicWriteFailure{step, path, std::move(error)});
 }
 
-std::uint64_t next_temporary_file_counter() { return temporary_file_counter.load(); }
+// The file that writing to `target` replaces: `target` itself unless its last component is a
+// symbolic link, else what the chain of links finally names (which need not exist). A
+// relative link is read against the folder of the link.
+std::expected<std::filesystem::path, AtomicWriteFailure> file_replaced(
+    const std::filesystem::path& target) {
+    std::filesystem::path path = target;
+    for (int hops = 0;; ++hops) {
+        // Without the trailing separators: lstat would follow a link named "link/".
+        std::string text = path.native();
+        while (text.size() > 1 && text.back() == '/') text.pop_back();
+        struct stat status {};
+        if (::lstat(text.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        if (hops == max_link_hops) {
+            return failed(AtomicWriteStep::follow_links, target, io_error_from_errno(ELOOP));
+        }
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(text, error);
+        if (error) return failed(AtomicWriteStep::follow_links, text, io_error_from_errno(error.value()));
+        const std::size_t slash = text.rfind('/');
+        path = link.is_absolute() || slash == std::string::npos
+                   ? link
+                   : std::filesystem::path(text.substr(0, slash + 1)) / link;
+    }
+}
 
-std::expected<void, AtomicWriteFailure> atomic_write_named(const std::filesystem::path& target,
-                                                           std::string_view bytes,
-                                                           const TemporaryNames& names) {
-    auto failed = [](AtomicWriteStep step, const std::filesystem::path& path, IoError error) {
-        return std::unexpected(AtomicWriteFailure{step, path, std::move(error)});
-    };
+// Gives the new file the permission bits of the file it replaces, and its owner and group as
+// far as this process may set them (the group alone when only that is allowed). The owner is
+// set first because a change of owner clears the set-user-id and set-group-id bits. When the
+// group cannot be kept, the group bits become the bits for others, so that the group the file
+// now has gains nothing. Failures are ignored: the file keeps its owner-only creation mode.
+void take_over_permissions(int fd, const struct stat& replaced) {
+    mode_t mode = replaced.st_mode & 07777;
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+        mode = (mode & ~static_cast<mode_t>(S_IRWXG | S_ISGID)) | ((mode & S_IRWXO) << 3);
+    }
+    ::fchmod(fd, mode);
+}
+
+// The write itself, to the file `replaced` (no link is followed here).
+std::expected<void, AtomicWriteFailure> write_replacing(const std::filesystem::path& replaced,
+                                                        std::string_view bytes,
+                                                        const TemporaryNames& names) {
+    struct stat existing {};
+    const bool keeps_permissions = ::stat(replaced.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    // Until it takes the replaced file's mode, the temporary file is readable by its owner only,
+    // so the bytes of a private file are never open to others.
+    const mode_t creation_mode = keeps_permissions ? 0600 : 0666;
     std::filesystem::path temporary;
     int fd = -1;
     for (std::uint32_t attempt = 0;; ++attempt) {
         const auto name = names(attempt);
         if (!name) {
-            return failed(AtomicWriteStep::names_exhausted, target, io_error_from_errno(EEXIST));
+            return failed(AtomicWriteStep::names_exhausted, replaced, io_error_from_errno(EEXIST));
         }
-        temporary = temporary_path(target, *name);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = temporary_path(replaced, *name);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creation_mode);
         if (fd >= 0) break;
         if (errno != EEXIST) return failed(AtomicWriteStep::create_temporary, temporary, last_os_error());
     }
+    if (keeps_permissions) take_over_permissions(fd, existing);
 
     auto write_failed = [&](int open_fd, IoError error) {
         discard(open_fd, temporary);
@@ -99,17 +142,36 @@ std::expected<void, AtomicWriteFailure> atomic_write_named(const std::filesystem
     if (::fsync(fd) != 0) return write_failed(fd, last_os_error());
     // A failed close can report a write that did not reach the file: it fails the save too.
     if (::close(fd) != 0) return write_failed(-1, last_os_error());
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::rename(temporary.c_str(), replaced.c_str()) != 0) {
         const IoError error = last_os_error();
         discard(-1, temporary);
-        return failed(AtomicWriteStep::replace_target, target, error);
+        return failed(AtomicWriteStep::replace_target, replaced, error);
     }
     return {};
 }
 
+}  // namespace
+
+std::string temporary_file_name(std::string_view file_name, std::uint64_t pid,
+                                std::uint64_t counter) {
+    return fmt::format(".{}.{}-{}.tmp", replace_invalid_utf8(file_name), pid, counter);
+}
+
+std::uint64_t next_temporary_file_counter() { return temporary_file_counter.load(); }
+
+std::expected<void, AtomicWriteFailure> atomic_write_named(const std::filesystem::path& target,
+                                                           std::string_view bytes,
+                                                           const TemporaryNames& names) {
+    auto replaced = file_replaced(target);
+    if (!replaced) return std::unexpected(std::move(replaced.error()));
+    return write_replacing(*replaced, bytes, names);
+}
+
 std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
                                           std::string_view bytes) {
-    const std::string name = file_name_of(target);
+    auto replaced = file_replaced(target);
+    if (!replaced) return std::unexpected(std::move(replaced.error().error));
+    const std::string name = file_name_of(*replaced);
     if (name.empty()) {
         return std::unexpected(IoError{IoErrorKind::invalid_input, 0, "path does not name a file"});
     }
@@ -119,7 +181,7 @@ std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
         const std::uint64_t counter = temporary_file_counter.fetch_add(1, std::memory_order_seq_cst);
         return temporary_file_name(name, pid, counter);
     };
-    if (auto written = atomic_write_named(target, bytes, names); !written) {
+    if (auto written = write_replacing(*replaced, bytes, names); !written) {
         return std::unexpected(std::move(written.error().error));
     }
     return {};

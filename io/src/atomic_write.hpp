@@ -8,6 +8,12 @@
 // ill-formed UTF-8 replaced by U+FFFD), the counter being one process-wide value taken
 // atomically for every attempt; a name that exists already is skipped for the next value,
 // at most 64 attempts per call. Missing folders are not created. Any thread may call it.
+//
+// A target that exists keeps its permission bits, and its owner and group where the process
+// may set them: the temporary file takes them before the rename. A target path that is a
+// symbolic link (or a chain of them, at most 40) is followed once, before the temporary file
+// is created, to the path it finally names; that file is replaced in its own folder and the
+// links stay as they are. A dangling link is written through: its target path is created.
 
 #include <cstdint>
 #include <expected>
@@ -25,13 +31,15 @@ std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
                                           std::string_view bytes);
 
 // The same write with the caller's temporary names, for files whose temporary names are
-// fixed by their own format. `names` gives the file name of attempt 0, 1, … (in the target's
-// folder), or none when the attempts are used up; a name that exists is skipped for the next.
+// fixed by their own format. `names` gives the file name of attempt 0, 1, … (in the folder of
+// the file replaced), or none when the attempts are used up; a name that exists is skipped for
+// the next.
 enum class AtomicWriteStep : std::uint8_t {
+    follow_links,      // reading a symbolic link or too long a chain; `path` is the link
     create_temporary,  // `path` is the temporary file
-    names_exhausted,   // every name offered exists; `path` is the target
+    names_exhausted,   // every name offered exists; `path` is the file replaced
     write_temporary,   // writing, flushing or closing; `path` is the temporary file
-    replace_target,    // the rename; `path` is the target
+    replace_target,    // the rename; `path` is the file replaced
 };
 struct AtomicWriteFailure {
     AtomicWriteStep step = AtomicWriteStep::create_temporary;

@@ -2,13 +2,17 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "io/src/atomic_write.hpp"
@@ -17,6 +21,21 @@ namespace quillbeam::io {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A write of 1000 bytes under a file-size limit of 16 bytes, so that it fails part-way.
+std::expected<void, IoError> write_beyond_size_limit(const fs::path& target) {
+    rlimit old{};
+    if (::getrlimit(RLIMIT_FSIZE, &old) != 0) return std::unexpected(io_error_from_errno(errno));
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 16;
+    auto result = ::setrlimit(RLIMIT_FSIZE, &small) == 0
+                      ? atomic_write(target, std::string(1000, 'y'))
+                      : std::unexpected(io_error_from_errno(errno));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    return result;
+}
 
 class AtomicWrite : public ::testing::Test {
 protected:
@@ -123,36 +142,197 @@ TEST_F(AtomicWrite, FailedRenameLeavesTargetAndNoTemporary) {
     EXPECT_EQ(read(target / "inside"), "kept");
 }
 
-// A file-size limit makes the write itself fail part-way.
 TEST_F(AtomicWrite, FailedWriteLeavesTargetAndNoTemporary) {
     const fs::path target = folder_ / "house.json";
     put(target, "kept");
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto result = atomic_write(target, std::string(1000, 'y'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, old_handler);
+    const auto result = write_beyond_size_limit(target);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().os_error, EFBIG);
     EXPECT_EQ(read(target), "kept");
     EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
 }
 
+// Runs `body` in a forked child without root's right to ignore file permissions: as root the
+// child first becomes the unprivileged user 65534 (nobody). `body` returns the child's exit
+// status; a failure to drop the privileges exits with `cannot_drop`.
+constexpr int cannot_drop = 100;
+int exit_status_unprivileged(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const uid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                ::_exit(cannot_drop);
+            }
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(AtomicWrite, ReadOnlyFolder) {
     const fs::path target = folder_ / "house.json";
     put(target, "kept");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder_.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "the permission check does not apply to this user (root)";
-    }
-    const auto result = atomic_write(target, "new");
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().kind, IoErrorKind::permission_denied);
+    // Readable and searchable by everyone, writable by no one.
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+    enum : int { refused = 0, written = 1, other_error = 2, folder_writable = 3 };
+    const int status = exit_status_unprivileged([&] {
+        if (::access(folder_.c_str(), W_OK) == 0) return int{folder_writable};
+        const auto result = atomic_write(target, "new");
+        if (result) return int{written};
+        return result.error().kind == IoErrorKind::permission_denied ? int{refused} : int{other_error};
+    });
+    ASSERT_NE(status, cannot_drop) << "could not drop to an unprivileged user";
+    EXPECT_EQ(status, refused);
     EXPECT_EQ(read(target), "kept");
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
+}
+
+fs::perms mode_of(const fs::path& path) { return fs::status(path).permissions(); }
+
+TEST_F(AtomicWrite, ReplacedFileKeepsItsMode) {
+    const fs::perms private_modes[] = {
+        fs::perms::owner_read | fs::perms::owner_write,                           // 0600
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,  // 0640
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write,  // 0460
+        fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all,      // 0777
+    };
+    const fs::path target = folder_ / "house.json";
+    for (const fs::perms mode : private_modes) {
+        put(target, "old");
+        fs::permissions(target, mode);
+        ASSERT_TRUE(atomic_write(target, "new"));
+        EXPECT_EQ(read(target), "new");
+        EXPECT_EQ(mode_of(target), mode) << static_cast<unsigned>(mode);
+        fs::remove(target);
+    }
+    // A new file takes the process's default mode.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_TRUE(atomic_write(target, "new"));
+    EXPECT_EQ(static_cast<mode_t>(mode_of(target)), 0666 & ~mask);
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
+}
+
+// As root the owner and group are kept. A user who may not give the file back to its owner
+// and group still saves it, as its own file; its own group gets no more than others had.
+TEST_F(AtomicWrite, ReplacedFileKeepsItsOwnerWhereAllowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    const fs::path target = folder_ / "house.json";
+    put(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(atomic_write(target, "new"));
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+    // Owned by root in a folder everyone may write to: the unprivileged save replaces it.
+    ASSERT_EQ(::chown(target.c_str(), 0, 0), 0);
+    fs::permissions(folder_, fs::perms::all);
+    const int saved = exit_status_unprivileged([&] { return atomic_write(target, "mine") ? 0 : 1; });
+    ASSERT_NE(saved, cannot_drop);
+    EXPECT_EQ(saved, 0);
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(read(target), "mine");
+}
+
+// Symbolic links: the folder holds `real/` with the file and `links/` with the links to it.
+class AtomicWriteThroughLinks : public AtomicWrite {
+protected:
+    void SetUp() override {
+        AtomicWrite::SetUp();
+        real_ = folder_ / "real";
+        links_ = folder_ / "links";
+        fs::create_directory(real_);
+        fs::create_directory(links_);
+    }
+    static std::vector<std::string> names_in(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path real_;
+    fs::path links_;
+};
+
+TEST_F(AtomicWriteThroughLinks, LinkStaysAndItsFileGetsTheBytes) {
+    const fs::path file = real_ / "house.json";
+    const fs::path link = links_ / "house.json";
+    for (const fs::path& pointing_to : {fs::path("../real/house.json"), file}) {
+        put(file, "old");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink(pointing_to, link);
+        ASSERT_TRUE(atomic_write(link, "new")) << pointing_to;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), pointing_to);
+        EXPECT_EQ(read(file), "new");
+        EXPECT_EQ(mode_of(file), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(names_in(real_), std::vector<std::string>{"house.json"});
+        EXPECT_EQ(names_in(links_), std::vector<std::string>{"house.json"});
+        fs::remove(link);
+    }
+}
+
+// links/first -> second (relative, same folder) -> real/house.json (absolute).
+TEST_F(AtomicWriteThroughLinks, ChainOfTwoLinks) {
+    const fs::path file = real_ / "house.json";
+    put(file, "old");
+    fs::create_symlink(file, links_ / "second");
+    fs::create_symlink("second", links_ / "first");
+    auto named = [](std::uint32_t attempt) -> std::optional<std::string> {
+        return attempt == 0 ? std::optional<std::string>(".house.tmp") : std::nullopt;
+    };
+    ASSERT_TRUE(atomic_write_named(links_ / "first", "new", named));
+    EXPECT_EQ(read(file), "new");
+    EXPECT_EQ(fs::read_symlink(links_ / "first"), "second");
+    EXPECT_EQ(fs::read_symlink(links_ / "second"), file);
+    EXPECT_EQ(names_in(real_), std::vector<std::string>{"house.json"});
+    EXPECT_EQ(names_in(links_), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(AtomicWriteThroughLinks, DanglingLinkCreatesItsTarget) {
+    const fs::path link = links_ / "house.json";
+    fs::create_symlink("../real/new.json", link);
+    ASSERT_TRUE(atomic_write(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(read(real_ / "new.json"), "new");
+    EXPECT_EQ(names_in(real_), std::vector<std::string>{"new.json"});
+}
+
+TEST_F(AtomicWriteThroughLinks, FailedWriteLeavesLinkAndFileAndNoTemporary) {
+    const fs::path file = real_ / "house.json";
+    const fs::path link = links_ / "house.json";
+    put(file, "kept");
+    fs::create_symlink(file, link);
+    const auto result = write_beyond_size_limit(link);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().os_error, EFBIG);
+    EXPECT_EQ(fs::read_symlink(link), file);
+    EXPECT_EQ(read(file), "kept");
+    EXPECT_EQ(names_in(real_), std::vector<std::string>{"house.json"});
+    EXPECT_EQ(names_in(links_), std::vector<std::string>{"house.json"});
+}
+
+// Links that lead back to themselves fail as opening them would, and nothing is created.
+TEST_F(AtomicWriteThroughLinks, LinkLoopFails) {
+    fs::create_symlink("b", links_ / "a");
+    fs::create_symlink("a", links_ / "b");
+    const auto result = atomic_write(links_ / "a", "new");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().os_error, ELOOP);
+    EXPECT_EQ(names_in(links_), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(names_in(real_).empty());
 }
 
 TEST_F(AtomicWrite, ThreadsWriteSideBySide) {

@@ -100,7 +100,8 @@ TEST(ProjectFile, SmallProjectIsWrittenByteForByte) {
                                                    .material_id = 1, .section_id = 1,
                                                    .releases = core::EndReleases{.end_moment = true}}));
     core::set_support(m, 1, core::Support{true, true, false, {}, 0.0});
-    testing::must(core::add_load_case(m, core::LoadCase{.id = 1, .name = "G", .gravity = {0.0, -9.81}}));
+    testing::must(core::add_load_case(m, core::LoadCase{.id = 1, .name = "G", .category = core::LoadCategory::dead,
+                                                               .gravity = {0.0, -9.81}}));
     testing::must(core::add_nodal_load(m, core::NodalLoad{1, 1, 2, 0.0, -1500.0, 0.0}));
     testing::must(core::add_combination(m, core::LoadCombination{1, "ULS", "", {{1, 1.35}}, 0.0}));
     p.pinned_results = {core::ResultPin::reaction, core::ResultPin::moment};
@@ -459,6 +460,7 @@ TEST(ProjectFile, LenientFormsLoad) {
     EXPECT_EQ(m.load_cases.at(1).category, core::LoadCategory::live);
     EXPECT_EQ(m.load_cases.at(1).gravity, (core::Gravity{0.0, -9.80665}));
     EXPECT_FALSE(m.load_cases.at(2).active);
+    EXPECT_EQ(m.load_cases.at(2).category, std::nullopt);  // null in the array form
     EXPECT_EQ(m.nodal_loads.at(1).fx, 1000.0);
     EXPECT_EQ(std::get<core::ConcentratedForceLoad>(m.member_loads.at(1).kind),
               (core::ConcentratedForceLoad{1, 2, 3}));
@@ -622,6 +624,21 @@ TEST_F(ProjectFileOnDisk, WriteThenReadGivesTheSameProject) {
     back->model.revision = p.model.revision;
     EXPECT_EQ(*back, p);
     EXPECT_EQ(entries(), 1u);
+}
+
+// A project opened through a link is saved into the file the link names, with its mode.
+TEST_F(ProjectFileOnDisk, SaveThroughLinkKeepsLinkAndMode) {
+    const fs::path file = dir_ / "hall.json";
+    const fs::path link = dir_ / "current.json";
+    put(file, "old bytes");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("hall.json", link);
+    const core::Project p = testing::full_project();
+    ASSERT_TRUE(write_project_file(link, p));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(file), *project_to_json(p));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), 2u);
 }
 
 TEST_F(ProjectFileOnDisk, FailedSaveLeavesTheFileUnchanged) {

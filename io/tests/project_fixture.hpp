@@ -108,6 +108,7 @@ inline core::Project full_project() {
                                    .gravity = Gravity{0.0, -9.81}, .sway_imperfection = -0.0}));
     must(add_load_case(m, LoadCase{.id = 4, .name = "Live", .category = LoadCategory::live}));
     must(add_load_case(m, LoadCase{.id = 5, .name = "Other", .category = LoadCategory::custom}));
+    must(add_load_case(m, LoadCase{.id = 6, .name = "Unsorted"}));  // no category
 
     must(add_nodal_load(m, NodalLoad{1, 1, 3, 1000.0, -1500.0, 0.0}));
     must(add_nodal_load(m, NodalLoad{2, 2, 2, 2.5e20, -0.0, 12.5}));

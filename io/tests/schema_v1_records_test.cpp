@@ -23,10 +23,11 @@ TEST(SchemaV1Records, OmissionRules) {
          "{\n  \"node_id\": 3,\n  \"ux\": false,\n  \"uy\": false,\n  \"rz\": false,\n  \"springs\": [\n"
          "    -0.0,\n    0.0,\n    0.0\n  ],\n  \"angle\": -0.0\n}"},
         {json::write_text(*load_case_to_v1(core::LoadCase{.id = 1, .name = "G", .gravity = {-0.0, -9.80665}})),
-         "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"category\": \"dead\",\n  \"active\": true,\n"
+         "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"active\": true,\n"
          "  \"gravity\": [\n    -0.0,\n    -9.80665\n  ]\n}"},
-        {json::write_text(*load_case_to_v1(core::LoadCase{.id = 1, .name = "G", .sway_imperfection = -0.0})),
-         "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"category\": \"dead\",\n  \"active\": true,\n"
+        {json::write_text(*load_case_to_v1(core::LoadCase{.id = 1, .name = "G", .category = core::LoadCategory::wind,
+                                                          .sway_imperfection = -0.0})),
+         "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"category\": \"wind\",\n  \"active\": true,\n"
          "  \"sway_imperfection\": -0.0\n}"},
         {json::write_text(*member_to_v1(core::Member{.id = 2, .kind = core::MemberKind::truss,
                                                      .theory = core::BeamTheory::timoshenko,

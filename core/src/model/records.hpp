@@ -241,7 +241,7 @@ struct LoadCase {
     Id id = 0;
     std::string name{};
     std::string description{};
-    LoadCategory category = LoadCategory::dead;
+    std::optional<LoadCategory> category{};  // none: the case has no category
     bool active = true;
     bool include_self_weight = false;  // adds ρ·A·g of every member
     Gravity gravity{};

@@ -12,7 +12,8 @@ using namespace validation;
 
 namespace {
 
-// The checks in the order of the validation run, each appending in the order it finds.
+// The checks in the order of the validation run, each appending in the order it finds. The
+// stable sort afterwards keeps this order among findings of one code and one subject.
 void run_checks(const Model& model, Findings& out) {
     check_members(model, out);
     check_materials(model, out);

@@ -1,5 +1,5 @@
 #pragma once
-// Validation steps concerning members and member profiles.
+// Validation checks concerning members and member profiles.
 
 #include <vector>
 
@@ -8,18 +8,18 @@
 
 namespace quillbeam::core {
 
-// Step 1: missing references (FEM003), same-node members (FEM006), non-finite (FEM005) and
+// Missing references (FEM003), same-node members (FEM006), non-finite (FEM005) and
 // zero length (FEM001), slenderness (FEM102), members joining the same two nodes (FEM104).
 void check_members(const Model& model, std::vector<Diagnostic>& out);
 
-// Step 4: Timoshenko frame members whose section has no shear area (FEM004).
+// Timoshenko frame members whose section has no shear area (FEM004).
 void check_timoshenko_members(const Model& model, std::vector<Diagnostic>& out);
 
-// Step 5: options ignored on axial bars (FEM107), members that are mechanisms by themselves
+// Options ignored on axial bars (FEM107), members that are mechanisms by themselves
 // (FEM004).
 void check_axial_bars_and_mechanisms(const Model& model, std::vector<Diagnostic>& out);
 
-// Step 12: member profiles naming missing sections or materials (FEM003), members naming a
+// Member profiles naming missing sections or materials (FEM003), members naming a
 // missing profile (FEM003) or disagreeing with theirs (FEM006), built-up parts naming a
 // missing material (FEM003).
 void check_profile_references(const Model& model, std::vector<Diagnostic>& out);

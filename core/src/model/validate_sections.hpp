@@ -30,7 +30,7 @@ std::optional<std::string> validate_section(const Section& section);
 // Every problem of a material, in the order E, ν, ρ, α (possibly none).
 std::vector<std::string> material_problems(const Material& material);
 
-// Validation steps: material values (FEM004 per problem); section values and sections
+// Validation checks: material values (FEM004 per problem); section values and sections
 // without bending stiffness used by frame members (FEM004).
 void check_materials(const Model& model, std::vector<Diagnostic>& out);
 void check_sections(const Model& model, std::vector<Diagnostic>& out);

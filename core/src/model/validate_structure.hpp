@@ -1,5 +1,5 @@
 #pragma once
-// Validation steps concerning the structure itself.
+// Validation checks concerning the structure itself.
 
 #include <vector>
 
@@ -8,12 +8,12 @@
 
 namespace quillbeam::core {
 
-// Step 6: node coordinates (FEM005), supports on missing nodes (FEM003), support angles and
+// Node coordinates (FEM005), supports on missing nodes (FEM003), support angles and
 // springs (FEM005, FEM004), nodes without members (FEM101), the model without members
 // (FEM007) and parts of the structure held by no support (FEM007).
 void check_structure(const Model& model, std::vector<Diagnostic>& out);
 
-// Step 8: prescribed support displacements on missing nodes (FEM003), non-finite ones
+// Prescribed support displacements on missing nodes (FEM003), non-finite ones
 // (FEM005), and ones on degrees of freedom that are not rigidly restrained or that no
 // member provides (FEM010).
 void check_support_displacements(const Model& model, std::vector<Diagnostic>& out);

@@ -109,12 +109,12 @@ std::string window_title(const App& app) {
 void save_settings(App& app) { (void)save_settings(app.settings, app.saved_settings, app.messages); }
 
 void apply_theme_step(App& app) {
-    const AppliedTheme wanted{app.settings.appearance, app.settings.theme};
-    if (app.applied_theme == wanted) return;
+    const AppliedAppearance wanted{app.settings.appearance, app.settings.theme};
+    if (app.applied_appearance == wanted) return;
     apply_appearance(wanted.appearance);
     const bool system_dark = wanted.theme == ThemePreference::system && system_prefers_dark();
     use_dark_style(preference_is_dark(wanted.theme, system_dark));
-    app.applied_theme = wanted;
+    app.applied_appearance = wanted;
 }
 
 void App::on_exit() {

@@ -48,10 +48,10 @@ struct PanelSizes {
     float right_width = 368.0f;
 };
 
-struct AppliedTheme {
+struct AppliedAppearance {
     Appearance appearance;
     ThemePreference theme = ThemePreference::system;
-    friend bool operator==(const AppliedTheme&, const AppliedTheme&) = default;
+    friend bool operator==(const AppliedAppearance&, const AppliedAppearance&) = default;
 };
 
 struct App {
@@ -94,7 +94,7 @@ struct App {
     AppSettings settings;
     AppSettings saved_settings;
     // The appearance and theme last installed in the toolkit; none before the first frame.
-    std::optional<AppliedTheme> applied_theme;
+    std::optional<AppliedAppearance> applied_appearance;
     MessagesLog messages;
     std::string title_cache;
     Fonts fonts;

@@ -22,7 +22,8 @@ std::string with_id(std::string caption, std::string_view id) {
 }
 
 Response button(ButtonKind kind, bool enabled, std::string_view label, const FrameOptions& options) {
-    ImGui::BeginDisabled(!enabled);
+    if (enabled) return styled_frame(label, button_visuals(kind), options);
+    ImGui::BeginDisabled();
     const Response response = styled_frame(label, button_visuals(kind), options);
     ImGui::EndDisabled();
     return response;

@@ -180,7 +180,8 @@ Response number_field(std::string_view label, double& value, const NumberFieldOp
     if (caption_size.x > 0.0f)
         ImGui::RenderText(ImVec2(frame.Max.x + style.ItemInnerSpacing.x, frame.Min.y + style.FramePadding.y),
                           begin, caption_end);
-    if (response.changed) ImGui::MarkItemEdited(id);
+    // An entry taken after another widget became active is not that widget's edit.
+    if (response.changed && (g.ActiveId == id || g.ActiveId == 0)) ImGui::MarkItemEdited(id);
     response.held = g.ActiveId == id;
 
     if (widget_recording()) {

@@ -132,8 +132,7 @@ Status add_load_cases(core::Model& model, std::vector<LoadCaseV1>& cases) {
         load_case.id = c.id;
         load_case.name = std::move(c.name);
         load_case.description = std::move(c.description);
-        // The model always holds a category; a case without one in the file is a dead-load case.
-        load_case.category = category_from_v1(c.category.value_or(LoadCategoryV1::dead));
+        load_case.category = c.category.transform(category_from_v1);
         load_case.active = c.active;
         load_case.include_self_weight = c.include_self_weight;
         load_case.sway_imperfection = c.sway_imperfection;

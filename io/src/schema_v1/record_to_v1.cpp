@@ -209,7 +209,7 @@ SaveResult<LoadCaseV1> load_case_to_v1(const core::LoadCase& c) {
         .id = c.id,
         .name = c.name,
         .description = c.description,
-        .category = category_to_v1(c.category),
+        .category = c.category.transform(category_to_v1),
         .active = c.active,
         .include_self_weight = c.include_self_weight,
         .gravity = gravity,

@@ -1,12 +1,16 @@
+// The interface benchmarks' program: Google Benchmark's main and the counting operator new.
+
 // The replaced operator new and delete below pair malloc with free, which the compiler's
 // new/delete matching cannot see through once they are inlined.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-#include "gui/bench/allocation_count.hpp"
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "gui/bench/allocations.hpp"
 
 namespace {
 
@@ -22,8 +26,10 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-namespace quillbeam::bench {
+namespace quillbeam::gui::bench {
 
 std::size_t allocation_count() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace quillbeam::bench
+}  // namespace quillbeam::gui::bench
+
+BENCHMARK_MAIN();
