@@ -128,6 +128,8 @@ TEST_F(CanvasFrames, HoverHighlightsWhatIsUnderThePointerAndChoosesTheCursor) {
 
     move_to(at(1.0, 0.0) + ImVec2(0.0f, 5.0f));
     EXPECT_EQ(last.hover, (HoverTarget{HoverTarget::Kind::member, 5}));
+    ASSERT_NE(last.points, nullptr);  // the same points serve the tools' pickers
+    EXPECT_EQ(pick_member(model, *last.points, *last.pointer, member_pick_radius), std::optional<core::Id>(5));
     mode = PickMode::place_point;  // the Node tool: nodes only, and a crosshair
     run();
     EXPECT_EQ(last.hover, std::nullopt);

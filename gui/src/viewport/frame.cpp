@@ -272,6 +272,7 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     out.rect = rect;
     out.view = state.view;
     out.palette = palette;
+    out.points = &points;
     out.pointer = pointer.position;
     out.input = pointer;
     return out;
