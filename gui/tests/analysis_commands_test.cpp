@@ -150,7 +150,7 @@ TEST_F(AnalysisCommands, TheStageDecidesTheToolAndTheResultsStageRunsWhenNeeded)
     App app = with_model(cantilever_model());
     for (const Row& row : rows) {
         app.tool_state.tool = row.before;
-        app.canvas.view_3d = row.view_3d;
+        app.canvas.view3d_active = row.view_3d;
         app.canvas.show_loads = false;
         set_stage(app, row.stage);
         EXPECT_EQ(app.stage, row.stage);

@@ -200,11 +200,11 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     app.canvas.result_view.source = CombinationSource{2};
     app.canvas.result_view.buckling_mode = 1;
     app.canvas.result_view.diagram = DiagramKind::m;
-    app.canvas.grid_origin_x = 2.0;
-    app.canvas.grid_origin_y = -1.0;
+    app.canvas.grid_origin.x = 2.0;
+    app.canvas.grid_origin.y = -1.0;
     app.canvas.picking_grid_origin = true;
     // Kept: the view, the tab, the panels and the messages.
-    app.canvas.scale = 250.0;
+    app.canvas.view.scale = 250.0;
     app.canvas.grid_spacing = 0.5;
     app.bottom_tab = BottomTab::diagnostics;
     app.left_panel_open = false;
@@ -230,11 +230,11 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_EQ(app.auto_solve.generation, 1u);
     EXPECT_TRUE(app.auto_solve.failure_reported);  // a failure series is not the document's
     EXPECT_EQ(app.canvas.result_view, ResultView{});
-    EXPECT_EQ(app.canvas.grid_origin_x, 0.0);
-    EXPECT_EQ(app.canvas.grid_origin_y, 0.0);
+    EXPECT_EQ(app.canvas.grid_origin.x, 0.0);
+    EXPECT_EQ(app.canvas.grid_origin.y, 0.0);
     EXPECT_FALSE(app.canvas.picking_grid_origin);
-    EXPECT_TRUE(app.canvas.fit_2d && app.canvas.fit_3d);
-    EXPECT_EQ(app.canvas.scale, 250.0);
+    EXPECT_TRUE(app.canvas.fit_pending && app.canvas.view3d.fit_pending);
+    EXPECT_EQ(app.canvas.view.scale, 250.0);
     EXPECT_EQ(app.canvas.grid_spacing, 0.5);
     EXPECT_EQ(app.bottom_tab, BottomTab::diagnostics);
     EXPECT_FALSE(app.left_panel_open);

@@ -15,6 +15,21 @@ wait_for_window() {
   printf '%s' "$window"
 }
 
+# require_window PATTERN PID LOG...: as wait_for_window, but when no window appeared it says
+# so, prints the LOG files, ends process PID and fails.
+require_window() {
+  local pattern=$1 pid=$2 window
+  shift 2
+  window=$(wait_for_window "$pattern" "$pid")
+  if [[ -z "$window" ]]; then
+    echo "no window titled '$pattern' appeared" >&2
+    cat "$@" >&2
+    kill "$pid" 2>/dev/null
+    return 1
+  fi
+  printf '%s' "$window"
+}
+
 # close_and_wait WINDOW PID: asks the window to close as a window manager would and waits up
 # to 10 s for the process to end; fails when it is still running (it is then killed).
 close_and_wait() {

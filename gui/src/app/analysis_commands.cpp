@@ -126,7 +126,7 @@ void set_stage(App& app, Stage stage) {
     app.stage = stage;
     const AnalysisStatus status = analysis_status(app);
     Tool& tool = app.tool_state.tool;
-    const bool view_3d = app.canvas.view_3d;
+    const bool view_3d = app.canvas.view3d_active;
     switch (stage) {
         case Stage::geometry:
             if (tool == Tool::support || tool == Tool::nodal_load || tool == Tool::member_load) tool = Tool::select;

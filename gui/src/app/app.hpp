@@ -21,6 +21,7 @@
 #include "gui/src/state/history.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
+#include "gui/src/viewport/pointer.hpp"
 
 struct ImGuiIO;
 
@@ -41,6 +42,7 @@ struct Frame {
     bool close_window = false;  // close the window after this frame (File > Quit)
     std::optional<std::string> title;         // tell the window this title
     std::optional<double> repaint_after;      // run a frame after this many seconds at the latest
+    std::optional<CanvasCursor> cursor;       // the pointer shape over the canvas; none: the toolkit's
 
     // Wakes the waiting frame loop from any thread (the solver worker's repaint request);
     // null when there is no window.

@@ -49,13 +49,11 @@ void replace_document(App& app, Document document) {
     // The new model counts its revisions from its own start: what auto-solve noted of the
     // old one must not count for it.
     forget_document_revisions(app.auto_solve);
-    auto& canvas = app.canvas;
-    canvas.result_view = ResultView{};
-    canvas.grid_origin_x = 0.0;
-    canvas.grid_origin_y = 0.0;
-    canvas.picking_grid_origin = false;
-    canvas.fit_2d = true;
-    canvas.fit_3d = true;
+    app.canvas.result_view = ResultView{};
+    app.canvas.grid_origin = {};
+    app.canvas.picking_grid_origin = false;
+    app.canvas.fit_pending = true;
+    app.canvas.view3d.fit_pending = true;
 }
 
 void open_project_path(App& app, const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <mutex>
 
+#include "gui/src/app/cursors.hpp"
 #include "gui/src/app/input_queue.hpp"
 
 // glClearColor, glClear and glViewport come from the OpenGL library itself (OpenGL 1.0).
@@ -131,6 +132,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of the toolkit is kept between runs
     io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;  // WindowCursors sets the shape
     ImGui_ImplGlfw_InitForOpenGL(window, false);
     if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
         ImGui_ImplGlfw_Shutdown();
@@ -143,6 +145,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
     allow_wake(true);
     {
         App app = App::create(&io, startup);
+        WindowCursors cursors;
         int busy = settle_frames;
         double repaint_at = std::numeric_limits<double>::infinity();
         bool more_input = false;
@@ -178,6 +181,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             glfwSwapBuffers(window);
 
             if (frame.title) glfwSetWindowTitle(window, frame.title->c_str());
+            cursors.show(window, frame.cursor, ImGui::GetMouseCursor());
             if (frame.close_requested) {
                 if (!frame.cancel_close) break;
                 glfwSetWindowShouldClose(window, GLFW_FALSE);

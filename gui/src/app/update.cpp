@@ -16,6 +16,7 @@
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
+#include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -116,6 +117,18 @@ void bottom_panel_body(App& app) {
     }
 }
 
+// The 2D canvas in the central panel, with the Select tool's picking until the tools land.
+void central_canvas(App& app, Frame& frame) {
+    CanvasContext context;
+    context.units = app.document.project.units;
+    context.nodal_load_display = app.settings.nodal_load_display;
+    context.section_colors = &app.document.project.section_colors;
+    const CanvasInteraction canvas =
+        draw_canvas(app.canvas, app.document.project.model, app.selection, PickMode::select, context);
+    if (canvas.input.hovered || canvas.input.active) frame.cursor = canvas.cursor;
+    if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
+}
+
 }  // namespace
 
 void App::update(Frame& frame) {
@@ -150,7 +163,10 @@ void App::update(Frame& frame) {
         end_panel();
     }
     const std::uint64_t revision_before_central = document.project.model.revision;
-    central_panel(layout, "quillbeam_central");
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    const bool central_visible = central_panel(layout, "quillbeam_central");
+    ImGui::PopStyleVar();
+    if (central_visible) central_canvas(*this, frame);
     end_panel();
     // An edit on the canvas is sent to auto-solve in the same frame.
     if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);
