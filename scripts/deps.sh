@@ -13,6 +13,8 @@ packages=(
   libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev
   xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0 python3
   libxml2-utils librsvg2-bin
+  libzip-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  unzip libreoffice-writer-nogui fonts-crosextra-carlito poppler-utils python3-docx
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/src/version.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
@@ -22,7 +23,7 @@ struct ImGuiIO;
 
 namespace quillbeam::gui {
 
-inline constexpr const char* app_version = "0.1.0";
+using core::app_version;
 
 struct StartupOptions {
     std::optional<std::filesystem::path> project_path;  // the first command-line argument
