@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "report/src/docx/body.hpp"
+#include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report {
 namespace {
+
+using testing::count_of;
 
 // The pieces of `text` that start with `open` and end with `close`.
 std::vector<std::string> pieces(const std::string& text, const std::string& open,
@@ -20,13 +23,6 @@ std::vector<std::string> pieces(const std::string& text, const std::string& open
         at = end;
     }
     return out;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 DocxTable table_with_rows(std::size_t body_rows, std::size_t total_rows = 0) {
@@ -101,14 +97,14 @@ TEST(DocxBlocks, ShortTablesKeepTheirRowsTogether) {
         const auto table_rows = pieces(body.body, "<w:tr>", "</w:tr>");
         const std::size_t n = row.body_rows + row.total_rows;
         ASSERT_EQ(table_rows.size(), n + 1);
-        EXPECT_EQ(count(table_rows[0], "<w:keepNext/>"), 2u) << "header of " << n;
-        EXPECT_EQ(count(table_rows[0], "<w:tblHeader/>"), 1u);
+        EXPECT_EQ(count_of(table_rows[0], "<w:keepNext/>"), 2u) << "header of " << n;
+        EXPECT_EQ(count_of(table_rows[0], "<w:tblHeader/>"), 1u);
         for (std::size_t i = 1; i <= n; ++i) {
             const bool keeps = i < n && n < 15;
-            EXPECT_EQ(count(table_rows[i], "<w:keepNext/>"), keeps ? 2u : 0u)
+            EXPECT_EQ(count_of(table_rows[i], "<w:keepNext/>"), keeps ? 2u : 0u)
                 << "row " << i << " of " << n;
-            EXPECT_EQ(count(table_rows[i], "<w:tblHeader/>"), 0u);
-            EXPECT_EQ(count(table_rows[i], "<w:b/>"), i > row.body_rows ? 2u : 0u);
+            EXPECT_EQ(count_of(table_rows[i], "<w:tblHeader/>"), 0u);
+            EXPECT_EQ(count_of(table_rows[i], "<w:b/>"), i > row.body_rows ? 2u : 0u);
         }
     }
 }
@@ -132,10 +128,10 @@ TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
 
     const auto rows = pieces(xml, "<w:tr>", "</w:tr>");
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(count(rows[0], "w:fill=\"1F3864\""), 3u);
-    EXPECT_EQ(count(rows[0], "w:val=\"TableHeader\""), 3u);
-    EXPECT_EQ(count(rows[1], "w:fill="), 0u);
-    EXPECT_EQ(count(rows[1], "w:val=\"TableText\""), 3u);
+    EXPECT_EQ(count_of(rows[0], "w:fill=\"1F3864\""), 3u);
+    EXPECT_EQ(count_of(rows[0], "w:val=\"TableHeader\""), 3u);
+    EXPECT_EQ(count_of(rows[1], "w:fill="), 0u);
+    EXPECT_EQ(count_of(rows[1], "w:val=\"TableText\""), 3u);
     const auto cells = pieces(rows[2], "<w:tc>", "</w:tc>");
     ASSERT_EQ(cells.size(), 4u);  // the row's own length
     const char* widths[] = {"4819", "2409", "2409", "0"};
@@ -228,7 +224,7 @@ TEST(DocxContents, SeveralHeadingsSpreadTheFieldOverTheirLines) {
         toc_paragraph(run_xml("Loads <1>", false) + std::string(field_end));
     EXPECT_NE(finished.find(expected), std::string::npos);
     EXPECT_EQ(finished.find("<!--toc-->"), std::string::npos);
-    EXPECT_EQ(count(finished, "TOC \\o"), 1u);
+    EXPECT_EQ(count_of(finished, "TOC \\o"), 1u);
 }
 
 TEST(DocxContents, NoHeadingLeavesNoField) {
