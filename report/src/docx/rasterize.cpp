@@ -51,6 +51,13 @@ std::vector<std::uint8_t> straight_rgba(cairo_surface_t* surface, std::uint32_t 
             std::uint32_t pixel;
             std::memcpy(&pixel, row + std::size_t{x} * 4, 4);
             const std::uint32_t a = pixel >> 24;
+            if (a == 255) {  // most of a drawing: its page is opaque
+                out[0] = static_cast<std::uint8_t>(pixel >> 16);
+                out[1] = static_cast<std::uint8_t>(pixel >> 8);
+                out[2] = static_cast<std::uint8_t>(pixel);
+                out[3] = 255;
+                continue;
+            }
             if (a == 0) {
                 out[0] = out[1] = out[2] = out[3] = 0;
                 continue;
