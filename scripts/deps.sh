@@ -10,9 +10,10 @@ packages=(
   libfmt-dev libicu-dev libeigen3-dev
   libsuitesparse-dev libopenblas-dev
   nlohmann-json3-dev
-  libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev
-  xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0 python3
+  libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev libdbus-1-dev
+  xvfb xauth xdotool x11-utils x11-apps imagemagick libgl1-mesa-dri libglx-mesa0 python3
   libxml2-utils librsvg2-bin
+  zenity
   libzip-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   unzip libreoffice-writer-nogui fonts-crosextra-carlito poppler-utils python3-docx
 )

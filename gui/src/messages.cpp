@@ -6,6 +6,7 @@
 
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
+#include "gui/src/theme/style.hpp"
 
 namespace quillbeam::gui {
 
@@ -36,11 +37,10 @@ const char* severity_icon(MessageSeverity severity) {
 }
 
 namespace {
-ImVec4 severity_color(MessageSeverity severity, bool dark) {
-    auto rgb = [](int r, int g, int b) { return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+ImVec4 severity_color(MessageSeverity severity, const UiPalette& palette) {
     switch (severity) {
-        case MessageSeverity::warning: return dark ? rgb(251, 191, 36) : rgb(180, 83, 9);
-        case MessageSeverity::error: return dark ? rgb(248, 113, 113) : rgb(185, 28, 28);
+        case MessageSeverity::warning: return to_imvec4(palette.warning);
+        case MessageSeverity::error: return to_imvec4(palette.error);
         case MessageSeverity::info: break;
     }
     return ImGui::GetStyleColorVec4(ImGuiCol_Text);
@@ -56,12 +56,13 @@ std::array<std::string, 3> severity_labels() {
 }
 }  // namespace
 
-void messages_log_view(const MessagesLog& log, bool dark_style) {
+void messages_log_view(const MessagesLog& log) {
     const auto& labels = per_language_texts<severity_labels>();
+    const UiPalette palette = ui_palette();
     for (const auto& entry : log) {
         const auto index = static_cast<std::size_t>(entry.severity);
         const std::string& label = labels[index < labels.size() ? index : 0];  // else as info
-        ImGui::TextColored(severity_color(entry.severity, dark_style), "%s", label.c_str());
+        ImGui::TextColored(severity_color(entry.severity, palette), "%s", label.c_str());
         ImGui::SameLine();
         ImGui::TextUnformatted(entry.text.c_str());
     }

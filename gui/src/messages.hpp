@@ -25,8 +25,9 @@ const char* severity_tag_message(MessageSeverity severity);
 const char* severity_icon(MessageSeverity severity);
 
 // One row per entry in the current window: the icon and translated tag in the severity colour
-// (warning 180, 83, 9 / dark 251, 191, 36; error 185, 28, 28 / dark 248, 113, 113; info the
-// normal text colour), then the entry's text in the normal text colour.
-void messages_log_view(const MessagesLog& log, bool dark_style);
+// (the palette's warning and error colours of the mode in force, 180, 83, 9 and 185, 28, 28
+// light, 251, 191, 36 and 248, 113, 113 dark; info the normal text colour), then the entry's
+// text in the normal text colour.
+void messages_log_view(const MessagesLog& log);
 
 }  // namespace quillbeam::gui

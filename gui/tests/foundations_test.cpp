@@ -76,7 +76,7 @@ TEST(Fonts, EmbeddedFontsAndIconGlyphs) {
     EXPECT_EQ(lucide_codepoint("triangle-alert"), std::optional<char32_t>(0xE193));
     EXPECT_EQ(lucide_codepoint("no-such-icon"), std::nullopt);
     EXPECT_EQ(lucide_glyph("circle-x"), "\xEE\x82\x84");
-    EXPECT_EQ(lucide_glyph("no-such-icon"), "");
+    EXPECT_EQ(lucide_glyph("no-such-icon"), "\u25A1");  // the white square
 }
 
 TEST(Logging, TheLevelComesFromTheVariableElseInfo) {

@@ -1,7 +1,10 @@
 #pragma once
-// The frame update, run headless: a toolkit context without a window (display size set, fonts
-// built, input fed), the application object's update called frame by frame, and a settings
-// folder of the test's own.
+// The interface run headless: a toolkit context without a window (display size set, fonts
+// built, input fed) and the styled widgets' records on, so that tests find, click and read
+// widgets by their captions.
+// - `HeadlessUi`: widgets alone, laid out by the test in one full-screen window per frame.
+// - `Headless`: the application object's update called frame by frame, with a settings
+//   folder of the test's own.
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -13,8 +16,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "gui/src/app/app.hpp"
+#include "gui/src/fonts.hpp"
+#include "gui/src/theme/style.hpp"
+#include "gui/src/widgets/widget_record.hpp"
 
 namespace quillbeam::gui::testing {
 
@@ -27,33 +34,117 @@ inline std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-class Headless : public ::testing::Test {
+// The toolkit context of one test, with the records of the styled widgets on.
+class HeadlessContext : public ::testing::Test {
 protected:
     void SetUp() override {
         set_language(UiLanguage::english);
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        set_widget_recording(true);
+    }
+    void TearDown() override {
+        ImGui::DestroyContext(context_);
+        set_language(UiLanguage::english);
+    }
+
+    // The atlas as one byte per pixel: enough to lay out and draw text, and no colour copy of
+    // the large atlas of all the baked sizes.
+    static void build_font_atlas() {
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    }
+
+    // The styled widget of the last frame with this caption (or with this text after an
+    // icon's glyph and two spaces); fails the test when there is none.
+    static const RecordedWidget& widget(std::string_view caption) {
+        static const RecordedWidget missing;
+        const RecordedWidget* found = find_recorded_widget(caption);
+        EXPECT_NE(found, nullptr) << "no widget \"" << caption << "\" in the last frame";
+        return found ? *found : missing;
+    }
+    static bool has_widget(std::string_view caption) { return find_recorded_widget(caption) != nullptr; }
+
+    // A click of the primary button at a screen point through `frame` (one call per frame):
+    // hovered first, as a real pointer would, pressed for one frame, released the next.
+    template <typename RunFrame>
+    static void click_with(ImVec2 at, RunFrame&& frame, bool ctrl = false) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        frame();
+        io.KeyCtrl = ctrl;
+        io.MouseDown[0] = true;
+        frame();
+        io.MouseDown[0] = false;
+        frame();
+        io.KeyCtrl = false;
+    }
+
+    ImGuiContext* context_ = nullptr;
+};
+
+class HeadlessUi : public HeadlessContext {
+protected:
+    void SetUp() override {
+        HeadlessContext::SetUp();
+        setup_fonts(ImGui::GetIO());
+        build_font_atlas();
+        use_theme(false);
+    }
+
+    // Installs the built-in light or dark style with `appearance`.
+    static void use_theme(bool dark, const Appearance& appearance = {}) {
+        apply_appearance(appearance);
+        use_dark_style(dark);
+    }
+
+    // One frame with `body` laid out in a window over the whole screen, without padding, so
+    // the region starts at the screen's corner and is as wide as the screen.
+    template <typename Body>
+    void frame(Body&& body) {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+        ImGui::Begin("headless_region", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove);
+        ImGui::PopStyleVar();
+        body();
+        ImGui::End();
+        ImGui::Render();
+    }
+
+    // Clicks the widget captioned `caption` of the last frame, laying out `body` each frame.
+    template <typename Body>
+    void click(std::string_view caption, Body&& body, bool ctrl = false) {
+        const ImVec2 at = widget(caption).centre();
+        click_with(at, [&] { frame(body); }, ctrl);
+    }
+};
+
+class Headless : public HeadlessContext {
+protected:
+    void SetUp() override {
+        HeadlessContext::SetUp();
         config_dir_ = fs::temp_directory_path() /
                       ("quillbeam-frame-test-" + std::to_string(::getpid()) + "-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(config_dir_);
         fs::create_directories(config_dir_);
         setenv("QUILLBEAM_CONFIG_DIR", config_dir_.c_str(), 1);
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
     }
     void TearDown() override {
-        ImGui::DestroyContext(context_);
+        HeadlessContext::TearDown();
         fs::remove_all(config_dir_);
-        set_language(UiLanguage::english);
     }
 
     App create(const StartupOptions& options = {}) {
         App app = App::create(&ImGui::GetIO(), options);
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        build_font_atlas();
         return app;
     }
 
@@ -69,23 +160,24 @@ protected:
 
     // A click of the primary button at a screen point: pressed for one frame, released the next.
     Frame click(App& app, ImVec2 at) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = at;
-        run_frame(app);  // hover first, as a real pointer would
-        io.MouseDown[0] = true;
-        Frame pressed = run_frame(app);
-        io.MouseDown[0] = false;
-        Frame released = run_frame(app);
-        released.close_window = released.close_window || pressed.close_window;
-        return released;
+        Frame result;
+        click_with(at, [&] {
+            const Frame frame = run_frame(app);
+            result.close_window = result.close_window || frame.close_window;
+            result.cancel_close = frame.cancel_close;
+            result.title = frame.title ? frame.title : result.title;
+        });
+        return result;
     }
+
+    // A click on the styled widget captioned `caption` of the last frame.
+    Frame click_widget(App& app, std::string_view caption) { return click(app, widget(caption).centre()); }
 
     void write_settings(std::string_view text) const {
         std::ofstream(config_dir_ / "settings.json", std::ios::binary) << text;
     }
 
     fs::path config_dir_;
-    ImGuiContext* context_ = nullptr;
 };
 
 }  // namespace quillbeam::gui::testing

@@ -147,9 +147,25 @@ TEST(SettingsFile, WrittenLayoutReadsBackTheSame) {
     EXPECT_NE(text.back(), '\n');
     EXPECT_EQ(parsed(text), changed);
 
-    AppSettings not_finite;
-    not_finite.appearance.dark.secondary_dimming = std::nanf("");
-    EXPECT_NE(app_settings_json(not_finite).find("\"secondary_dimming\": null"), std::string::npos);
+}
+
+TEST(SettingsFile, ANonFiniteDimmingIsWrittenAsTheStartWouldClampItAndEverySettingReadsBack) {
+    // Written as null it would make the whole file invalid at the next start.
+    for (const float dimming : {std::nanf(""), INFINITY, -INFINITY}) {
+        AppSettings settings;
+        settings.appearance.dark.secondary_dimming = dimming;
+        settings.appearance.light.secondary_dimming = 0.5f;
+        settings.language = UiLanguage::polish;
+        settings.theme = ThemePreference::dark;
+        const std::string text = app_settings_json(settings);
+        EXPECT_NE(text.find("\"secondary_dimming\": 0.0,"), std::string::npos) << text;
+        auto read = parse_app_settings(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(read->appearance.dark.secondary_dimming, 0.0f);
+        EXPECT_EQ(read->appearance.light.secondary_dimming, 0.5f);
+        EXPECT_EQ(read->language, UiLanguage::polish);
+        EXPECT_EQ(read->theme, ThemePreference::dark);
+    }
 }
 
 TEST(SettingsFile, DimmingsAreClampedAndNonFiniteBecomesZero) {

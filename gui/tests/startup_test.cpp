@@ -2,13 +2,13 @@
 // write, and the unsaved-changes and error dialogs the frame update shows.
 
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/fixture_models.hpp"
 
 
 #include "core/src/model/diagnostics.hpp"
 #include "core/src/model/edit.hpp"
 #include "core/src/model/validate.hpp"
 #include "gui/src/app/files.hpp"
-#include "gui/src/icons/lucide.hpp"
 #include "gui/src/state/settings_file.hpp"
 #include "io/src/project_file.hpp"
 
@@ -32,24 +32,10 @@ core::Project faulty_bay() {
     return project;
 }
 
-// A fixed cantilever of 3 m with a tip load: nothing for validation to find.
+// A fixed cantilever: nothing for validation to find.
 core::Project clean_cantilever() {
     core::Project project = core::new_project("Cantilever");
-    auto& model = project.model;
-    EXPECT_TRUE(core::add_node(model, {.id = 1, .x = 0.0, .y = 0.0}));
-    EXPECT_TRUE(core::add_node(model, {.id = 2, .x = 3.0, .y = 0.0}));
-    EXPECT_TRUE(core::add_material(model, {.id = 1, .name = "S235", .young_modulus = 210e9,
-                                           .poisson_ratio = 0.3, .density = 7850.0}));
-    core::Section section;
-    section.id = 1;
-    section.name = "R";
-    section.shape = core::RectangularShape{.width = 0.2, .height = 0.3};
-    EXPECT_TRUE(core::add_section(model, section));
-    EXPECT_TRUE(core::add_member(model, {.id = 1, .start_node = 1, .end_node = 2, .material_id = 1,
-                                         .section_id = 1}));
-    core::set_support(model, 1, {.ux = true, .uy = true, .rz = true});
-    EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "G"}));
-    EXPECT_TRUE(core::add_nodal_load(model, {.id = 1, .load_case_id = 1, .node_id = 2, .fy = -1000.0}));
+    project.model = quillbeam::gui::testing::cantilever_model();
     return project;
 }
 
@@ -62,21 +48,12 @@ protected:
     }
     App open_at_start(const fs::path& path) { return create(StartupOptions{path}); }
 
-    // A click on the button whose caption ends `from_right` px before the right edge of the
-    // dialog's content (px measured to the caption's middle), on the dialog's last row.
-    Frame click_dialog(App& app, const char* key, float from_right) {
-        run_frame(app);  // a window that has just appeared is measured in its first frame
-        ImGuiWindow* dialog = ImGui::FindWindowByName(key);
-        EXPECT_TRUE(dialog && dialog->Active) << key;
-        if (!dialog) return {};
-        const ImGuiStyle& style = ImGui::GetStyle();
-        const ImVec2 at(dialog->Pos.x + dialog->Size.x - style.WindowPadding.x - from_right,
-                        dialog->Pos.y + dialog->Size.y - style.WindowPadding.y - ImGui::GetFrameHeight() / 2.0f);
-        return click(app, at);
-    }
-    static float caption_width(const std::string& glyph, const char* text) {
-        return ImGui::CalcTextSize((lucide_glyph(glyph) + "  " + text).c_str()).x +
-               2.0f * ImGui::GetStyle().FramePadding.x;
+    // A click on the dialog button captioned `text` (after its icon's glyph), once the dialog
+    // that has just appeared has been measured and centred.
+    Frame click_dialog(App& app, std::string_view text) {
+        run_frame(app);
+        run_frame(app);
+        return click_widget(app, text);
     }
 };
 
@@ -231,7 +208,7 @@ TEST_F(Startup, AProjectThatCannotBeOpenedKeepsUntitledAndShowsTheErrorDialog) {
         // The dialog shows the text; OK closes it and the log keeps the message.
         ImGuiWindow* dialog = ImGui::FindWindowByName("###quillbeam_file_error");
         ASSERT_TRUE(dialog && dialog->Active);
-        click_dialog(app, "###quillbeam_file_error", caption_width("check", "OK") / 2.0f);
+        click_dialog(app, "OK");
         EXPECT_FALSE(app.error_text.has_value());
         run_frame(app);
         EXPECT_FALSE(dialog->Active);
@@ -242,11 +219,14 @@ TEST_F(Startup, AProjectThatCannotBeOpenedKeepsUntitledAndShowsTheErrorDialog) {
 TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     const fs::path path = project_file("bay.json", faulty_bay());
     App app = create();
-    app.tool_state = {.tool = Tool::member, .current_load_case = 3, .material = 1, .section = 2};
+    app.tool_state.tool = Tool::member;
+    app.tool_state.current_load_case = 3;
+    app.tool_state.material = 1;
+    app.tool_state.section = 2;
     app.selection.items = {{SelectionKind::node, 1}};
     app.stage = Stage::results;
     app.editors.material = 0;
-    app.outcome = {AnalysisOutcome::Kind::results, 0};
+    app.outcome = AnalysisSolved{{}, 0};
     app.canvas.grid_origin_x = 2.0;
     app.canvas.scale = 250.0;
     app.bottom_tab = BottomTab::results;
@@ -257,7 +237,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     EXPECT_TRUE(app.selection.items.empty());
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());
-    EXPECT_EQ(app.outcome.kind, AnalysisOutcome::Kind::none);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.outcome));
     EXPECT_EQ(app.canvas.grid_origin_x, 0.0);
     EXPECT_EQ(app.canvas.scale, 250.0);  // the view itself stays
     EXPECT_EQ(app.bottom_tab, BottomTab::results);
@@ -277,15 +257,23 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
     ASSERT_TRUE(dialog && dialog->Active);
     EXPECT_EQ(std::string(dialog->Name), "Unsaved changes###quillbeam_unsaved_changes");
 
-    // Save is greyed for a project without a file: a click on it does nothing.
-    const float save = caption_width("save", "Save");
-    click_dialog(app, "###quillbeam_unsaved_changes", save / 2.0f);
-    EXPECT_EQ(app.pending_file_action, FileAction::quit);
+    // Save for a project without a file asks for one; cancelling that dialog drops the
+    // pending Quit and changes nothing else.
+    std::vector<FileDialogRequest> asked_for;
+    app.file_chooser = [&](const FileDialogRequest& request) -> DialogAnswer {
+        asked_for.push_back(request);
+        return DialogCancelled{};
+    };
+    Frame not_saved = click_dialog(app, "Save");
+    ASSERT_EQ(asked_for.size(), 1u);
+    EXPECT_EQ(asked_for[0], (FileDialogRequest{FileDialogMode::save, "Quillbeam project", "json", "Hall.json"}));
+    EXPECT_FALSE(app.pending_file_action.has_value());
+    EXPECT_FALSE(not_saved.close_window);
+    EXPECT_TRUE(has_unsaved_changes(app));
 
-    // Cancel drops the pending Quit and the window stays.
-    const float gap = ImGui::GetStyle().ItemSpacing.x;
-    const float cancel = caption_width("x", "Cancel");
-    Frame cancelled = click_dialog(app, "###quillbeam_unsaved_changes", save + gap + cancel / 2.0f);
+    // Asked again; Cancel drops the pending Quit and the window stays.
+    EXPECT_TRUE(run_frame(app, true).cancel_close);
+    Frame cancelled = click_dialog(app, "Cancel");
     EXPECT_FALSE(app.pending_file_action.has_value());
     EXPECT_FALSE(cancelled.close_window);
     run_frame(app);
@@ -293,11 +281,7 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
 
     // Asked again; Discard changes closes the window, and the close request then goes through.
     EXPECT_TRUE(run_frame(app, true).cancel_close);
-    run_frame(app);
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const ImVec2 discard(dialog->Pos.x + style.WindowPadding.x + 10.0f,
-                         dialog->Pos.y + dialog->Size.y - style.WindowPadding.y - ImGui::GetFrameHeight() / 2.0f);
-    Frame discarded = click(app, discard);
+    Frame discarded = click_dialog(app, "Discard changes");
     EXPECT_TRUE(discarded.close_window);
     EXPECT_TRUE(app.allow_close);
     EXPECT_FALSE(app.pending_file_action.has_value());
@@ -311,7 +295,7 @@ TEST_F(Startup, SaveInTheUnsavedChangesDialogWritesTheFileThenRunsTheAction) {
     app.document.project.name = "Bay 2";
     app.pending_file_action = FileAction::new_project;
     run_frame(app);
-    const Frame saved = click_dialog(app, "###quillbeam_unsaved_changes", caption_width("save", "Save") / 2.0f);
+    const Frame saved = click_dialog(app, "Save");
     EXPECT_FALSE(saved.close_window);
     const auto reread = quillbeam::io::read_project_file(path);
     ASSERT_TRUE(reread.has_value());
@@ -330,7 +314,7 @@ TEST_F(Startup, SaveInTheUnsavedChangesDialogWritesTheFileThenRunsTheAction) {
     App other = open_at_start(project_file("hall.json", core::new_project("Hall")));
     other.document.path = blocked;
     other.document.project.name = "Hall 2";
-    EXPECT_FALSE(save_to_path(other, blocked));
+    EXPECT_FALSE(save_to_path(other, blocked, 0.0));
     EXPECT_EQ(other.document.path, std::optional<fs::path>(blocked));
     EXPECT_TRUE(has_unsaved_changes(other));
     ASSERT_TRUE(other.error_text.has_value());

@@ -52,14 +52,8 @@ shift 4
 pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-window=""
-# Up to 60 s: software OpenGL on a loaded machine can take a while to show the first frame.
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.2
-done
+source "$here/x_window.sh"
+window=$(wait_for_window "^${pattern}\$" "$pid")
 if [[ -z "$window" ]]; then
   echo "no window titled '$title' appeared" >&2
   cat "$work/out.log" "$work/err.log" >&2
@@ -72,14 +66,8 @@ if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then
   xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true
 fi
 # WM_DELETE_WINDOW, as a window manager sends it for the close button.
-python3 "$here/wm_close.py" "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! close_and_wait "$window" "$pid"; then
   echo "the program did not exit after the close request" >&2
-  kill "$pid"
   exit 1
 fi
 wait "$pid"

@@ -3,12 +3,16 @@
 // with the operations on the whole record. The native runner creates it once, calls `update`
 // every frame and `on_exit` when the window closes.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "core/src/version.hpp"
+#include "gui/src/app/auto_solve.hpp"
+#include "gui/src/app/file_dialog.hpp"
+#include "gui/src/app/path_chooser.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
@@ -38,6 +42,15 @@ struct Frame {
     bool close_window = false;  // close the window after this frame (File > Quit)
     std::optional<std::string> title;         // tell the window this title
     std::optional<double> repaint_after;      // run a frame after this many seconds at the latest
+
+    // Wakes the waiting frame loop from any thread (the solver worker's repaint request);
+    // null when there is no window.
+    void (*wake)() = nullptr;
+
+    // Asks for a frame after `seconds` at the latest, keeping an earlier request.
+    void repaint_within(double seconds) {
+        repaint_after = repaint_after ? std::min(*repaint_after, seconds) : seconds;
+    }
 };
 
 // Sizes of the resizable panels, px; the toolkit's panel memory for this run.
@@ -45,6 +58,12 @@ struct PanelSizes {
     float bottom_height = 200.0f;
     float left_width = 240.0f;
     float right_width = 368.0f;
+};
+
+struct AppliedAppearance {
+    Appearance appearance;
+    ThemePreference theme = ThemePreference::system;
+    friend bool operator==(const AppliedAppearance&, const AppliedAppearance&) = default;
 };
 
 struct App {
@@ -79,6 +98,8 @@ struct App {
     bool about_open = false;
     bool analysis_settings_open = false;
     EditorWindows editors;
+    std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
+    FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;
     bool svg_export_open = false;
     bool report_export_open = false;
@@ -86,6 +107,8 @@ struct App {
     // Settings, messages, title
     AppSettings settings;
     AppSettings saved_settings;
+    // The appearance and theme last installed in the toolkit; none before the first frame.
+    std::optional<AppliedAppearance> applied_appearance;
     MessagesLog messages;
     std::string title_cache;
     Fonts fonts;
@@ -108,7 +131,10 @@ bool has_unsaved_changes(const App& app);
 void prune_after_model_change(App& app);
 bool blocking_window_open(const App& app);
 AnalysisStatus analysis_status(const App& app);
+// "solving…": auto-solve waits 0.12 s or more for the reply of the present revision.
 bool analysis_solving(const App& app, double now);
+// The views may go on showing the older results while auto-solve computes the present ones.
+bool keep_stale_while_solving(const App& app);
 // "*" when unsaved, the project name, " (file name)" with a path, then " — Quillbeam".
 std::string window_title(const App& app);
 
@@ -119,5 +145,9 @@ void load_settings(App& app);
 
 // Writes settings.json when the settings differ from the copy saved last (settings_file.hpp).
 void save_settings(App& app);
+
+// Installs the light and dark styles from the settings' appearance and the one their theme
+// asks for, when either differs from what was installed last (the first frame always).
+void apply_theme_step(App& app);
 
 }  // namespace quillbeam::gui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/src/theme/style.hpp"
+
 namespace quillbeam::gui {
 namespace {
 
@@ -17,7 +19,9 @@ bool begin_window(const char* id, ImVec2 pos, ImVec2 size) {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, to_imgui(ui_palette().panel));
     const bool visible = ImGui::Begin(id, nullptr, panel_flags);
+    ImGui::PopStyleColor();
     ImGui::PopStyleVar();
     return visible;
 }
@@ -103,10 +107,5 @@ bool central_panel(PanelLayout& layout, const char* id) {
 }
 
 void end_panel() { ImGui::End(); }
-
-bool style_is_dark() {
-    const ImVec4 bg = ImGui::GetStyleColorVec4(ImGuiCol_WindowBg);
-    return 0.2126f * bg.x + 0.7152f * bg.y + 0.0722f * bg.z < 0.5f;
-}
 
 }  // namespace quillbeam::gui

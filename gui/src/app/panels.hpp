@@ -1,6 +1,7 @@
 #pragma once
-// The window's panels as fixed toolkit windows: top and bottom strips from the outside in,
-// then the side panels between them, then the central panel in what is left. The bottom and
+// The window's panels as fixed toolkit windows, in the theme's panel colour: top and bottom
+// strips from the outside in, then the side panels between them, then the central panel in
+// what is left. The bottom and
 // side panels have a drag handle on their inner edge.
 
 #include <imgui.h>
@@ -32,8 +33,5 @@ bool resizable_bottom_panel(PanelLayout& layout, const char* id, float& height);
 bool resizable_side_panel(PanelLayout& layout, const char* id, Side side, float& width);
 bool central_panel(PanelLayout& layout, const char* id);
 void end_panel();
-
-// True when the current style's window background is dark.
-bool style_is_dark();
 
 }  // namespace quillbeam::gui

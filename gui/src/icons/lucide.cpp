@@ -26,10 +26,16 @@ std::optional<char32_t> lucide_codepoint(std::string_view name) {
     return it->codepoint;
 }
 
-std::string lucide_glyph(std::string_view name) {
+char32_t lucide_character(std::string_view name) {
     const auto codepoint = lucide_codepoint(name);
+    if (!codepoint || *codepoint > 0x10FFFF || (*codepoint >= 0xD800 && *codepoint <= 0xDFFF))
+        return U'\u25A1';
+    return *codepoint;
+}
+
+std::string lucide_glyph(std::string_view name) {
     std::string glyph;
-    if (codepoint) core::append_utf8(glyph, *codepoint);
+    core::append_utf8(glyph, lucide_character(name));
     return glyph;
 }
 

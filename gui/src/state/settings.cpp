@@ -1,5 +1,7 @@
 #include "gui/src/state/settings.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace quillbeam::gui {
@@ -9,6 +11,10 @@ const char* non_empty_env(const char* name) {
     return value && *value ? value : nullptr;
 }
 }  // namespace
+
+float clamped_dimming(float dimming) {
+    return std::isfinite(dimming) ? std::clamp(dimming, 0.0f, 1.0f) : 0.0f;
+}
 
 std::optional<std::filesystem::path> settings_folder() {
     if (const char* dir = non_empty_env("QUILLBEAM_CONFIG_DIR")) return std::filesystem::path(dir);

@@ -43,6 +43,9 @@ struct AppSettings {
     friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };
 
+// A secondary dimming held to 0..1; a value that is not finite counts as 0.
+float clamped_dimming(float dimming);
+
 // The settings folder: QUILLBEAM_CONFIG_DIR when set and not empty, else
 // $XDG_CONFIG_HOME/Quillbeam, else $HOME/.config/Quillbeam; with none of them, no path.
 std::optional<std::filesystem::path> settings_folder();

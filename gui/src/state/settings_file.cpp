@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/theme/palette.hpp"
 #include "io/src/atomic_write.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/io_error.hpp"
@@ -68,9 +69,7 @@ struct Codec<gui::ThemePreference> {
     static Status read(Reader& r, gui::ThemePreference& v) {
         std::string name;
         if (auto s = r.read_string(name); !s) return s;
-        v = name == "light"  ? gui::ThemePreference::light
-            : name == "dark" ? gui::ThemePreference::dark
-                             : gui::ThemePreference::system;
+        v = gui::theme_from_name(name).value_or(gui::ThemePreference::system);
         return {};
     }
     static void write(Writer& w, gui::ThemePreference v) {
@@ -129,8 +128,10 @@ public:
         return {};
     }
     bool omitted(const ThemeColors&) const override { return false; }
+    // Written as the reader at start would take it: a NaN or infinity would become a null,
+    // which the reader refuses, and the whole file would be lost on the next start.
     void write(json::Writer& writer, const ThemeColors& record) const override {
-        writer.floating(shortest_float_value(record.*member_));  // null when not finite
+        writer.floating(shortest_float_value(clamped_dimming(record.*member_)));
     }
 
 private:
@@ -237,10 +238,8 @@ std::expected<AppSettings, io::json::JsonError> parse_app_settings(std::string_v
 std::string app_settings_json(const AppSettings& settings) { return io::json::write_text(settings); }
 
 void clamp_secondary_dimmings(AppSettings& settings) {
-    for (ThemeColors* colors : {&settings.appearance.light, &settings.appearance.dark}) {
-        float& dimming = colors->secondary_dimming;
-        dimming = std::isfinite(dimming) ? std::clamp(dimming, 0.0f, 1.0f) : 0.0f;
-    }
+    for (ThemeColors* colors : {&settings.appearance.light, &settings.appearance.dark})
+        colors->secondary_dimming = clamped_dimming(colors->secondary_dimming);
 }
 
 std::string settings_temporary_name(std::uint64_t pid, std::uint32_t attempt) {
@@ -269,16 +268,19 @@ std::expected<void, std::string> write_settings_file(const std::filesystem::path
     return std::unexpected(io::path_text(failure.path) + ": " + failure.error.description);
 }
 
-void save_settings(const AppSettings& settings, AppSettings& saved, MessagesLog& log) {
-    if (settings == saved) return;
+std::expected<void, std::string> save_settings(const AppSettings& settings, AppSettings& saved,
+                                               MessagesLog& log) {
+    if (settings == saved) return {};
     const auto path = settings_path();
-    if (!path) return;
-    if (auto written = write_settings_file(*path, app_settings_json(settings)); !written) {
+    if (!path) return {};
+    auto written = write_settings_file(*path, app_settings_json(settings));
+    if (!written) {
         push_message(log, translate_args("settings-not-saved", {{"error", written.error()}}),
                      MessageSeverity::warning);
-        return;
+        return written;
     }
     saved = settings;
+    return {};
 }
 
 }  // namespace quillbeam::gui

@@ -25,7 +25,7 @@ std::expected<AppSettings, io::json::JsonError> parse_app_settings(std::string_v
 
 // The settings in the indented layout of the JSON writer, without a final line feed: colours
 // as [r, g, b] or null, the language as its code or "system", the dimmings as the shortest
-// decimal text of their 32-bit value (null when not finite).
+// decimal text of their 32-bit value, held to 0..1 (a value that is not finite as 0).
 std::string app_settings_json(const AppSettings& settings);
 
 // Each theme's secondary dimming held to 0..1; a value that is not finite becomes 0.
@@ -42,7 +42,8 @@ std::expected<void, std::string> write_settings_file(const std::filesystem::path
 
 // Writes the settings file when `settings` differ from `saved` and there is a settings path;
 // on success `saved` becomes `settings`, on failure the warning `settings-not-saved` goes to
-// the log and `saved` stays, so the next call tries again.
-void save_settings(const AppSettings& settings, AppSettings& saved, MessagesLog& log);
+// the log and `saved` stays, so the next call tries again. The error is the message's text.
+std::expected<void, std::string> save_settings(const AppSettings& settings, AppSettings& saved,
+                                               MessagesLog& log);
 
 }  // namespace quillbeam::gui

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "gui/src/state/result_view.hpp"
 #include "gui/src/state/settings.hpp"
 
 namespace quillbeam::gui {
@@ -19,8 +20,11 @@ struct CanvasState {
     std::optional<double> zoom_2d;  // factor multiplied into the scale on the next drawing
     double scale = 100.0;       // 2D view, pixels per metre, 0.1 to 1e5
     bool grid_shown = true;
+    bool show_loads = true;     // the loads of the current load case are drawn and pickable
     double grid_spacing = 1.0;  // m
     double grid_origin_x = 0.0, grid_origin_y = 0.0;  // m
+    bool picking_grid_origin = false;  // the next canvas click sets the grid origin
+    ResultView result_view;
     Appearance appearance;      // the copy the canvas colours are taken from
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+// The orbit camera of the 3D view: the eye turns about a target at a distance and sees the
+// scene orthographically or in perspective with a vertical field of view of 40°. Projection
+// of points and segments onto the view rectangle, the facing test, the screen directions of
+// the world axes, and the camera moves (orbit, zoom about the pointer, pan, fit).
+//
+// World: metres, the model plane z = 0, x right, y up, z towards the viewer of the front
+// view. Screen: points of the view rectangle, y down. Depth: the distance of a point in
+// front of the eye along the viewing axis (m; larger is farther). Non-finite input yields no
+// projection, or leaves the camera as it was.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "gui/src/viewport3d/vec3.hpp"
+
+namespace quillbeam::gui {
+
+struct Camera3d {
+    double yaw = 0.7853981633974483;    // rad, about the vertical y axis; [0, 2π) by orbiting
+    double pitch = 0.6154797086703875;  // rad, eye above the XZ plane; [−π/2, π/2] by orbiting
+    Vec3 target;                        // the point looked at and orbited about, m
+    double distance = 20.0;             // eye to target, m; [0.001, 1e7] by zoom and fit
+    bool perspective = false;
+
+    friend bool operator==(const Camera3d&, const Camera3d&) = default;
+};
+
+enum class ViewPreset : std::uint8_t { iso = 0, front = 1, top = 2, side = 3 };
+
+struct ScreenPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// The view rectangle in screen points.
+struct ViewRect {
+    float min_x = 0.0f, min_y = 0.0f, max_x = 0.0f, max_y = 0.0f;
+};
+
+struct ProjectedPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    double depth = 0.0;  // m in front of the eye
+    friend bool operator==(const ProjectedPoint&, const ProjectedPoint&) = default;
+};
+
+// The camera's frame and scale for one view rectangle, worked out once and shared by the
+// projections, the painter and the pickers of a frame. Points right of the target plane's
+// centre map right, points above map up on the screen.
+struct CameraProjection {
+    Vec3 eye;
+    Vec3 right;  // r = (cos yaw, 0, −sin yaw)
+    Vec3 up;     // u = (−sin pitch sin yaw, cos pitch, −sin pitch cos yaw)
+    Vec3 back;   // b, from the target towards the eye
+    double centre_x = 0.0, centre_y = 0.0;
+    double scale = 0.0;  // points per metre at the target's depth
+    double distance = 0.0;
+    double near_depth = 0.0;  // 0.001 · distance; nearer points are not drawn in perspective
+    bool perspective = false;
+
+    double depth_of(Vec3 p) const { return dot(eye - p, back); }
+    // The point at a known depth; none when a value is not finite.
+    std::optional<ProjectedPoint> at_depth(Vec3 p, double depth) const;
+    std::optional<ProjectedPoint> point(Vec3 p) const;
+    std::optional<std::pair<ProjectedPoint, ProjectedPoint>> segment(Vec3 a, Vec3 b) const;
+};
+
+Camera3d default_camera();
+// (yaw, pitch): iso (π/4, atan(1/√2)), front (0, 0), top (0, π/2), side (π/2, 0).
+std::pair<double, double> preset_angles(ViewPreset preset);
+
+// The camera vectors b, r, u and the scale s = (H/2) / (tan 20° · distance), H the view
+// height (at least 1 point).
+CameraProjection camera_projection(const Camera3d& camera, const ViewRect& rect);
+
+// A drag to the right moves the near side right; a drag downwards raises the eye.
+void orbit_camera(Camera3d& camera, float dx, float dy);
+// Distance divided by the factor (clamped); with a pointer the point of the target plane
+// under it stays under it. A factor that is not a finite number above 0 changes nothing.
+void zoom_camera(Camera3d& camera, double factor, std::optional<ScreenPoint> pointer,
+                 const ViewRect& rect);
+// The scene follows the pointer.
+void pan_camera(Camera3d& camera, float dx, float dy, const ViewRect& rect);
+// The sphere about the box, 10 % larger, fills the narrower direction of the view. A box
+// with a coordinate that is not finite changes nothing.
+void fit_camera(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect);
+
+std::optional<ProjectedPoint> project_point(const Camera3d& camera, Vec3 p, const ViewRect& rect);
+// In perspective a segment crossing the near depth is cut there; one wholly nearer gives none.
+std::optional<std::pair<ProjectedPoint, ProjectedPoint>> project_segment(const Camera3d& camera,
+                                                                         Vec3 a, Vec3 b,
+                                                                         const ViewRect& rect);
+// A face seen exactly edge-on faces away.
+bool faces_camera(const Camera3d& camera, Vec3 point_on_face, Vec3 outward_normal);
+// Screen directions of the world x, y and z unit vectors (screen y down).
+std::array<ScreenPoint, 3> screen_axes(const Camera3d& camera);
+
+}  // namespace quillbeam::gui

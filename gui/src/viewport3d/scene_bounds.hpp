@@ -1,0 +1,28 @@
+#pragma once
+// The box of the 3D scene and the box the view fits its camera to.
+
+#include <optional>
+#include <span>
+
+#include "core/src/model/records.hpp"
+#include "gui/src/viewport3d/scene.hpp"
+#include "gui/src/viewport3d/vec3.hpp"
+
+namespace quillbeam::gui {
+
+struct Bounds3 {
+    Vec3 min;
+    Vec3 max;
+    friend bool operator==(const Bounds3&, const Bounds3&) = default;
+};
+
+// The smallest box holding every finite point of the members' centre lines and of the edge
+// lines of their solids; none without such a point.
+std::optional<Bounds3> scene_bounds(std::span<const SceneMember> members);
+
+// The scene box widened in x and y to the nodes with finite coordinates and in z to the
+// model plane; without a scene box the nodes' box at z = 0, and without nodes either the
+// box (−1, −1, 0) to (10, 6, 0).
+Bounds3 view_fit_box(const std::optional<Bounds3>& scene_box, const core::Model& model);
+
+}  // namespace quillbeam::gui

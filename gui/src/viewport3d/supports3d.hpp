@@ -1,0 +1,30 @@
+#pragma once
+// The 3D symbols of supports, built from blocks, wedges and cylinders in the support's axes:
+// a clamp for a fixed support, a pin on a wedge and base plate for a pinned one, the same on
+// two rollers for a roller, a cube for any other restraint combination, coil springs with
+// plates for kx and ky and a spiral for krz.
+//
+// Local axes at the node O, with φ the support angle (0 when not finite):
+// U = (cos φ, sin φ, 0) the support's x axis, V = (sin φ, −cos φ, 0) its downward axis,
+// Z = (0, 0, 1). A local point (u, v, w) lies at O + u·U + v·V + w·Z; v is a depth below
+// the node. Every measure is a multiple of the symbol size S (m).
+
+#include <vector>
+
+#include "core/src/model/records.hpp"
+#include "gui/src/viewport3d/mesh_face.hpp"
+#include "gui/src/viewport3d/vec3.hpp"
+
+namespace quillbeam::gui {
+
+struct SupportMesh {
+    std::vector<MeshFace> faces;   // wound counter-clockwise seen from outside, unit normals
+    std::vector<Segment3> edges;   // the solids' edge lines
+    std::vector<Segment3> lines;   // coil springs and the spiral, drawn as plain strokes
+};
+
+// Empty for a size that is not a positive finite number or a node position that is not
+// finite, and for a support without rigid restraint and without a positive finite spring.
+SupportMesh support_mesh(const core::Support& support, Vec3 node, double size);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,72 @@
+#include "gui/src/widgets/widget_record.hpp"
+
+#include <imgui_internal.h>
+
+#include "gui/src/context_store.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+struct WidgetRecords {
+    bool on = false;
+    bool hooked = false;
+    std::vector<RecordedWidget> widgets;
+};
+
+void clear_records(ImGuiContext*, ImGuiContextHook* hook) {
+    static_cast<WidgetRecords*>(hook->UserData)->widgets.clear();
+}
+
+}  // namespace
+
+void set_widget_recording(bool on) {
+    WidgetRecords& records = context_value<WidgetRecords>();
+    records.on = on;
+    if (on && !records.hooked) {
+        ImGuiContextHook hook;
+        hook.Type = ImGuiContextHookType_NewFramePre;
+        hook.Callback = clear_records;
+        hook.UserData = &records;  // lives with the context, as the hook does
+        ImGui::AddContextHook(ImGui::GetCurrentContext(), &hook);
+        records.hooked = true;
+    }
+}
+
+bool widget_recording() {
+    const WidgetRecords* records = find_context_value<WidgetRecords>();
+    return records && records->on;
+}
+
+void record_widget(RecordedWidget widget) {
+    if (!widget_recording()) return;
+    context_value<WidgetRecords>().widgets.push_back(std::move(widget));
+}
+
+void record_tooltip(ImGuiID id, std::string_view tooltip) {
+    if (!widget_recording()) return;
+    auto& widgets = context_value<WidgetRecords>().widgets;
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        if (it->id != id) continue;
+        it->tooltip = std::string(tooltip);
+        return;
+    }
+}
+
+const std::vector<RecordedWidget>& recorded_widgets() {
+    static const std::vector<RecordedWidget> none;
+    const WidgetRecords* records = find_context_value<WidgetRecords>();
+    return records ? records->widgets : none;
+}
+
+const RecordedWidget* find_recorded_widget(std::string_view caption) {
+    for (const RecordedWidget& widget : recorded_widgets()) {
+        const std::string_view shown = widget.caption;
+        if (shown == caption) return &widget;
+        if (shown.size() >= caption.size() + 2 && shown.ends_with(caption) &&
+            shown.substr(shown.size() - caption.size() - 2, 2) == "  ")
+            return &widget;
+    }
+    return nullptr;
+}
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,58 @@
+#pragma once
+// What the styled widgets of a frame were: each records its toolkit id, caption, state,
+// rectangle, tooltip and colours as it is added, so that headless tests can find, click and
+// read widgets (the draw lists give no text back). Recording is off unless a test turns it
+// on; the records of a frame are dropped when the next frame begins.
+
+#include <imgui.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/src/theme/color.hpp"
+
+namespace quillbeam::gui {
+
+enum class WidgetKind : std::uint8_t { button, toggle, tile, number_field };
+
+struct WidgetState {
+    bool enabled = true;
+    bool hovered = false;
+    bool held = false;      // pressed and not yet released
+    bool selected = false;  // toggles and tiles
+    bool clicked = false;   // in this frame
+    bool changed = false;   // the value, in this frame
+    bool editing = false;   // number fields: the text entry is open
+};
+
+struct RecordedWidget {
+    ImGuiID id = 0;
+    WidgetKind kind = WidgetKind::button;
+    std::string caption;  // the visible caption (or the shown text of a number field)
+    std::string tooltip;  // empty when it has none
+    ImVec2 min, max;      // screen rectangle, px
+    WidgetState state;
+    Color fill;     // in the state drawn this frame; transparent when no frame was drawn
+    Color text;
+    Color outline;  // transparent when none
+    ImVec2 centre() const { return ImVec2((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f); }
+};
+
+// Turns recording on or off for the current toolkit context.
+void set_widget_recording(bool on);
+bool widget_recording();
+
+// Adds a record to the current frame's list, when recording is on.
+void record_widget(RecordedWidget widget);
+// Sets the tooltip of the newest record with toolkit id `id`, when recording is on.
+void record_tooltip(ImGuiID id, std::string_view tooltip);
+
+// The records of the current frame (or of the last frame once it has been rendered).
+const std::vector<RecordedWidget>& recorded_widgets();
+
+// The first record whose caption is `caption`, or whose caption ends with it after two spaces
+// (an icon caption matched by its text); null when none.
+const RecordedWidget* find_recorded_widget(std::string_view caption);
+
+}  // namespace quillbeam::gui

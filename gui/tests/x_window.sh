@@ -1,0 +1,30 @@
+# Shell functions of the virtual-X tests; source this file.
+
+# wait_for_window PATTERN PID: prints the id of the first window whose name matches the
+# regular expression PATTERN, waiting up to 60 s (software OpenGL on a loaded machine can take
+# a while to show the first frame) and giving up early when process PID has ended. Prints
+# nothing when no window appeared.
+wait_for_window() {
+  local pattern=$1 pid=$2 window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name "$pattern" 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  printf '%s' "$window"
+}
+
+# close_and_wait WINDOW PID: asks the window to close as a window manager would and waits up
+# to 10 s for the process to end; fails when it is still running (it is then killed).
+close_and_wait() {
+  local window=$1 pid=$2 here
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  python3 "$here/wm_close.py" "$window"
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$pid"
+  return 1
+}
