@@ -69,5 +69,3 @@ void BM_UnsavedChangesOfAChangedLargeProject(benchmark::State& state) {
 BENCHMARK(BM_UnsavedChangesOfAChangedLargeProject);
 
 }  // namespace
-
-BENCHMARK_MAIN();
