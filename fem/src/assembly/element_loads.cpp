@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <string>
 
@@ -224,6 +225,31 @@ std::map<core::Id, std::vector<LoadPiece>> group_loads_by_member(
     return groups;
 }
 
+MemberLoadIndex::MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces) : all_(pieces) {
+    order_.resize(pieces.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return pieces[i].member_id; });
+    for (const std::size_t i : order_) {
+        if (members_.empty() || members_.back() != pieces[i].member_id) {
+            members_.push_back(pieces[i].member_id);
+        }
+    }
+}
+
+const std::vector<LoadPiece>& MemberLoadIndex::pieces_of(core::Id member_id) {
+    scratch_.clear();
+    auto it = std::ranges::lower_bound(order_, member_id, {},
+                                       [&](std::size_t i) { return all_[i].member_id; });
+    for (; it != order_.end() && all_[*it].member_id == member_id; ++it) {
+        scratch_.push_back(all_[*it].piece);
+    }
+    return scratch_;
+}
+
+bool MemberLoadIndex::has_pieces(core::Id member_id) const {
+    return std::ranges::binary_search(members_, member_id);
+}
+
 const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id) {
     const auto it = std::lower_bound(
         elements.begin(), elements.end(), member_id,
@@ -238,21 +264,18 @@ const Element* find_element_of_member(const std::vector<Element>& elements, core
 FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& elements,
                                   const std::vector<MemberLoadPiece>& pieces,
                                   const DofMap& dof_map) {
-    const std::map<core::Id, std::vector<LoadPiece>> groups = group_loads_by_member(pieces);
-    for (const auto& [member, list] : groups) {
+    MemberLoadIndex groups(pieces);
+    for (const core::Id member : groups.members()) {
         if (find_element_of_member(elements, member) == nullptr) {
             return std::unexpected(
                 fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}});
         }
     }
-    const std::vector<LoadPiece> none;
     for (const Element& element : elements) {
-        const auto group = groups.find(element_member_id(element));
-        const bool loaded = group != groups.end();
+        const core::Id member = element_member_id(element);
         // An imperfect frame under axial force has equivalent loads of its own.
-        if (!loaded && !has_imperfection_effect(element)) continue;
-        const ElementLoads loads =
-            load_diagrams(element_length(element), loaded ? group->second : none);
+        if (!groups.has_pieces(member) && !has_imperfection_effect(element)) continue;
+        const ElementLoads loads = load_diagrams(element_length(element), groups.pieces_of(member));
         const std::vector<double> values = element_equivalent_loads(element, loads);
         const std::span<const DofKey> dofs = element_dofs(element);
         for (std::size_t i = 0; i < values.size(); ++i) {
