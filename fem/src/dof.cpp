@@ -34,9 +34,11 @@ DofMap build_dof_map(const std::vector<std::vector<DofKey>>& element_keys) {
 }
 
 std::optional<std::size_t> dof_map_get(const DofMap& map, const DofKey& key) {
-    const auto found = map.index.find(key);
-    if (found == map.index.end()) return std::nullopt;
-    return found->second;
+    // The keys ascend strictly and a key's position is its equation: a search of the list
+    // answers as the index does, without walking its nodes.
+    const auto found = std::lower_bound(map.keys.begin(), map.keys.end(), key);
+    if (found == map.keys.end() || *found != key) return std::nullopt;
+    return static_cast<std::size_t>(found - map.keys.begin());
 }
 
 DofMap clone_dof_map(const DofMap& map) { return map; }

@@ -81,9 +81,15 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
         return std::unexpected(
             localize_solver_error(std::move(u_f.error()), problem.partition, problem.dof_map));
     }
-    return recover_case_solution(problem.dof_map, problem.elements, std::move(loads->member_loads),
-                                 problem.partition, problem.stiffness, parts->f_f, parts->f_c,
-                                 parts->u_c, *u_f);
+    auto solution = recover_case_solution(problem.dof_map, problem.elements,
+                                          std::move(loads->member_loads), problem.partition,
+                                          problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
+                                          *u_f);
+    if (solution) {
+        solution->load_vector = std::move(loads->f);
+        solution->load_vector_case = load_case_id;
+    }
+    return solution;
 }
 
 FemResult<GlobalSystem> global_system(const core::Model& model, core::Id load_case_id) {

@@ -170,7 +170,7 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
 
     return CaseSolution{clone_dof_map(dof_map), std::move(full), std::move(*reactions),
                         std::move(forces), std::move(member_loads), scales->force,
-                        scales->moment, *residual};
+                        scales->moment, *residual, Vector(), 0};
 }
 
 FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,
