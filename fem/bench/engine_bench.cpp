@@ -144,7 +144,8 @@ void BM_RawCholmod(benchmark::State& state) {
     set_counters(state, g.builder.model, *problem);
 }
 
-#define QUILLBEAM_GRID_SIZES ->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)
+#define QUILLBEAM_GRID_SIZES \
+    ->Arg(10)->Arg(50)->Arg(100)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond)
 
 BENCHMARK(BM_BuildAndFirstSolve) QUILLBEAM_GRID_SIZES;
 BENCHMARK(BM_RawCholmod) QUILLBEAM_GRID_SIZES;

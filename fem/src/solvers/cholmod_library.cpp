@@ -1,6 +1,7 @@
 #include "fem/src/solvers/cholmod_library.hpp"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <cstdlib>
 
@@ -9,10 +10,15 @@ namespace {
 
 // Runs before main, while the process has one thread and neither OpenBLAS nor the OpenMP
 // runtime is loaded yet; OMP_THREAD_LIMIT also caps the thread counts CHOLMOD asks for itself.
-[[gnu::constructor]] void pin_library_threads() {
+// The allocator keeps the blocks of a build and a factorisation (tens of MB of triplets,
+// matrices and factor) for the next one instead of mapping them afresh each time: every new
+// mapping costs a page fault per 4 kB touched.
+[[gnu::constructor]] void configure_process() {
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     setenv("OMP_NUM_THREADS", "1", 1);
     setenv("OMP_THREAD_LIMIT", "1", 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 struct Loaded {

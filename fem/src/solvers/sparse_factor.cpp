@@ -146,14 +146,27 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         }
     }
 
+    // The mirror K(m, r) of every stored entry (r, m). Columns m are visited in ascending
+    // order, so the rows asked of one column r ascend as well: a cursor per column finds them
+    // in one pass over the matrix.
     const double t_s = solver.symmetry_tolerance * a_max;
-    for (SparseIndex m = 0; m < k.outerSize(); ++m) {
-        for (SparseMatrix::InnerIterator it(k, m); it; ++it) {
-            const auto r = static_cast<std::size_t>(it.row());
-            const auto c = static_cast<std::size_t>(m);
-            if (r == c) continue;
-            if (std::abs(it.value() - sparse_entry(k, c, r)) > t_s) {
-                return std::unexpected(solver_error::NotSymmetric{std::min(r, c), std::max(r, c)});
+    {
+        const SparseIndex* outer = k.outerIndexPtr();
+        const SparseIndex* inner = k.innerIndexPtr();
+        const double* values = k.valuePtr();
+        std::vector<SparseIndex> cursor(outer, outer + k.outerSize());
+        for (SparseIndex m = 0; m < k.outerSize(); ++m) {
+            for (SparseIndex p = outer[m]; p < outer[m + 1]; ++p) {
+                const SparseIndex r = inner[p];
+                if (r == m) continue;
+                SparseIndex& q = cursor[r];
+                while (q < outer[r + 1] && inner[q] < m) ++q;
+                const double mirror = q < outer[r + 1] && inner[q] == m ? values[q] : 0.0;
+                if (std::abs(values[p] - mirror) > t_s) {
+                    const auto a = static_cast<std::size_t>(std::min(r, m));
+                    const auto b = static_cast<std::size_t>(std::max(r, m));
+                    return std::unexpected(solver_error::NotSymmetric{a, b});
+                }
             }
         }
     }
