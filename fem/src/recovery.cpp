@@ -146,8 +146,8 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
     if (!scales) return std::unexpected(scales.error());
 
     MemberLoadIndex groups(member_loads);
-    for (const core::Id member : groups.members()) {
-        if (find_element_of_member(elements, member) == nullptr) return missing_member(member);
+    if (const auto member = first_member_without_element(elements, groups)) {
+        return missing_member(*member);
     }
     std::vector<ElementEndForces> forces;
     forces.reserve(elements.size());

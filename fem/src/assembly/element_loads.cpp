@@ -261,15 +261,26 @@ const Element* find_element_of_member(const std::vector<Element>& elements, core
     return scan == elements.end() ? nullptr : &*scan;
 }
 
+std::optional<core::Id> first_member_without_element(const std::vector<Element>& elements,
+                                                     const MemberLoadIndex& loads) {
+    // Both lists ascend by member id as a rule, so they are walked together; a member the walk
+    // does not meet is searched for as find_element_of_member does.
+    auto element = elements.begin();
+    for (const core::Id member : loads.members()) {
+        while (element != elements.end() && element_member_id(*element) < member) ++element;
+        if (element != elements.end() && element_member_id(*element) == member) continue;
+        if (find_element_of_member(elements, member) == nullptr) return member;
+    }
+    return std::nullopt;
+}
+
 FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& elements,
                                   const std::vector<MemberLoadPiece>& pieces,
                                   const DofMap& dof_map) {
     MemberLoadIndex groups(pieces);
-    for (const core::Id member : groups.members()) {
-        if (find_element_of_member(elements, member) == nullptr) {
-            return std::unexpected(
-                fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}});
-        }
+    if (const auto member = first_member_without_element(elements, groups)) {
+        return std::unexpected(
+            fem_error::DoesNotExist{core::Entity{core::EntityKind::member, *member}});
     }
     for (const Element& element : elements) {
         const core::Id member = element_member_id(element);

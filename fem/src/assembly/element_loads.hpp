@@ -4,6 +4,7 @@
 
 #include <map>
 #include <variant>
+#include <optional>
 #include <vector>
 
 #include "core/src/model/records.hpp"
@@ -68,6 +69,10 @@ private:
 // The element of a member in a list ordered by member id (binary search, then a scan from the
 // start when the search lands on another member); nullptr when there is none.
 const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id);
+
+// The first member (ascending) of the index that has no element in the list, or none.
+std::optional<core::Id> first_member_without_element(const std::vector<Element>& elements,
+                                                     const MemberLoadIndex& loads);
 
 // Adds every element's equivalent nodal loads (its negated fixed-end forces in global axes)
 // to F, which has one entry per equation of the DOF map.
