@@ -229,7 +229,9 @@ MemberLoadIndex::MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces) : a
     order_.resize(pieces.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return pieces[i].member_id; });
+    sorted_ids_.reserve(order_.size());
     for (const std::size_t i : order_) {
+        sorted_ids_.push_back(pieces[i].member_id);
         if (members_.empty() || members_.back() != pieces[i].member_id) {
             members_.push_back(pieces[i].member_id);
         }
@@ -238,10 +240,10 @@ MemberLoadIndex::MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces) : a
 
 const std::vector<LoadPiece>& MemberLoadIndex::pieces_of(core::Id member_id) {
     scratch_.clear();
-    auto it = std::ranges::lower_bound(order_, member_id, {},
-                                       [&](std::size_t i) { return all_[i].member_id; });
-    for (; it != order_.end() && all_[*it].member_id == member_id; ++it) {
-        scratch_.push_back(all_[*it].piece);
+    auto at = static_cast<std::size_t>(std::ranges::lower_bound(sorted_ids_, member_id) -
+                                       sorted_ids_.begin());
+    for (; at < sorted_ids_.size() && sorted_ids_[at] == member_id; ++at) {
+        scratch_.push_back(all_[order_[at]].piece);
     }
     return scratch_;
 }

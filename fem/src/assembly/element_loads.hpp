@@ -62,6 +62,7 @@ public:
 private:
     const std::vector<MemberLoadPiece>& all_;
     std::vector<std::size_t> order_;  // piece indices, stably sorted by member id
+    std::vector<core::Id> sorted_ids_;  // the member id of each entry of order_
     std::vector<core::Id> members_;
     std::vector<LoadPiece> scratch_;
 };
