@@ -20,10 +20,14 @@ std::string dof_key_text(const DofKey& key) {
 }
 
 DofMap build_dof_map(const std::vector<std::vector<DofKey>>& element_keys) {
+    std::vector<DofKey> keys;
+    for (const auto& list : element_keys) keys.insert(keys.end(), list.begin(), list.end());
+    return dof_map_of_keys(std::move(keys));
+}
+
+DofMap dof_map_of_keys(std::vector<DofKey> keys) {
     DofMap map;
-    for (const auto& keys : element_keys) {
-        map.keys.insert(map.keys.end(), keys.begin(), keys.end());
-    }
+    map.keys = std::move(keys);
     std::ranges::sort(map.keys);
     const auto duplicates = std::ranges::unique(map.keys);
     map.keys.erase(duplicates.begin(), duplicates.end());
