@@ -8,19 +8,6 @@
 namespace quillbeam::fem {
 namespace {
 
-// Runs before main, while the process has one thread and neither OpenBLAS nor the OpenMP
-// runtime is loaded yet; OMP_THREAD_LIMIT also caps the thread counts CHOLMOD asks for itself.
-// The allocator keeps the blocks of a build and a factorisation (tens of MB of triplets,
-// matrices and factor) for the next one instead of mapping them afresh each time: every new
-// mapping costs a page fault per 4 kB touched.
-[[gnu::constructor]] void configure_process() {
-    setenv("OPENBLAS_NUM_THREADS", "1", 1);
-    setenv("OMP_NUM_THREADS", "1", 1);
-    setenv("OMP_THREAD_LIMIT", "1", 1);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-}
-
 struct Loaded {
     CholmodLibrary library;
     bool ok = false;
@@ -63,6 +50,21 @@ Loaded load() {
 const Loaded& loaded() {
     static const Loaded library = load();  // never unloaded
     return library;
+}
+
+// Runs before main, while the process has one thread and neither OpenBLAS nor the OpenMP
+// runtime is loaded yet; OMP_THREAD_LIMIT also caps the thread counts CHOLMOD asks for itself.
+// The library is loaded right after, at start, so that the first factorisation of the process
+// does not wait for some forty shared objects to be mapped. The allocator keeps the blocks of a build and a factorisation (tens of MB of triplets,
+// matrices and factor) for the next one instead of mapping them afresh each time: every new
+// mapping costs a page fault per 4 kB touched.
+[[gnu::constructor]] void configure_process() {
+    setenv("OPENBLAS_NUM_THREADS", "1", 1);
+    setenv("OMP_NUM_THREADS", "1", 1);
+    setenv("OMP_THREAD_LIMIT", "1", 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    (void)loaded();
 }
 
 }  // namespace

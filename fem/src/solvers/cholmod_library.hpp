@@ -1,5 +1,6 @@
 #pragma once
-// CHOLMOD, the sparse Cholesky library under the engine's factorisation, loaded on first use.
+// CHOLMOD, the sparse Cholesky library under the engine's factorisation, loaded at process
+// start.
 //
 // CHOLMOD's supernodal kernel runs on OpenBLAS and on the OpenMP runtime, and both take their
 // thread counts from the environment when they are loaded: OpenBLAS starts its thread pool at
