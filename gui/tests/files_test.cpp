@@ -186,8 +186,11 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     app.svg_export_open = true;
     app.selection.items = {{SelectionKind::node, 1}};
     app.selection.focused_member_load = 2;
-    app.tool_state = {.tool = Tool::nodal_load, .current_load_case = 3, .material = 1, .section = 2,
-                      .load_drag = LoadDrag{0, 4, core::NodalLoad{.id = 4, .fy = -5.0}, 0.0}};
+    app.tool_state.tool = Tool::nodal_load;
+    app.tool_state.current_load_case = 3;
+    app.tool_state.material = 1;
+    app.tool_state.section = 2;
+    app.tool_state.load_drag = LoadDrag{0, 4, core::NodalLoad{.id = 4, .fy = -5.0}, 0.0};
     app.stage = Stage::loads;
     app.editors.section = 2;
     app.outcome = AnalysisSolved{{}, 9};

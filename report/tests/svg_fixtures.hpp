@@ -154,7 +154,8 @@ inline std::size_t count_of(std::string_view text, std::string_view needle) {
 inline std::vector<std::string> elements(const std::string& text, std::string_view tag) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    const std::string prefix = "<" + std::string(tag) + " ";
+    std::string prefix(1, '<');
+    prefix.append(tag).push_back(' ');
     for (std::string line; std::getline(in, line);)
         if (line.starts_with(prefix)) lines.push_back(line);
     return lines;
