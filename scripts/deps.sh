@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev
   libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev libdbus-1-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick libgl1-mesa-dri libglx-mesa0 python3
+  libxml2-utils librsvg2-bin
 )
 
 missing=()

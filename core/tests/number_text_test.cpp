@@ -146,6 +146,22 @@ TEST(ShortestText, RoundTripsOverRandomBitPatterns) {
     }
 }
 
+TEST(SvgNumber, TwoDecimalsTiesToEvenNoNegativeZero) {
+    struct Row { double value; const char* text; };
+    const Row rows[] = {
+        {12.0, "12.00"},    {0.125, "0.12"},  {0.375, "0.38"},  {2.675, "2.67"},
+        {-0.004, "0.00"},   {-0.0, "0.00"},   {-0.005, "-0.01"}, {-1.5, "-1.50"},
+        {1e21, "1000000000000000000000.00"},  {1e-9, "0.00"},   {nan, "NaN"},
+        {-inf, "-inf"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(svg_number(row.value), row.text) << row.value;
+        std::string appended = "x=";
+        append_svg_number(appended, row.value);
+        EXPECT_EQ(appended, std::string("x=") + row.text);
+    }
+}
+
 TEST(StripNegativeZero, OnlyASignBeforeZeros) {
     struct Row { const char* in; const char* out; };
     const Row rows[] = {

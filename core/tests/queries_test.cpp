@@ -105,6 +105,15 @@ TEST(NodeBounds, BoxOrNothing) {
     EXPECT_FALSE(node_bounds(model_of({node(1, -inf, 0)}, {})));
 }
 
+TEST(FiniteNodeBounds, PassesOverNodesThatAreNotFinite) {
+    EXPECT_FALSE(finite_node_bounds(Model{}).has_value());
+    EXPECT_FALSE(finite_node_bounds(model_of({node(1, -inf, 0), node(2, 1, nan)}, {})));
+    EXPECT_EQ(finite_node_bounds(model_of({node(1, 0, 0), node(2, 1, nan), node(3, 5, 5)}, {})),
+              (Bounds{0.0, 0.0, 5.0, 5.0}));
+    EXPECT_EQ(finite_node_bounds(model_of({node(1, inf, 2), node(2, -1, 3)}, {})),
+              (Bounds{-1.0, 3.0, -1.0, 3.0}));
+}
+
 TEST(Releases, AnyAndOnlyMoments) {
     EndReleases none;
     EXPECT_FALSE(has_any_release(none));

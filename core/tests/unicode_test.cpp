@@ -42,12 +42,6 @@ TEST(LowerCasePerChar, FullMappingPerCodePoint) {
     for (const Row& row : rows) EXPECT_EQ(lower_case_per_char(row.in), row.out) << row.in;
 }
 
-}  // namespace
-}  // namespace quillbeam::core
-
-namespace quillbeam::core {
-namespace {
-
 TEST(AppendUtf8, EncodesEachLength) {
     struct Row { char32_t code_point; const char* bytes; };
     const Row rows[] = {
@@ -59,6 +53,32 @@ TEST(AppendUtf8, EncodesEachLength) {
         append_utf8(out, row.code_point);
         EXPECT_EQ(out, std::string("x") + row.bytes);
     }
+}
+
+TEST(Utf8Step, CodePointsAndIllFormedPrefixes) {
+    struct Row { std::string bytes; char32_t code_point; std::size_t length; bool well_formed; };
+    const Row rows[] = {
+        {"A", U'A', 1, true},
+        {"\xc3\xa9", U'\u00e9', 2, true},
+        {"\xef\xbf\xbe", U'\ufffe', 3, true},  // a noncharacter is still well-formed
+        {"\xf0\x9f\x98\x80", U'\U0001F600', 4, true},
+        {"\xf4\x8f\xbf\xbf", U'\U0010FFFF', 4, true},
+        {"\xed\xa0\x80", 0, 1, false},  // a surrogate: only the lead byte is the prefix
+        {"\xc0\xaf", 0, 1, false},       // overlong
+        {"\xe0\x80\x80", 0, 1, false},  // overlong
+        {"\xf4\x90\x80\x80", 0, 1, false},  // above U+10FFFF
+        {"\xe2\x81", 0, 2, false},       // cut off
+        {"\xe2\x81x", 0, 2, false},
+        {"\x80", 0, 1, false},
+        {"\xff", 0, 1, false},
+    };
+    for (const Row& row : rows) {
+        const Utf8Step step = utf8_step(row.bytes, 0);
+        EXPECT_EQ(step.code_point, row.code_point) << row.bytes;
+        EXPECT_EQ(step.length, row.length) << row.bytes;
+        EXPECT_EQ(step.well_formed, row.well_formed) << row.bytes;
+    }
+    EXPECT_EQ(utf8_step("a\xc3\xa9", 1).code_point, U'\u00e9');
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(Startup, TheCommandLineProjectOpensWithItsMessagesInOrder) {
     EXPECT_EQ(app.document.path, std::optional<fs::path>(path));
     EXPECT_FALSE(has_unsaved_changes(app));
     EXPECT_FALSE(app.error_text.has_value());
-    EXPECT_TRUE(app.canvas.fit_2d && app.canvas.fit_3d);
+    EXPECT_TRUE(app.canvas.fit_pending && app.canvas.view3d.fit_pending);
     EXPECT_EQ(run_frame(app).title, std::optional<std::string>("Bay (bay.json) \u2014 Quillbeam"));
 
     const auto findings = core::validate_model(app.document.project.model);
@@ -240,8 +240,9 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     app.stage = Stage::results;
     app.editors.material = 0;
     app.outcome = {AnalysisOutcome::Kind::results, 0};
-    app.canvas.grid_origin_x = 2.0;
-    app.canvas.scale = 250.0;
+    app.canvas.grid_origin = {2.0, 0.0};
+    app.canvas.picking_grid_origin = true;
+    app.canvas.view.scale = 250.0;
     app.bottom_tab = BottomTab::results;
     app.history.undo.push_back({});
     open_project_path(app, path);
@@ -251,8 +252,9 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());
     EXPECT_EQ(app.outcome.kind, AnalysisOutcome::Kind::none);
-    EXPECT_EQ(app.canvas.grid_origin_x, 0.0);
-    EXPECT_EQ(app.canvas.scale, 250.0);  // the view itself stays
+    EXPECT_EQ(app.canvas.grid_origin, (quillbeam::core::Vec2{0.0, 0.0}));
+    EXPECT_FALSE(app.canvas.picking_grid_origin);
+    EXPECT_EQ(app.canvas.view.scale, 250.0);  // the view itself stays
     EXPECT_EQ(app.bottom_tab, BottomTab::results);
     EXPECT_TRUE(app.history.undo.empty());
     EXPECT_EQ(app.history.snapshot, app.document.project.model);

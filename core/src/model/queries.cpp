@@ -79,10 +79,16 @@ std::vector<MemberLoad> member_loads_on(const Model& model, Id member_id) {
     return loads;
 }
 
-std::optional<Bounds> node_bounds(const Model& model) {
+namespace {
+
+// The box of the finite nodes; with `void_on_non_finite`, nothing as soon as one node is not.
+std::optional<Bounds> bounds_of_nodes(const Model& model, bool void_on_non_finite) {
     std::optional<Bounds> box;
     for (const auto& [id, node] : model.nodes) {
-        if (!std::isfinite(node.x) || !std::isfinite(node.y)) return std::nullopt;
+        if (!std::isfinite(node.x) || !std::isfinite(node.y)) {
+            if (void_on_non_finite) return std::nullopt;
+            continue;
+        }
         if (!box) {
             box = Bounds{node.x, node.y, node.x, node.y};
             continue;
@@ -93,6 +99,14 @@ std::optional<Bounds> node_bounds(const Model& model) {
         box->max_y = std::max(box->max_y, node.y);
     }
     return box;
+}
+
+}  // namespace
+
+std::optional<Bounds> node_bounds(const Model& model) { return bounds_of_nodes(model, true); }
+
+std::optional<Bounds> finite_node_bounds(const Model& model) {
+    return bounds_of_nodes(model, false);
 }
 
 bool has_any_release(const EndReleases& r) {

@@ -52,6 +52,9 @@ struct Bounds {
 // The smallest box holding every node; nothing without nodes or when any node has a
 // coordinate that is not finite.
 std::optional<Bounds> node_bounds(const Model& model);
+// The smallest box holding every node whose two coordinates are finite, the others passed
+// over (drawings fit what they can draw); nothing when there is no such node.
+std::optional<Bounds> finite_node_bounds(const Model& model);
 
 // Any of the six flags set.
 bool has_any_release(const EndReleases& releases);

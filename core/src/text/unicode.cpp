@@ -103,6 +103,41 @@ std::vector<std::string_view> split_white_space(std::string_view text) {
     return pieces;
 }
 
+Utf8Step utf8_step(std::string_view s, std::size_t at) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = b(at);
+    if (lead < 0x80) return {lead, 1, true};
+    std::size_t length = 0;
+    char32_t value = 0;
+    unsigned char low = 0x80, high = 0xbf;  // allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        value = lead & 0x1fu;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        value = lead & 0x0fu;
+        if (lead == 0xe0) low = 0xa0;  // overlong
+        if (lead == 0xed) high = 0x9f;  // surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        value = lead & 0x07u;
+        if (lead == 0xf0) low = 0x90;  // overlong
+        if (lead == 0xf4) high = 0x8f;  // above U+10FFFF
+    } else {
+        return {0, 1, false};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const std::size_t i = at + k;
+        if (i >= s.size()) return {0, k, false};
+        const unsigned char c = b(i);
+        const unsigned char lo = k == 1 ? low : 0x80;
+        const unsigned char hi = k == 1 ? high : 0xbf;
+        if (c < lo || c > hi) return {0, k, false};
+        value = (value << 6) | (c & 0x3fu);
+    }
+    return {value, length, true};
+}
+
 void append_utf8(std::string& out, char32_t code_point) {
     if (code_point < 0x80) {
         out += static_cast<char>(code_point);

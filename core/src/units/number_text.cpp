@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+
+#include <fmt/format.h>
 #include <cmath>
 #include <system_error>
 
@@ -69,6 +72,23 @@ std::string fixed_text(double value, unsigned decimals) {
     if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any finite value
     buffer.resize(static_cast<std::size_t>(end - buffer.data()));
     return strip_negative_zero(buffer);
+}
+
+void append_svg_number(std::string& out, double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) {
+        out += special;  // the drawing writers never pass one; kept readable all the same
+        return;
+    }
+    const std::size_t at = out.size();
+    // fmt rounds the exact binary value with ties to even, as std::to_chars does.
+    fmt::format_to(std::back_inserter(out), "{:.2f}", value);
+    if (std::string_view(out).substr(at) == "-0.00") out.erase(at, 1);
+}
+
+std::string svg_number(double value) {
+    std::string out;
+    append_svg_number(out, value);
+    return out;
 }
 
 std::string shortest_text(double value) {

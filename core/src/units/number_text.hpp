@@ -53,6 +53,13 @@ std::string list_number_text(double value);
 // "[" the values in list_number_text form, separated by ", ", "]": "[0.0, NaN, 1e-5]".
 std::string number_list_text(std::span<const double> values);
 
+// The number form of drawings: exactly two decimals, correctly rounded ties to even, a
+// negative zero without its sign: svg_number(12) is "12.00", svg_number(0.125) is "0.12",
+// svg_number(-0.004) is "0.00". `append_svg_number` writes the same text at the end of `out`
+// without a temporary string, for documents built in one growing buffer.
+std::string svg_number(double value);
+void append_svg_number(std::string& out, double value);
+
 // `text` without its leading '-' when everything after it is '0' or '.', so "-0.000" becomes
 // "0.000" and a lone "-" becomes ""; any other text ("-0.001", "-inf") is returned unchanged.
 std::string strip_negative_zero(std::string_view text);

@@ -17,6 +17,7 @@
 #include "gui/src/state/history.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
+#include "gui/src/viewport/pointer.hpp"
 
 struct ImGuiIO;
 
@@ -37,6 +38,7 @@ struct Frame {
     bool close_window = false;  // close the window after this frame (File > Quit)
     std::optional<std::string> title;         // tell the window this title
     std::optional<double> repaint_after;      // run a frame after this many seconds at the latest
+    std::optional<CanvasCursor> cursor;       // the pointer shape over the canvas; none: the toolkit's
 };
 
 // Sizes of the resizable panels, px; the toolkit's panel memory for this run.

@@ -22,10 +22,10 @@ void replace_document(App& app, Document document) {
     app.editors = EditorWindows{};
     app.outcome = AnalysisOutcome{};
     app.buckling = BucklingOutcome{};
-    app.canvas.grid_origin_x = 0.0;
-    app.canvas.grid_origin_y = 0.0;
-    app.canvas.fit_2d = true;
-    app.canvas.fit_3d = true;
+    app.canvas.grid_origin = {};
+    app.canvas.picking_grid_origin = false;
+    app.canvas.fit_pending = true;
+    app.canvas.view3d.fit_pending = true;
 }
 
 void open_project_path(App& app, const std::filesystem::path& path) {

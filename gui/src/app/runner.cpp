@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gui/src/app/cursors.hpp"
 #include "gui/src/app/input_queue.hpp"
 
 // glClearColor, glClear and glViewport come from the OpenGL library itself (OpenGL 1.0).
@@ -115,6 +116,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of the toolkit is kept between runs
     io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;  // WindowCursors sets the shape
     ImGui_ImplGlfw_InitForOpenGL(window, false);
     if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
         ImGui_ImplGlfw_Shutdown();
@@ -126,6 +128,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
 
     {
         App app = App::create(&io, startup);
+        WindowCursors cursors;
         int busy = settle_frames;
         double repaint_at = std::numeric_limits<double>::infinity();
         bool more_input = false;
@@ -160,6 +163,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             glfwSwapBuffers(window);
 
             if (frame.title) glfwSetWindowTitle(window, frame.title->c_str());
+            cursors.show(window, frame.cursor, ImGui::GetMouseCursor());
             if (frame.close_requested) {
                 if (!frame.cancel_close) break;
                 glfwSetWindowShouldClose(window, GLFW_FALSE);

@@ -15,6 +15,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/theme/shadow.hpp"
+#include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -141,6 +142,18 @@ void bottom_panel_body(App& app) {
     }
 }
 
+// The 2D canvas in the central panel, with the Select tool's picking until the tools land.
+void central_canvas(App& app, Frame& frame) {
+    CanvasContext context;
+    context.units = app.document.project.units;
+    context.nodal_load_display = app.settings.nodal_load_display;
+    context.section_colors = &app.document.project.section_colors;
+    const CanvasInteraction canvas =
+        draw_canvas(app.canvas, app.document.project.model, app.selection, PickMode::select, context);
+    if (canvas.input.hovered || canvas.input.active) frame.cursor = canvas.cursor;
+    if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
+}
+
 }  // namespace
 
 void App::update(Frame& frame) {
@@ -173,7 +186,10 @@ void App::update(Frame& frame) {
         resizable_side_panel(layout, "quillbeam_properties", Side::right, panel_sizes.right_width);
         end_panel();
     }
-    central_panel(layout, "quillbeam_central");
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    const bool central_visible = central_panel(layout, "quillbeam_central");
+    ImGui::PopStyleVar();
+    if (central_visible) central_canvas(*this, frame);
     end_panel();
 
     prune_after_model_change(*this);

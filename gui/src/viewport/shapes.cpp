@@ -1,5 +1,6 @@
 #include "gui/src/viewport/shapes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,9 +19,53 @@ ImRect around_points(std::span<const ImVec2> points, float half_width) {
 
 ImVec2 moved(ImVec2 p, float scale, ImVec2 offset) { return ImVec2(p.x * scale + offset.x, p.y * scale + offset.y); }
 
-ImU32 painted(Color color) { return ImGui::GetColorU32(to_imgui(color)); }
+ImVec2 turned(ImVec2 v, float c, float s) { return ImVec2(v.x * c - v.y * s, v.x * s + v.y * c); }
 
 }  // namespace
+
+ImU32 painted(Color color) { return ImGui::GetColorU32(to_imgui(color)); }
+
+void add_convex_fill(ImDrawList& draw_list, std::span<const ImVec2> points, Color color) {
+    constexpr std::size_t max_points = 64;
+    if (points.size() < 3 || points.size() > max_points) return;
+    // Twice the signed area with y down: positive for clockwise points on screen.
+    float area = 0.0f;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+        area += points[j].x * points[i].y - points[i].x * points[j].y;
+    if (area >= 0.0f) {
+        draw_list.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), painted(color));
+        return;
+    }
+    std::array<ImVec2, max_points> reversed;
+    std::reverse_copy(points.begin(), points.end(), reversed.begin());
+    draw_list.AddConvexPolyFilled(reversed.data(), static_cast<int>(points.size()), painted(color));
+}
+
+std::array<ImVec2, 4> text_corners(ImVec2 origin, ImVec2 extent, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {origin, origin + turned(ImVec2(extent.x, 0.0f), c, s), origin + turned(extent, c, s),
+            origin + turned(ImVec2(0.0f, extent.y), c, s)};
+}
+
+void add_text(ImDrawList& draw_list, ImVec2 origin, float size, FontFace face, float angle,
+              Color color, std::string_view text, float wrap) {
+    if (text.empty()) return;
+    ImFont* font = ui_font(face, size);
+    if (angle == 0.0f) {
+        draw_list.AddText(font, size, origin, painted(color), text.data(), text.data() + text.size(), wrap);
+        return;
+    }
+    // The toolkit leaves out glyphs outside the clip rectangle as laid out, before they are
+    // turned: lay the text out at the clip rectangle's corner, then move and turn it.
+    const ImVec2 layout = draw_list.GetClipRectMin();
+    const int first = draw_list.VtxBuffer.Size;
+    draw_list.AddText(font, size, layout, painted(color), text.data(), text.data() + text.size());
+    const float c = std::cos(angle), s = std::sin(angle);
+    for (int i = first; i < draw_list.VtxBuffer.Size; ++i) {
+        ImVec2& p = draw_list.VtxBuffer[i].pos;
+        p = origin + turned(p - layout, c, s);
+    }
+}
 
 ImRect visual_bounds(const Shape& shape) {
     return std::visit(
@@ -34,6 +79,15 @@ ImRect visual_bounds(const Shape& shape) {
             [](const CircleShape& circle) {
                 const float reach = circle.radius + circle.width / 2.0f;
                 return ImRect(circle.centre - ImVec2(reach, reach), circle.centre + ImVec2(reach, reach));
+            },
+            [](const RectShape& rect) {
+                ImRect bounds(rect.min, rect.max);
+                bounds.Expand(rect.width / 2.0f);
+                return bounds;
+            },
+            [](const TextShape& text) {
+                const auto corners = text_corners(text.origin, text.extent, text.angle);
+                return around_points(corners, 0.0f);
             },
         },
         shape);
@@ -66,6 +120,18 @@ void transform_shapes(std::span<Shape> shapes, float scale, ImVec2 offset) {
                            circle.radius *= scale;
                            circle.width *= scale;
                        },
+                       [&](RectShape& rect) {
+                           rect.min = moved(rect.min, scale, offset);
+                           rect.max = moved(rect.max, scale, offset);
+                           rect.rounding *= scale;
+                           rect.width *= scale;
+                       },
+                       [&](TextShape& text) {
+                           text.origin = moved(text.origin, scale, offset);
+                           text.extent = text.extent * scale;
+                           text.size *= scale;
+                           text.wrap *= scale;
+                       },
                    },
                    shape);
     }
@@ -93,17 +159,24 @@ void paint_shapes(ImDrawList& draw_list, std::span<const Shape> shapes) {
                                                  path.closed ? ImDrawFlags_Closed : ImDrawFlags_None,
                                                  path.width);
                        },
-                       [&](const FilledShape& fill) {
-                           draw_list.AddConvexPolyFilled(fill.points.data(),
-                                                         static_cast<int>(fill.points.size()),
-                                                         painted(fill.color));
-                       },
+                       [&](const FilledShape& fill) { add_convex_fill(draw_list, fill.points, fill.color); },
                        [&](const CircleShape& circle) {
                            if (circle.width > 0.0f)
                                draw_list.AddCircle(circle.centre, circle.radius, painted(circle.color), 0,
                                                    circle.width);
                            else
                                draw_list.AddCircleFilled(circle.centre, circle.radius, painted(circle.color));
+                       },
+                       [&](const RectShape& rect) {
+                           if (rect.fill.a != 0)
+                               draw_list.AddRectFilled(rect.min, rect.max, painted(rect.fill), rect.rounding);
+                           if (rect.width > 0.0f)
+                               draw_list.AddRect(rect.min, rect.max, painted(rect.stroke), rect.rounding, 0,
+                                                 rect.width);
+                       },
+                       [&](const TextShape& text) {
+                           add_text(draw_list, text.origin, text.size, text.face, text.angle, text.color,
+                                    text.text, text.wrap);
                        },
                    },
                    shape);

@@ -6,10 +6,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <span>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "gui/src/fonts.hpp"
 #include "gui/src/theme/color.hpp"
 
 namespace quillbeam::gui {
@@ -46,7 +50,39 @@ struct CircleShape {
     friend bool operator==(const CircleShape&, const CircleShape&) = default;
 };
 
-using Shape = std::variant<LineShape, PathShape, FilledShape, CircleShape>;
+// A rectangle with rounded corners: filled in `fill`, then outlined `width` px in `stroke`
+// (no outline when the width is 0).
+struct RectShape {
+    ImVec2 min, max;
+    float rounding = 0.0f;
+    Color fill;  // fully transparent: not filled
+    float width = 0.0f;
+    Color stroke;
+    friend bool operator==(const RectShape&, const RectShape&) = default;
+};
+
+// A text laid out with its top-left corner at `origin` and then turned by `angle` (rad,
+// clockwise on screen; −π/2 reads upwards) about that corner; upright texts may wrap at
+// `wrap` px (0: no wrapping). `extent` is the laid-out size.
+struct TextShape {
+    std::string text;
+    ImVec2 origin;
+    ImVec2 extent;
+    float size = 11.0f;  // px
+    FontFace face = FontFace::proportional;
+    float angle = 0.0f;
+    Color color;
+    float wrap = 0.0f;
+    friend bool operator==(const TextShape&, const TextShape&) = default;
+};
+
+using Shape = std::variant<LineShape, PathShape, FilledShape, CircleShape, RectShape, TextShape>;
+
+// Appends a shape built in place (g++ 12 warns falsely about moving a whole variant here).
+template <typename S>
+void add_shape(std::vector<Shape>& shapes, S&& shape) {
+    shapes.emplace_back(std::in_place_type<std::decay_t<S>>, std::forward<S>(shape));
+}
 
 // The rectangle the shape covers on screen, its strokes' half widths included.
 ImRect visual_bounds(const Shape& shape);
@@ -63,5 +99,20 @@ std::vector<ImVec2> arc_points(ImVec2 centre, float radius, int first, int last)
 
 // Adds the shapes to `draw_list`, in order (greyed with the rest of a disabled scope).
 void paint_shapes(ImDrawList& draw_list, std::span<const Shape> shapes);
+
+// The toolkit's packed colour of `color` (with the style's alpha of a disabled scope).
+ImU32 painted(Color color);
+
+// A filled convex polygon. The toolkit's anti-aliased fill wants clockwise points on screen
+// (y down): counter-clockwise ones are handed over reversed. At most 64 points are filled.
+void add_convex_fill(ImDrawList& draw_list, std::span<const ImVec2> points, Color color);
+
+// The corners of a text's laid-out rectangle after turning by `angle` about `origin`.
+std::array<ImVec2, 4> text_corners(ImVec2 origin, ImVec2 extent, float angle);
+
+// Adds the text in the baked font of its face and size, then turns its vertices by `angle`
+// about `origin` (the toolkit draws text only upright).
+void add_text(ImDrawList& draw_list, ImVec2 origin, float size, FontFace face, float angle,
+              Color color, std::string_view text, float wrap = 0.0f);
 
 }  // namespace quillbeam::gui

@@ -31,10 +31,10 @@ SymbolFrame symbol_frame(const SupportGlyph& glyph, double angle) {
 void add_ground(std::vector<Shape>& shapes, ImVec2 at, const SymbolFrame& frame, float offset,
                 float width, Color color) {
     const ImVec2 base = at + offset * frame.a;
-    shapes.push_back(LineShape{base - 16.0f * frame.p, base + 16.0f * frame.p, width, color});
+    add_shape(shapes, LineShape{base - 16.0f * frame.p, base + 16.0f * frame.p, width, color});
     for (int k = 0; k < 7; ++k) {
         const float e = (-80.0f + 32.0f * static_cast<float>(k)) / 7.0f;
-        shapes.push_back(LineShape{base + e * frame.p, at + (offset + 7.0f) * frame.a + (e - 7.0f) * frame.p,
+        add_shape(shapes, LineShape{base + e * frame.p, at + (offset + 7.0f) * frame.a + (e - 7.0f) * frame.p,
                                    1.0f, color});
     }
 }
@@ -47,7 +47,7 @@ void add_triangle(std::vector<Shape>& shapes, ImVec2 at, const SymbolFrame& fram
 void add_roller(std::vector<Shape>& shapes, ImVec2 at, const SymbolFrame& frame, Color color) {
     add_triangle(shapes, at, frame, color);
     for (const float side : {5.0f, -5.0f})
-        shapes.push_back(CircleShape{at + 18.5f * frame.a + side * frame.p, 2.5f, 1.0f, color});
+        add_shape(shapes, CircleShape{at + 18.5f * frame.a + side * frame.p, 2.5f, 1.0f, color});
     add_ground(shapes, at, frame, 21.0f, 1.5f, color);
 }
 
@@ -82,7 +82,7 @@ std::vector<Shape> draw_support_symbol(const SupportGlyph& glyph, ImVec2 at, dou
                        const float width = transparent(color) ? 0.0f : 1.5f;
                        const ImVec2 a = 7.0f * frame.a;
                        const ImVec2 p = 7.0f * frame.p;
-                       shapes.push_back(PathShape{{at + a + p, at + a - p, at - a - p, at - a + p}, true, width, color});
+                       add_shape(shapes, PathShape{{at + a + p, at + a - p, at - a - p, at - a + p}, true, width, color});
                    },
                },
                glyph);

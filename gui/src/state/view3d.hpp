@@ -1,0 +1,27 @@
+#pragma once
+// The settings of the 3D view, held in the canvas state for as long as the program runs and
+// never saved. The 3D view reads and changes them; menus and the shell only leave requests.
+
+#include <cstdint>
+#include <optional>
+
+#include "gui/src/viewport3d/camera.hpp"
+#include "gui/src/viewport3d/joints.hpp"
+#include "gui/src/viewport3d/vec3.hpp"
+
+namespace quillbeam::gui {
+
+enum class RenderStyle : std::uint8_t { wireframe = 0, shaded = 1, shaded_with_edges = 2 };
+
+struct View3dState {
+    std::optional<double> zoom_request;  // a pending zoom factor from the View menu
+    std::optional<Vec3> center_request;  // a pending point to centre the camera on, m
+    Camera3d camera = default_camera();
+    double profile_scale = 1.0;  // factor on section dimensions; 1 = true size
+    bool show_ghost = true;      // the undeformed structure behind the deformed shape
+    bool fit_pending = true;     // fit the camera to the model on the next drawing
+    RenderStyle render_style = RenderStyle::shaded_with_edges;
+    JointStyle joint_style = JointStyle::automatic;
+};
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,280 @@
+#include "gui/src/viewport/frame.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "core/src/model/queries.hpp"
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/theme/style.hpp"
+#include "gui/src/viewport/dimensions.hpp"
+#include "gui/src/viewport/grid.hpp"
+#include "gui/src/viewport/labels.hpp"
+#include "gui/src/viewport/model_symbols.hpp"
+#include "gui/src/viewport/notes.hpp"
+#include "gui/src/viewport/scratch.hpp"
+#include "gui/src/viewport/snap.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+// Scrolling zooms by exp(0.0015 × points scrolled): 100 points zoom by about 16 %.
+constexpr double zoom_per_scroll_point = 0.0015;
+// The box fitted when the model has no node with finite coordinates, m.
+constexpr core::Bounds empty_model_box{-1.0, -1.0, 10.0, 6.0};
+constexpr float member_cull_margin = 4.0f;   // px
+constexpr float support_cull_margin = 40.0f;  // px
+constexpr float node_cull_margin = 8.0f;     // px
+
+struct Counts {
+    std::size_t undrawn_nodes = 0;
+    std::size_t undrawn_members = 0;
+};
+
+bool selected(const Selection& selection, SelectionKind kind, core::Id id) {
+    return selection.items.contains(SelectionItem{kind, id});
+}
+
+Highlight highlight_of(const Selection& selection, const std::optional<HoverTarget>& hover,
+                       HoverTarget::Kind kind, core::Id id) {
+    const SelectionKind selection_kind = kind == HoverTarget::Kind::node ? SelectionKind::node : SelectionKind::member;
+    if (selected(selection, selection_kind, id)) return Highlight::selected;
+    if (hover && hover->kind == kind && hover->id == id) return Highlight::hovered;
+    return Highlight::none;
+}
+
+// Pan, zoom and the one-shot requests, in this order: fit, pending zoom, pending centre,
+// the pan of a secondary or middle drag, the scroll zoom at the pointer.
+void move_view(CanvasState& state, const core::Model& model, const CanvasRect& rect,
+               const CanvasPointer& pointer) {
+    if (state.fit_pending) {
+        fit_rect(state.view, core::finite_node_bounds(model).value_or(empty_model_box), rect, fit_margin(rect));
+        state.fit_pending = false;
+    }
+    if (const auto zoom = std::exchange(state.pending_zoom, std::nullopt))
+        zoom_about_point(state.view, *zoom, rect.centre(), rect);
+    if (const auto centre = std::exchange(state.pending_centre, std::nullopt)) {
+        if (std::isfinite(centre->x) && std::isfinite(centre->y)) {
+            state.view.centre_x = centre->x;
+            state.view.centre_y = centre->y;
+        }
+    }
+    const ImGuiIO& io = ImGui::GetIO();
+    if (pointer.panning) {
+        state.view.centre_x -= io.MouseDelta.x / state.view.scale;
+        state.view.centre_y += io.MouseDelta.y / state.view.scale;
+    }
+    if (pointer.hovered && pointer.position) {
+        const double factor = std::exp(zoom_per_scroll_point * io.MouseWheel * scroll_points_per_notch);
+        if (std::abs(factor - 1.0) > DBL_EPSILON) zoom_about_point(state.view, factor, *pointer.position, rect);
+    }
+}
+
+std::optional<HoverTarget> hover_for(PickMode mode, const core::Model& model, const NodeScreenPoints& points,
+                                     ImVec2 pointer, const SnapTarget& snap) {
+    const auto node = [](core::Id id) { return HoverTarget{HoverTarget::Kind::node, id}; };
+    switch (mode) {
+        case PickMode::select: return pick_hover(model, points, pointer);
+        case PickMode::member:
+            if (const auto id = pick_member(model, points, pointer, member_pick_radius))
+                return HoverTarget{HoverTarget::Kind::member, *id};
+            return std::nullopt;
+        case PickMode::node_or_support:
+        case PickMode::place_point:
+            if (const auto* snapped = std::get_if<SnapNode>(&snap)) return node(snapped->node_id);
+            if (const auto id = pick_node(points, pointer, node_pick_radius)) return node(*id);
+            if (mode == PickMode::node_or_support)
+                if (const auto id = pick_support(model, points, pointer)) return node(*id);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool outside(const CanvasRect& rect, ImVec2 a, ImVec2 b, float margin) {
+    return std::max(a.x, b.x) < rect.min.x - margin || std::min(a.x, b.x) > rect.max.x + margin ||
+           std::max(a.y, b.y) < rect.min.y - margin || std::min(a.y, b.y) > rect.max.y + margin;
+}
+
+void paint_members(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
+                   const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
+                   const CanvasContext& context, const CanvasPalette& palette, Counts& counts) {
+    for (const auto& [id, member] : model.members) {
+        ImVec2 a, b;
+        if (!member_screen_ends(points, member, a, b)) {
+            ++counts.undrawn_members;
+            continue;
+        }
+        if (outside(rect, a, b, member_cull_margin)) continue;
+        std::optional<core::Rgb> section_color;
+        if (context.section_colors) {
+            const auto found = context.section_colors->find(member.section_id);
+            if (found != context.section_colors->end()) section_color = found->second;
+        }
+        const MemberLook look = member_look(member, palette, section_color,
+                                            highlight_of(selection, hover, HoverTarget::Kind::member, id));
+        draw_member(painter, a, b, member, look, palette.background);
+    }
+}
+
+void paint_supports(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
+                    const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
+                    const CanvasPalette& palette, SupportShapeCache& cache) {
+    cache.begin_frame();
+    const CanvasRect near = rect.grown(support_cull_margin);
+    for (const auto& [node_id, support] : model.supports) {
+        const ImVec2* s = points.find(node_id);
+        if (!s || !near.contains(*s)) continue;
+        const Highlight h = highlight_of(selection, hover, HoverTarget::Kind::node, node_id);
+        const Color color = h == Highlight::selected  ? palette.selection
+                            : h == Highlight::hovered ? palette.hover
+                                                      : palette.supports;
+        cache.draw(painter, node_id, support, *s, color);
+    }
+}
+
+void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const CanvasRect& rect,
+                 const Selection& selection, const std::optional<HoverTarget>& hover,
+                 const CanvasPalette& palette, Counts& counts) {
+    const CanvasRect near = rect.grown(node_cull_margin);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ImVec2 s = points.points[i];
+        if (!usable(s)) {
+            ++counts.undrawn_nodes;
+            continue;
+        }
+        if (!near.contains(s)) continue;
+        draw_node(painter, s, highlight_of(selection, hover, HoverTarget::Kind::node, points.ids[i]), palette);
+    }
+}
+
+// `canvas-model-summary`, or its undrawn form, made again only when a number or the language
+// changed.
+const std::string& model_summary(SummaryText& summary, const core::Model& model, const Counts& counts) {
+    const UiLanguage language = i18n_state().language;
+    const std::size_t nodes = model.nodes.size(), members = model.members.size();
+    if (summary.language == language && summary.nodes == nodes && summary.members == members &&
+        summary.undrawn_nodes == counts.undrawn_nodes && summary.undrawn_members == counts.undrawn_members)
+        return summary.text;
+    summary = {language, nodes, members, counts.undrawn_nodes, counts.undrawn_members, {}};
+    const auto number = [](std::size_t n) { return fluent::Value(static_cast<std::int64_t>(n)); };
+    if (counts.undrawn_nodes == 0 && counts.undrawn_members == 0) {
+        summary.text = translate_args("canvas-model-summary", {{"nodes", number(nodes)}, {"members", number(members)}});
+    } else {
+        summary.text = translate_args("canvas-model-summary-undrawn",
+                                      {{"nodes", number(nodes)},
+                                       {"members", number(members)},
+                                       {"undrawn_nodes", number(counts.undrawn_nodes)},
+                                       {"undrawn_members", number(counts.undrawn_members)}});
+    }
+    return summary.text;
+}
+
+struct CanvasTexts {
+    std::string empty_model;
+};
+CanvasTexts canvas_texts() { return {translate("canvas-empty-model")}; }
+
+CanvasCursor cursor_for(const CanvasPointer& pointer, bool picked, PickMode mode,
+                        const std::optional<HoverTarget>& hover) {
+    if (pointer.pan_dragging) return CanvasCursor::closed_hand;
+    if (!picked) return CanvasCursor::arrow;
+    if (mode == PickMode::place_point) return CanvasCursor::crosshair;
+    return hover ? CanvasCursor::pointing_hand : CanvasCursor::arrow;
+}
+
+}  // namespace
+
+CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, const Selection& selection,
+                              PickMode given_mode, const CanvasContext& context) {
+    CanvasScratch& scratch = state.scratch.get();
+
+    const ImVec2 available = ImGui::GetContentRegionAvail();
+    ImGui::InvisibleButton("quillbeam_canvas", ImVec2(std::max(available.x, 1.0f), std::max(available.y, 1.0f)),
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
+                               ImGuiButtonFlags_MouseButtonMiddle);
+    CanvasInteraction out;
+    out.id = ImGui::GetItemID();
+    const CanvasRect rect{ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    CanvasPointer pointer = read_canvas_pointer(state);
+    ImDrawList* draw_list = ImGui::GetWindowDrawList();
+    draw_list->PushClipRect(rect.min, rect.max, true);
+    const Painter painter{draw_list, context.record};
+
+    move_view(state, model, rect, pointer);
+    const std::optional<double> grid = state.show_grid ? choose_drawn_spacing(state) : std::nullopt;
+
+    NodeScreenPoints& points = scratch.points;
+    points.build(model, state.view, rect);
+    const PickMode mode = state.picking_grid_origin ? PickMode::place_point : given_mode;
+    std::optional<HoverTarget> hover;
+    const bool picked = pointer.hovered && pointer.position.has_value();
+    if (picked) {
+        state.pointer_model = screen_to_model(state.view, rect, *pointer.position);
+        const SnapSettings snap{grid, state.grid_origin, state.snap_radius, state.snap_to_nodes, state.snap_to_grid};
+        state.snap_target = snap_pointer(model, points, rect, *pointer.position, snap);
+        hover = hover_for(mode, model, points, *pointer.position, *state.snap_target);
+    } else {
+        state.pointer_model.reset();
+        state.snap_target.reset();
+    }
+    out.cursor = cursor_for(pointer, picked, mode, hover);
+    out.box_drag = track_box_drag(state, pointer, true);
+
+    const CanvasPalette palette = canvas_palette(state.appearance, dark_style_in_force());
+    painter.rect(rect.min, rect.max, 0.0f, palette.background);
+    state.drawn_grid_spacing.reset();
+    if (state.show_grid) draw_grid(painter, state, rect, palette.grid_minor, palette.grid);
+    draw_axes(painter, state.view, rect, palette);
+    draw_grid_origin_marker(painter, state.view, rect, state.grid_origin, palette);
+    Counts counts;
+    paint_members(painter, model, points, rect, selection, hover, context, palette, counts);
+    paint_supports(painter, model, points, rect, selection, hover, palette, scratch.supports);
+    paint_nodes(painter, points, rect, selection, hover, palette, counts);
+    if (state.show_node_labels || state.show_member_labels)
+        draw_labels(painter, model, points, rect, selection, hover,
+                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
+    if (state.show_dimensions)
+        draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
+                             scratch.dimension_values);
+    // The result overlays and the loads of the current case paint here, and add their captions
+    // below, once the canvas has them.
+
+    std::string& caption = scratch.caption;
+    const bool empty = model.nodes.empty() && model.members.empty();
+    caption = empty ? per_language_texts<canvas_texts>().empty_model : model_summary(scratch.summary, model, counts);
+    if (empty && !context.hide_empty_card) {
+        draw_empty_hint(painter, rect, palette.muted_text, palette.background);
+        caption.clear();
+    }
+    draw_caption(painter, rect, caption, palette, scratch.caption_line);
+
+    if (state.picking_grid_origin) {
+        if (pointer.primary_clicked && state.snap_target) {
+            const core::Vec2 p = snap_point(*state.snap_target);
+            if (std::isfinite(p.x) && std::isfinite(p.y)) {
+                state.grid_origin = p;
+                state.picking_grid_origin = false;
+            }
+        } else if (pointer.secondary_clicked) {
+            state.picking_grid_origin = false;
+        }
+        pointer.primary_clicked = pointer.primary_double_clicked = pointer.secondary_clicked = false;
+    } else if (pointer.secondary_clicked && pointer.position) {
+        out.right_clicked_node = pick_node(points, *pointer.position, node_pick_radius);
+    }
+
+    draw_list->PopClipRect();
+    out.snap_grid_spacing = state.snap_to_grid ? state.drawn_grid_spacing : std::nullopt;
+    out.hover = hover;
+    out.snap = state.snap_target;
+    out.painter = painter;
+    out.rect = rect;
+    out.view = state.view;
+    out.palette = palette;
+    out.pointer = pointer.position;
+    out.input = pointer;
+    return out;
+}
+
+}  // namespace quillbeam::gui

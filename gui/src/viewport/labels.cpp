@@ -1,0 +1,126 @@
+#include "gui/src/viewport/labels.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/src/model/queries.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr float label_text_size = 11.0f;
+constexpr float caption_text_size = 12.0f;
+
+std::string_view fallback_name(char prefix, core::Id id, std::string& buffer) {
+    buffer.clear();
+    fmt::format_to(std::back_inserter(buffer), "{}{}", prefix, id);
+    return buffer;
+}
+
+bool is_selected(const Selection& selection, HoverTarget object) {
+    const SelectionKind kind =
+        object.kind == HoverTarget::Kind::node ? SelectionKind::node : SelectionKind::member;
+    return selection.items.contains(SelectionItem{kind, object.id});
+}
+
+void draw_label(const Painter& painter, ImVec2 anchor, std::string_view text, Color color, Color chip) {
+    const ImVec2 extent = text_extent(text, label_text_size);
+    const ImVec2 origin = anchored_origin(anchor.x, anchor.y, anchor_centre, extent);
+    const ImVec2 grow(1.5f, 1.5f);
+    painter.rect(origin - grow, origin + extent + grow, 2.0f, chip);
+    painter.text(origin, extent, label_text_size, FontFace::proportional, color, text);
+}
+
+}  // namespace
+
+std::optional<ImVec2> member_label_anchor(ImVec2 a, ImVec2 b) {
+    const ImVec2 d = b - a;
+    const float length = std::hypot(d.x, d.y);
+    if (!(length >= min_member_label_length)) return std::nullopt;
+    const ImVec2 u = d / length;
+    const ImVec2 n = u.x > 0.0f || (u.x == 0.0f && u.y <= 0.0f) ? ImVec2(u.y, -u.x) : ImVec2(-u.y, u.x);
+    return (a + b) * 0.5f + n * 10.0f;
+}
+
+std::string_view node_label_text(const core::Node& node, std::string& buffer) {
+    if (const auto label = core::node_label(node)) return *label;
+    return fallback_name('N', node.id, buffer);
+}
+
+std::string_view member_label_text(const core::Member& member, std::string& buffer) {
+    if (const auto label = core::member_label(member)) return *label;
+    return fallback_name('M', member.id, buffer);
+}
+
+void draw_labels(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
+                 const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
+                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers) {
+    auto& candidates = buffers.candidates;
+    candidates.clear();
+    const auto add = [&](HoverTarget object, ImVec2 anchor) {
+        candidates.push_back({object, anchor, is_selected(selection, object), hover == object});
+    };
+    if (flags.nodes) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (usable(points.points[i]))
+                add({HoverTarget::Kind::node, points.ids[i]}, node_label_anchor(points.points[i]));
+    }
+    if (flags.members) {
+        for (const auto& [id, member] : model.members) {
+            ImVec2 a, b;
+            if (!member_screen_ends(points, member, a, b)) continue;
+            if (const auto anchor = member_label_anchor(a, b)) add({HoverTarget::Kind::member, id}, *anchor);
+        }
+    }
+    buffers.grid.clear(label_cell_width, label_cell_height);
+    // Two passes in place of a stable sort: the selected and hovered labels claim their room
+    // first, the others follow in their order.
+    for (const bool first_pass : {true, false}) {
+        for (const LabelCandidate& c : candidates) {
+            if ((c.selected || c.hovered) != first_pass) continue;
+            if (!rect.contains(c.anchor) || !buffers.grid.declutter_label(c.anchor.x, c.anchor.y)) continue;
+            std::string_view text;
+            if (c.object.kind == HoverTarget::Kind::node) {
+                const auto node = model.nodes.find(c.object.id);
+                if (node == model.nodes.end()) continue;
+                text = node_label_text(node->second, buffers.text);
+            } else {
+                const auto member = model.members.find(c.object.id);
+                if (member == model.members.end()) continue;
+                text = member_label_text(member->second, buffers.text);
+            }
+            const Color color = c.selected ? palette.selection : c.hovered ? palette.hover : palette.labels;
+            draw_label(painter, c.anchor, text, color, palette.label_background);
+        }
+    }
+}
+
+void caption_line(std::string_view text, std::string& out) {
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        if (!line.empty()) {
+            if (!out.empty()) out += "  \u00b7  ";
+            out += line;
+        }
+        start = end + 1;
+    }
+}
+
+void draw_caption(const Painter& painter, const CanvasRect& rect, std::string_view text,
+                  const CanvasPalette& palette, std::string& buffer) {
+    caption_line(text, buffer);
+    if (buffer.empty()) return;
+    const float wrap = std::max(rect.width() - 20.0f, 40.0f);
+    const ImVec2 extent = text_extent(buffer, caption_text_size, FontFace::proportional, wrap);
+    const ImVec2 origin = rect.min + ImVec2(10.0f, 8.0f);
+    painter.rect(origin - ImVec2(6.0f, 4.0f), origin + extent + ImVec2(6.0f, 4.0f), 4.0f, palette.label_background);
+    painter.text(origin, extent, caption_text_size, FontFace::proportional, palette.muted_text, buffer, 0.0f, wrap);
+}
+
+}  // namespace quillbeam::gui

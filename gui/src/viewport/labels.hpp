@@ -1,0 +1,70 @@
+#pragma once
+// The node and member labels of the canvas, kept apart by a label grid (labels of selected
+// and hovered objects first), and the caption chip in the canvas's top-left corner.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/src/model/records.hpp"
+#include "gui/src/state/editing.hpp"
+#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/viewport/label_grid.hpp"
+#include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/picking.hpp"
+#include "gui/src/viewport/screen_points.hpp"
+#include "gui/src/viewport/view.hpp"
+
+namespace quillbeam::gui {
+
+inline constexpr float label_cell_width = 30.0f;   // px
+inline constexpr float label_cell_height = 14.0f;  // px
+inline constexpr float min_member_label_length = 48.0f;  // px on screen
+
+struct LabelCandidate {
+    HoverTarget object;  // a node or a member
+    ImVec2 anchor;       // the label's centre, px
+    bool selected = false;
+    bool hovered = false;
+};
+
+// The anchor of a member's label: 10 px from the middle along the normal that points up on
+// screen (to the left for a vertical member); none when the ends are closer than 48 px.
+std::optional<ImVec2> member_label_anchor(ImVec2 a, ImVec2 b);
+// The anchor of a node's label: 23 px right of and 15 px above the node.
+inline ImVec2 node_label_anchor(ImVec2 p) { return ImVec2(p.x + 23.0f, p.y - 15.0f); }
+
+struct LabelBuffers {
+    std::vector<LabelCandidate> candidates;
+    LabelGrid grid;
+    std::string text;
+};
+
+struct LabelFlags {
+    bool nodes = true;
+    bool members = true;
+};
+
+// Node labels (ascending id), then member labels; selected or hovered ones first; each drawn
+// when its anchor lies in the rectangle and the grid accepts it: 11 px text centred on the
+// anchor over a chip, in the selection, highlight or label colour.
+void draw_labels(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
+                 const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
+                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers);
+
+// The node's or member's name without allocating when it has a label: the trimmed label, else
+// "N" or "M" and the id written into `buffer`.
+std::string_view node_label_text(const core::Node& node, std::string& buffer);
+std::string_view member_label_text(const core::Member& member, std::string& buffer);
+
+// The lines of `text` that are not empty, joined with "  ·  ".
+void caption_line(std::string_view text, std::string& out);
+
+// The caption in 12 px label colour, wrapped at max(width − 20, 40) px, its top-left 10 px
+// right of and 8 px below the rectangle's corner, over a chip grown 6 × 4 px with corner
+// radius 4; nothing when no line is left. `buffer` holds the joined text.
+void draw_caption(const Painter& painter, const CanvasRect& rect, std::string_view text,
+                  const CanvasPalette& palette, std::string& buffer);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,181 @@
+#include "gui/src/viewport/pen.hpp"
+
+#include <cfloat>
+#include <cmath>
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr float arrow_head_length = 8.0f;  // px
+constexpr float arrow_head_half = 4.0f;    // px
+constexpr float arrow_shaft_width = 1.5f;  // px
+constexpr float moment_arc_radius = 18.0f;  // px
+constexpr float label_text_size = 11.0f;   // px
+constexpr float chip_grow = 1.5f;          // px
+constexpr float chip_rounding = 2.0f;      // px
+
+}  // namespace
+
+void Painter::line(ImVec2 a, ImVec2 b, float width, Color color) const {
+    draw_list->AddLine(a, b, painted(color), width);
+    if (record) add_shape(*record, LineShape{a, b, width, color});
+}
+
+void Painter::polyline(std::span<const ImVec2> points, bool closed, float width, Color color) const {
+    draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
+                           closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+    if (record) add_shape(*record, PathShape{{points.begin(), points.end()}, closed, width, color});
+}
+
+void Painter::fill_convex(std::span<const ImVec2> points, Color color) const {
+    add_convex_fill(*draw_list, points, color);
+    if (record) add_shape(*record, FilledShape{{points.begin(), points.end()}, color});
+}
+
+void Painter::circle(ImVec2 centre, float radius, float width, Color color) const {
+    draw_list->AddCircle(centre, radius, painted(color), 0, width);
+    if (record) add_shape(*record, CircleShape{centre, radius, width, color});
+}
+
+void Painter::disc(ImVec2 centre, float radius, Color color) const {
+    draw_list->AddCircleFilled(centre, radius, painted(color));
+    if (record) add_shape(*record, CircleShape{centre, radius, 0.0f, color});
+}
+
+void Painter::rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width, Color stroke) const {
+    if (fill.a != 0) draw_list->AddRectFilled(min, max, painted(fill), rounding);
+    if (width > 0.0f) draw_list->AddRect(min, max, painted(stroke), rounding, 0, width);
+    if (record) add_shape(*record, RectShape{min, max, rounding, fill, width, stroke});
+}
+
+void Painter::text(ImVec2 origin, ImVec2 extent, float size, FontFace face, Color color,
+                   std::string_view text, float angle, float wrap) const {
+    add_text(*draw_list, origin, size, face, angle, color, text, wrap);
+    if (record)
+        add_shape(*record, TextShape{std::string(text), origin, extent, size, face, angle, color, wrap});
+}
+
+void Painter::shape(const Shape& shape) const {
+    paint_shapes(*draw_list, std::span(&shape, 1));
+    if (record) record->push_back(shape);
+}
+
+void Painter::shapes(std::span<const Shape> shapes) const {
+    paint_shapes(*draw_list, shapes);
+    if (record) record->insert(record->end(), shapes.begin(), shapes.end());
+}
+
+void Painter::shapes_at(std::span<const Shape> shapes, ImVec2 offset) const {
+    const int first = draw_list->VtxBuffer.Size;
+    paint_shapes(*draw_list, shapes);
+    for (int i = first; i < draw_list->VtxBuffer.Size; ++i) draw_list->VtxBuffer[i].pos += offset;
+    if (!record) return;
+    const std::size_t start = record->size();
+    record->insert(record->end(), shapes.begin(), shapes.end());
+    transform_shapes(std::span(*record).subspan(start), 1.0f, offset);
+}
+
+ImVec2 text_extent(std::string_view text, float size, FontFace face, float wrap) {
+    return ui_font(face, size)->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size());
+}
+
+ImVec2 anchored_origin(float x, float y, Anchor anchor, ImVec2 extent) {
+    const unsigned horizontal = anchor & 0xffu;
+    const unsigned vertical = (anchor >> 8) & 0xffu;
+    const float left = horizontal == 0 ? x : horizontal == 1 ? x - extent.x * 0.5f : x - extent.x;
+    const float top = vertical == 0 ? y : vertical == 2 ? y - extent.y : y - extent.y * 0.5f;
+    return ImVec2(left, top);
+}
+
+ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, std::string_view text,
+                     TextFont font, Color color) {
+    const ImVec2 extent = text_extent(text, font.size, font.face);
+    const ImVec2 origin = anchored_origin(x, y, anchor, extent);
+    painter.text(origin, extent, font.size, font.face, color, text);
+    return ImRect(origin, origin + extent);
+}
+
+void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text) {
+    const ImVec2 extent = text_extent(text, label_text_size);
+    const ImVec2 origin = anchored_origin(x, y, anchor, extent);
+    const ImVec2 grow(chip_grow, chip_grow);
+    pen.painter.rect(origin - grow, origin + extent + grow, chip_rounding, pen.label_background);
+    pen.painter.text(origin, extent, label_text_size, FontFace::proportional, pen.color, text);
+}
+
+void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to) {
+    pen.painter.line(from, to, arrow_shaft_width, pen.color);
+    const ImVec2 d = to - from;
+    const float length = std::hypot(d.x, d.y);
+    const ImVec2 u = length > 0.0f ? d / length : d;
+    const ImVec2 base = to - u * arrow_head_length;
+    const ImVec2 across = ImVec2(-u.y, u.x) * arrow_head_half;
+    const ImVec2 head[] = {to, base + across, base - across};
+    pen.painter.fill_convex(head, pen.color);
+}
+
+void moment_arc_points(ImVec2 centre, double a0, double a1, int n, int first, int last,
+                       std::vector<ImVec2>& out) {
+    for (int i = first; i <= last; ++i) {
+        const double theta = a0 + i * (a1 - a0) / n;
+        out.emplace_back(static_cast<float>(centre.x + moment_arc_radius * std::cos(theta)),
+                         static_cast<float>(centre.y - moment_arc_radius * std::sin(theta)));
+    }
+}
+
+void dashed_polyline(const Painter& painter, std::span<const ImVec2> points, DashPattern pattern,
+                     float width, Color color, float& phase) {
+    const double on = pattern.on, period = static_cast<double>(pattern.on) + pattern.off;
+    if (!(on > 0.0) || !(pattern.off >= 0.0f) || !std::isfinite(period)) return;
+    double p = std::isfinite(phase) && phase > 0.0f ? std::fmod(static_cast<double>(phase), period) : 0.0;
+    const ImVec2 clip_min = painter.draw_list->GetClipRectMin() - ImVec2(width, width);
+    const ImVec2 clip_max = painter.draw_list->GetClipRectMax() + ImVec2(width, width);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ImVec2 a = points[i - 1], b = points[i];
+        const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+        const double length = std::hypot(dx, dy);
+        if (!std::isfinite(length) || length <= 0.0) continue;
+        // Only the part inside the clip rectangle is cut into dashes; the phase still runs
+        // over the whole segment.
+        double t0 = 0.0, t1 = 1.0;
+        const double delta[] = {-dx, dx, -dy, dy};
+        const double room[] = {a.x - clip_min.x, clip_max.x - a.x, a.y - clip_min.y, clip_max.y - a.y};
+        for (int k = 0; k < 4 && t0 <= t1; ++k) {
+            if (delta[k] == 0.0) {
+                if (room[k] < 0.0) t0 = 2.0;
+                continue;
+            }
+            const double t = room[k] / delta[k];
+            if (delta[k] < 0.0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            p = std::fmod(p + length, period);
+            continue;
+        }
+        double at = t0 * length;
+        const double stop = t1 * length;
+        p = std::fmod(p + at, period);
+        const auto point = [&](double d) {
+            return ImVec2(static_cast<float>(a.x + dx * d / length), static_cast<float>(a.y + dy * d / length));
+        };
+        while (at < stop) {
+            const bool drawing = p < on;
+            const double boundary = drawing ? on : period;
+            double step = boundary - p;
+            if (step >= stop - at) {
+                step = stop - at;
+                p += step;
+            } else {
+                p = boundary;  // exactly, so that the phase always moves on
+            }
+            if (drawing && step > 0.0) painter.line(point(at), point(at + step), width, color);
+            at += step;
+            if (p >= period) p = 0.0;
+        }
+        p = std::fmod(p + (length - stop), period);
+    }
+    phase = static_cast<float>(p);
+}
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,110 @@
+#pragma once
+// The canvas's one painter layer. Every stroke, fill and text of the canvas and its overlays
+// goes through a `Painter`, which adds it to the frame's draw list and, when a record is
+// attached, also appends it to that list of shapes: the draw lists give no text back, so
+// tests read the record. `CanvasPen` adds a colour and a label-background colour to it for
+// the shared painters (`draw_arrow`, `draw_anchored_text`).
+//
+// Sizes are screen pixels and never follow the zoom; points are screen points, y down.
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "gui/src/fonts.hpp"
+#include "gui/src/theme/color.hpp"
+#include "gui/src/viewport/shapes.hpp"
+
+namespace quillbeam::gui {
+
+struct Painter {
+    ImDrawList* draw_list = nullptr;
+    std::vector<Shape>* record = nullptr;  // when set, every shape painted, in order
+
+    void line(ImVec2 a, ImVec2 b, float width, Color color) const;
+    void polyline(std::span<const ImVec2> points, bool closed, float width, Color color) const;
+    void fill_convex(std::span<const ImVec2> points, Color color) const;
+    void circle(ImVec2 centre, float radius, float width, Color color) const;  // outline
+    void disc(ImVec2 centre, float radius, Color color) const;                 // filled
+    void rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width = 0.0f,
+              Color stroke = {}) const;
+    // The text with its top-left corner at `origin`, turned by `angle` about it (rad,
+    // clockwise on screen) or, upright, wrapped at `wrap` px (0: not wrapped); `extent` is its
+    // laid-out size (text_extent).
+    void text(ImVec2 origin, ImVec2 extent, float size, FontFace face, Color color,
+              std::string_view text, float angle = 0.0f, float wrap = 0.0f) const;
+    void shape(const Shape& shape) const;
+    void shapes(std::span<const Shape> shapes) const;
+    // Shapes built about the origin, painted moved by `offset`.
+    void shapes_at(std::span<const Shape> shapes, ImVec2 offset) const;
+};
+
+// The laid-out size of `text` in the baked font of that face and size, px, wrapped at `wrap`
+// px when that is above 0.
+ImVec2 text_extent(std::string_view text, float size, FontFace face = FontFace::proportional,
+                   float wrap = 0.0f);
+
+struct CanvasPen {
+    Painter painter;
+    Color color;             // strokes, fills and text
+    Color label_background;  // the chip behind texts
+};
+
+// Anchor codes: the low byte places the text horizontally relative to x (0: starts at x;
+// 1: centred on x; other: ends at x); the high byte vertically relative to y (0: top at y;
+// 2: bottom at y; other non-zero: centred on y).
+using Anchor = std::uint16_t;
+inline constexpr Anchor anchor_left_top = 0x0000;
+inline constexpr Anchor anchor_centre_top = 0x0001;
+inline constexpr Anchor anchor_right_top = 0x0002;
+inline constexpr Anchor anchor_left_centre = 0x0100;
+inline constexpr Anchor anchor_centre = 0x0101;
+inline constexpr Anchor anchor_right_centre = 0x0102;
+inline constexpr Anchor anchor_left_bottom = 0x0200;
+inline constexpr Anchor anchor_centre_bottom = 0x0201;
+inline constexpr Anchor anchor_right_bottom = 0x0202;
+
+// The top-left corner of a text of `extent` placed at (x, y) by the anchor code.
+ImVec2 anchored_origin(float x, float y, Anchor anchor, ImVec2 extent);
+
+struct TextFont {
+    float size = 11.0f;  // px
+    FontFace face = FontFace::proportional;
+};
+
+// Lays the text out in `font`, places it by the anchor and paints it in `color` without a
+// chip; the rectangle it occupies.
+ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, std::string_view text,
+                     TextFont font, Color color);
+
+// The text at size 11 in the pen's colour, placed by the anchor, over a chip: its rectangle
+// grown by 1.5 px, corner radius 2, in the pen's label background.
+void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text);
+
+// A force arrow: the shaft from → to, 1.5 px, and a filled head with its tip at `to`, 8 px
+// long and 8 px wide, in the pen's colour. With from = to the head is a point (no direction).
+void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to);
+
+// Points of the 18 px moment arc about `centre`: for each i of first ..= last, the angle
+// a0 + i·(a1 − a0)/n (rad, counter-clockwise on screen) and the point centre + 18·(cos, −sin),
+// appended to `out`.
+void moment_arc_points(ImVec2 centre, double a0, double a1, int n, int first, int last,
+                       std::vector<ImVec2>& out);
+
+// Dashes along a polyline: `on` px drawn, `off` px left out. The phase (px into the pattern)
+// runs on from one segment to the next and is carried in and out through `phase`, so a line
+// drawn in several pieces keeps one rhythm.
+struct DashPattern {
+    float on = 6.0f;
+    float off = 4.0f;
+};
+inline constexpr DashPattern dash_short{6.0f, 4.0f};
+inline constexpr DashPattern dash_long{8.0f, 4.0f};
+
+void dashed_polyline(const Painter& painter, std::span<const ImVec2> points, DashPattern pattern,
+                     float width, Color color, float& phase);
+
+}  // namespace quillbeam::gui
