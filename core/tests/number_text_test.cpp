@@ -162,6 +162,19 @@ TEST(SvgNumber, TwoDecimalsTiesToEvenNoNegativeZero) {
     }
 }
 
+TEST(DropFractionZeros, OnlyZerosAfterThePoint) {
+    struct Row { const char* in; const char* out; };
+    const Row rows[] = {
+        {"12.50", "12.5"}, {"3.000", "3"}, {"100.00", "100"}, {"100", "100"},
+        {"0.00", "0"},     {"0.020", "0.02"}, {"", ""},       {"NaN", "NaN"},
+    };
+    for (const Row& row : rows) {
+        std::string text = row.in;
+        drop_fraction_zeros(text);
+        EXPECT_EQ(text, row.out) << row.in;
+    }
+}
+
 TEST(StripNegativeZero, OnlyASignBeforeZeros) {
     struct Row { const char* in; const char* out; };
     const Row rows[] = {

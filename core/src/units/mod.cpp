@@ -27,10 +27,7 @@ std::string format_significant(double value, unsigned digits) {
     const std::int64_t decimals =
         std::clamp<std::int64_t>(std::int64_t{digits} - 1 - decimal_exponent(value), 0, max_decimals);
     std::string text = fixed_text(value, static_cast<unsigned>(decimals));
-    if (text.find('.') != std::string::npos) {
-        while (text.ends_with('0')) text.pop_back();
-        if (text.ends_with('.')) text.pop_back();
-    }
+    drop_fraction_zeros(text);
     // fixed_text has already dropped the sign of a zero, and trimming keeps every digit that
     // is not a trailing zero of the decimals, so no negative zero can appear here.
     return text;

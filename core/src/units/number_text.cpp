@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <cmath>
 #include <system_error>
@@ -79,10 +79,20 @@ void append_svg_number(std::string& out, double value) {
         out += special;  // the drawing writers never pass one; kept readable all the same
         return;
     }
-    const std::size_t at = out.size();
-    // fmt rounds the exact binary value with ties to even, as std::to_chars does.
-    fmt::format_to(std::back_inserter(out), "{:.2f}", value);
-    if (std::string_view(out).substr(at) == "-0.00") out.erase(at, 1);
+    // fmt rounds the exact binary value with ties to even, as std::to_chars does. The
+    // compiled format into a buffer on the stack spares the parse of the format string and
+    // the growth steps of an appending iterator for each of the many numbers of a drawing.
+    char buffer[integer_part_room + 2];
+    const char* end = fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value);
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (text == "-0.00") text.remove_prefix(1);
+    out += text;
+}
+
+void drop_fraction_zeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
 }
 
 std::string svg_number(double value) {

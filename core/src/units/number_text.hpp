@@ -60,6 +60,10 @@ std::string number_list_text(std::span<const double> values);
 std::string svg_number(double value);
 void append_svg_number(std::string& out, double value);
 
+// When `text` holds a decimal point: its trailing '0' characters, then a trailing '.',
+// removed ("12.50" → "12.5", "3.000" → "3", "100.00" → "100"); other texts are left alone.
+void drop_fraction_zeros(std::string& text);
+
 // `text` without its leading '-' when everything after it is '0' or '.', so "-0.000" becomes
 // "0.000" and a lone "-" becomes ""; any other text ("-0.001", "-inf") is returned unchanged.
 std::string strip_negative_zero(std::string_view text);

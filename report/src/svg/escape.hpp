@@ -1,0 +1,15 @@
+#pragma once
+// Model and user text as SVG character data.
+
+#include <string>
+#include <string_view>
+
+namespace quillbeam::report {
+
+// Appends `text` to `out` with & < > " ' as entities. The text is read by Unicode scalar
+// value: characters that XML 1.0 cannot hold are dropped (ill-formed UTF-8, U+FFFE, U+FFFF
+// and the C0 controls other than tab, line feed and carriage return), and so are DEL and the
+// C1 controls U+0080 … U+009F; everything else is copied.
+void append_escaped_text(std::string& out, std::string_view text);
+
+}  // namespace quillbeam::report

@@ -1,0 +1,34 @@
+#include "report/src/svg/title_block.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace quillbeam::report {
+
+void write_title_block(SvgWriter& writer, const PageTransform& transform,
+                       const SvgPalette& palette, const TitleBlockTexts& texts) {
+    const double top = transform.height - 122.0;  // 82 px frame above the bottom margin
+    const double width = std::max(transform.width - 2.0 * page_margin, 1.0);
+    const double left = page_margin + 10.0;
+    const double right = page_margin + width - 10.0;
+    open_group(writer, "title-block");
+    write_rect(writer, {page_margin, top}, {width, 82.0}, stroke_style(palette.text, 1.0));
+    const auto line = [&](double x, double dy, double size, TextAnchor anchor,
+                          const std::string& text) {
+        write_text(writer, {x, top + dy}, size, palette.text, anchor, text);
+    };
+    line(left, 20.0, 15.0, TextAnchor::start, texts.title);
+    line(left, 38.0, 12.0, TextAnchor::start, texts.subtitle);
+    line(left, 54.0, 10.0, TextAnchor::start, texts.units_line);
+    line(left, 70.0, 10.0, TextAnchor::start, texts.notes_line);
+    line(right, 20.0, 10.0, TextAnchor::end, texts.revision_line);
+    line(right, 38.0, 10.0, TextAnchor::end, texts.analysis_line);
+    close_group(writer);
+}
+
+std::string revision_line(std::uint64_t revision) {
+    return fmt::format("Model revision {}", revision);
+}
+
+}  // namespace quillbeam::report

@@ -1,0 +1,59 @@
+#pragma once
+// The drawing under construction and the writers of its elements. Every element is written
+// on one line; every number by `svg_number` (two decimals). An element whose coordinates or
+// sizes are not usable is left out and counted in `skipped`, which nothing else changes.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "report/src/svg/page.hpp"
+
+namespace quillbeam::report {
+
+struct SvgWriter {
+    std::string out;
+    std::uint64_t skipped = 0;  // elements left out for coordinates that are not finite
+};
+
+// The paint of one element. Colours are "#rrggbb" texts; the stroke width is px.
+struct ShapeStyle {
+    std::optional<std::string_view> stroke;
+    double stroke_width = 1.0;
+    std::optional<std::string_view> fill;
+    bool dashed = false;  // stroke-dasharray "6 4"
+};
+
+ShapeStyle stroke_style(std::string_view colour, double width, bool dashed = false);
+ShapeStyle fill_style(std::string_view colour);
+
+// ` fill="…"`, then with a stroke ` stroke="…" stroke-width="…" stroke-linecap="round"
+// stroke-linejoin="round"`, then ` stroke-dasharray="6 4"` when dashed.
+std::string style_attributes(const ShapeStyle& style);
+
+enum class TextAnchor : std::uint8_t { start = 0, middle = 1, end = 2 };
+
+// The XML declaration, the root `svg` start tag of a page `width` × `height` px and the page
+// rectangle in `background`.
+void write_document_start(SvgWriter& writer, double width, double height,
+                          std::string_view background);
+void write_document_end(SvgWriter& writer);
+// `<g id="…">` and `</g>`, each on its own line.
+void open_group(SvgWriter& writer, std::string_view id);
+void close_group(SvgWriter& writer);
+
+void write_line(SvgWriter& writer, PagePoint from, PagePoint to, const ShapeStyle& style);
+// `tag` is "polygon" or "polyline". Fewer than two points write nothing and count nothing.
+void write_shape(SvgWriter& writer, std::string_view tag, std::span<const PagePoint> points,
+                 const ShapeStyle& style);
+void write_polygon(SvgWriter& writer, std::span<const PagePoint> points, const ShapeStyle& style);
+void write_polyline(SvgWriter& writer, std::span<const PagePoint> points, const ShapeStyle& style);
+// `size` is (width, height), neither negative.
+void write_rect(SvgWriter& writer, PagePoint origin, PagePoint size, const ShapeStyle& style);
+void write_text(SvgWriter& writer, PagePoint position, double font_size, std::string_view colour,
+                TextAnchor anchor, std::string_view text);
+void write_circle(SvgWriter& writer, PagePoint centre, double radius, const ShapeStyle& style);
+
+}  // namespace quillbeam::report
