@@ -8,6 +8,7 @@ QUILLBEAM_EMBED(quillbeam_dejavu_sans_ttf, "assets/fonts/DejaVuSans.ttf");
 QUILLBEAM_EMBED(quillbeam_dejavu_sans_mono_ttf, "assets/fonts/DejaVuSansMono.ttf");
 QUILLBEAM_EMBED(quillbeam_lucide_ttf, "assets/fonts/lucide.ttf");
 QUILLBEAM_EMBED(quillbeam_window_icon_png, "assets/icon.png");
+QUILLBEAM_EMBED(quillbeam_example_project_json, "assets/example_project.json");
 
 namespace quillbeam::gui {
 
@@ -28,6 +29,9 @@ std::span<const unsigned char> lucide_ttf() {
 }
 std::span<const unsigned char> window_icon_png() {
     return embedded_bytes(quillbeam_window_icon_png, quillbeam_window_icon_png_end);
+}
+std::string_view example_project_json() {
+    return embedded_text(quillbeam_example_project_json, quillbeam_example_project_json_end);
 }
 
 }  // namespace quillbeam::gui

@@ -12,7 +12,7 @@ namespace {
 
 class Frames : public quillbeam::gui::testing::Headless {
 protected:
-    // Opens File and clicks its first entry, Quit.
+    // Opens File and clicks its last entry, Quit.
     Frame click_file_quit(App& app) {
         const float bar = ImGui::GetFrameHeight();
         click(app, ImVec2(14.0f, bar / 2.0f));
@@ -21,7 +21,7 @@ protected:
         if (!menu) return {};
         const ImGuiStyle& style = ImGui::GetStyle();
         return click(app, ImVec2(menu->Pos.x + style.WindowPadding.x + 20.0f,
-                                 menu->Pos.y + style.WindowPadding.y + ImGui::GetFontSize() / 2.0f));
+                                 menu->Pos.y + menu->Size.y - style.WindowPadding.y - ImGui::GetFontSize() / 2.0f));
     }
 };
 
@@ -205,21 +205,35 @@ TEST_F(Frames, TheMessagesLogShowsEveryEntryAndKeepsItsTexts) {
 
 TEST_F(Frames, AnalysisStatusFollowsTheOutcomeAndRevision) {
     App app = create();
+    const quillbeam::analysis::AnalysisError error = quillbeam::analysis::analysis_error::Validation{};
     EXPECT_EQ(analysis_status(app), AnalysisStatus::not_run);
-    app.outcome = {AnalysisOutcome::Kind::results, 0};
+    app.outcome = AnalysisSolved{{}, 0};
     EXPECT_EQ(analysis_status(app), AnalysisStatus::current);
     app.document.project.model.revision = 1;
     EXPECT_EQ(analysis_status(app), AnalysisStatus::stale);
-    app.outcome = {AnalysisOutcome::Kind::error, 1};
+    EXPECT_FALSE(keep_stale_while_solving(app));
+    app.outcome = AnalysisFailed{error, 1};
     EXPECT_EQ(analysis_status(app), AnalysisStatus::failed);
-    app.outcome = {AnalysisOutcome::Kind::error, 0};
+    app.outcome = AnalysisFailed{error, 0};
     EXPECT_EQ(analysis_status(app), AnalysisStatus::not_run);
 
-    app.auto_solve = {true, 1, false, 10.0};
+    // "solving…" after 0.12 s of waiting for the reply of the present revision.
+    app.auto_solve.job_sent_for = 1;
+    app.auto_solve.solving_since = 10.0;
     EXPECT_FALSE(analysis_solving(app, 10.1));
     EXPECT_TRUE(analysis_solving(app, 10.13));
+    app.auto_solve.job_sent_for.reset();
+    app.auto_solve.pending_since = PendingSolve{1, 10.0};  // still in its debounce
+    EXPECT_TRUE(analysis_solving(app, 10.13));
+    app.outcome = AnalysisSolved{{}, 0};
+    EXPECT_TRUE(keep_stale_while_solving(app));  // the older results stay on show meanwhile
+    app.auto_solve.reply_for = 1;
+    EXPECT_FALSE(analysis_solving(app, 10.13));
+    EXPECT_FALSE(keep_stale_while_solving(app));
+    app.auto_solve.reply_for.reset();
     app.settings.auto_solve = false;
     EXPECT_FALSE(analysis_solving(app, 11.0));
+    EXPECT_FALSE(keep_stale_while_solving(app));
 }
 
 TEST_F(Frames, BothFontsHoldTheLettersSymbolsAndIconsOfTheTexts) {

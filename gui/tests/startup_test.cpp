@@ -239,7 +239,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     app.selection.items = {{SelectionKind::node, 1}};
     app.stage = Stage::results;
     app.editors.material = 0;
-    app.outcome = {AnalysisOutcome::Kind::results, 0};
+    app.outcome = AnalysisSolved{{}, 0};
     app.canvas.grid_origin = {2.0, 0.0};
     app.canvas.picking_grid_origin = true;
     app.canvas.view.scale = 250.0;
@@ -251,7 +251,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     EXPECT_TRUE(app.selection.items.empty());
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());
-    EXPECT_EQ(app.outcome.kind, AnalysisOutcome::Kind::none);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.outcome));
     EXPECT_EQ(app.canvas.grid_origin, (quillbeam::core::Vec2{0.0, 0.0}));
     EXPECT_FALSE(app.canvas.picking_grid_origin);
     EXPECT_EQ(app.canvas.view.scale, 250.0);  // the view itself stays
@@ -272,12 +272,22 @@ TEST_F(Startup, ACloseWithUnsavedChangesAsksAndDiscardThenCloses) {
     ASSERT_TRUE(dialog && dialog->Active);
     EXPECT_EQ(std::string(dialog->Name), "Unsaved changes###quillbeam_unsaved_changes");
 
-    // Save is greyed for a project without a file: a click on it does nothing.
-    click_dialog(app, "Save");
-    EXPECT_FALSE(widget("Save").state.enabled);
-    EXPECT_EQ(app.pending_file_action, FileAction::quit);
+    // Save for a project without a file asks for one; cancelling that dialog drops the
+    // pending Quit and changes nothing else.
+    std::vector<FileDialogRequest> asked_for;
+    app.file_chooser = [&](const FileDialogRequest& request) -> DialogAnswer {
+        asked_for.push_back(request);
+        return DialogCancelled{};
+    };
+    Frame not_saved = click_dialog(app, "Save");
+    ASSERT_EQ(asked_for.size(), 1u);
+    EXPECT_EQ(asked_for[0], (FileDialogRequest{FileDialogMode::save, "Quillbeam project", "json", "Hall.json"}));
+    EXPECT_FALSE(app.pending_file_action.has_value());
+    EXPECT_FALSE(not_saved.close_window);
+    EXPECT_TRUE(has_unsaved_changes(app));
 
-    // Cancel drops the pending Quit and the window stays.
+    // Asked again; Cancel drops the pending Quit and the window stays.
+    EXPECT_TRUE(run_frame(app, true).cancel_close);
     Frame cancelled = click_dialog(app, "Cancel");
     EXPECT_FALSE(app.pending_file_action.has_value());
     EXPECT_FALSE(cancelled.close_window);
@@ -319,7 +329,7 @@ TEST_F(Startup, SaveInTheUnsavedChangesDialogWritesTheFileThenRunsTheAction) {
     App other = open_at_start(project_file("hall.json", core::new_project("Hall")));
     other.document.path = blocked;
     other.document.project.name = "Hall 2";
-    EXPECT_FALSE(save_to_path(other, blocked));
+    EXPECT_FALSE(save_to_path(other, blocked, 0.0));
     EXPECT_EQ(other.document.path, std::optional<fs::path>(blocked));
     EXPECT_TRUE(has_unsaved_changes(other));
     ASSERT_TRUE(other.error_text.has_value());

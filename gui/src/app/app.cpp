@@ -67,30 +67,32 @@ void prune_after_model_change(App& app) {
 bool blocking_window_open(const App& app) {
     return app.pending_file_action.has_value() || app.error_text.has_value() || app.about_open ||
            app.settings_open || app.units_open || app.split_open || app.truss_open ||
-           app.editors.any_open() || app.svg_export_open || app.report_export_open;
+           app.editors.any_open() || app.svg_export_open || app.report_export_open ||
+           app.path_chooser.has_value();
 }
 
 AnalysisStatus analysis_status(const App& app) {
     const auto revision = app.document.project.model.revision;
-    switch (app.outcome.kind) {
-        case AnalysisOutcome::Kind::none: return AnalysisStatus::not_run;
-        case AnalysisOutcome::Kind::results:
-            return app.outcome.revision == revision ? AnalysisStatus::current : AnalysisStatus::stale;
-        case AnalysisOutcome::Kind::error:
-            return app.outcome.revision == revision ? AnalysisStatus::failed : AnalysisStatus::not_run;
-    }
+    if (const auto* solved = std::get_if<AnalysisSolved>(&app.outcome))
+        return solved->revision == revision ? AnalysisStatus::current : AnalysisStatus::stale;
+    if (const auto* failed = std::get_if<AnalysisFailed>(&app.outcome))
+        return failed->revision == revision ? AnalysisStatus::failed : AnalysisStatus::not_run;
     return AnalysisStatus::not_run;
 }
 
 bool analysis_solving(const App& app, double now) {
     const auto revision = app.document.project.model.revision;
     const auto& solve = app.auto_solve;
-    const bool current_results = app.outcome.kind == AnalysisOutcome::Kind::results &&
-                                 app.outcome.revision == revision;
-    // The "solving…" status shows only after 0.12 s without a reply, so quick solves never flash it.
-    return app.settings.auto_solve && solve.job_waiting && solve.job_revision == revision &&
-           !solve.reply_for_current && solve.solving_since && now - *solve.solving_since >= 0.12 &&
-           !current_results;
+    // Shown only after a while without a reply, so quick solves never flash it.
+    return app.settings.auto_solve && awaiting_reply(solve, revision) && solve.solving_since &&
+           now - *solve.solving_since >= solving_status_delay && !current_results(app.outcome, revision);
+}
+
+bool keep_stale_while_solving(const App& app) {
+    const auto revision = app.document.project.model.revision;
+    const auto* solved = std::get_if<AnalysisSolved>(&app.outcome);
+    return app.settings.auto_solve && awaiting_reply(app.auto_solve, revision) && solved &&
+           solved->revision != revision;
 }
 
 std::string window_title(const App& app) {

@@ -3,11 +3,15 @@
 // with the operations on the whole record. The native runner creates it once, calls `update`
 // every frame and `on_exit` when the window closes.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "gui/src/app/auto_solve.hpp"
+#include "gui/src/app/file_dialog.hpp"
+#include "gui/src/app/path_chooser.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
@@ -39,6 +43,15 @@ struct Frame {
     std::optional<std::string> title;         // tell the window this title
     std::optional<double> repaint_after;      // run a frame after this many seconds at the latest
     std::optional<CanvasCursor> cursor;       // the pointer shape over the canvas; none: the toolkit's
+
+    // Wakes the waiting frame loop from any thread (the solver worker's repaint request);
+    // null when there is no window.
+    void (*wake)() = nullptr;
+
+    // Asks for a frame after `seconds` at the latest, keeping an earlier request.
+    void repaint_within(double seconds) {
+        repaint_after = repaint_after ? std::min(*repaint_after, seconds) : seconds;
+    }
 };
 
 // Sizes of the resizable panels, px; the toolkit's panel memory for this run.
@@ -86,6 +99,8 @@ struct App {
     bool about_open = false;
     bool analysis_settings_open = false;
     EditorWindows editors;
+    std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
+    FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;
     bool svg_export_open = false;
     bool report_export_open = false;
@@ -117,7 +132,10 @@ bool has_unsaved_changes(const App& app);
 void prune_after_model_change(App& app);
 bool blocking_window_open(const App& app);
 AnalysisStatus analysis_status(const App& app);
+// "solving…": auto-solve waits 0.12 s or more for the reply of the present revision.
 bool analysis_solving(const App& app, double now);
+// The views may go on showing the older results while auto-solve computes the present ones.
+bool keep_stale_while_solving(const App& app);
 // "*" when unsaved, the project name, " (file name)" with a path, then " — Quillbeam".
 std::string window_title(const App& app);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "gui/src/app/cursors.hpp"
 #include "gui/src/app/input_queue.hpp"
@@ -32,6 +33,21 @@ std::string last_glfw_error;
 void on_glfw_error(int code, const char* description) {
     last_glfw_error = std::string(description ? description : "unknown error") + " (GLFW error " +
                       std::to_string(code) + ")";
+}
+
+// The solver worker may ask for a repaint at any time, also while the window system is being
+// shut down; the request goes through only while it is up.
+std::mutex wake_mutex;
+bool wake_allowed = false;
+
+void post_wake() {
+    std::lock_guard lock(wake_mutex);
+    if (wake_allowed) glfwPostEmptyEvent();
+}
+
+void allow_wake(bool allowed) {
+    std::lock_guard lock(wake_mutex);
+    wake_allowed = allowed;
 }
 
 struct WindowEvents {
@@ -126,6 +142,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         return std::unexpected(std::string("cannot set up the OpenGL 3.3 renderer"));
     }
 
+    allow_wake(true);
     {
         App app = App::create(&io, startup);
         WindowCursors cursors;
@@ -150,6 +167,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
 
             Frame frame;
             frame.now = ImGui::GetTime();
+            frame.wake = post_wake;
             frame.close_requested = glfwWindowShouldClose(window);
             app.update(frame);
 
@@ -178,6 +196,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         }
         app.on_exit();
     }
+    allow_wake(false);
 
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();

@@ -8,8 +8,10 @@
 #include <string>
 #include <utility>
 
+#include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/menu_bar.hpp"
 #include "gui/src/app/panels.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/i18n/mod.hpp"
@@ -23,11 +25,6 @@ namespace {
 // "label###key": the label may change with the language, the toolkit id stays.
 std::string labelled(const std::string& label, const char* key) { return label + "###" + key; }
 
-// Menus whose commands belong to subsystems the program does not have yet are shown greyed,
-// so the bar keeps its layout.
-constexpr std::array<const char*, 6> later_menus = {"menu-edit",     "menu-geometry", "menu-analysis",
-                                                    "menu-view",     "menu-settings", "menu-help"};
-
 struct TabRow {
     BottomTab tab;
     const char* icon;
@@ -40,21 +37,14 @@ constexpr std::array<TabRow, 3> tab_rows{{
     {BottomTab::diagnostics, "stethoscope", "tab-diagnostics", "tab_diagnostics"},
 }};
 
-// The menu bar's and the bottom tab row's texts in the current language.
+// The bottom tab row's texts in the current language.
 struct ShellTexts {
-    std::string file_menu;
-    std::string quit;
-    std::array<std::string, later_menus.size()> later;
     std::array<std::string, tab_rows.size()> tab_captions;  // what the tab shows
     std::array<std::string, tab_rows.size()> tab_labels;    // with its toolkit id
 };
 
 ShellTexts shell_texts() {
     ShellTexts texts;
-    texts.file_menu = labelled(translate("menu-file"), "menu_file");
-    texts.quit = lucide_caption("log-out", translate("menu-file-quit"));
-    for (std::size_t i = 0; i < later_menus.size(); ++i)
-        texts.later[i] = labelled(translate(later_menus[i]), later_menus[i]);
     for (std::size_t i = 0; i < tab_rows.size(); ++i) {
         texts.tab_captions[i] = lucide_caption(tab_rows[i].icon, translate(tab_rows[i].caption));
         texts.tab_labels[i] = labelled(texts.tab_captions[i], tab_rows[i].key);
@@ -62,28 +52,16 @@ ShellTexts shell_texts() {
     return texts;
 }
 
-// File > Quit: with unsaved changes the unsaved-changes dialog asks first.
-void quit_command(App& app, Frame& frame) {
-    if (has_unsaved_changes(app)) {
-        app.pending_file_action = FileAction::quit;
-        return;
-    }
-    run_file_action(app, FileAction::quit, frame);
-}
-
 // The unsaved-changes dialog while a file action waits for it; the action is dropped before
-// the choice runs, so a failed save leaves nothing pending.
+// the choice runs, so a save that fails or is cancelled leaves nothing pending.
 void unsaved_changes_step(App& app, Frame& frame) {
     if (!app.pending_file_action) return;
-    const bool can_save = app.document.path.has_value();
-    const auto choice = unsaved_changes_dialog(app.document.project.name, can_save);
+    const auto choice = unsaved_changes_dialog(app.document.project.name, true);
     if (!choice) return;
     const FileAction action = *app.pending_file_action;
     app.pending_file_action.reset();
     switch (*choice) {
-        case UnsavedChoice::save:
-            if (save_to_path(app, *app.document.path)) run_file_action(app, action, frame);
-            return;
+        case UnsavedChoice::save: save_project(app, frame, action); return;
         case UnsavedChoice::discard: run_file_action(app, action, frame); return;
         case UnsavedChoice::cancel: return;
     }
@@ -93,17 +71,15 @@ void error_dialog_step(App& app) {
     if (app.error_text) error_dialog(app.error_text);
 }
 
-void menu_bar(App& app, Frame& frame) {
-    if (!ImGui::BeginMainMenuBar()) return;
-    const ShellTexts& texts = per_language_texts<shell_texts>();
-    if (ImGui::BeginMenu(texts.file_menu.c_str())) {
-        shadow_current_window(true);
-        if (ImGui::MenuItem(texts.quit.c_str())) quit_command(app, frame);
-        ImGui::EndMenu();
-    }
-    for (const std::string& menu : texts.later)
-        if (ImGui::BeginMenu(menu.c_str(), false)) ImGui::EndMenu();
-    ImGui::EndMainMenuBar();
+// The in-app chooser while a command waits for its path.
+void path_chooser_step(App& app, Frame& frame) {
+    if (!app.path_chooser) return;
+    ChooserAnswer answer = path_chooser_window(*app.path_chooser);
+    if (answer.action == ChooserAction::none) return;
+    // Closed before the command goes on, which may open another chooser.
+    PathContinuation then = std::move(app.path_chooser->then);
+    app.path_chooser.reset();
+    if (answer.action == ChooserAction::chosen) then(app, frame, answer.path);
 }
 
 void bottom_tab_row(BottomTab& tab) {
@@ -158,6 +134,7 @@ void central_canvas(App& app, Frame& frame) {
 
 void App::update(Frame& frame) {
     apply_theme_step(*this);
+    auto_solve_tick(*this, frame);
 
     // Close request: with unsaved changes it is cancelled and the unsaved-changes dialog asks,
     // with Quit pending (replacing any other pending action).
@@ -186,16 +163,27 @@ void App::update(Frame& frame) {
         resizable_side_panel(layout, "quillbeam_properties", Side::right, panel_sizes.right_width);
         end_panel();
     }
+    const std::uint64_t revision_before_central = document.project.model.revision;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const bool central_visible = central_panel(layout, "quillbeam_central");
     ImGui::PopStyleVar();
     if (central_visible) central_canvas(*this, frame);
     end_panel();
+    // An edit on the canvas is sent to auto-solve in the same frame.
+    if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);
 
     prune_after_model_change(*this);
 
+    // All changes of one load drag merge into one undo entry, whatever time they take.
+    history.merge = tool_state.load_drag.has_value();
+    record_edit(history, document.project.model, frame.now);
+
+    if (const auto due = autosave_step(autosave, document, has_unsaved_changes(*this), frame.now, messages))
+        frame.repaint_within(*due);
+
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
+    path_chooser_step(*this, frame);
 
     std::string title = window_title(*this);
     if (title != title_cache) {

@@ -1,35 +1,66 @@
 #pragma once
-// What the shell keeps of the last static and buckling runs, tagged with the model revision
-// they were computed from, and the status the interface shows for them.
+// What the shell keeps of the last static and buckling runs, each tagged with the model
+// revision it was computed from, the status the interface shows for them, and what a run
+// is asked to compute.
 
 #include <cstdint>
 #include <optional>
+#include <variant>
+#include <vector>
+
+#include "analysis/src/buckling.hpp"
+#include "analysis/src/errors.hpp"
+#include "analysis/src/run.hpp"
+#include "core/src/model/records.hpp"
 
 namespace quillbeam::gui {
 
-struct AnalysisOutcome {
-    enum class Kind : std::uint8_t { none, results, error };
-    Kind kind = Kind::none;
+struct AnalysisSolved {
+    analysis::AnalysisResults results;
     std::uint64_t revision = 0;
+};
+struct AnalysisFailed {
+    analysis::AnalysisError error;
+    std::uint64_t revision = 0;
+};
+// None (nothing stored), or the outcome of the last static run.
+using AnalysisOutcome = std::variant<std::monostate, AnalysisSolved, AnalysisFailed>;
+
+struct BucklingSolved {
+    analysis::BucklingResult result;
+    std::uint64_t revision = 0;
+};
+struct BucklingFailed {
+    analysis::AnalysisError error;
+    std::uint64_t revision = 0;
+};
+using BucklingOutcome = std::variant<std::monostate, BucklingSolved, BucklingFailed>;
+
+// The model revision a stored outcome was computed for; none when nothing is stored.
+std::optional<std::uint64_t> outcome_revision(const AnalysisOutcome& outcome);
+
+// The results when the outcome is a success for `revision`, else null.
+const analysis::AnalysisResults* current_results(const AnalysisOutcome& outcome,
+                                                 std::uint64_t revision);
+
+// Replaces the stored outcome by the result of a run made for `revision`.
+void store_analysis_outcome(AnalysisOutcome& outcome, std::uint64_t revision,
+                            analysis::AnalysisResult<analysis::AnalysisResults> result);
+
+// What a static run computes: the active load cases and every combination, ascending ids.
+struct RunLists {
+    std::vector<core::Id> cases;
+    std::vector<core::Id> combinations;
+
+    bool empty() const { return cases.empty() && combinations.empty(); }
+    friend bool operator==(const RunLists&, const RunLists&) = default;
 };
 
-struct BucklingOutcome {
-    enum class Kind : std::uint8_t { none, result, error };
-    Kind kind = Kind::none;
-    std::uint64_t revision = 0;
-};
+RunLists active_run_ids(const core::Model& model);
 
 enum class AnalysisStatus : std::uint8_t { not_run = 0, stale = 1, current = 2, failed = 3 };
 
 // The message id of a status ("status-analysis-not-run", …).
 const char* analysis_status_message(AnalysisStatus status);
-
-// The background solver's state as the interface sees it.
-struct AutoSolveState {
-    bool job_waiting = false;              // a job for `job_revision` waits for its debounce or was sent
-    std::uint64_t job_revision = 0;
-    bool reply_for_current = false;        // a reply for the current revision has arrived
-    std::optional<double> solving_since;   // toolkit time the job was first waited for, s
-};
 
 }  // namespace quillbeam::gui

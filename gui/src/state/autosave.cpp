@@ -1,17 +1,51 @@
 #include "gui/src/state/autosave.hpp"
 
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "gui/src/i18n/mod.hpp"
 #include "io/src/errors.hpp"
+#include "io/src/project_file.hpp"
 
 namespace quillbeam::gui {
+namespace {
+
+// The shortest wait the step asks for, so a deadline just passed still gets its frame, s.
+constexpr double least_repaint_wait = 0.05;
+
+enum class Ownership { ours, earlier_run, free };
+
+// Whether the copy may be written at `path`; moves this run's copy along when the project moved.
+Ownership claim_path(AutosaveState& state, const std::filesystem::path& path, double now) {
+    if (state.written_path) {
+        if (*state.written_path == path) return Ownership::ours;
+        reset_autosave(state);
+        state.pending = true;
+        state.deadline = now + state.interval;
+    }
+    std::error_code no_metadata;
+    const auto status = std::filesystem::status(path, no_metadata);
+    // An error other than "not found" counts as free too: the write then tells what is wrong.
+    if (!no_metadata && std::filesystem::exists(status)) return Ownership::earlier_run;
+    return Ownership::free;
+}
+
+}  // namespace
+
+AutosaveSnapshot autosave_snapshot(const core::Project& project) {
+    return {project.model.revision, project.name,           project.description,
+            project.author,         project.units,          project.section_colors,
+            project.joint_through,  project.pinned_results};
+}
 
 std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& project_path) {
     if (!project_path) {
+        // temp_directory_path reads $TMPDIR first.
         std::error_code no_folder;
         std::filesystem::path folder = std::filesystem::temp_directory_path(no_folder);
         if (no_folder) folder = "/tmp";
@@ -28,8 +62,62 @@ void reset_autosave(AutosaveState& state) {
         std::filesystem::remove(*state.written_path, ignored);
         state.written_path.reset();
     }
+    state.last.reset();
     state.pending = false;
     state.paused_for.reset();
+}
+
+std::optional<double> autosave_step(AutosaveState& state, const Document& document, bool unsaved,
+                                    double now, MessagesLog& log) {
+    if (!state.enabled || !unsaved) {
+        reset_autosave(state);
+        return std::nullopt;
+    }
+    auto repaint = [&]() -> std::optional<double> {
+        if (!state.pending) return std::nullopt;
+        return std::max(state.deadline - now, least_repaint_wait);
+    };
+
+    // Building the key copies the three small maps and texts, never the model.
+    AutosaveSnapshot key = autosave_snapshot(document.project);
+    if (state.last && *state.last == key) {
+        state.pending = false;
+        return std::nullopt;
+    }
+    if (state.pending && state.deadline > now) return repaint();
+    if (!state.pending) {
+        // Later changes do not move the deadline: the copy is due one interval after the
+        // difference was first seen.
+        state.pending = true;
+        state.deadline = now + state.interval;
+        if (state.deadline > now) return repaint();
+    }
+
+    // Due. A failed attempt is repeated one interval later.
+    state.deadline = now + state.interval;
+    const std::filesystem::path path = autosave_path(document.path);
+    if (claim_path(state, path, now) == Ownership::earlier_run) {
+        if (state.paused_for != path) {
+            state.paused_for = path;
+            push_message(log, translate_args("file-autosave-paused", {{"path", io::path_text(path)}}),
+                         MessageSeverity::warning);
+        }
+        return repaint();
+    }
+
+    state.paused_for.reset();
+    if (auto written = io::write_project_file(path, document.project); !written) {
+        push_message(log,
+                     translate_args("file-autosave-failed",
+                                    {{"error", io::project_error_message(written.error())}}),
+                     MessageSeverity::warning);
+        return repaint();
+    }
+    state.written_path = path;
+    state.last = std::move(key);
+    state.pending = false;
+    spdlog::debug("autosaved to {}", io::path_text(path));
+    return repaint();
 }
 
 }  // namespace quillbeam::gui

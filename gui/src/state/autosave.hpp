@@ -1,31 +1,64 @@
 #pragma once
-// The state of the recovery copies of the open project.
+// The recovery copies of the open project: while it has unsaved changes, a copy in the
+// project file format is written beside its file (in the temporary folder for an untitled
+// project) at most once per interval, and only when it differs from the last copy. A copy
+// left by an earlier run is never overwritten; this run's copy is deleted when nothing is
+// unsaved any more, autosave is switched off, another document is installed or the program
+// ends.
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+
+#include "core/src/model/records.hpp"
+#include "gui/src/messages.hpp"
+#include "gui/src/state/document.hpp"
 
 namespace quillbeam::gui {
+
+// What tells one copy from another; the revision stands for the whole model.
+struct AutosaveSnapshot {
+    std::uint64_t revision = 0;
+    std::string name;
+    std::optional<std::string> description;
+    std::optional<std::string> author;
+    core::DisplayUnits units;
+    std::map<core::Id, core::Rgb> section_colors;
+    std::map<core::Id, core::Id> joint_through;
+    std::set<core::ResultPin> pinned_results;
+    // Members in the order of comparison: the revision first, so a changed model costs nothing.
+    friend bool operator==(const AutosaveSnapshot&, const AutosaveSnapshot&) = default;
+};
+
+AutosaveSnapshot autosave_snapshot(const core::Project& project);
 
 struct AutosaveState {
     bool pending = false;   // a difference from the last copy waits for the deadline
     double deadline = 0.0;  // toolkit time, s; meaningful only while pending
+    std::optional<AutosaveSnapshot> last;              // the key of the last copy written
     std::optional<std::filesystem::path> written_path;  // the copy written by this run
     std::optional<std::filesystem::path> paused_for;    // an earlier run's copy already reported
     double interval = 60.0;  // s
     bool enabled = true;
 };
 
-}  // namespace quillbeam::gui
-
-namespace quillbeam::gui {
-
 // Where the recovery copy of a project lives: "{stem}.autosave.json" beside its file ("project"
 // when the path has no stem), or "quillbeam-untitled-{pid}.autosave.json" in the temporary
-// folder for a project without a file.
+// folder ($TMPDIR, else the system's) for a project without a file.
 std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& project_path);
 
 // Deletes the copy written by this run (a failure is ignored) and forgets the rest; the
-// interval and the enabled flag stay.
+// deadline, the interval and the enabled flag stay.
 void reset_autosave(AutosaveState& state);
+
+// One frame's autosave step at toolkit time `now` (s), given whether the document has unsaved
+// changes. Writes the copy when it is due, reporting `file-autosave-failed` and
+// `file-autosave-paused` to the log. The answer is the time after which a frame must run so
+// that a pending copy is written without input, s; none when nothing waits.
+std::optional<double> autosave_step(AutosaveState& state, const Document& document, bool unsaved,
+                                    double now, MessagesLog& log);
 
 }  // namespace quillbeam::gui

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <variant>
 
 #include "core/src/model/records.hpp"
 
@@ -44,6 +45,16 @@ struct SupportPreset {
     }
 };
 
+// A load being dragged on the canvas with the Select tool: the part that was pressed, the
+// load as it was when the drag began, and for a member load the distance along its member
+// at which the press happened (m).
+struct LoadDrag {
+    std::uint8_t part = 0;  // 0 a nodal load; 1 to 4 a member load's point, handles or body
+    core::Id load_id = 0;
+    std::variant<core::NodalLoad, core::MemberLoad> original;
+    double press_distance = 0.0;
+};
+
 struct ToolState {
     Tool tool = Tool::select;
     std::optional<core::Id> current_load_case;
@@ -51,7 +62,12 @@ struct ToolState {
     std::optional<core::Id> section;
     SupportPreset support_preset;
     double support_angle = 0.0;  // rad, counter-clockwise; used with every preset
+    std::optional<LoadDrag> load_drag;  // written by the canvas each frame of a drag
 };
+
+// The tool settings for a newly installed document: as at start, with the active tool kept.
+// A load drag still pending belongs to the old model and is dropped without being written.
+void reset_tools_for_new_document(ToolState& tools);
 
 // The material, section, member profile and combination windows; each open while it holds
 // the id of the object it edits (0 for a new one).

@@ -25,4 +25,11 @@ struct EditHistory {
 // Empty lists, the snapshot a copy of `model`, the save point at the empty undo list.
 void reset_history(EditHistory& history, const core::Model& model);
 
+// Records the model when it moved on from the snapshot: one undo entry at `now` (toolkit
+// time, s), the redo list emptied, the snapshot a copy of the model.
+void record_edit(EditHistory& history, const core::Model& model, double now);
+
+// record_edit, then the save point at the length of the undo list.
+void mark_saved(EditHistory& history, const core::Model& model, double now);
+
 }  // namespace quillbeam::gui

@@ -11,6 +11,7 @@
 
 #include "core/src/model/queries.hpp"
 #include "core/src/model/records.hpp"
+#include "gui/src/state/result_view.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/view3d.hpp"
 #include "gui/src/viewport/scratch_handle.hpp"
@@ -80,6 +81,7 @@ struct CanvasState {
     std::optional<ImVec2> box_drag_origin;        // screen point where the box drag started
     bool primary_dragging = false;  // the canvas was dragged with the primary button last frame
 
+    ResultView result_view;  // which result the canvas and the 3D view show, and how
     Appearance appearance;  // the user's colour overrides, applied to the canvas palette
     View3dState view3d;
 
