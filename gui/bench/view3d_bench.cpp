@@ -159,4 +159,3 @@ BENCHMARK(BM_TrimJoints)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmar
 }  // namespace
 }  // namespace quillbeam::gui
 
-BENCHMARK_MAIN();

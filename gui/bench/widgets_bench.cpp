@@ -69,4 +69,3 @@ BENCHMARK(BM_StyledWidgetRows)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
