@@ -74,10 +74,12 @@ TableSort result_table_area(const char* id, const PreparedTable& prepared, Table
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollX | ImGuiTableFlags_ScrollY |
                                   ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_SizingFixedFit;
     const float height = std::max(ImGui::GetContentRegionAvail().y - below, ImGui::GetFrameHeightWithSpacing() * 3.0f);
+    // The table scrolls in its own child window, inside the "table_hscroll" id.
     ImGui::PushID("table_hscroll");
-    const bool open = ImGui::BeginTable(id, columns, flags, ImVec2(0.0f, height));
-    ImGui::PopID();
-    if (!open) return sort;
+    if (!ImGui::BeginTable(id, columns, flags, ImVec2(0.0f, height))) {
+        ImGui::PopID();
+        return sort;
+    }
 
     // Monospace cells: a column is as wide as its widest cell or its header with the marker.
     ImFont* mono = face_font(FontFace::monospace);
@@ -119,6 +121,7 @@ TableSort result_table_area(const char* id, const PreparedTable& prepared, Table
     }
     ImGui::PopFont();
     ImGui::EndTable();
+    ImGui::PopID();
     return sort;
 }
 
