@@ -208,7 +208,11 @@ TEST_F(ResultsTab, TheBucklingSectionReportsEachOutcome) {
     analysis::BucklingResult modes;
     modes.source = analysis::load_case_ref(2);
     modes.parts_per_member = 4;
-    for (const double alpha : {3.14159, 12.5, 40.0, 1234.5678}) modes.modes.push_back({.alpha_cr = alpha});
+    for (const double alpha : {3.14159, 12.5, 40.0, 1234.5678}) {
+        analysis::BucklingMode mode;
+        mode.alpha_cr = alpha;
+        modes.modes.push_back(mode);
+    }
     const std::uint64_t revision = solved.model.revision;
 
     tab_frame();

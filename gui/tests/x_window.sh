@@ -28,3 +28,18 @@ close_and_wait() {
   kill "$pid"
   return 1
 }
+
+# window_or_exit PID LOG WHAT: prints the id of the program's window (as wait_for_window with
+# the title "…Quillbeam"); when none appeared, reports it with the program's LOG, ends the
+# program and exits the calling script with status 1.
+window_or_exit() {
+  local pid=$1 log=$2 what=$3 window
+  window=$(wait_for_window 'Quillbeam$' "$pid")
+  if [[ -z "$window" ]]; then
+    echo "no window appeared$what" >&2
+    cat "$log" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+  fi
+  printf '%s' "$window"
+}
