@@ -29,6 +29,7 @@ protected:
 
 TEST_F(ResultPanels, RunAnalysisOfTheResultsTabRunsUnlessAWindowIsOpen) {
     App app = portal_app();
+    app.settings.auto_solve = false;  // nothing solves the model behind the test's back
     app.bottom_tab = BottomTab::results;
     run_frame(app);
     app.settings_open = true;
