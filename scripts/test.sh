@@ -8,4 +8,7 @@ bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh" "$mode"
 dir="$root/build"; [[ "$mode" == sanitize ]] && dir="$root/build-sanitize"
 export OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
+if [[ "$mode" == sanitize ]]; then
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600

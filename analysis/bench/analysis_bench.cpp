@@ -1,7 +1,8 @@
 // A full first-order run (validation, one build and factorisation, five load cases, five
 // combinations, results with diagrams and deflection lines, the equilibrium check of every
 // solution) of an N × N grid frame, against the bare engine work of the same run: building
-// the problem and solving the five load cases.
+// the problem and solving the five load cases. The first benchmark is the first run of the
+// process (nothing loaded or allocated before it), timed once, against the same run warm.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,16 @@ void BM_RunAnalysis(benchmark::State& state) {
     state.counters["members"] = static_cast<double>(model.members.size());
 }
 
+// Registered first, so that it is the first analysis of the process: one iteration only.
+void BM_FirstRunInProcess(benchmark::State& state) {
+    const testing::GridCases g = grid(state);
+    for (auto _ : state) {
+        auto results = run_analysis(g.builder.model, g.load_cases, g.combinations);
+        if (!results) state.SkipWithError(analysis_error_display(results.error()).c_str());
+        benchmark::DoNotOptimize(results);
+    }
+}
+
 // The parts of the run beyond the engine, each on its own.
 void BM_Validation(benchmark::State& state) {
     const testing::GridCases g = grid(state);
@@ -80,8 +91,9 @@ void BM_CaseResult(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_FirstRunInProcess)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineSolve)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunAnalysis)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunAnalysis)->Arg(10)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Validation)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquilibriumCheck)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseResult)->Arg(100)->Unit(benchmark::kMillisecond);

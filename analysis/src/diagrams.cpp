@@ -68,37 +68,72 @@ std::map<core::Id, const fem::ElementEndForces*> end_forces_by_member(
     return records;
 }
 
+namespace {
+
+// The end-force record of a member: the first one of its id in the solution. Elements come in
+// ascending member id with one record each, so the records are searched in place when their
+// ids ascend strictly; otherwise they are indexed once.
+class EndForceLookup {
+public:
+    explicit EndForceLookup(const fem::CaseSolution& solution) : records_(solution.element_forces) {
+        const bool ascending = std::ranges::adjacent_find(records_, [](const auto& a, const auto& b) {
+                                   return a.member_id >= b.member_id;
+                               }) == records_.end();
+        if (!ascending) index_ = end_forces_by_member(solution);
+    }
+
+    const fem::ElementEndForces* find(core::Id id) const {
+        if (index_) {
+            const auto it = index_->find(id);
+            return it == index_->end() ? nullptr : it->second;
+        }
+        const auto it = std::ranges::lower_bound(records_, id, {}, &fem::ElementEndForces::member_id);
+        return it == records_.end() || it->member_id != id ? nullptr : &*it;
+    }
+
+private:
+    const std::vector<fem::ElementEndForces>& records_;
+    std::optional<std::map<core::Id, const fem::ElementEndForces*>> index_;
+};
+
+}  // namespace
+
 fem::FemResult<MemberResults> member_results(const core::Model& model,
                                              const std::vector<fem::Element>& elements,
                                              const fem::CaseSolution& solution) {
-    const std::map<core::Id, std::vector<fem::LoadPiece>> loads =
-        fem::group_loads_by_member(solution.member_loads);
-    const std::map<core::Id, const fem::ElementEndForces*> records =
-        end_forces_by_member(solution);
-    static const std::vector<fem::LoadPiece> no_pieces;
+    fem::MemberLoadIndex loads(solution.member_loads);
+    const EndForceLookup records(solution);
+    // Elements and model members both ascend by id, so the members are walked alongside.
+    auto member_it = model.members.begin();
 
     MemberResults out;
     for (const fem::Element& element : elements) {
         const core::Id id = fem::element_member_id(element);
         const ElementConstants k = element_constants(element);
-        const auto record_it = records.find(id);
-        if (record_it == records.end()) return std::unexpected(member_missing(id));
-        const fem::ElementEndForces& record = *record_it->second;
+        const fem::ElementEndForces* found = records.find(id);
+        if (found == nullptr) return std::unexpected(member_missing(id));
+        const fem::ElementEndForces& record = *found;
 
-        const auto pieces_it = loads.find(id);
-        const fem::ElementLoads load =
-            fem::load_diagrams(k.length, pieces_it == loads.end() ? no_pieces : pieces_it->second);
+        fem::ElementLoads load = fem::load_diagrams(k.length, loads.pieces_of(id));
 
-        const auto points = core::member_end_points(model, id);
-        if (!points) return std::unexpected(member_missing(id));
+        if (member_it == model.members.end() || member_it->first > id) {
+            member_it = model.members.begin();
+        }
+        while (member_it != model.members.end() && member_it->first < id) ++member_it;
+        if (member_it == model.members.end() || member_it->first != id) {
+            return std::unexpected(member_missing(id));
+        }
+        const auto start = core::node_by_id(model, member_it->second.start_node);
+        const auto end = core::node_by_id(model, member_it->second.end_node);
+        if (!start || !end) return std::unexpected(member_missing(id));
 
         const double fx1 = record.end_forces[0];
         const double fy1 = record.end_forces[1];
         const double m1 = record.end_forces[2];
         MemberForceDiagrams d;
-        d.n = fem::diagram_add_linear(fem::diagram_scaled(load.axial, -1.0), -fx1, 0.0);
-        d.v = fem::diagram_add_linear(load.transverse, fy1, 0.0);
-        d.m = fem::diagram_add_linear(load.moment, -m1, fy1);
+        d.n = fem::diagram_add_linear(fem::diagram_scaled(std::move(load.axial), -1.0), -fx1, 0.0);
+        d.v = fem::diagram_add_linear(std::move(load.transverse), fy1, 0.0);
+        d.m = fem::diagram_add_linear(std::move(load.moment), -m1, fy1);
         d.length = k.length;
 
         MemberEndForces forces{};
@@ -111,11 +146,13 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
             d.n, d.v, d.m, k.ea, k.ei, load.thermal_strain, load.thermal_curvature,
             k.shear_flexibility, k.no_bending, ends, k.length);
 
-        out.end_forces.emplace(id, forces);
-        out.deflections.emplace(
-            id, MemberDeflection{std::move(line.u), std::move(line.v), points->start.x,
-                                 points->start.y, k.length, k.c, k.s, ends, k.no_bending});
-        out.diagrams.emplace(id, std::move(d));
+        // Elements come in ascending member id, so every entry goes at the end of its map.
+        out.end_forces.emplace_hint(out.end_forces.end(), id, forces);
+        out.deflections.emplace_hint(
+            out.deflections.end(), id,
+            MemberDeflection{std::move(line.u), std::move(line.v), start->get().x,
+                             start->get().y, k.length, k.c, k.s, ends, k.no_bending});
+        out.diagrams.emplace_hint(out.diagrams.end(), id, std::move(d));
     }
     return out;
 }
@@ -136,12 +173,11 @@ DeflectionLine member_deflection_line(const fem::Diagram& n, const fem::Diagram&
         line.v = linear_diagram(v1, (v2 - v1) / length, length);
         return line;
     }
-    const fem::Diagram theta = fem::diagram_integral(
+    fem::Diagram slope = fem::diagram_integral(
         fem::diagram_add_linear(fem::diagram_scaled(m, 1.0 / ei), thermal_curvature, 0.0),
         theta1);
-    const fem::Diagram slope =
-        shear_flexibility == 0.0 ? theta : fem::diagram_add_scaled(theta, v, -shear_flexibility);
-    line.v = fem::diagram_integral(slope, v1);
+    if (shear_flexibility != 0.0) slope = fem::diagram_add_scaled(slope, v, -shear_flexibility);
+    line.v = fem::diagram_integral(std::move(slope), v1);
     return line;
 }
 

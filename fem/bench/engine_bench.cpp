@@ -1,8 +1,8 @@
 // Linear analysis of rectangular grid frames (rigid joints, fixed bases, uniform loads on the
 // beams, a horizontal load at each floor) of N × N bays: the whole build_fem_problem plus the
 // first solve_load_case, each step on its own, and the raw CHOLMOD analyse + factorise + solve
-// of the same K_ff for comparison. On a shared machine run it with OMP_NUM_THREADS=1 and
-// OPENBLAS_NUM_THREADS=1: spinning OpenMP threads of CHOLMOD otherwise dominate the timings.
+// of the same K_ff for comparison. The process runs CHOLMOD, OpenBLAS and OpenMP on one thread
+// (pinned at start by the engine), the raw reference included.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "fem/src/assembly/global.hpp"
 #include "fem/src/constraints/partition.hpp"
 #include "fem/src/problem.hpp"
+#include "fem/src/solvers/cholmod_library.hpp"
 #include "fem/src/solvers/sparse.hpp"
 #include "fem/tests/fixtures.hpp"
 
@@ -85,8 +86,14 @@ void BM_SolveFactorised(benchmark::State& state) {
     }
 }
 
-// CHOLMOD with the engine's settings (AMD ordering, supernodal switch 40, LLᵀ) on K_ff.
+// CHOLMOD with the engine's settings (AMD ordering, supernodal switch 40, LLᵀ) on K_ff, on the
+// library as the engine loads it (one thread).
 void BM_RawCholmod(benchmark::State& state) {
+    const CholmodLibrary* cholmod = cholmod_library();
+    if (cholmod == nullptr) {
+        state.SkipWithError(cholmod_load_error().c_str());
+        return;
+    }
     const fixtures::GridFrame g = grid(state);
     const auto problem = build_fem_problem(g.builder.model);
     SparseMatrix k = problem->stiffness.K_ff;
@@ -95,7 +102,7 @@ void BM_RawCholmod(benchmark::State& state) {
     std::vector<double> rhs(n, 1.0);
 
     cholmod_common common;
-    cholmod_l_start(&common);
+    cholmod->start(&common);
     common.nmethods = 1;
     common.method[0].ordering = CHOLMOD_AMD;
     common.postorder = 1;
@@ -126,18 +133,19 @@ void BM_RawCholmod(benchmark::State& state) {
     b.dtype = CHOLMOD_DOUBLE;
 
     for (auto _ : state) {
-        cholmod_factor* l = cholmod_l_analyze(&a, &common);
-        cholmod_l_factorize(&a, l, &common);
-        cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &b, &common);
+        cholmod_factor* l = cholmod->analyze(&a, &common);
+        cholmod->factorize(&a, l, &common);
+        cholmod_dense* x = cholmod->solve(CHOLMOD_A, l, &b, &common);
         benchmark::DoNotOptimize(x->x);
-        cholmod_l_free_dense(&x, &common);
-        cholmod_l_free_factor(&l, &common);
+        cholmod->free_dense(&x, &common);
+        cholmod->free_factor(&l, &common);
     }
-    cholmod_l_finish(&common);
+    cholmod->finish(&common);
     set_counters(state, g.builder.model, *problem);
 }
 
-#define QUILLBEAM_GRID_SIZES ->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)
+#define QUILLBEAM_GRID_SIZES \
+    ->Arg(10)->Arg(50)->Arg(100)->MinWarmUpTime(0.3)->Unit(benchmark::kMillisecond)
 
 BENCHMARK(BM_BuildAndFirstSolve) QUILLBEAM_GRID_SIZES;
 BENCHMARK(BM_RawCholmod) QUILLBEAM_GRID_SIZES;

@@ -20,10 +20,14 @@ std::string dof_key_text(const DofKey& key) {
 }
 
 DofMap build_dof_map(const std::vector<std::vector<DofKey>>& element_keys) {
+    std::vector<DofKey> keys;
+    for (const auto& list : element_keys) keys.insert(keys.end(), list.begin(), list.end());
+    return dof_map_of_keys(std::move(keys));
+}
+
+DofMap dof_map_of_keys(std::vector<DofKey> keys) {
     DofMap map;
-    for (const auto& keys : element_keys) {
-        map.keys.insert(map.keys.end(), keys.begin(), keys.end());
-    }
+    map.keys = std::move(keys);
     std::ranges::sort(map.keys);
     const auto duplicates = std::ranges::unique(map.keys);
     map.keys.erase(duplicates.begin(), duplicates.end());
@@ -34,9 +38,44 @@ DofMap build_dof_map(const std::vector<std::vector<DofKey>>& element_keys) {
 }
 
 std::optional<std::size_t> dof_map_get(const DofMap& map, const DofKey& key) {
-    const auto found = map.index.find(key);
-    if (found == map.index.end()) return std::nullopt;
-    return found->second;
+    // The keys ascend strictly and a key's position is its equation, so a search of the list
+    // answers as the index does. Node ids are mostly dense, so the search starts where the id
+    // falls between the first and the last node and gallops from there.
+    const std::vector<DofKey>& keys = map.keys;
+    if (keys.empty()) return std::nullopt;
+    const std::size_t n = keys.size();
+    const core::Id first = keys.front().node;
+    const core::Id last = keys.back().node;
+    std::size_t guess = 0;
+    if (key.node > first && last > first) {
+        const double share = static_cast<double>(key.node - first) / static_cast<double>(last - first);
+        guess = std::min(n - 1, static_cast<std::size_t>(share * static_cast<double>(n - 1)));
+    }
+    // A window [lo, hi) that holds the first key not below `key`.
+    std::size_t lo = guess;
+    std::size_t hi = guess + 1;
+    if (keys[guess] < key) {
+        std::size_t step = 1;
+        lo = guess + 1;
+        hi = guess + 1 + step;
+        while (hi < n && keys[hi - 1] < key) {
+            lo = hi;
+            step *= 2;
+            hi = std::min(n, hi + step);
+        }
+        hi = std::min(n, hi);
+    } else {
+        std::size_t step = 1;
+        while (lo > 0 && !(keys[lo - 1] < key)) {
+            hi = lo;
+            lo = lo > step ? lo - step : 0;
+            step *= 2;
+        }
+    }
+    const auto found = std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(lo),
+                                        keys.begin() + static_cast<std::ptrdiff_t>(hi), key);
+    if (found == keys.end() || *found != key) return std::nullopt;
+    return static_cast<std::size_t>(found - keys.begin());
 }
 
 DofMap clone_dof_map(const DofMap& map) { return map; }

@@ -46,6 +46,8 @@ struct DofMap {
 
 // The keys of every element (one list per element, element order), sorted and deduplicated.
 DofMap build_dof_map(const std::vector<std::vector<DofKey>>& element_keys);
+// The same of the keys of all elements in one list.
+DofMap dof_map_of_keys(std::vector<DofKey> keys);
 
 // The equation index of a key, or nothing when the key is not numbered.
 std::optional<std::size_t> dof_map_get(const DofMap& map, const DofKey& key);

@@ -18,10 +18,15 @@ FemResult<std::vector<Element>> build_elements(const core::Model& model) {
 }
 
 DofMap number_elements(const std::vector<Element>& elements) {
-    std::vector<std::vector<DofKey>> keys;
-    keys.reserve(elements.size());
-    for (const Element& element : elements) keys.push_back(element_dof_keys(element));
-    return build_dof_map(keys);
+    std::vector<DofKey> keys;
+    keys.reserve(6 * elements.size());
+    for (const Element& element : elements) {
+        const std::span<const DofKey> dofs = element_dofs(element);
+        for (std::size_t i = 0; i < dofs.size(); ++i) {
+            if (element_connects(element, i)) keys.push_back(dofs[i]);
+        }
+    }
+    return dof_map_of_keys(std::move(keys));
 }
 
 FemResult<FemProblem> build_fem_problem(const core::Model& model) {
@@ -81,9 +86,15 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
         return std::unexpected(
             localize_solver_error(std::move(u_f.error()), problem.partition, problem.dof_map));
     }
-    return recover_case_solution(problem.dof_map, problem.elements, std::move(loads->member_loads),
-                                 problem.partition, problem.stiffness, parts->f_f, parts->f_c,
-                                 parts->u_c, *u_f);
+    auto solution = recover_case_solution(problem.dof_map, problem.elements,
+                                          std::move(loads->member_loads), problem.partition,
+                                          problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
+                                          *u_f);
+    if (solution) {
+        solution->load_vector = std::move(loads->f);
+        solution->load_vector_case = load_case_id;
+    }
+    return solution;
 }
 
 FemResult<GlobalSystem> global_system(const core::Model& model, core::Id load_case_id) {

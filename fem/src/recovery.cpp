@@ -145,14 +145,16 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
     auto scales = case_load_scales(dof_map.keys, partition, stiffness, f_f, f_c, u_c);
     if (!scales) return std::unexpected(scales.error());
 
-    const std::map<core::Id, std::vector<LoadPiece>> groups = group_loads_by_member(member_loads);
-    for (const auto& [member, list] : groups) {
-        if (find_element_of_member(elements, member) == nullptr) return missing_member(member);
+    MemberLoadIndex groups(member_loads);
+    if (const auto member = first_member_without_element(elements, groups)) {
+        return missing_member(*member);
     }
     std::vector<ElementEndForces> forces;
     forces.reserve(elements.size());
     for (const Element& element : elements) {
-        auto step = element_recovery_step(element, groups, full, dof_map);
+        const ElementLoads functions =
+            load_diagrams(element_length(element), groups.pieces_of(element_member_id(element)));
+        auto step = element_end_forces(element, dof_map, full, functions);
         if (!step) return std::unexpected(step.error());
         forces.push_back(*step);
     }
@@ -168,7 +170,7 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
 
     return CaseSolution{clone_dof_map(dof_map), std::move(full), std::move(*reactions),
                         std::move(forces), std::move(member_loads), scales->force,
-                        scales->moment, *residual};
+                        scales->moment, *residual, Vector(), 0};
 }
 
 FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,

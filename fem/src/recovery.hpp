@@ -56,6 +56,10 @@ struct CaseSolution {
     double force_scale = 0.0;   // N, largest load component on a translation
     double moment_scale = 0.0;  // N·m, largest load component on a rotation
     double algebraic_residual = 0.0;
+    // F of a solved load case over all equations (global axes) and that case's id, kept so
+    // that superposition need not assemble it again; empty for a superposed solution.
+    Vector load_vector;
+    core::Id load_vector_case = 0;
 };
 
 struct LoadScales {

@@ -71,12 +71,21 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
                 "displacement vector of a superposed solution",
                 static_cast<std::size_t>(s.displacements.size()), n});
         }
-        auto loads = assemble_load_vector(model, term.load_case_id, problem.elements,
-                                          problem.dof_map);
-        if (!loads) return std::unexpected(loads.error());
+        // A solved load case carries its load vector and records, exactly as assembling them
+        // from the model again would give them.
+        std::optional<LoadVector> rebuilt;
+        if (s.load_vector_case != term.load_case_id ||
+            static_cast<std::size_t>(s.load_vector.size()) != n) {
+            auto loads = assemble_load_vector(model, term.load_case_id, problem.elements,
+                                              problem.dof_map);
+            if (!loads) return std::unexpected(loads.error());
+            rebuilt = std::move(*loads);
+        }
+        const Vector& f_i = rebuilt ? rebuilt->f : s.load_vector;
+        const std::vector<MemberLoadPiece>& records_i = rebuilt ? rebuilt->member_loads : s.member_loads;
         auto u_c = prescribed_displacements(partition, model, term.load_case_id, problem.dof_map);
         if (!u_c) return std::unexpected(u_c.error());
-        auto split = partition_load_vector(loads->f, partition, std::move(*u_c));
+        auto split = partition_load_vector(f_i, partition, std::move(*u_c));
         if (!split) return std::unexpected(split.error());
         uc_sum += w * split->u_c;
         auto b = free_right_hand_side(problem.stiffness, split->f_f, split->u_c);
@@ -92,8 +101,8 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
             uf_sum(static_cast<Eigen::Index>(j)) += w * v;
             a_squared += v * v;
         }
-        f_sum += w * loads->f;
-        auto scaled = scale_load_pieces(loads->member_loads, w);
+        f_sum += w * f_i;
+        auto scaled = scale_load_pieces(records_i, w);
         records.insert(records.end(), std::make_move_iterator(scaled.begin()),
                        std::make_move_iterator(scaled.end()));
         floor += std::abs(w) * (b->norm() + k_norm * std::sqrt(a_squared));

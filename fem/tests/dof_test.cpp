@@ -35,6 +35,23 @@ TEST(DofMap, EmptyAndMissingKeys) {
     EXPECT_EQ(clone_dof_map(map), map);
 }
 
+// The lookup starts where a node id falls between the first and the last one; ids that are
+// far from evenly spread must still be found, and absent keys between them must not.
+TEST(DofMap, FindsKeysOfUnevenlySpreadNodeIds) {
+    std::vector<std::vector<DofKey>> lists;
+    for (const core::Id node : {2u, 3u, 4u, 900u, 901u, 100000u}) {
+        lists.push_back({{node, DofKind::Ux}, {node, DofKind::Uy}, {node, DofKind::Rz}});
+    }
+    lists.push_back({{5, DofKind::Uy}});  // a node with one key only
+    const DofMap map = build_dof_map(lists);
+    for (std::size_t i = 0; i < map.keys.size(); ++i) EXPECT_EQ(dof_map_get(map, map.keys[i]), i);
+    for (const DofKey absent : {DofKey{1, DofKind::Ux}, DofKey{5, DofKind::Ux}, DofKey{5, DofKind::Rz},
+                                DofKey{6, DofKind::Ux}, DofKey{899, DofKind::Rz},
+                                DofKey{50000, DofKind::Uy}, DofKey{100001, DofKind::Ux}}) {
+        EXPECT_EQ(dof_map_get(map, absent), std::nullopt) << dof_key_text(absent);
+    }
+}
+
 TEST(DofLabels, KeepOrderAndUsePlainIds) {
     EXPECT_EQ(dof_labels({{12, DofKind::Rz}, {3, DofKind::Ux}}),
               (std::vector<std::string>{"Rz of node 12", "Ux of node 3"}));

@@ -3,43 +3,22 @@
 // outlines, walking every face and edge line of it as the painter does, the hover pick over
 // the whole scene, and the joint trimming at growing sizes.
 //
-// Allocations are counted through the global operator new of this program, so the pick's
-// counter shows whether it allocates. Peak memory is the process's resident high-water mark:
+// The pick's counter shows whether it allocates. Peak memory is the process's resident high-water mark:
 // run one benchmark alone (--benchmark_filter) to read it for that benchmark.
-
-// The replaced operator new and delete below pair malloc with free, which the compiler's
-// new/delete matching cannot see through once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <vector>
 
 #include "fem/tests/fixtures.hpp"
+#include "gui/bench/allocations.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 #include "gui/src/viewport3d/joints.hpp"
 #include "gui/src/viewport3d/scene.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quillbeam::gui {
 namespace {
@@ -123,14 +102,14 @@ void BM_Pick3dObject(benchmark::State& state) {
     camera.target = {50 * 6.0 + 3.0, 25 * 3.0, 0.0};
     const ScreenPoint pointer{800.0f, 450.0f};
     HoverPick hover;
-    const std::size_t before = allocations.load();
+    const std::size_t before = bench::allocation_count();
     for (auto _ : state) {
         hover = pick_3d_object(camera, view, pointer, nodes, records);
         benchmark::DoNotOptimize(hover);
     }
     if (hover.kind != HoverKind::member) state.SkipWithError("no member under the pointer");
     state.counters["allocations_per_pick"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocation_count() - before) / static_cast<double>(state.iterations());
     state.counters["records"] = static_cast<double>(records.size());
 }
 BENCHMARK(BM_Pick3dObject)->Unit(benchmark::kMillisecond);

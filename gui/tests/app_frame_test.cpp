@@ -236,6 +236,18 @@ TEST_F(Frames, AnalysisStatusFollowsTheOutcomeAndRevision) {
     EXPECT_FALSE(keep_stale_while_solving(app));
 }
 
+TEST_F(Frames, AnIdleFrameAsksOnlyForTheRecoveryCopysDeadline) {
+    App app = create();
+    ASSERT_TRUE(app.settings.auto_solve);
+    run_frame(app);
+    EXPECT_FALSE(run_frame(app).repaint_after.has_value());  // nothing due: the loop just waits
+    change_units(app);
+    const Frame changed = run_frame(app);
+    ASSERT_TRUE(changed.repaint_after.has_value());
+    EXPECT_NEAR(*changed.repaint_after, 60.0, 0.1);
+    EXPECT_TRUE(app.autosave.pending);
+}
+
 TEST_F(Frames, BothFontsHoldTheLettersSymbolsAndIconsOfTheTexts) {
     App app = create();
     ASSERT_NE(app.fonts.proportional, nullptr);

@@ -2,6 +2,7 @@
 // write, and the unsaved-changes and error dialogs the frame update shows.
 
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/fixture_models.hpp"
 
 
 #include "core/src/model/diagnostics.hpp"
@@ -31,24 +32,10 @@ core::Project faulty_bay() {
     return project;
 }
 
-// A fixed cantilever of 3 m with a tip load: nothing for validation to find.
+// A fixed cantilever: nothing for validation to find.
 core::Project clean_cantilever() {
     core::Project project = core::new_project("Cantilever");
-    auto& model = project.model;
-    EXPECT_TRUE(core::add_node(model, {.id = 1, .x = 0.0, .y = 0.0}));
-    EXPECT_TRUE(core::add_node(model, {.id = 2, .x = 3.0, .y = 0.0}));
-    EXPECT_TRUE(core::add_material(model, {.id = 1, .name = "S235", .young_modulus = 210e9,
-                                           .poisson_ratio = 0.3, .density = 7850.0}));
-    core::Section section;
-    section.id = 1;
-    section.name = "R";
-    section.shape = core::RectangularShape{.width = 0.2, .height = 0.3};
-    EXPECT_TRUE(core::add_section(model, section));
-    EXPECT_TRUE(core::add_member(model, {.id = 1, .start_node = 1, .end_node = 2, .material_id = 1,
-                                         .section_id = 1}));
-    core::set_support(model, 1, {.ux = true, .uy = true, .rz = true});
-    EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "G"}));
-    EXPECT_TRUE(core::add_nodal_load(model, {.id = 1, .load_case_id = 1, .node_id = 2, .fy = -1000.0}));
+    project.model = quillbeam::gui::testing::cantilever_model();
     return project;
 }
 

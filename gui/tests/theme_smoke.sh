@@ -30,7 +30,7 @@ for theme in light dark; do
   QUILLBEAM_CONFIG_DIR="$work/config-$theme" LIBGL_ALWAYS_SOFTWARE=1 \
     "$program" "$work/broken.json" >"$work/out-$theme.log" 2>&1 &
   pid=$!
-  window=$(window_or_exit "$pid" "$work/out-$theme.log" " in the $theme theme") || exit 1
+  window=$(require_window 'Quillbeam$' "$pid" "$work/out-$theme.log") || exit 1
   sleep 2  # the dialog appears, is measured and centred over a few frames
   xwd -root -silent | convert xwd:- "$out/theme-$theme.png"
   if ! close_and_wait "$window" "$pid"; then

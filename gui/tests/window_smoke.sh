@@ -53,13 +53,7 @@ pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
 source "$here/x_window.sh"
-window=$(wait_for_window "^${pattern}\$" "$pid")
-if [[ -z "$window" ]]; then
-  echo "no window titled '$title' appeared" >&2
-  cat "$work/out.log" "$work/err.log" >&2
-  kill "$pid" 2>/dev/null
-  exit 1
-fi
+window=$(require_window "^${pattern}\$" "$pid" "$work/out.log" "$work/err.log") || exit 1
 xprop -id "$window" WM_CLASS WM_NAME _NET_WM_NAME >&2 || true
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then
   sleep 1

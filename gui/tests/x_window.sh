@@ -15,6 +15,21 @@ wait_for_window() {
   printf '%s' "$window"
 }
 
+# require_window PATTERN PID LOG...: as wait_for_window, but when no window appeared it says
+# so, prints the LOG files, ends process PID and fails.
+require_window() {
+  local pattern=$1 pid=$2 window
+  shift 2
+  window=$(wait_for_window "$pattern" "$pid")
+  if [[ -z "$window" ]]; then
+    echo "no window titled '$pattern' appeared" >&2
+    cat "$@" >&2
+    kill "$pid" 2>/dev/null
+    return 1
+  fi
+  printf '%s' "$window"
+}
+
 # close_and_wait WINDOW PID: asks the window to close as a window manager would and waits up
 # to 10 s for the process to end; fails when it is still running (it is then killed).
 close_and_wait() {
@@ -27,19 +42,4 @@ close_and_wait() {
   done
   kill "$pid"
   return 1
-}
-
-# window_or_exit PID LOG WHAT: prints the id of the program's window (as wait_for_window with
-# the title "…Quillbeam"); when none appeared, reports it with the program's LOG, ends the
-# program and exits the calling script with status 1.
-window_or_exit() {
-  local pid=$1 log=$2 what=$3 window
-  window=$(wait_for_window 'Quillbeam$' "$pid")
-  if [[ -z "$window" ]]; then
-    echo "no window appeared$what" >&2
-    cat "$log" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-  fi
-  printf '%s' "$window"
 }

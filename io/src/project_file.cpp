@@ -62,11 +62,25 @@ std::expected<core::Project, ProjectError> parse_project_json(std::string_view t
     return project_from_v1(std::move(*file));
 }
 
+namespace {
+
+// An upper estimate of the text of a file, so that the writer fills one buffer instead of
+// growing it by copies: about the indented size of each kind of record, with some headroom.
+std::size_t estimated_text_size(const ProjectFileV1& file) {
+    return 4096 + 1024 * (file.materials.size() + file.sections.size()) +
+           512 * file.load_combinations.size() +
+           256 * (file.member_profiles.size() + file.member_loads.size() + file.load_cases.size()) +
+           192 * (file.members.size() + file.supports.size() + file.nodal_loads.size()) +
+           96 * file.nodes.size();
+}
+
+}  // namespace
+
 std::expected<std::string, ProjectError> project_to_json(const core::Project& project) {
     auto file = project_to_v1(project);
     if (!file) return std::unexpected(std::move(file.error()));
     std::string out;
-    out.reserve(128);
+    out.reserve(estimated_text_size(*file));
     json::write_text(out, *file);
     out.push_back('\n');
     return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <string>
 
@@ -224,6 +225,33 @@ std::map<core::Id, std::vector<LoadPiece>> group_loads_by_member(
     return groups;
 }
 
+MemberLoadIndex::MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces) : all_(pieces) {
+    order_.resize(pieces.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return pieces[i].member_id; });
+    sorted_ids_.reserve(order_.size());
+    for (const std::size_t i : order_) {
+        sorted_ids_.push_back(pieces[i].member_id);
+        if (members_.empty() || members_.back() != pieces[i].member_id) {
+            members_.push_back(pieces[i].member_id);
+        }
+    }
+}
+
+const std::vector<LoadPiece>& MemberLoadIndex::pieces_of(core::Id member_id) {
+    scratch_.clear();
+    auto at = static_cast<std::size_t>(std::ranges::lower_bound(sorted_ids_, member_id) -
+                                       sorted_ids_.begin());
+    for (; at < sorted_ids_.size() && sorted_ids_[at] == member_id; ++at) {
+        scratch_.push_back(all_[order_[at]].piece);
+    }
+    return scratch_;
+}
+
+bool MemberLoadIndex::has_pieces(core::Id member_id) const {
+    return std::ranges::binary_search(members_, member_id);
+}
+
 const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id) {
     const auto it = std::lower_bound(
         elements.begin(), elements.end(), member_id,
@@ -235,24 +263,32 @@ const Element* find_element_of_member(const std::vector<Element>& elements, core
     return scan == elements.end() ? nullptr : &*scan;
 }
 
+std::optional<core::Id> first_member_without_element(const std::vector<Element>& elements,
+                                                     const MemberLoadIndex& loads) {
+    // Both lists ascend by member id as a rule, so they are walked together; a member the walk
+    // does not meet is searched for as find_element_of_member does.
+    auto element = elements.begin();
+    for (const core::Id member : loads.members()) {
+        while (element != elements.end() && element_member_id(*element) < member) ++element;
+        if (element != elements.end() && element_member_id(*element) == member) continue;
+        if (find_element_of_member(elements, member) == nullptr) return member;
+    }
+    return std::nullopt;
+}
+
 FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& elements,
                                   const std::vector<MemberLoadPiece>& pieces,
                                   const DofMap& dof_map) {
-    const std::map<core::Id, std::vector<LoadPiece>> groups = group_loads_by_member(pieces);
-    for (const auto& [member, list] : groups) {
-        if (find_element_of_member(elements, member) == nullptr) {
-            return std::unexpected(
-                fem_error::DoesNotExist{core::Entity{core::EntityKind::member, member}});
-        }
+    MemberLoadIndex groups(pieces);
+    if (const auto member = first_member_without_element(elements, groups)) {
+        return std::unexpected(
+            fem_error::DoesNotExist{core::Entity{core::EntityKind::member, *member}});
     }
-    const std::vector<LoadPiece> none;
     for (const Element& element : elements) {
-        const auto group = groups.find(element_member_id(element));
-        const bool loaded = group != groups.end();
+        const core::Id member = element_member_id(element);
         // An imperfect frame under axial force has equivalent loads of its own.
-        if (!loaded && !has_imperfection_effect(element)) continue;
-        const ElementLoads loads =
-            load_diagrams(element_length(element), loaded ? group->second : none);
+        if (!groups.has_pieces(member) && !has_imperfection_effect(element)) continue;
+        const ElementLoads loads = load_diagrams(element_length(element), groups.pieces_of(member));
         const std::vector<double> values = element_equivalent_loads(element, loads);
         const std::span<const DofKey> dofs = element_dofs(element);
         for (std::size_t i = 0; i < values.size(); ++i) {

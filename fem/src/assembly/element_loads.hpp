@@ -4,6 +4,7 @@
 
 #include <map>
 #include <variant>
+#include <optional>
 #include <vector>
 
 #include "core/src/model/records.hpp"
@@ -46,9 +47,33 @@ FemResult<std::vector<MemberLoadPiece>> case_load_pieces(const core::Model& mode
 std::map<core::Id, std::vector<LoadPiece>> group_loads_by_member(
     const std::vector<MemberLoadPiece>& pieces);
 
+// The pieces of a case grouped by member without a list per member: the members in ascending
+// id, and the pieces of one member in list order, handed out in one reused list.
+class MemberLoadIndex {
+public:
+    explicit MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces);
+
+    // The members with at least one piece, ascending.
+    const std::vector<core::Id>& members() const { return members_; }
+    // The member's pieces in list order (empty when it has none); valid until the next call.
+    const std::vector<LoadPiece>& pieces_of(core::Id member_id);
+    bool has_pieces(core::Id member_id) const;
+
+private:
+    const std::vector<MemberLoadPiece>& all_;
+    std::vector<std::size_t> order_;  // piece indices, stably sorted by member id
+    std::vector<core::Id> sorted_ids_;  // the member id of each entry of order_
+    std::vector<core::Id> members_;
+    std::vector<LoadPiece> scratch_;
+};
+
 // The element of a member in a list ordered by member id (binary search, then a scan from the
 // start when the search lands on another member); nullptr when there is none.
 const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id);
+
+// The first member (ascending) of the index that has no element in the list, or none.
+std::optional<core::Id> first_member_without_element(const std::vector<Element>& elements,
+                                                     const MemberLoadIndex& loads);
 
 // Adds every element's equivalent nodal loads (its negated fixed-end forces in global axes)
 // to F, which has one entry per equation of the DOF map.

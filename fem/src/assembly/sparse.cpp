@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,55 +24,65 @@ FemError entry_outside_matrix(std::size_t row, std::size_t column, std::size_t r
         fmt::format("entry ({}, {}) is outside the {}\u00d7{} matrix", row, column, rows, columns));
 }
 
-FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t columns,
-                                             const std::vector<Triplet>& triplets) {
-    // Eigen asserts on triplets outside the matrix; refuse them here instead.
-    for (const Triplet& t : triplets) {
+namespace {
+
+// The compressed matrix of the entries: each column gets its entries in ascending rows, with
+// the entries of one position adjacent in their given order and summed in that order. The
+// entries go to their columns in one counting pass; a column, a few dozen entries long, is
+// then ordered by row with a stable sort (insertion for short columns).
+template <typename Entry>
+FemResult<SparseMatrix> compress(std::size_t rows, std::size_t columns,
+                                 const std::vector<Entry>& entries) {
+    for (const Entry& t : entries) {
         if (t.row >= rows || t.column >= columns) {
             return std::unexpected(entry_outside_matrix(t.row, t.column, rows, columns));
         }
     }
     constexpr auto index_max = static_cast<std::size_t>(std::numeric_limits<SparseIndex>::max());
-    if (rows > index_max || columns > index_max || triplets.size() > index_max) {
+    if (rows > index_max || columns > index_max || entries.size() > index_max) {
         return std::unexpected(assembly_failed("IndexOverflow"));
     }
     try {
-        // Two stable counting passes, by row and then by column, give each column its entries
-        // in ascending rows with the triplets of one position adjacent in their given order;
-        // these are then summed in that order.
-        const std::size_t n = triplets.size();
-        std::vector<std::size_t> row_start(rows + 1, 0);
-        for (const Triplet& t : triplets) ++row_start[t.row + 1];
-        for (std::size_t r = 0; r < rows; ++r) row_start[r + 1] += row_start[r];
-        std::vector<std::size_t> by_row(n);
-        for (std::size_t k = 0; k < n; ++k) by_row[row_start[triplets[k].row]++] = k;
-
+        const std::size_t n = entries.size();
         SparseMatrix matrix(static_cast<SparseIndex>(rows), static_cast<SparseIndex>(columns));
         matrix.resizeNonZeros(static_cast<SparseIndex>(n));
         SparseIndex* outer = matrix.outerIndexPtr();
         SparseIndex* inner = matrix.innerIndexPtr();
         double* values = matrix.valuePtr();
         std::vector<SparseIndex> next(columns + 1, 0);
-        for (const Triplet& t : triplets) ++next[t.column + 1];
+        for (const Entry& t : entries) ++next[t.column + 1];
         for (std::size_t c = 0; c < columns; ++c) next[c + 1] += next[c];
-        for (const std::size_t k : by_row) {
-            const Triplet& t = triplets[k];
+        for (const Entry& t : entries) {
             const SparseIndex slot = next[t.column]++;
             inner[slot] = static_cast<SparseIndex>(t.row);
             values[slot] = t.value;
         }
 
+        std::vector<std::pair<SparseIndex, double>> column;
         SparseIndex stored = 0;
         SparseIndex begin = 0;
         for (std::size_t c = 0; c < columns; ++c) {
             const SparseIndex end = next[c];
+            column.clear();
+            for (SparseIndex k = begin; k < end; ++k) column.emplace_back(inner[k], values[k]);
+            const auto by_row = [](const auto& a, const auto& b) { return a.first < b.first; };
+            if (column.size() > 64) {
+                std::stable_sort(column.begin(), column.end(), by_row);
+            } else {
+                for (std::size_t i = 1; i < column.size(); ++i) {  // insertion sort, stable
+                    const auto moving = column[i];
+                    std::size_t j = i;
+                    for (; j > 0 && by_row(moving, column[j - 1]); --j) column[j] = column[j - 1];
+                    column[j] = moving;
+                }
+            }
             outer[c] = stored;
-            for (SparseIndex k = begin; k < end; ++k) {
-                if (stored > outer[c] && inner[stored - 1] == inner[k]) {
-                    values[stored - 1] += values[k];
+            for (const auto& [row, value] : column) {
+                if (stored > outer[c] && inner[stored - 1] == row) {
+                    values[stored - 1] += value;
                 } else {
-                    inner[stored] = inner[k];
-                    values[stored] = values[k];
+                    inner[stored] = row;
+                    values[stored] = value;
                     ++stored;
                 }
             }
@@ -83,6 +94,18 @@ FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t colum
     } catch (const std::bad_alloc&) {
         return std::unexpected(assembly_failed("OutOfMemory"));
     }
+}
+
+}  // namespace
+
+FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t columns,
+                                             const std::vector<Triplet>& triplets) {
+    return compress(rows, columns, triplets);
+}
+
+FemResult<SparseMatrix> sparse_from_compact_triplets(std::size_t rows, std::size_t columns,
+                                                     const std::vector<CompactTriplet>& triplets) {
+    return compress(rows, columns, triplets);
 }
 
 double sparse_entry(const SparseMatrix& a, std::size_t row, std::size_t column) {

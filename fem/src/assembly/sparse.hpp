@@ -26,6 +26,13 @@ struct Triplet {
     double value = 0.0;
 };
 
+// A triplet in half the space, for matrices of fewer than 2³² rows and columns.
+struct CompactTriplet {
+    std::uint32_t row = 0;
+    std::uint32_t column = 0;
+    double value = 0.0;
+};
+
 // AssemblyFailed "entry (row, column) is outside the rows×columns matrix".
 FemError entry_outside_matrix(std::size_t row, std::size_t column, std::size_t rows,
                               std::size_t columns);
@@ -34,6 +41,8 @@ FemError entry_outside_matrix(std::size_t row, std::size_t column, std::size_t r
 // matrix, or a matrix the facility cannot hold, gives AssemblyFailed.
 FemResult<SparseMatrix> sparse_from_triplets(std::size_t rows, std::size_t columns,
                                              const std::vector<Triplet>& triplets);
+FemResult<SparseMatrix> sparse_from_compact_triplets(std::size_t rows, std::size_t columns,
+                                                     const std::vector<CompactTriplet>& triplets);
 
 // The stored value at (row, column), 0 when not stored. column must be below the column count.
 double sparse_entry(const SparseMatrix& a, std::size_t row, std::size_t column);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include <Eigen/Cholesky>
@@ -107,10 +108,24 @@ FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
     return true;
 }
 
-FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization& k_e_factor,
-                                   std::size_t k) {
+namespace {
+
+// The Rayleigh–Ritz step without the Ritz vectors: the kept Ritz values (θ descending, at most
+// k), the coefficient columns of the basis vectors, and whether k positive values were found.
+struct RitzProjection {
+    std::vector<double> thetas;
+    std::vector<Eigen::Index> columns;  // of `coefficients`, one per kept value
+    DenseMatrix coefficients;
+    bool enough = false;
+};
+
+FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t k) {
     const auto m = static_cast<Eigen::Index>(basis.vectors.size());
-    if (m == 0) return KrylovRitz{{}, k == 0};
+    RitzProjection out;
+    if (m == 0) {
+        out.enough = k == 0;
+        return out;
+    }
     DenseMatrix t(m, m);
     DenseMatrix mm(m, m);
     for (Eigen::Index i = 0; i < m; ++i) {
@@ -135,51 +150,127 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
     const Eigen::SelfAdjointEigenSolver<DenseMatrix> eigen(a);
     if (eigen.info() != Eigen::Success) return std::unexpected(basis_dependence());
     const Vector& thetas = eigen.eigenvalues();
-    const DenseMatrix coefficients = lower.transpose().triangularView<Eigen::Upper>().solve(
-        eigen.eigenvectors());
+    out.coefficients = lower.transpose().triangularView<Eigen::Upper>().solve(eigen.eigenvectors());
 
     double reference = 0.0;
     for (Eigen::Index p = 0; p < m; ++p) reference = std::max(reference, std::abs(thetas[p]));
-    std::vector<Eigen::Index> kept;
     for (Eigen::Index p = 0; p < m; ++p) {
-        if (thetas[p] > krylov_ritz_filter * reference) kept.push_back(p);
+        if (thetas[p] > krylov_ritz_filter * reference) out.columns.push_back(p);
     }
-    KrylovRitz out;
-    out.enough = k <= kept.size();
-    std::stable_sort(kept.begin(), kept.end(), [&](Eigen::Index lhs, Eigen::Index rhs) {
+    out.enough = k <= out.columns.size();
+    std::stable_sort(out.columns.begin(), out.columns.end(), [&](Eigen::Index lhs, Eigen::Index rhs) {
         return total_order_key(thetas[lhs]) > total_order_key(thetas[rhs]);
     });
-    if (kept.size() > k) kept.resize(k);
-
-    const Eigen::Index n = basis.vectors.front().size();
-    for (const Eigen::Index p : kept) {
-        Vector ritz = Vector::Zero(n);
-        Vector kx = Vector::Zero(n);
-        Vector gx = Vector::Zero(n);
-        for (Eigen::Index j = 0; j < m; ++j) {
-            const double c = coefficients(j, p);
-            const auto js = static_cast<std::size_t>(j);
-            ritz += c * basis.vectors[js];
-            kx += c * basis.k_products[js];
-            gx += c * basis.g_products[js];
-        }
-        double s = ritz.dot(kx);
-        if (!(s > smallest_normal)) s = smallest_normal;
-        const double scale = std::sqrt(s);
-        ritz /= scale;
-        kx /= scale;
-        gx /= scale;
-
-        auto w = k_e_factor.solve(gx);
-        if (!w) return std::unexpected(solve_failure(std::move(w.error())));
-        const double theta = thetas[p];
-        const Vector r = *w - theta * ritz;
-        const Vector z = gx - theta * kx;
-        double r_square = r.dot(z);
-        if (!(r_square > 0.0)) r_square = 0.0;
-        out.pairs.push_back(RitzPair{std::move(ritz), theta, std::sqrt(r_square) / std::abs(theta)});
-    }
+    if (out.columns.size() > k) out.columns.resize(k);
+    for (const Eigen::Index p : out.columns) out.thetas.push_back(thetas[p]);
     return out;
+}
+
+// The Ritz pair of kept value i, its vector and products combined from the stored ones, and its
+// residual through one solve with K_e.
+FemResult<RitzPair> ritz_pair(const KrylovBasis& basis, const Factorization& k_e_factor,
+                              const RitzProjection& projection, std::size_t i) {
+    const Eigen::Index n = basis.vectors.front().size();
+    const auto m = static_cast<Eigen::Index>(basis.vectors.size());
+    const Eigen::Index p = projection.columns[i];
+    Vector ritz = Vector::Zero(n);
+    Vector kx = Vector::Zero(n);
+    Vector gx = Vector::Zero(n);
+    for (Eigen::Index j = 0; j < m; ++j) {
+        const double c = projection.coefficients(j, p);
+        const auto js = static_cast<std::size_t>(j);
+        ritz += c * basis.vectors[js];
+        kx += c * basis.k_products[js];
+        gx += c * basis.g_products[js];
+    }
+    double s = ritz.dot(kx);
+    if (!(s > smallest_normal)) s = smallest_normal;
+    const double scale = std::sqrt(s);
+    ritz /= scale;
+    kx /= scale;
+    gx /= scale;
+
+    auto w = k_e_factor.solve(gx);
+    if (!w) return std::unexpected(solve_failure(std::move(w.error())));
+    const double theta = projection.thetas[i];
+    const Vector r = *w - theta * ritz;
+    const Vector z = gx - theta * kx;
+    double r_square = r.dot(z);
+    if (!(r_square > 0.0)) r_square = 0.0;
+    return RitzPair{std::move(ritz), theta, std::sqrt(r_square) / std::abs(theta)};
+}
+
+bool ritz_converged(const RitzPair& pair) {
+    return pair.residual <= krylov_convergence_tolerance;  // a NaN residual is not converged
+}
+
+// The pairs of the projection that have been formed; a convergence test forms them one at a
+// time and stops at the first that has not converged.
+struct LazyRitz {
+    const KrylovBasis& basis;
+    const Factorization& factor;
+    RitzProjection projection;
+    std::vector<std::optional<RitzPair>> pairs;
+
+    FemResult<const RitzPair*> pair(std::size_t i) {
+        if (!pairs[i]) {
+            auto formed = ritz_pair(basis, factor, projection, i);
+            if (!formed) return std::unexpected(formed.error());
+            pairs[i] = std::move(*formed);
+        }
+        return &*pairs[i];
+    }
+
+    // Whether every pair has converged, starting with `first` (the one that failed the last
+    // test) and then from the smallest Ritz value up, which converges last.
+    FemResult<bool> converged(std::size_t& first) {
+        const std::size_t count = pairs.size();
+        std::vector<std::size_t> order;
+        if (first < count) order.push_back(first);
+        for (std::size_t i = count; i-- > 0;) {
+            if (i != first) order.push_back(i);
+        }
+        for (const std::size_t i : order) {
+            auto p = pair(i);
+            if (!p) return std::unexpected(p.error());
+            if (!ritz_converged(**p)) {
+                first = i;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    FemResult<std::vector<RitzPair>> all() {
+        std::vector<RitzPair> out;
+        out.reserve(pairs.size());
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            auto p = pair(i);
+            if (!p) return std::unexpected(p.error());
+            out.push_back(std::move(*pairs[i]));
+        }
+        return out;
+    }
+};
+
+FemResult<LazyRitz> lazy_ritz(const KrylovBasis& basis, const Factorization& k_e_factor,
+                              std::size_t k) {
+    auto projection = ritz_projection(basis, k);
+    if (!projection) return std::unexpected(projection.error());
+    const std::size_t count = projection->columns.size();
+    return LazyRitz{basis, k_e_factor, std::move(*projection),
+                    std::vector<std::optional<RitzPair>>(count)};
+}
+
+}  // namespace
+
+FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization& k_e_factor,
+                                   std::size_t k) {
+    auto ritz = lazy_ritz(basis, k_e_factor, k);
+    if (!ritz) return std::unexpected(ritz.error());
+    auto pairs = ritz->all();
+    if (!pairs) return std::unexpected(pairs.error());
+    return KrylovRitz{std::move(*pairs), ritz->projection.enough};
 }
 
 FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
@@ -199,20 +290,23 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         if (*added) last_added.push_back(basis.vectors.size() - 1);
     }
 
+    // Each Ritz residual costs a solve with K_e; a cycle's test stops at the first pair that
+    // has not converged, so the pairs of a cycle are only all formed when they are returned.
     int counter = 0;
     std::size_t previous = 0;
+    std::size_t unconverged = 0;
     for (;;) {
-        auto ritz = krylov_eigen(basis, k_e_factor, k);
+        auto ritz = lazy_ritz(basis, k_e_factor, k);
         if (!ritz) return std::unexpected(ritz.error());
-        const bool converged =
-            std::ranges::all_of(ritz->pairs, [](const RitzPair& pair) {
-                return pair.residual <= krylov_convergence_tolerance;
-            });
-        counter = converged && ritz->pairs.size() == previous ? counter + 1 : 0;
-        const bool stop = ritz->enough ? converged
-                                       : counter >= krylov_stagnation_count &&
-                                             basis.vectors.size() >= largest_basis;
-        if (basis.vectors.size() >= n || stop) return std::move(ritz->pairs);
+        const std::size_t count = ritz->pairs.size();
+        if (basis.vectors.size() >= n) return ritz->all();
+        auto converged = ritz->converged(unconverged);
+        if (!converged) return std::unexpected(converged.error());
+        counter = *converged && count == previous ? counter + 1 : 0;
+        const bool stop = ritz->projection.enough ? *converged
+                                                  : counter >= krylov_stagnation_count &&
+                                                        basis.vectors.size() >= largest_basis;
+        if (stop) return ritz->all();
 
         std::vector<std::size_t> added_now;
         for (const std::size_t i : last_added) {
@@ -239,7 +333,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
             }
         }
         last_added = std::move(added_now);
-        previous = ritz->pairs.size();
+        previous = count;
     }
 }
 

@@ -1,6 +1,10 @@
 #include "fem/src/constraints/blocks.hpp"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <type_traits>
 #include <optional>
 #include <vector>
 
@@ -21,12 +25,12 @@ struct RotationRow {
     std::array<std::pair<std::size_t, double>, 2> terms{};
 };
 
-}  // namespace
-
-FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintPartition& partition,
-                                                           const ElementVisitor& visitor,
-                                                           bool add_springs,
-                                                           std::size_t expected_entries) {
+// The blocks of the entries `visit` sends to the sink it is given, with Entry the triplet
+// type of the block lists.
+template <typename Entry, typename Visit>
+FemResult<PartitionedStiffness> assemble_blocks(const ConstraintPartition& partition,
+                                                const Visit& visit, bool add_springs,
+                                                std::size_t expected_entries) {
     const std::size_t n_f = partition.free.size();
     const std::size_t n_c = partition.constrained.size();
     const std::size_t m = n_f + n_c;
@@ -35,7 +39,7 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
     for (std::size_t i = 0; i < n_f; ++i) locations[partition.free[i]] = {true, i};
     for (std::size_t i = 0; i < n_c; ++i) locations[partition.constrained[i]] = {false, i};
 
-    std::vector<Triplet> ff, fc, cf, cc;
+    std::vector<Entry> ff, fc, cf, cc;
     if (m > 0 && expected_entries > 0) {
         // Most entries fall in K_ff; the blocks with a constrained side get their share.
         const std::size_t constrained_share = expected_entries / m * n_c + n_c;
@@ -44,6 +48,7 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
         cf.reserve(constrained_share);
         cc.reserve(constrained_share);
     }
+    using Index = decltype(Entry::row);
     std::optional<std::pair<std::size_t, std::size_t>> outside;
     auto plain = [&](std::size_t r, std::size_t c, double v) {
         if (r >= m || c >= m) {
@@ -53,12 +58,12 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
         const Location lr = locations[r];
         const Location lc = locations[c];
         auto& list = lr.free ? (lc.free ? ff : fc) : (lc.free ? cf : cc);
-        list.push_back({lr.position, lc.position, v});
+        list.push_back({static_cast<Index>(lr.position), static_cast<Index>(lc.position), v});
     };
 
     FemResult<void> visited;
     if (partition.inclined.empty()) {
-        visited = visitor(plain);
+        visited = visit(plain);
     } else {
         std::vector<RotationRow> rotation(m);
         for (const SupportRotation& r : partition.inclined) {
@@ -82,7 +87,7 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
                 plain(r, c, v);
             }
         };
-        visited = visitor(rotating);
+        visited = visit(rotating);
     }
     if (!visited) return std::unexpected(visited.error());
     if (outside) {
@@ -92,20 +97,30 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
     if (add_springs) {
         for (const SpringEntry& spring : partition.springs) {
             if (spring.equation < m && locations[spring.equation].free) {
-                const std::size_t p = locations[spring.equation].position;
+                const auto p = static_cast<Index>(locations[spring.equation].position);
                 ff.push_back({p, p, spring.stiffness});
             }
         }
     }
 
+    const auto compress = [](std::size_t rows, std::size_t columns, std::vector<Entry>& list) {
+        FemResult<SparseMatrix> matrix;
+        if constexpr (std::is_same_v<Entry, CompactTriplet>) {
+            matrix = sparse_from_compact_triplets(rows, columns, list);
+        } else {
+            matrix = sparse_from_triplets(rows, columns, list);
+        }
+        std::vector<Entry>().swap(list);  // give the memory back before the next block
+        return matrix;
+    };
     PartitionedStiffness blocks;
-    auto k_ff = sparse_from_triplets(n_f, n_f, ff);
+    auto k_ff = compress(n_f, n_f, ff);
     if (!k_ff) return std::unexpected(k_ff.error());
-    auto k_fc = sparse_from_triplets(n_f, n_c, fc);
+    auto k_fc = compress(n_f, n_c, fc);
     if (!k_fc) return std::unexpected(k_fc.error());
-    auto k_cf = sparse_from_triplets(n_c, n_f, cf);
+    auto k_cf = compress(n_c, n_f, cf);
     if (!k_cf) return std::unexpected(k_cf.error());
-    auto k_cc = sparse_from_triplets(n_c, n_c, cc);
+    auto k_cc = compress(n_c, n_c, cc);
     if (!k_cc) return std::unexpected(k_cc.error());
     blocks.K_ff = std::move(*k_ff);
     blocks.K_fc = std::move(*k_fc);
@@ -114,15 +129,38 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
     return blocks;
 }
 
+// Compact triplets whenever every block index fits them.
+template <typename Visit>
+FemResult<PartitionedStiffness> assemble_blocks(const ConstraintPartition& partition,
+                                                const Visit& visit, bool add_springs,
+                                                std::size_t expected_entries) {
+    const std::size_t m = partition.free.size() + partition.constrained.size();
+    if (m <= std::numeric_limits<std::uint32_t>::max()) {
+        return assemble_blocks<CompactTriplet>(partition, visit, add_springs, expected_entries);
+    }
+    return assemble_blocks<Triplet>(partition, visit, add_springs, expected_entries);
+}
+
+}  // namespace
+
+FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintPartition& partition,
+                                                           const ElementVisitor& visitor,
+                                                           bool add_springs,
+                                                           std::size_t expected_entries) {
+    return assemble_blocks(
+        partition, [&](const auto& sink) { return visitor(StiffnessSink(std::cref(sink))); },
+        add_springs, expected_entries);
+}
+
 FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<Element>& elements,
                                                             const DofMap& dof_map,
                                                             const ConstraintPartition& partition) {
     if (auto covered = check_partition_covers(partition, dof_map); !covered) {
         return std::unexpected(covered.error());
     }
-    return assemble_constraint_blocks(
+    return assemble_blocks(
         partition,
-        [&](const StiffnessSink& sink) { return visit_element_stiffness(elements, dof_map, sink); },
+        [&](const auto& sink) { return for_each_element_stiffness_entry(elements, dof_map, sink); },
         true, element_stiffness_entries(elements));
 }
 

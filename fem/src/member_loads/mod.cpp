@@ -16,7 +16,7 @@ struct Jump {
 };
 
 // The breakpoint nearest to x; the lower one on a tie.
-std::size_t nearest_breakpoint(const std::vector<double>& breaks, double x) {
+std::size_t nearest_breakpoint(std::span<const double> breaks, double x) {
     const auto upper = std::lower_bound(breaks.begin(), breaks.end(), x);
     if (upper == breaks.begin()) return 0;
     if (upper == breaks.end()) return breaks.size() - 1;
@@ -36,10 +36,12 @@ Vector6 truss_fixed_end_forces(const Truss& truss, const ElementLoads& loads) {
     return {f1x, f1y, 0.0, -f1x - loads.total_axial, g / l - loads.total_transverse, 0.0};
 }
 
-}  // namespace
+// Most members carry no load or one that spans them, so the lists stay inline.
+using Breakpoints = InlineVector<double, 8>;
 
-std::vector<double> load_breakpoints(double length, const std::vector<LoadPiece>& pieces) {
-    std::vector<double> positions;
+// The breakpoints of load_breakpoints into `breaks`.
+void collect_breakpoints(double length, const std::vector<LoadPiece>& pieces, Breakpoints& breaks) {
+    Breakpoints positions;
     const auto add = [&](double p) {
         if (p > length * breakpoint_share && p < length * (1.0 - breakpoint_share)) {
             positions.push_back(p);
@@ -56,12 +58,19 @@ std::vector<double> load_breakpoints(double length, const std::vector<LoadPiece>
         }
     }
     std::sort(positions.begin(), positions.end());
-    std::vector<double> breaks{0.0};
+    breaks = {0.0};
     for (const double p : positions) {
         if (p - breaks.back() > length * breakpoint_share) breaks.push_back(p);
     }
     breaks.push_back(length);
-    return breaks;
+}
+
+}  // namespace
+
+std::vector<double> load_breakpoints(double length, const std::vector<LoadPiece>& pieces) {
+    Breakpoints breaks;
+    collect_breakpoints(length, pieces, breaks);
+    return {breaks.begin(), breaks.end()};
 }
 
 DistributedLoadAt distributed_load_at(const std::vector<LoadPiece>& pieces, double x0, double x) {
@@ -81,8 +90,9 @@ DistributedLoadAt distributed_load_at(const std::vector<LoadPiece>& pieces, doub
 }
 
 ElementLoads load_diagrams(double length, const std::vector<LoadPiece>& pieces) {
-    const std::vector<double> breaks = load_breakpoints(length, pieces);
-    std::vector<Jump> jumps(breaks.size());
+    Breakpoints breaks;
+    collect_breakpoints(length, pieces, breaks);
+    InlineVector<Jump, 8> jumps(breaks.size(), Jump{});
     ElementLoads loads;
     loads.length = length;
     for (const LoadPiece& piece : pieces) {
@@ -110,9 +120,9 @@ ElementLoads load_diagrams(double length, const std::vector<LoadPiece>& pieces) 
         const DistributedLoadAt q = distributed_load_at(pieces, b0, 0.5 * (b0 + b1));
         const double a0 = a + jumps[k].fx;
         const double s0 = s + jumps[k].fy;
-        std::vector<double> ca{a0, q.qx.value, q.qx.slope / 2.0};
-        std::vector<double> cs{s0, q.qy.value, q.qy.slope / 2.0};
-        std::vector<double> cr{r + jumps[k].m, s0, q.qy.value / 2.0, q.qy.slope / 6.0};
+        Coefficients ca{a0, q.qx.value, q.qx.slope / 2.0};
+        Coefficients cs{s0, q.qy.value, q.qy.slope / 2.0};
+        Coefficients cr{r + jumps[k].m, s0, q.qy.value / 2.0, q.qy.slope / 6.0};
         a = poly_eval(ca, span);
         s = poly_eval(cs, span);
         r = poly_eval(cr, span);

@@ -11,6 +11,32 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
+// [constant, c₀/1, c₁/2, …] in place.
+void integrate_in_place(Coefficients& c, double constant) {
+    const std::size_t n = c.size();
+    c.resize(n + 1);
+    for (std::size_t k = n; k-- > 0;) c[k + 1] = c[k] / static_cast<double>(k + 1);
+    c[0] = constant;
+}
+
+// The coefficients of the first segment with start ≤ x ≤ end, re-expressed in powers of
+// (x′ − x0) by repeated synthetic division; empty when no segment covers x.
+Coefficients poly_about(const Diagram& diagram, double x, double x0) {
+    for (const PolySegment& segment : diagram.segments) {
+        if (!(segment.start <= x && x <= segment.end)) continue;
+        Coefficients c = segment.coeffs;
+        const double h = x0 - segment.start;
+        if (h != 0.0 || std::isnan(h)) {
+            const std::size_t n = c.size();
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t k = n - 1; k > j; --k) c[k - 1] = c[k] * h + c[k - 1];
+            }
+        }
+        return c;
+    }
+    return {};
+}
+
 double segment_value(const PolySegment& segment, double x) {
     return poly_eval(segment.coeffs, x - segment.start);
 }
@@ -40,13 +66,9 @@ double poly_eval(std::span<const double> coeffs, double t) {
 }
 
 std::vector<double> poly_integral(std::span<const double> coeffs, double constant) {
-    std::vector<double> result;
-    result.reserve(coeffs.size() + 1);
-    result.push_back(constant);
-    for (std::size_t k = 0; k < coeffs.size(); ++k) {
-        result.push_back(coeffs[k] / static_cast<double>(k + 1));
-    }
-    return result;
+    Coefficients c(coeffs);
+    integrate_in_place(c, constant);
+    return {c.begin(), c.end()};
 }
 
 std::vector<double> poly_derivative(std::span<const double> coeffs) {
@@ -59,7 +81,7 @@ std::vector<double> poly_derivative(std::span<const double> coeffs) {
     return result;
 }
 
-Diagram single_segment_diagram(double length, std::vector<double> coeffs) {
+Diagram single_segment_diagram(double length, Coefficients coeffs) {
     return Diagram{{PolySegment{std::move(coeffs), 0.0, length}}};
 }
 
@@ -103,28 +125,39 @@ std::vector<DiagramPoint> diagram_samples(const Diagram& diagram, std::size_t n)
 Diagram diagram_derivative(const Diagram& diagram) {
     Diagram result = diagram;
     for (PolySegment& segment : result.segments) {
-        segment.coeffs = segment.coeffs.size() < 2 ? std::vector<double>{0.0}
-                                                   : poly_derivative(segment.coeffs);
+        Coefficients& c = segment.coeffs;
+        if (c.size() < 2) {
+            c = {0.0};
+            continue;
+        }
+        for (std::size_t k = 1; k < c.size(); ++k) c[k - 1] = static_cast<double>(k) * c[k];
+        c.resize(c.size() - 1);
     }
     return result;
 }
 
 Diagram diagram_scaled(const Diagram& diagram, double factor) {
-    Diagram result = diagram;
-    for (PolySegment& segment : result.segments) {
+    return diagram_scaled(Diagram(diagram), factor);
+}
+
+Diagram diagram_scaled(Diagram&& diagram, double factor) {
+    for (PolySegment& segment : diagram.segments) {
         for (double& c : segment.coeffs) c *= factor;
     }
-    return result;
+    return std::move(diagram);
 }
 
 Diagram diagram_add_linear(const Diagram& diagram, double a, double b) {
-    Diagram result = diagram;
-    for (PolySegment& segment : result.segments) {
+    return diagram_add_linear(Diagram(diagram), a, b);
+}
+
+Diagram diagram_add_linear(Diagram&& diagram, double a, double b) {
+    for (PolySegment& segment : diagram.segments) {
         if (segment.coeffs.size() < 2) segment.coeffs.resize(2, 0.0);
         segment.coeffs[0] += a + b * segment.start;
         segment.coeffs[1] += b;
     }
-    return result;
+    return std::move(diagram);
 }
 
 Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor) {
@@ -149,8 +182,8 @@ Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor) {
         const double x1 = breaks[i + 1];
         if (!(x1 > x0)) continue;
         const double mid = 0.5 * (x0 + x1);
-        std::vector<double> ca = segment_poly_about(a, mid, x0);
-        const std::vector<double> cb = segment_poly_about(b, mid, x0);
+        Coefficients ca = poly_about(a, mid, x0);
+        const Coefficients cb = poly_about(b, mid, x0);
         if (ca.size() < cb.size()) ca.resize(cb.size(), 0.0);
         for (std::size_t j = 0; j < cb.size(); ++j) ca[j] += factor * cb[j];
         result.segments.push_back(PolySegment{std::move(ca), x0, x1});
@@ -159,13 +192,16 @@ Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor) {
 }
 
 Diagram diagram_integral(const Diagram& diagram, double start_value) {
-    Diagram result = diagram;
+    return diagram_integral(Diagram(diagram), start_value);
+}
+
+Diagram diagram_integral(Diagram&& diagram, double start_value) {
     double running = start_value;
-    for (PolySegment& segment : result.segments) {
-        segment.coeffs = poly_integral(segment.coeffs, running);
+    for (PolySegment& segment : diagram.segments) {
+        integrate_in_place(segment.coeffs, running);
         running = poly_eval(segment.coeffs, segment.end - segment.start);
     }
-    return result;
+    return std::move(diagram);
 }
 
 double diagram_definite_integral(const Diagram& diagram) {
@@ -203,19 +239,8 @@ std::vector<double> diagram_roots(const Diagram& diagram) {
 }
 
 std::vector<double> segment_poly_about(const Diagram& diagram, double x, double x0) {
-    for (const PolySegment& segment : diagram.segments) {
-        if (!(segment.start <= x && x <= segment.end)) continue;
-        std::vector<double> c = segment.coeffs;
-        const double h = x0 - segment.start;
-        if (h != 0.0 || std::isnan(h)) {
-            const std::size_t n = c.size();
-            for (std::size_t j = 0; j < n; ++j) {
-                for (std::size_t k = n - 1; k > j; --k) c[k - 1] = c[k] * h + c[k - 1];
-            }
-        }
-        return c;
-    }
-    return {};
+    const Coefficients c = poly_about(diagram, x, x0);
+    return {c.begin(), c.end()};
 }
 
 void shift_roots_into(std::span<const double> roots, double shift, std::vector<double>& list) {

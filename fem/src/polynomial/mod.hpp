@@ -11,12 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "fem/src/inline_vector.hpp"
 #include "fem/src/polynomial/roots.hpp"
 
 namespace quillbeam::fem {
 
+// c₀ + c₁t + c₂t² + …; member diagrams and deflection lines reach degree 5 at most and keep
+// their coefficients inline.
+using Coefficients = InlineVector<double, 6>;
+
 struct PolySegment {
-    std::vector<double> coeffs;  // c₀ + c₁t + c₂t² + …; empty means the value 0
+    Coefficients coeffs;  // c₀ + c₁t + c₂t² + …; empty means the value 0
     double start = 0.0;          // m from the member's start node
     double end = 0.0;
 
@@ -41,7 +46,7 @@ std::vector<double> poly_integral(std::span<const double> coeffs, double constan
 // [1·c₁, 2·c₂, …]; empty for fewer than two coefficients.
 std::vector<double> poly_derivative(std::span<const double> coeffs);
 
-Diagram single_segment_diagram(double length, std::vector<double> coeffs);
+Diagram single_segment_diagram(double length, Coefficients coeffs);
 
 std::optional<double> diagram_value_at(const Diagram& diagram, double x);
 double diagram_start_value(const Diagram& diagram);  // NaN when empty
@@ -50,14 +55,18 @@ double diagram_end_value(const Diagram& diagram);    // NaN when empty
 // boundary between segments appears twice, once with each segment's value.
 std::vector<DiagramPoint> diagram_samples(const Diagram& diagram, std::size_t n);
 
+// The operations that keep the segment bounds also take a diagram to reuse for the result.
 Diagram diagram_derivative(const Diagram& diagram);
 Diagram diagram_scaled(const Diagram& diagram, double factor);
+Diagram diagram_scaled(Diagram&& diagram, double factor);
 // D(x) + a + b·x, with x the distance along the member.
 Diagram diagram_add_linear(const Diagram& diagram, double a, double b);
+Diagram diagram_add_linear(Diagram&& diagram, double a, double b);
 // a + factor·b over the union of both breakpoint sets.
 Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor);
 // Continuous antiderivative starting at start_value.
 Diagram diagram_integral(const Diagram& diagram, double start_value);
+Diagram diagram_integral(Diagram&& diagram, double start_value);
 double diagram_definite_integral(const Diagram& diagram);  // NaN when empty
 
 // Largest and smallest value with its x; the earliest candidate wins a tie; (NaN, NaN) when

@@ -10,35 +10,28 @@
 #include <cholmod.h>
 #include <fmt/format.h>
 
+#include "fem/src/solvers/cholmod_library.hpp"
 #include "fem/src/solvers/diagnosis.hpp"
-
-extern "C" void openblas_set_num_threads(int threads);
 
 namespace quillbeam::fem {
 
 namespace {
 
-// Process-wide settings of the libraries under the factorisation: CHOLMOD prints nothing, and
-// OpenBLAS (the supernodal kernel's BLAS) runs on one thread so results do not depend on the
-// thread count.
-void configure_libraries_once() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        SuiteSparse_config.printf_func = nullptr;
-        openblas_set_num_threads(1);
-    });
-}
+// The loaded library; only called where a factorisation exists or the load was checked.
+const CholmodLibrary& cholmod() { return *cholmod_library(); }
 
 // One CHOLMOD workspace per operation, so factorisations on several threads never share one.
+// CHOLMOD prints nothing.
 class Common {
 public:
     Common() {
-        configure_libraries_once();
-        cholmod_l_start(&common_);
+        static std::once_flag once;
+        std::call_once(once, [] { SuiteSparse_config.printf_func = nullptr; });
+        cholmod().start(&common_);
         common_.print = 0;
         common_.error_handler = nullptr;
     }
-    ~Common() { cholmod_l_finish(&common_); }
+    ~Common() { cholmod().finish(&common_); }
     Common(const Common&) = delete;
     Common& operator=(const Common&) = delete;
     cholmod_common* get() { return &common_; }
@@ -84,8 +77,8 @@ struct CholeskyFactor {
     ~CholeskyFactor() {
         if (l != nullptr || symbolic != nullptr) {
             Common common;
-            if (l != nullptr) cholmod_l_free_factor(&l, common.get());
-            if (symbolic != nullptr) cholmod_l_free_factor(&symbolic, common.get());
+            if (l != nullptr) cholmod().free_factor(&l, common.get());
+            if (symbolic != nullptr) cholmod().free_factor(&symbolic, common.get());
         }
     }
 
@@ -153,14 +146,27 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         }
     }
 
+    // The mirror K(m, r) of every stored entry (r, m). Columns m are visited in ascending
+    // order, so the rows asked of one column r ascend as well: a cursor per column finds them
+    // in one pass over the matrix.
     const double t_s = solver.symmetry_tolerance * a_max;
-    for (SparseIndex m = 0; m < k.outerSize(); ++m) {
-        for (SparseMatrix::InnerIterator it(k, m); it; ++it) {
-            const auto r = static_cast<std::size_t>(it.row());
-            const auto c = static_cast<std::size_t>(m);
-            if (r == c) continue;
-            if (std::abs(it.value() - sparse_entry(k, c, r)) > t_s) {
-                return std::unexpected(solver_error::NotSymmetric{std::min(r, c), std::max(r, c)});
+    {
+        const SparseIndex* outer = k.outerIndexPtr();
+        const SparseIndex* inner = k.innerIndexPtr();
+        const double* values = k.valuePtr();
+        std::vector<SparseIndex> cursor(outer, outer + k.outerSize());
+        for (SparseIndex m = 0; m < k.outerSize(); ++m) {
+            for (SparseIndex p = outer[m]; p < outer[m + 1]; ++p) {
+                const SparseIndex r = inner[p];
+                if (r == m) continue;
+                SparseIndex& q = cursor[r];
+                while (q < outer[r + 1] && inner[q] < m) ++q;
+                const double mirror = q < outer[r + 1] && inner[q] == m ? values[q] : 0.0;
+                if (std::abs(values[p] - mirror) > t_s) {
+                    const auto a = static_cast<std::size_t>(std::min(r, m));
+                    const auto b = static_cast<std::size_t>(std::max(r, m));
+                    return std::unexpected(solver_error::NotSymmetric{a, b});
+                }
             }
         }
     }
@@ -185,6 +191,9 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         return factorization;
     }
 
+    if (cholmod_library() == nullptr) {
+        return std::unexpected(sparse_failure("CHOLMOD could not be loaded: " + cholmod_load_error()));
+    }
     Common common;
     cholmod_common* cc = common.get();
     cc->nmethods = 1;
@@ -198,12 +207,12 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     cholmod_sparse a = upper_view(k);
     auto factor = std::make_shared<CholeskyFactor>();
     if (reuse != nullptr) {
-        factor->symbolic = cholmod_l_copy_factor(reuse->symbolic, cc);
+        factor->symbolic = cholmod().copy_factor(reuse->symbolic, cc);
     } else {
-        factor->symbolic = cholmod_l_analyze(&a, cc);
+        factor->symbolic = cholmod().analyze(&a, cc);
     }
     if (factor->symbolic != nullptr && cc->status >= CHOLMOD_OK) {
-        factor->l = cholmod_l_copy_factor(factor->symbolic, cc);
+        factor->l = cholmod().copy_factor(factor->symbolic, cc);
     }
     if (factor->l == nullptr || cc->status < CHOLMOD_OK) {
         return std::unexpected(sparse_failure(fmt::format(
@@ -212,7 +221,7 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     }
 
     // A failure shows in the status, not in the return value.
-    const int factorized = cholmod_l_factorize(&a, factor->l, cc);
+    const int factorized = cholmod().factorize(&a, factor->l, cc);
     if (cc->status == CHOLMOD_NOT_POSDEF) {
         // L->minor is the zero-based factor position of the pivot that was not positive.
         const std::size_t p = std::min(static_cast<std::size_t>(factor->l->minor), n - 1);
@@ -301,13 +310,13 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const
         b.z = nullptr;
         b.xtype = CHOLMOD_REAL;
         b.dtype = CHOLMOD_DOUBLE;
-        cholmod_dense* solution = cholmod_l_solve(CHOLMOD_A, factor->l, &b, common.get());
+        cholmod_dense* solution = cholmod().solve(CHOLMOD_A, factor->l, &b, common.get());
         if (solution == nullptr) {
             return std::unexpected(sparse_failure("out of memory for the triangular solves"));
         }
         const auto* values = static_cast<const double*>(solution->x);
         std::copy(values, values + n, x.data());
-        cholmod_l_free_dense(&solution, common.get());
+        cholmod().free_dense(&solution, common.get());
     }
     if (const auto entry = first_non_finite(x)) {
         return std::unexpected(solver_error::NonFiniteSolution{*entry});

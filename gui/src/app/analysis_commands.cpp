@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t buckling_modes = 4;
 
-MessageSeverity severity_of(const core::Diagnostic& finding) {
-    return finding.severity == core::Severity::Error ? MessageSeverity::error : MessageSeverity::warning;
-}
-
 // The run notes, load cases then combinations in ascending id order, each note with the same
 // subject, code and message logged once.
 void report_notes(MessagesLog& log, const analysis::AnalysisResults& results) {
@@ -42,6 +38,10 @@ std::string finding_line(const core::Diagnostic& finding) {
     return line;
 }
 
+MessageSeverity finding_severity(const core::Diagnostic& finding) {
+    return finding.severity == core::Severity::Error ? MessageSeverity::error : MessageSeverity::warning;
+}
+
 std::string_view without_trailing_dots(std::string_view text) {
     while (text.ends_with('.')) text.remove_suffix(1);
     return text;
@@ -56,7 +56,11 @@ bool run_static_analysis(App& app) {
         return false;
     }
     const std::uint64_t revision = model.revision;
-    auto result = analysis::run_analysis(model, lists.cases, lists.combinations);
+    return finish_static_run(app, revision, analysis::run_analysis(model, lists.cases, lists.combinations));
+}
+
+bool finish_static_run(App& app, std::uint64_t revision,
+                       analysis::AnalysisResult<analysis::AnalysisResults> result) {
     const bool solved = result.has_value();
     if (solved) {
         push_info(app.messages,
@@ -71,7 +75,7 @@ bool run_static_analysis(App& app) {
                      translate_args("analysis-failed", {{"error", std::string(without_trailing_dots(text))}}),
                      MessageSeverity::error);
         for (const auto& finding : analysis::analysis_error_diagnostics(result.error()))
-            push_message(app.messages, finding_line(finding), severity_of(finding));
+            push_message(app.messages, finding_line(finding), finding_severity(finding));
         app.bottom_tab = BottomTab::diagnostics;
     }
     store_analysis_outcome(app.outcome, revision, std::move(result));
@@ -80,15 +84,19 @@ bool run_static_analysis(App& app) {
 
 void run_buckling(App& app) {
     const core::Model& model = app.document.project.model;
-    auto& view = app.canvas.result_view;
-    const auto source = resolve_result_source(model, app.tool_state.current_load_case, view);
+    const auto source = resolve_result_source(model, app.tool_state.current_load_case, app.canvas.result_view);
     if (!source) {
         push_message(app.messages, translate("buckling-nothing-to-run"), MessageSeverity::warning);
         app.bottom_tab = BottomTab::messages;
         return;
     }
     const std::uint64_t revision = model.revision;
-    auto result = analysis::buckling_analysis(model, source->kind, source->id, buckling_modes);
+    finish_buckling_run(app, revision, analysis::buckling_analysis(model, source->kind, source->id, buckling_modes));
+}
+
+void finish_buckling_run(App& app, std::uint64_t revision,
+                         analysis::AnalysisResult<analysis::BucklingResult> result) {
+    auto& view = app.canvas.result_view;
     if (!result) {
         // The error's text is inserted as it stands here, full stops and all.
         push_message(app.messages,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/src/version.hpp"
 #include "gui/src/app/auto_solve.hpp"
 #include "gui/src/app/file_dialog.hpp"
 #include "gui/src/app/path_chooser.hpp"
@@ -29,7 +30,7 @@ struct ImGuiIO;
 
 namespace quillbeam::gui {
 
-inline constexpr const char* app_version = "0.1.0";
+using core::app_version;
 
 struct StartupOptions {
     std::optional<std::filesystem::path> project_path;  // the first command-line argument

@@ -89,7 +89,7 @@ AutoSolveReport advance_auto_solve(AutoSolveState& state, bool& auto_solve, cons
     if (!state.channels) {
         auto [job_sender, job_receiver] = make_channel<SolveJob>();
         auto [reply_sender, reply_receiver] = make_channel<SolveReply>();
-        if (!launch(std::move(job_receiver), std::move(reply_sender))) {
+        if (!launch || !launch(std::move(job_receiver), std::move(reply_sender))) {
             auto_solve = false;
             report.unavailable = true;
             return report;
@@ -102,12 +102,13 @@ AutoSolveReport advance_auto_solve(AutoSolveState& state, bool& auto_solve, cons
         take_reply(state, std::move(*reply), revision, outcome, report);
 
     if (outcome_revision(outcome) == revision) return report;
-    RunLists lists = active_run_ids(model);
-    if (lists.empty()) return report;
+    // The job of this revision was sent, so its lists were not empty: a frame that waits for
+    // the reply builds nothing.
     if (state.job_sent_for == revision) {
         repaint_for_solving_status(state, now, report);
         return report;
     }
+    if (!has_anything_to_run(model)) return report;
 
     if (!state.solving_since) state.solving_since = now;
     double elapsed = 0.0;
@@ -122,7 +123,7 @@ AutoSolveReport advance_auto_solve(AutoSolveState& state, bool& auto_solve, cons
     }
 
     state.job_sent_for = revision;
-    SolveJob job{model, std::move(lists), revision, state.generation};
+    SolveJob job{model, active_run_ids(model), revision, state.generation};
     if (!state.channels->job_sender.send(std::move(job))) {
         switch_off(state, auto_solve, report);
         return report;

@@ -52,12 +52,11 @@ void replace_document(App& app, Document document) {
     app.results_tab = ResultsTabState{};
     // The findings of the old document's model; the new model may have the same revision.
     app.diagnostics.validation_cache.reset();
-    auto& canvas = app.canvas;
-    canvas.result_view = ResultView{};
-    canvas.grid_origin = {};
-    canvas.picking_grid_origin = false;
-    canvas.fit_pending = true;
-    canvas.view3d.fit_pending = true;
+    app.canvas.result_view = ResultView{};
+    app.canvas.grid_origin = {};
+    app.canvas.picking_grid_origin = false;
+    app.canvas.fit_pending = true;
+    app.canvas.view3d.fit_pending = true;
 }
 
 void open_project_path(App& app, const std::filesystem::path& path) {
@@ -79,9 +78,7 @@ void open_project_path(App& app, const std::filesystem::path& path) {
                               {"members", static_cast<std::int64_t>(model.members.size())}}));
     const auto findings = core::validate_model(model);
     for (const auto& finding : findings)
-        push_message(app.messages, finding_line(finding),
-                     finding.severity == core::Severity::Error ? MessageSeverity::error
-                                                               : MessageSeverity::warning);
+        push_message(app.messages, finding_line(finding), finding_severity(finding));
     if (findings.empty()) push_info(app.messages, translate("file-validation-clean"));
     replace_document(app, std::move(document));
 

@@ -45,13 +45,13 @@ void wrapped_text(const std::string& text) {
 
 }  // namespace
 
-std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, bool can_save) {
+std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name) {
     std::optional<UnsavedChoice> choice;
     const DialogTexts& texts = per_language_texts<dialog_texts>();
     if (auto window = centred_window(texts.unsaved_title, nullptr, WindowPlacement::fixed_centred)) {
         wrapped_text(translate_args("file-unsaved-text", {{"name", name}}));
         DialogButtons buttons;
-        buttons.primary = DialogButtons::Primary{texts.save, can_save};
+        buttons.primary = DialogButtons::Primary{texts.save, true};
         buttons.secondary = texts.cancel;
         buttons.extra = DialogButtons::Extra{texts.discard, ButtonKind::Danger};
         const DialogClicks clicks = dialog_button_row(buttons);

@@ -12,9 +12,9 @@ namespace quillbeam::gui {
 enum class UnsavedChoice : std::uint8_t { save = 0, discard = 1, cancel = 2 };
 
 // The window `file-unsaved-title` for the project `name`: its text, then the danger button
-// Discard changes at the left, Cancel and the primary Save (enabled only when `can_save`) at
-// the right. The button clicked this frame, if any.
-std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name, bool can_save);
+// Discard changes at the left, Cancel and the primary Save at the right
+// (a project without a file asks for one first). The button clicked this frame, if any.
+std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name);
 
 // The window `file-error-title` with the text of `error_text` (set) and OK, which clears it.
 void error_dialog(std::optional<std::string>& error_text);

@@ -19,7 +19,6 @@
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/icons/lucide.hpp"
-#include "gui/src/theme/shadow.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {
@@ -59,7 +58,7 @@ ShellTexts shell_texts() {
 // the choice runs, so a save that fails or is cancelled leaves nothing pending.
 void unsaved_changes_step(App& app, Frame& frame) {
     if (!app.pending_file_action) return;
-    const auto choice = unsaved_changes_dialog(app.document.project.name, true);
+    const auto choice = unsaved_changes_dialog(app.document.project.name);
     if (!choice) return;
     const FileAction action = *app.pending_file_action;
     app.pending_file_action.reset();

@@ -1,5 +1,7 @@
 #include "gui/src/state/analysis.hpp"
 
+#include <algorithm>
+
 namespace quillbeam::gui {
 
 std::optional<std::uint64_t> outcome_revision(const AnalysisOutcome& outcome) {
@@ -28,6 +30,12 @@ RunLists active_run_ids(const core::Model& model) {
         if (load_case.active) lists.cases.push_back(id);
     for (const auto& [id, combination] : model.load_combinations) lists.combinations.push_back(id);
     return lists;
+}
+
+bool has_anything_to_run(const core::Model& model) {
+    return !model.load_combinations.empty() ||
+           std::any_of(model.load_cases.begin(), model.load_cases.end(),
+                       [](const auto& entry) { return entry.second.active; });
 }
 
 const char* analysis_status_message(AnalysisStatus status) {

@@ -57,6 +57,8 @@ struct RunLists {
 };
 
 RunLists active_run_ids(const core::Model& model);
+// Whether active_run_ids would give anything, without building the lists.
+bool has_anything_to_run(const core::Model& model);
 
 enum class AnalysisStatus : std::uint8_t { not_run = 0, stale = 1, current = 2, failed = 3 };
 

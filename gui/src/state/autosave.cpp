@@ -43,6 +43,14 @@ AutosaveSnapshot autosave_snapshot(const core::Project& project) {
             project.joint_through,  project.pinned_results};
 }
 
+bool same_as_snapshot(const AutosaveSnapshot& snapshot, const core::Project& project) {
+    // The revision first: a changed model costs no other comparison.
+    return snapshot.revision == project.model.revision && snapshot.name == project.name &&
+           snapshot.description == project.description && snapshot.author == project.author &&
+           snapshot.units == project.units && snapshot.section_colors == project.section_colors &&
+           snapshot.joint_through == project.joint_through && snapshot.pinned_results == project.pinned_results;
+}
+
 std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& project_path) {
     if (!project_path) {
         // temp_directory_path reads $TMPDIR first.
@@ -78,9 +86,7 @@ std::optional<double> autosave_step(AutosaveState& state, const Document& docume
         return std::max(state.deadline - now, least_repaint_wait);
     };
 
-    // Building the key copies the three small maps and texts, never the model.
-    AutosaveSnapshot key = autosave_snapshot(document.project);
-    if (state.last && *state.last == key) {
+    if (state.last && same_as_snapshot(*state.last, document.project)) {
         state.pending = false;
         return std::nullopt;
     }
@@ -114,7 +120,8 @@ std::optional<double> autosave_step(AutosaveState& state, const Document& docume
         return repaint();
     }
     state.written_path = path;
-    state.last = std::move(key);
+    // The key copies the texts and the three small maps, never the model.
+    state.last = autosave_snapshot(document.project);
     state.pending = false;
     spdlog::debug("autosaved to {}", io::path_text(path));
     return repaint();

@@ -29,11 +29,12 @@ struct AutosaveSnapshot {
     std::map<core::Id, core::Rgb> section_colors;
     std::map<core::Id, core::Id> joint_through;
     std::set<core::ResultPin> pinned_results;
-    // Members in the order of comparison: the revision first, so a changed model costs nothing.
     friend bool operator==(const AutosaveSnapshot&, const AutosaveSnapshot&) = default;
 };
 
 AutosaveSnapshot autosave_snapshot(const core::Project& project);
+// Whether `project` is the one `snapshot` was taken of, compared in place (nothing copied).
+bool same_as_snapshot(const AutosaveSnapshot& snapshot, const core::Project& project);
 
 struct AutosaveState {
     bool pending = false;   // a difference from the last copy waits for the deadline

@@ -64,6 +64,7 @@ struct CanvasState {
     bool show_dimensions = true;
     bool show_callouts = true;  // pinned-result callouts, drawn by the central panel
     bool show_loads = true;     // loads of the current case drawn and pickable
+    ResultView result_view;     // which result the canvas, the 3D view and the tables show
     bool view3d_active = false;  // the central panel shows the 3D view instead of the canvas
     bool fit_pending = true;     // fit the view to the model next frame (the first frame fits)
     float snap_radius = 11.0f;   // px
@@ -81,7 +82,6 @@ struct CanvasState {
     std::optional<ImVec2> box_drag_origin;        // screen point where the box drag started
     bool primary_dragging = false;  // the canvas was dragged with the primary button last frame
 
-    ResultView result_view;  // which result the canvas and the 3D view show, and how
     Appearance appearance;  // the user's colour overrides, applied to the canvas palette
     View3dState view3d;
 

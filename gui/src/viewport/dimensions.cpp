@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,16 @@ std::string dimension_length_text(double length, core::LengthUnit unit) {
     return text;
 }
 
+const std::string& LengthTexts::text(double length, core::LengthUnit unit) {
+    for (const Entry& e : entries_)
+        if (e.unit == unit && std::bit_cast<std::uint64_t>(e.length) == std::bit_cast<std::uint64_t>(length))
+            return e.text;
+    constexpr std::size_t most = 64;  // a model's steps; more means the model changed a lot
+    if (entries_.size() >= most) entries_.clear();
+    entries_.push_back({length, unit, dimension_length_text(length, unit)});
+    return entries_.back().text;
+}
+
 namespace {
 
 constexpr float dimension_text_size = 11.0f;
@@ -51,7 +62,8 @@ constexpr float chain_step = 22.0f;     // px between chains
 // One chain along x (at screen y `line`) or along y (at screen x `line`): the line, a tick and
 // a slash at every value, and the length of each step where it fits.
 void draw_chain(const Painter& painter, bool along_x, float line, std::span<const double> values,
-                const CanvasView& view, const CanvasRect& rect, core::LengthUnit unit, Color color) {
+                const CanvasView& view, const CanvasRect& rect, core::LengthUnit unit, Color color,
+                LengthTexts& texts) {
     const auto screen = [&](double v) {
         return along_x ? model_to_screen(view, rect, v, 0.0).x : model_to_screen(view, rect, 0.0, v).y;
     };
@@ -67,7 +79,7 @@ void draw_chain(const Painter& painter, bool along_x, float line, std::span<cons
     }
     for (std::size_t i = 1; i < values.size(); ++i) {
         const float m0 = screen(values[i - 1]), m1 = screen(values[i]);
-        const std::string text = dimension_length_text(values[i] - values[i - 1], unit);
+        const std::string& text = texts.text(values[i] - values[i - 1], unit);
         const ImVec2 extent = text_extent(text, dimension_text_size);
         if (!(std::abs(m1 - m0) >= extent.x + text_room)) continue;
         const float middle = (m0 + m1) * 0.5f;
@@ -88,7 +100,8 @@ void draw_chain(const Painter& painter, bool along_x, float line, std::span<cons
 
 void draw_dimension_lines(const Painter& painter, const core::Model& model, const CanvasView& view,
                           const CanvasRect& rect, const CanvasPalette& palette, core::LengthUnit unit,
-                          std::vector<double>& values) {
+                          DimensionBuffers& buffers) {
+    std::vector<double>& values = buffers.values;
     const auto bounds = core::finite_node_bounds(model);
     if (!bounds) return;
     const ImVec2 low_left = model_to_screen(view, rect, bounds->min_x, bounds->min_y);
@@ -105,10 +118,10 @@ void draw_dimension_lines(const Painter& painter, const core::Model& model, cons
             const float offset = chain_step * static_cast<float>(r);
             const float line = along_x ? low_left.y + first_x_chain + offset : low_left.x - first_y_chain - offset;
             if (chains[r] == DimensionChain::every_value) {
-                draw_chain(painter, along_x, line, values, view, rect, unit, palette.labels);
+                draw_chain(painter, along_x, line, values, view, rect, unit, palette.labels, buffers.texts);
             } else {
                 const double ends[] = {values.front(), values.back()};
-                draw_chain(painter, along_x, line, ends, view, rect, unit, palette.labels);
+                draw_chain(painter, along_x, line, ends, view, rect, unit, palette.labels, buffers.texts);
             }
         }
     }

@@ -34,12 +34,31 @@ void distinct_sorted(std::vector<double>& values);
 // bare point dropped from the number: 4.5 m, 4 m, 0.125 m.
 std::string dimension_length_text(double length, core::LengthUnit unit);
 
+// The length texts of the last frames, so that unchanged dimensions are not formatted again.
+class LengthTexts {
+public:
+    const std::string& text(double length, core::LengthUnit unit);
+
+private:
+    struct Entry {
+        double length;
+        core::LengthUnit unit;
+        std::string text;
+    };
+    std::vector<Entry> entries_;
+};
+
+struct DimensionBuffers {
+    std::vector<double> values;
+    LengthTexts texts;
+};
+
 // The x chains 92 px below the lowest node (and 22 px further per chain), the y chains 60 px
 // left of the leftmost node, 1 px in the model-label colour; a step's length is shown, 11 px,
 // where the two ticks are at least its text width + 10 px apart. Nothing without a node of
-// finite coordinates. `values` is scratch storage.
+// finite coordinates.
 void draw_dimension_lines(const Painter& painter, const core::Model& model, const CanvasView& view,
                           const CanvasRect& rect, const CanvasPalette& palette, core::LengthUnit unit,
-                          std::vector<double>& values);
+                          DimensionBuffers& buffers);
 
 }  // namespace quillbeam::gui

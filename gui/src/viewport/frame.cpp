@@ -236,7 +236,7 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
                     {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
-                             scratch.dimension_values);
+                             scratch.dimensions);
     // The result overlays and the loads of the current case paint here, and add their captions
     // below, once the canvas has them.
 
@@ -272,6 +272,7 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     out.rect = rect;
     out.view = state.view;
     out.palette = palette;
+    out.points = &points;
     out.pointer = pointer.position;
     out.input = pointer;
     return out;

@@ -20,6 +20,7 @@
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/pointer.hpp"
+#include "gui/src/viewport/screen_points.hpp"
 #include "gui/src/viewport/view.hpp"
 
 namespace quillbeam::gui {
@@ -51,6 +52,9 @@ struct CanvasInteraction {
     CanvasRect rect;
     CanvasView view;
     CanvasPalette palette;  // with the user's colours
+    // The frame's node screen points, for the pickers of the tools and overlays; valid until
+    // the next canvas frame.
+    const NodeScreenPoints* points = nullptr;
     std::optional<ImVec2> pointer;
     BoxDrag box_drag;
     CanvasPointer input;  // hover, clicks (cleared while the grid origin is picked), drags, keys

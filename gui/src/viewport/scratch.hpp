@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 #include "gui/src/viewport/supports.hpp"
@@ -24,7 +25,7 @@ struct CanvasScratch {
     NodeScreenPoints points;
     LabelBuffers labels;
     SupportShapeCache supports;
-    std::vector<double> dimension_values;
+    DimensionBuffers dimensions;
     SummaryText summary;
     std::string caption;       // the caption's lines before they are joined
     std::string caption_line;  // … and after

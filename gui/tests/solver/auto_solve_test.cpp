@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/src/app/auto_solve.hpp"
+#include "gui/tests/solver/kept_channels.hpp"
 
 using namespace quillbeam::gui;
 namespace core = quillbeam::core;
@@ -165,14 +166,9 @@ TEST(AutoSolveDebounce, GrowsWithTheLastSolveWithinItsBounds) {
 }
 
 TEST_F(AutoSolve, AJobWaitsForItsDebounceFromTheFirstSightOfTheRevision) {
-    // The channel ends are kept by the test, so what is sent can be read back.
-    std::optional<Receiver<SolveJob>> jobs;
-    std::optional<Sender<SolveReply>> replies;
-    const SolverLauncher keep = [&](Receiver<SolveJob> j, Sender<SolveReply> r) {
-        jobs.emplace(std::move(j));
-        replies.emplace(std::move(r));
-        return true;
-    };
+    quillbeam::gui::testing::KeptChannels kept;
+    const SolverLauncher keep = kept.launcher();
+    auto& jobs = kept.jobs;
     state_.last_duration = milliseconds(20);
     const core::Model model = model_with_cases(3, {1});
     auto report = advance_auto_solve(state_, auto_solve_, model, outcome_, 10.0, keep);

@@ -1,0 +1,130 @@
+// The 2D canvas on a 71-bay, 70-storey grid frame (5,112 nodes, 10,010 members, 72 fixed
+// supports, 6 m bays, 3.5 m storeys), run headless in a 1280 × 800 window with the pointer
+// over the canvas: whole frames of draw_canvas at the fitted full view and zoomed in 8 times,
+// the frame's node screen points, and the Select tool's hover pick over the whole model.
+// Each benchmark reports the allocations through operator new per frame or pick
+// (allocations.hpp) in the steady state, after the first frames.
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "fem/tests/fixtures.hpp"
+#include "gui/bench/allocations.hpp"
+#include "gui/src/fonts.hpp"
+#include "gui/src/theme/style.hpp"
+#include "gui/src/viewport/frame.hpp"
+#include "gui/src/viewport/picking.hpp"
+#include "gui/src/viewport/screen_points.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+class HeadlessCanvas {
+public:
+    HeadlessCanvas() : context_(ImGui::CreateContext()) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1280.0f, 800.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        // As the OpenGL 3 renderer does: draw lists may pass 65,536 vertices.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        setup_fonts(io);
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        apply_appearance({});
+        model = std::move(fem::fixtures::grid_frame(71, 70).builder.model);
+        io.MousePos = ImVec2(655.0f, 405.0f);  // over the canvas, between members
+    }
+    ~HeadlessCanvas() { ImGui::DestroyContext(context_); }
+    HeadlessCanvas(const HeadlessCanvas&) = delete;
+    HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
+
+    CanvasInteraction frame() {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+        ImGui::Begin("canvas", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::PopStyleVar();
+        CanvasInteraction interaction = draw_canvas(state, model, selection, PickMode::select, context);
+        ImGui::End();
+        ImGui::Render();
+        return interaction;
+    }
+
+    CanvasState state;
+    core::Model model;
+    Selection selection;
+    CanvasContext context;
+
+private:
+    ImGuiContext* context_;
+};
+
+const CanvasRect window_rect{ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 800.0f)};
+
+// The node screen points of the fitted view, built once.
+NodeScreenPoints fitted_points(HeadlessCanvas& canvas) {
+    canvas.frame();
+    NodeScreenPoints points;
+    points.build(canvas.model, canvas.state.view, window_rect);
+    return points;
+}
+
+double per_iteration(const benchmark::State& bench, std::size_t allocations_before) {
+    return static_cast<double>(bench::allocation_count() - allocations_before) /
+           static_cast<double>(bench.iterations());
+}
+
+void run_frames(benchmark::State& bench, HeadlessCanvas& canvas) {
+    for (int i = 0; i < 5; ++i) canvas.frame();  // fitted, zoomed, hovered: the steady state
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) benchmark::DoNotOptimize(canvas.frame());
+    bench.counters["allocations_per_frame"] = per_iteration(bench, before);
+    bench.counters["scale_px_per_m"] = canvas.state.view.scale;
+    const ImDrawData* data = ImGui::GetDrawData();
+    bench.counters["vertices"] = data ? data->TotalVtxCount : 0;
+}
+
+void BM_CanvasFrameFullView(benchmark::State& bench) {
+    HeadlessCanvas canvas;
+    run_frames(bench, canvas);
+}
+BENCHMARK(BM_CanvasFrameFullView)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasFrameZoomedIn(benchmark::State& bench) {
+    HeadlessCanvas canvas;
+    canvas.frame();
+    canvas.state.pending_zoom = 8.0;
+    run_frames(bench, canvas);
+}
+BENCHMARK(BM_CanvasFrameZoomedIn)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasNodeScreenPoints(benchmark::State& bench) {
+    HeadlessCanvas canvas;
+    NodeScreenPoints points = fitted_points(canvas);
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) {
+        points.build(canvas.model, canvas.state.view, window_rect);
+        benchmark::DoNotOptimize(points.points.data());
+    }
+    bench.counters["allocations_per_build"] = per_iteration(bench, before);
+}
+BENCHMARK(BM_CanvasNodeScreenPoints)->Unit(benchmark::kMicrosecond);
+
+// The Select tool's order over the whole model with the pointer over nothing, so that the
+// node, member and support pickers all run to the end.
+void BM_CanvasHoverPick(benchmark::State& bench) {
+    HeadlessCanvas canvas;
+    const NodeScreenPoints points = fitted_points(canvas);
+    const ImVec2 pointer(20.0f, 20.0f);  // in the canvas's margin
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) benchmark::DoNotOptimize(pick_hover(canvas.model, points, pointer));
+    bench.counters["allocations_per_pick"] = per_iteration(bench, before);
+    if (pick_hover(canvas.model, points, pointer)) bench.SkipWithError("the pointer is over an object");
+}
+BENCHMARK(BM_CanvasHoverPick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillbeam::gui

@@ -1,0 +1,195 @@
+// The recovery copies: the autosave step run with a clock of the test's own against a real
+// folder.
+
+#include "gui/tests/headless_fixture.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/state/autosave.hpp"
+#include "io/src/project_file.hpp"
+
+using namespace quillbeam::gui;
+namespace core = quillbeam::core;
+namespace fs = std::filesystem;
+
+namespace {
+
+using quillbeam::gui::testing::read_file;
+
+class Autosave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_language(UiLanguage::english);
+        folder_ = fs::temp_directory_path() / ("quillbeam-autosave-test-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const char* tmpdir = std::getenv("TMPDIR");
+        saved_tmpdir_ = tmpdir ? std::optional<std::string>(tmpdir) : std::nullopt;
+        setenv("TMPDIR", folder_.c_str(), 1);  // where untitled copies go
+    }
+    void TearDown() override {
+        if (saved_tmpdir_)
+            setenv("TMPDIR", saved_tmpdir_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        fs::remove_all(folder_);
+    }
+
+    // A document saved at `path` (or untitled), then changed: the name differs from its saved one.
+    Document changed_document(std::optional<fs::path> path, std::string name = "Hall") {
+        Document document = document_from_project(core::new_project("Hall"), std::move(path));
+        document.project.name = std::move(name);
+        return document;
+    }
+
+    std::optional<double> step(const Document& document, double now, bool unsaved = true) {
+        return autosave_step(state_, document, unsaved, now, log_);
+    }
+
+    fs::path folder_;
+    std::optional<std::string> saved_tmpdir_;
+    AutosaveState state_;
+    MessagesLog log_;
+};
+
+}  // namespace
+
+TEST_F(Autosave, AnUntitledProjectIsCopiedToTheTemporaryFolderAfterOneInterval) {
+    Document document = changed_document(std::nullopt, "Hall 2");
+    const fs::path copy = folder_ / ("quillbeam-untitled-" + std::to_string(::getpid()) + ".autosave.json");
+    EXPECT_EQ(autosave_path(std::nullopt), copy);
+
+    EXPECT_EQ(step(document, 0.0), std::optional<double>(60.0));  // a frame when it is due
+    EXPECT_TRUE(state_.pending);
+    // A later change does not move the deadline; the copy holds the state when it is due.
+    document.project.name = "Hall 3";
+    EXPECT_EQ(step(document, 30.0), std::optional<double>(30.0));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(step(document, 59.98), std::optional<double>(0.05));  // never less than 0.05 s
+    EXPECT_FALSE(step(document, 60.0).has_value());
+    ASSERT_TRUE(fs::exists(copy));
+    const auto written = quillbeam::io::read_project_file(copy);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->name, "Hall 3");
+    EXPECT_EQ(state_.written_path, std::optional<fs::path>(copy));
+    EXPECT_TRUE(log_.empty());
+
+    // Saved: nothing unsaved, so the copy goes at the next step.
+    step(document, 61.0, false);
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(state_.written_path || state_.last || state_.pending);
+}
+
+TEST_F(Autosave, NothingIsWrittenWhileTheProjectEqualsTheLastCopyOrIsSavedAgain) {
+    const fs::path path = folder_ / "plan.rev.json";
+    const fs::path copy = folder_ / "plan.rev.autosave.json";
+    Document document = changed_document(path, "Plan");
+    step(document, 0.0);
+    step(document, 60.0);
+    ASSERT_TRUE(fs::exists(copy));
+    std::ofstream(copy) << "marker";  // a second write would replace it
+
+    // A change and its change back: the key equals the last copy again.
+    document.project.name = "Plan B";
+    step(document, 70.0);
+    EXPECT_TRUE(state_.pending);
+    document.project.name = "Plan";
+    EXPECT_FALSE(step(document, 80.0).has_value());
+    EXPECT_FALSE(state_.pending);
+    step(document, 200.0);
+    EXPECT_EQ(read_file(copy), "marker");
+
+    // An undo raises the revision: a new copy is due.
+    ++document.project.model.revision;
+    step(document, 210.0);
+    step(document, 270.0);
+    EXPECT_NE(read_file(copy), "marker");
+
+    // A change undone within the interval: nothing pending, nothing written, the copy gone.
+    Document other = changed_document(folder_ / "other.json");
+    AutosaveState fresh;
+    autosave_step(fresh, other, true, 0.0, log_);
+    autosave_step(fresh, other, false, 20.0, log_);
+    autosave_step(fresh, other, false, 100.0, log_);
+    EXPECT_FALSE(fresh.pending);
+    EXPECT_FALSE(fs::exists(folder_ / "other.autosave.json"));
+}
+
+TEST_F(Autosave, ACopyOfAnEarlierRunIsNeverOverwrittenAndPausesOnce) {
+    const fs::path path = folder_ / "hall.json";
+    const fs::path copy = folder_ / "hall.autosave.json";
+    std::ofstream(copy) << "earlier";
+    const Document document = changed_document(path);
+    step(document, 0.0);
+    EXPECT_EQ(step(document, 60.0), std::optional<double>(60.0));  // tried again an interval later
+    step(document, 120.0);
+    EXPECT_EQ(read_file(copy), "earlier");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0], (MessageEntry{"Autosave paused: " + copy.string() +
+                                         " is a recovery copy from an earlier session. Open or delete it to "
+                                         "resume autosave.",
+                                     MessageSeverity::warning}));
+
+    // Deleted by the user: the next due attempt writes the copy.
+    fs::remove(copy);
+    step(document, 180.0);
+    EXPECT_TRUE(quillbeam::io::read_project_file(copy).has_value());
+    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_FALSE(state_.paused_for.has_value());
+}
+
+TEST_F(Autosave, AFailedWriteIsReportedAtEveryAttempt) {
+    const Document document = changed_document(folder_ / "missing" / "hall.json");
+    step(document, 0.0);
+    EXPECT_EQ(step(document, 60.0), std::optional<double>(60.0));
+    step(document, 90.0);  // still waiting for the repeat
+    step(document, 120.0);
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_TRUE(log_[0].text.starts_with("Autosave failed: ")) << log_[0].text;
+    EXPECT_TRUE(log_[0].text.ends_with(". Save the project to keep your changes.")) << log_[0].text;
+    EXPECT_EQ(log_[0].severity, MessageSeverity::warning);
+    EXPECT_TRUE(state_.pending);
+    EXPECT_FALSE(state_.written_path || state_.last);
+}
+
+TEST_F(Autosave, AMovedProjectTakesItsCopyAlongAndSwitchingOffDeletesIt) {
+    Document document = changed_document(folder_ / "a.json");
+    step(document, 0.0);
+    step(document, 60.0);
+    ASSERT_TRUE(fs::exists(folder_ / "a.autosave.json"));
+
+    // Saved under another name but still changed: the old copy goes, the new one is written
+    // when due.
+    document.path = folder_ / "b.json";
+    ++document.project.model.revision;
+    step(document, 61.0);
+    step(document, 121.0);
+    EXPECT_FALSE(fs::exists(folder_ / "a.autosave.json"));
+    EXPECT_TRUE(fs::exists(folder_ / "b.autosave.json"));
+
+    state_.enabled = false;
+    EXPECT_FALSE(step(document, 122.0).has_value());
+    EXPECT_FALSE(fs::exists(folder_ / "b.autosave.json"));
+}
+
+TEST_F(Autosave, RecoveryCopyNames) {
+    struct Row {
+        fs::path project;
+        fs::path copy;
+    };
+    const Row rows[] = {
+        {"/work/hall.json", "/work/hall.autosave.json"},
+        {"/work/plan.rev.json", "/work/plan.rev.autosave.json"},
+        {"/work/notes", "/work/notes.autosave.json"},
+        {"/work/.json", "/work/.json.autosave.json"},
+        {"/work/", "/work/project.autosave.json"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(autosave_path(row.project), row.copy) << row.project;
+}

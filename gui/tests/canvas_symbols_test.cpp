@@ -1,0 +1,415 @@
+// The canvas painters and model symbols, read back from the shapes they record.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "gui/tests/headless_fixture.hpp"
+
+#include "gui/src/viewport/model_symbols.hpp"
+#include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/springs.hpp"
+#include "gui/src/viewport/support_symbol.hpp"
+#include "gui/src/viewport/supports.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+
+namespace {
+
+constexpr float tolerance = 1e-3f;
+const Color ink = rgb(10, 20, 30);
+const ImVec2 s(200.0f, 300.0f);  // the node
+
+void expect_near(ImVec2 actual, ImVec2 expected, const char* what = "") {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+}
+
+void expect_circle(const Shape& shape, ImVec2 centre, float radius, float width, Color color) {
+    const auto* c = std::get_if<CircleShape>(&shape);
+    ASSERT_NE(c, nullptr);
+    expect_near(c->centre, centre);
+    EXPECT_EQ(c->radius, radius);
+    EXPECT_EQ(c->width, width);
+    EXPECT_EQ(c->color, color);
+}
+
+// End connections used by the member tests.
+constexpr core::EndReleases pinned{.start_moment = true, .end_moment = true};
+constexpr core::EndReleases pinned_axial{.start_axial = true, .start_moment = true, .end_moment = true};
+constexpr core::EndReleases start_only{.start_moment = true};
+constexpr core::EndReleases end_shear{.end_shear = true};
+
+template <typename T>
+std::vector<T> all_of_kind(const std::vector<Shape>& shapes) {
+    std::vector<T> found;
+    for (const Shape& shape : shapes)
+        if (const auto* t = std::get_if<T>(&shape)) found.push_back(*t);
+    return found;
+}
+
+// The painters run inside a frame of the headless toolkit, so that texts have their fonts.
+class Painters : public quillbeam::gui::testing::HeadlessUi {
+protected:
+    template <typename Paint>
+    std::vector<Shape> painted(Paint&& paint) {
+        std::vector<Shape> record;
+        frame([&] {
+            const Painter painter{ImGui::GetWindowDrawList(), &record};
+            paint(painter);
+        });
+        return record;
+    }
+};
+
+}  // namespace
+
+TEST(SupportGlyphs, TheRigidRestraintsChooseTheGlyphAndTheCustomLabel) {
+    using namespace support_glyphs;
+    struct Row {
+        core::Support support;
+        std::optional<SupportGlyph> glyph;
+        std::optional<std::string> label;
+    };
+    const Row rows[] = {
+        {{.ux = true, .uy = true, .rz = true}, Fixed{}, std::nullopt},
+        {{.ux = true, .uy = true}, Pinned{}, std::nullopt},
+        {{.uy = true}, RollerX{}, std::nullopt},
+        {{.ux = true}, RollerY{}, std::nullopt},
+        {{.rz = true}, Custom{false, false, true}, "rz"},
+        {{.ux = true, .rz = true}, Custom{true, false, true}, "ux rz"},
+        {{.uy = true, .rz = true}, Custom{false, true, true}, "uy rz"},
+        {{.springs = {1.0, 0.0, 0.0}}, std::nullopt, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto glyph = support_glyph(row.support);
+        EXPECT_EQ(glyph, row.glyph);
+        if (glyph) {
+            EXPECT_EQ(support_dof_label(*glyph), row.label);
+        }
+    }
+    EXPECT_EQ(support_dof_label(Custom{}), std::optional<std::string>("free"));
+}
+
+TEST(SupportSymbols, GroundLinesAndHatchingLieAwayFromTheNodeAndTurnWithTheAngle) {
+    using namespace support_glyphs;
+    struct Row {
+        const char* what;
+        SupportGlyph glyph;
+        double angle;
+        ImVec2 a;      // the symbol axis on screen, away from the node
+        float ground;  // the ground line's distance from the node, px
+        float width;
+        std::size_t triangles, wheels;
+    };
+    const double quarter = std::numbers::pi / 2.0;
+    const Row rows[] = {
+        {"fixed", Fixed{}, 0.0, ImVec2(0, 1), 0.0f, 2.5f, 0, 0},
+        {"fixed at a quarter turn", Fixed{}, quarter, ImVec2(1, 0), 0.0f, 2.5f, 0, 0},
+        {"fixed at a NaN angle", Fixed{}, std::nan(""), ImVec2(0, 1), 0.0f, 2.5f, 0, 0},
+        {"pinned", Pinned{}, 0.0, ImVec2(0, 1), 16.0f, 1.5f, 1, 0},
+        {"roller x", RollerX{}, 0.0, ImVec2(0, 1), 21.0f, 1.5f, 1, 2},
+        {"roller y", RollerY{}, 0.0, ImVec2(-1, 0), 21.0f, 1.5f, 1, 2},
+        {"roller y at a quarter turn", RollerY{}, quarter, ImVec2(0, 1), 21.0f, 1.5f, 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<Shape> shapes = draw_support_symbol(row.glyph, s, row.angle, ink);
+        const auto lines = all_of_kind<LineShape>(shapes);
+        ASSERT_EQ(lines.size(), 8u);  // the ground line and seven hatching strokes
+        const ImVec2 base = s + row.a * row.ground;
+        const LineShape& ground = lines[0];
+        EXPECT_EQ(ground.width, row.width);
+        // The ground line runs 16 px to both sides across the axis.
+        EXPECT_NEAR(std::abs((ground.to - ground.from).x * row.a.x + (ground.to - ground.from).y * row.a.y), 0.0f,
+                    tolerance);
+        expect_near((ground.from + ground.to) * 0.5f, base, "ground line centre");
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            const ImVec2 d = lines[k].to - lines[k].from;
+            EXPECT_NEAR(d.x * row.a.x + d.y * row.a.y, 7.0f, tolerance);  // 7 px further away
+            EXPECT_NEAR(std::hypot(d.x, d.y), 7.0f * std::numbers::sqrt2_v<float>, tolerance);  // at 45°
+            EXPECT_EQ(lines[k].width, 1.0f);
+        }
+        EXPECT_EQ(all_of_kind<PathShape>(shapes).size(), row.triangles);
+        const auto wheels = all_of_kind<CircleShape>(shapes);
+        ASSERT_EQ(wheels.size(), row.wheels);
+        for (const CircleShape& wheel : wheels) {
+            EXPECT_EQ(wheel.radius, 2.5f);
+            const ImVec2 d = wheel.centre - s;
+            EXPECT_NEAR(d.x * row.a.x + d.y * row.a.y, 18.5f, tolerance);
+        }
+    }
+}
+
+TEST(SupportSymbols, TriangleAndCustomSquare) {
+    using namespace support_glyphs;
+    const auto pinned = all_of_kind<PathShape>(draw_support_symbol(Pinned{}, s, 0.0, ink));
+    ASSERT_EQ(pinned.size(), 1u);
+    ASSERT_EQ(pinned[0].points.size(), 3u);
+    EXPECT_TRUE(pinned[0].closed);
+    expect_near(pinned[0].points[0], s);
+    expect_near(pinned[0].points[1], s + ImVec2(-10.0f, 16.0f));
+    expect_near(pinned[0].points[2], s + ImVec2(10.0f, 16.0f));
+
+    const auto custom = draw_support_symbol(Custom{true, false, true}, s, 0.0, ink);
+    ASSERT_EQ(custom.size(), 1u);  // no ground line
+    const auto& square = std::get<PathShape>(custom[0]);
+    ASSERT_EQ(square.points.size(), 4u);
+    for (const ImVec2 corner : square.points) {
+        EXPECT_NEAR(std::abs(corner.x - s.x), 7.0f, tolerance);
+        EXPECT_NEAR(std::abs(corner.y - s.y), 7.0f, tolerance);
+    }
+    EXPECT_EQ(square.width, 1.5f);
+    EXPECT_EQ(std::get<PathShape>(draw_support_symbol(Custom{}, s, 0.0, Color{0, 0, 0, 0})[0]).width, 0.0f);
+    EXPECT_FALSE(support_triangle(s, ImVec2(0, 1), ImVec2(-1, 0), 0.0f, ink).has_value());
+}
+
+TEST(Springs, ZigzagsRunFromSixToThirtyFourPixelsAndTheSpiralGrowsFromFiveToTwelve) {
+    const core::Support support{.springs = {1e6, 2e6, 3e6}};
+    const std::vector<Shape> shapes = draw_springs(support, s, ink);
+    ASSERT_EQ(shapes.size(), 5u);  // kx zigzag and bar, ky zigzag and bar, the spiral
+    const auto& kx = std::get<PathShape>(shapes[0]);
+    ASSERT_EQ(kx.points.size(), 12u);
+    expect_near(kx.points.front(), s + ImVec2(-6.0f, 0.0f));  // to the left at angle 0
+    expect_near(kx.points.back(), s + ImVec2(-34.0f, 0.0f));
+    expect_near(kx.points[2], s + ImVec2(-11.8333f, -4.0f));
+    const auto& kx_bar = std::get<LineShape>(shapes[1]);
+    expect_near(kx_bar.from, s + ImVec2(-34.0f, 8.0f));
+    expect_near(kx_bar.to, s + ImVec2(-34.0f, -8.0f));
+    const auto& ky = std::get<PathShape>(shapes[2]);
+    expect_near(ky.points.back(), s + ImVec2(0.0f, 34.0f));  // below
+    const auto& spiral = std::get<PathShape>(shapes[4]);
+    ASSERT_EQ(spiral.points.size(), 41u);
+    expect_near(spiral.points.front(), s + ImVec2(5.0f, 0.0f));
+    expect_near(spiral.points.back(), s + ImVec2(-12.0f, 0.0f));  // one and a half turns
+    EXPECT_FALSE(spiral.closed);
+
+    // Turned by a quarter, the kx spring points down.
+    const auto turned = draw_springs({.springs = {1e6, 0, 0}, .angle = std::numbers::pi / 2.0}, s, ink);
+    expect_near(std::get<PathShape>(turned[0]).points.back(), s + ImVec2(0.0f, 34.0f));
+    EXPECT_TRUE(draw_springs({.ux = true, .springs = {0.0, -1.0, std::nan("")}}, s, ink).empty());
+}
+
+TEST(MemberLooks, BarsFramesColoursAndHighlights) {
+    const CanvasPalette& palette = built_in_canvas_palette(false);
+    const auto look = [&](core::MemberKind kind, core::EndReleases r, std::optional<core::Rgb> colour = {},
+                          Highlight h = Highlight::none) {
+        core::Member member;
+        member.kind = kind;
+        member.releases = r;
+        return member_look(member, palette, colour, h);
+    };
+    const auto frame = core::MemberKind::frame;
+    struct Row {
+        const char* what;
+        MemberLook got;
+        bool bar;
+        float width;
+        Color color;
+    };
+    const Row rows[] = {
+        {"frame", look(frame, {}), false, 2.5f, palette.frames},
+        {"truss", look(core::MemberKind::truss, {}), true, 1.75f, palette.trusses},
+        {"both end moments", look(frame, pinned), true, 1.75f, palette.trusses},
+        {"both end moments and an axial release", look(frame, pinned_axial), true, 1.75f, palette.trusses},
+        {"the start moment only", look(frame, start_only), false, 2.5f, palette.frames},
+        {"a section colour", look(frame, {}, core::Rgb{1, 2, 3}), false, 2.5f, rgb(1, 2, 3)},
+        {"selected", look(frame, {}, core::Rgb{1, 2, 3}, Highlight::selected), false, 3.5f, palette.selection},
+        {"hovered bar", look(core::MemberKind::truss, {}, {}, Highlight::hovered), true, 2.75f, palette.hover},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.got.bar, row.bar);
+        EXPECT_EQ(row.got.width, row.width);
+        EXPECT_EQ(row.got.color, row.color);
+    }
+}
+
+TEST_F(Painters, ReleaseMarksShowWhichEndIsReleasedAndHow) {
+    struct Row {
+        const char* what;
+        core::MemberKind kind;
+        core::EndReleases releases;
+        float length;  // px
+        std::vector<float> squares;  // distances of the square marks from the start, px
+        std::vector<float> circles;  // … of the circles (each a background disc and its outline)
+    };
+    const Row rows[] = {
+        {"a truss member", core::MemberKind::truss, {}, 100.0f, {}, {8.0f, 92.0f}},
+        {"pinned at both ends", core::MemberKind::frame, pinned, 100.0f, {}, {8.0f, 92.0f}},
+        {"pinned and released axially at the start", core::MemberKind::frame, pinned_axial, 100.0f, {20.2f},
+         {11.2f, 88.8f}},
+        {"the start moment only", core::MemberKind::frame, start_only, 100.0f, {}, {11.2f}},
+        {"the end shear only", core::MemberKind::frame, end_shear, 100.0f, {88.8f}, {}},
+        {"too short for marks", core::MemberKind::frame, pinned_axial, 31.9f, {}, {}},
+        {"no release", core::MemberKind::frame, {}, 100.0f, {}, {}},
+    };
+    const CanvasPalette& palette = built_in_canvas_palette(false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        core::Member member;
+        member.kind = row.kind;
+        member.releases = row.releases;
+        const MemberLook look = member_look(member, palette, {}, Highlight::none);
+        const ImVec2 a(100.0f, 100.0f), b(100.0f + row.length, 100.0f);
+        const auto shapes = painted([&](const Painter& p) { draw_member(p, a, b, member, look, palette.background); });
+        ASSERT_FALSE(shapes.empty());
+        const auto& stroke = std::get<LineShape>(shapes[0]);
+        EXPECT_EQ(stroke.width, look.width);
+        std::vector<float> squares, circles;
+        for (const RectShape& r : all_of_kind<RectShape>(shapes)) {
+            EXPECT_NEAR(r.max.x - r.min.x, 7.0f, tolerance);
+            EXPECT_EQ(r.fill, palette.background);
+            squares.push_back((r.min.x + r.max.x) * 0.5f - a.x);
+        }
+        for (const CircleShape& c : all_of_kind<CircleShape>(shapes))
+            if (c.width > 0.0f) circles.push_back(c.centre.x - a.x);
+        ASSERT_EQ(squares.size(), row.squares.size());
+        ASSERT_EQ(circles.size(), row.circles.size());
+        for (std::size_t i = 0; i < squares.size(); ++i) EXPECT_NEAR(squares[i], row.squares[i], tolerance);
+        for (std::size_t i = 0; i < circles.size(); ++i) EXPECT_NEAR(circles[i], row.circles[i], tolerance);
+    }
+}
+
+TEST_F(Painters, NodesAndTheirHighlight) {
+    const CanvasPalette& palette = built_in_canvas_palette(true);
+    const auto plain = painted([&](const Painter& p) { draw_node(p, s, Highlight::none, palette); });
+    ASSERT_EQ(plain.size(), 1u);
+    expect_circle(plain[0], s, 3.5f, 0.0f, palette.nodes);
+    const auto lit = painted([&](const Painter& p) { draw_node(p, s, Highlight::selected, palette); });
+    ASSERT_EQ(lit.size(), 3u);
+    expect_circle(lit[0], s, 11.0f, 0.0f, scaled(palette.selection, 0.14f));
+    expect_circle(lit[1], s, 11.0f, 1.0f, scaled(palette.selection, 0.55f));
+    expect_circle(lit[2], s, 5.0f, 0.0f, palette.selection);
+}
+
+TEST_F(Painters, ArrowsEndInAHeadAtTheirTip) {
+    const auto arrow = painted([&](const Painter& p) {
+        draw_arrow({p, ink, ink}, ImVec2(0, 0), ImVec2(30, 40));
+        draw_arrow({p, ink, ink}, s, s);
+    });
+    ASSERT_EQ(arrow.size(), 4u);
+    EXPECT_EQ(std::get<LineShape>(arrow[0]).width, 1.5f);
+    const auto& head = std::get<FilledShape>(arrow[1]);
+    expect_near(head.points[0], ImVec2(30, 40));
+    expect_near(head.points[1], ImVec2(30 - 4.8f - 3.2f, 40 - 6.4f + 2.4f));
+    expect_near(head.points[2], ImVec2(30 - 4.8f + 3.2f, 40 - 6.4f - 2.4f));
+    for (const ImVec2 p : std::get<FilledShape>(arrow[3]).points) expect_near(p, s);  // no direction
+}
+
+TEST_F(Painters, AnchorCodesPlaceTheText) {
+    struct Row {
+        Anchor anchor;
+        ImVec2 corner;  // where (x, y) lies in the text's rectangle: 0 left/top, 0.5 centre, 1 right/bottom
+    };
+    const Row rows[] = {{0x0000, ImVec2(0, 0)},     {0x0001, ImVec2(0.5f, 0)}, {0x0202, ImVec2(1, 1)},
+                        {0x0100, ImVec2(0, 0.5f)},  {0x0201, ImVec2(0.5f, 1)}, {0x0302, ImVec2(1, 0.5f)},
+                        {0x0007, ImVec2(1, 0)}};
+    for (const Row& row : rows) {
+        const auto shapes = painted([&](const Painter& p) { anchored_text(p, 50.0f, 60.0f, row.anchor, "N12", {}, ink); });
+        ASSERT_EQ(shapes.size(), 1u);
+        const auto& text = std::get<TextShape>(shapes[0]);
+        EXPECT_EQ(text.text, "N12");
+        EXPECT_EQ(text.size, 11.0f);
+        EXPECT_GT(text.extent.x, 10.0f);
+        expect_near(text.origin + text.extent * row.corner, ImVec2(50.0f, 60.0f));
+    }
+    // With a chip: the pen's label background behind the text, 1.5 px larger.
+    const Color chip = rgb(200, 200, 200);
+    const auto chipped = painted([&](const Painter& p) { draw_anchored_text({p, ink, chip}, 50, 60, 0x0101, "M3"); });
+    ASSERT_EQ(chipped.size(), 2u);
+    const auto& back = std::get<RectShape>(chipped[0]);
+    const auto& text = std::get<TextShape>(chipped[1]);
+    EXPECT_EQ(back.fill, chip);
+    EXPECT_EQ(back.rounding, 2.0f);
+    expect_near(back.min, text.origin - ImVec2(1.5f, 1.5f));
+    expect_near(back.max, text.origin + text.extent + ImVec2(1.5f, 1.5f));
+}
+
+TEST_F(Painters, DashesCarryTheirPhaseFromSegmentToSegment) {
+    float phase = 0.0f;
+    const ImVec2 path[] = {ImVec2(0, 0), ImVec2(10, 0), ImVec2(10, 10)};
+    const auto dashes = painted([&](const Painter& p) { dashed_polyline(p, path, dash_long, 1.0f, ink, phase); });
+    // 8 on, 4 off over 20 px: 0–8 on the first segment; the second starts 2 px into the gap.
+    ASSERT_EQ(dashes.size(), 2u);
+    expect_near(std::get<LineShape>(dashes[0]).from, ImVec2(0, 0));
+    expect_near(std::get<LineShape>(dashes[0]).to, ImVec2(8, 0));
+    expect_near(std::get<LineShape>(dashes[1]).from, ImVec2(10, 2));
+    expect_near(std::get<LineShape>(dashes[1]).to, ImVec2(10, 10));
+    EXPECT_NEAR(phase, 8.0f, tolerance);
+    // Continued from there: the next piece starts in the gap.
+    const ImVec2 more[] = {ImVec2(10, 10), ImVec2(30, 10)};
+    const auto next = painted([&](const Painter& p) { dashed_polyline(p, more, dash_short, 1.0f, ink, phase); });
+    ASSERT_FALSE(next.empty());
+    expect_near(std::get<LineShape>(next[0]).from, ImVec2(12, 10));
+    // A segment far longer than the screen is cut only where it is visible.
+    float far = 0.0f;
+    const ImVec2 long_line[] = {ImVec2(-1e7f, 5), ImVec2(1e7f, 5)};
+    const auto cut = painted([&](const Painter& p) { dashed_polyline(p, long_line, dash_short, 1.0f, ink, far); });
+    EXPECT_LT(cut.size(), 200u);
+    EXPECT_GT(cut.size(), 100u);
+}
+
+TEST_F(Painters, FillsAndTurnedTextsComeOutTheSameWhicheverWayTheyAreGiven) {
+    const ImVec2 clockwise[] = {ImVec2(0, 0), ImVec2(10, 0), ImVec2(0, 10)};
+    const ImVec2 counter[] = {ImVec2(0, 10), ImVec2(10, 0), ImVec2(0, 0)};
+    std::vector<ImVec2> first, second;
+    frame([&] {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        const auto fill = [&](std::span<const ImVec2> points, std::vector<ImVec2>& out) {
+            const int from = list.VtxBuffer.Size;
+            add_convex_fill(list, points, ink);
+            for (int i = from; i < list.VtxBuffer.Size; ++i) out.push_back(list.VtxBuffer[i].pos);
+        };
+        fill(clockwise, first);
+        fill(counter, second);
+    });
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) expect_near(first[i], second[i]);
+
+    // Turned by −90°, a text reads upwards: it spans its height to the right of the origin
+    // and its width above it.
+    ImVec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+    const ImVec2 origin(100.0f, 400.0f);
+    ImVec2 extent;
+    frame([&] {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        extent = text_extent("4.5 m", 11.0f);
+        const int from = list.VtxBuffer.Size;
+        add_text(list, origin, 11.0f, FontFace::proportional, -std::numbers::pi_v<float> / 2.0f, ink, "4.5 m");
+        for (int i = from; i < list.VtxBuffer.Size; ++i) {
+            lo = ImMin(lo, list.VtxBuffer[i].pos);
+            hi = ImMax(hi, list.VtxBuffer[i].pos);
+        }
+    });
+    EXPECT_GE(lo.x, origin.x - 0.5f);
+    EXPECT_LE(hi.x, origin.x + extent.y + 0.5f);
+    EXPECT_GE(lo.y, origin.y - extent.x - 0.5f);
+    EXPECT_LE(hi.y, origin.y + 0.5f);
+    EXPECT_GT(hi.y - lo.y, extent.x * 0.6f);  // it really is upright on screen
+}
+
+TEST_F(Painters, AnUnchangedSupportIsPaintedFromItsCachedShapes) {
+    SupportShapeCache cache;
+    const core::Support custom{.ux = true, .rz = true, .springs = {1e6, 0.0, 0.0}};
+    std::vector<Shape> first, moved;
+    for (std::vector<Shape>* record : {&first, &moved}) {
+        frame([&] {
+            const Painter p{ImGui::GetWindowDrawList(), record};
+            cache.begin_frame();
+            cache.draw(p, 4, custom, record == &first ? s : s + ImVec2(30, 0), ink);
+        });
+    }
+    std::vector<Shape> expected;
+    add_support_shapes(expected, custom, s, ink);
+    ASSERT_EQ(first.size(), expected.size() + 1);  // and the label
+    EXPECT_EQ(std::get<TextShape>(first.back()).text, "ux rz");
+    expect_near(std::get<TextShape>(first.back()).origin, s + ImVec2(10.0f, 7.0f));
+    ASSERT_EQ(moved.size(), first.size());
+    const auto& a = std::get<PathShape>(first[0]);
+    const auto& b = std::get<PathShape>(moved[0]);
+    for (std::size_t i = 0; i < a.points.size(); ++i) expect_near(b.points[i], a.points[i] + ImVec2(30, 0));
+}

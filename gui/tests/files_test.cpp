@@ -1,0 +1,371 @@
+// The file commands with a file dialog of the test's own, the installation of a document,
+// the built-in example, the names offered for saving and exporting, the dialog program and
+// the in-app chooser.
+
+#include "gui/tests/headless_fixture.hpp"
+
+#include <deque>
+
+#include "core/src/model/edit.hpp"
+#include "gui/src/app/files.hpp"
+#include "gui/src/assets.hpp"
+#include "io/src/project_file.hpp"
+
+using namespace quillbeam::gui;
+using quillbeam::gui::testing::read_file;
+namespace core = quillbeam::core;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file dialog that gives its scripted answers in turn (cancel when they run out) and keeps
+// the requests it was shown.
+struct FakeDialog {
+    std::deque<DialogAnswer> answers;
+    std::vector<FileDialogRequest> requests;
+
+    FileChooser chooser() {
+        return [this](const FileDialogRequest& request) -> DialogAnswer {
+            requests.push_back(request);
+            if (answers.empty()) return DialogCancelled{};
+            DialogAnswer answer = std::move(answers.front());
+            answers.pop_front();
+            return answer;
+        };
+    }
+};
+
+bool io_reads(const fs::path& path) { return quillbeam::io::read_project_file(path).has_value(); }
+
+class Files : public quillbeam::gui::testing::Headless {
+protected:
+    App app_with_dialog() {
+        App app = create();
+        app.settings.auto_solve = false;
+        app.file_chooser = dialog_.chooser();
+        return app;
+    }
+    FakeDialog dialog_;
+};
+
+}  // namespace
+
+TEST_F(Files, SaveAsAppendsTheExtensionOnlyToANameWithoutOne) {
+    struct Row {
+        std::string typed;
+        std::string written;
+    };
+    const Row rows[] = {{"hall", "hall.json"}, {"hall.txt", "hall.txt"}, {"plan.rev", "plan.rev"},
+                        {".hidden", ".hidden.json"}, {"hall.", "hall."}};
+    App app = app_with_dialog();
+    for (const Row& row : rows) {
+        app.document.project.name = "Hall " + row.typed;  // something to save
+        dialog_.answers = {DialogChosen{config_dir_ / row.typed}};
+        Frame frame;
+        EXPECT_TRUE(save_project_as(app, frame)) << row.typed;
+        EXPECT_TRUE(io_reads(config_dir_ / row.written)) << row.typed;
+        EXPECT_EQ(app.document.path, std::optional<fs::path>(config_dir_ / row.written));
+        EXPECT_FALSE(has_unsaved_changes(app));
+        EXPECT_EQ(app.messages.back(), (MessageEntry{"Saved " + (config_dir_ / row.written).string() + ".",
+                                                     MessageSeverity::info}));
+    }
+    ASSERT_FALSE(dialog_.requests.empty());
+    EXPECT_EQ(dialog_.requests[0],
+              (FileDialogRequest{FileDialogMode::save, "Quillbeam project", "json", "Hall hall.json"}));
+}
+
+TEST_F(Files, AnAppendedNameThatExistsIsAskedAgain) {
+    const fs::path existing = config_dir_ / "hall.json";
+    std::ofstream(existing) << "kept";
+    App app = app_with_dialog();
+    // Cancelled when asked again: the existing file stays as it was.
+    dialog_.answers = {DialogChosen{config_dir_ / "hall"}, DialogCancelled{}};
+    Frame frame;
+    EXPECT_FALSE(save_project_as(app, frame));
+    ASSERT_EQ(dialog_.requests.size(), 2u);
+    EXPECT_EQ(dialog_.requests[1].default_name, existing.string());  // the whole name is offered
+    EXPECT_EQ(read_file(existing), "kept");
+    EXPECT_FALSE(app.document.path.has_value());
+
+    // Confirmed by the dialog (which asks about an existing file itself): replaced.
+    dialog_.answers = {DialogChosen{config_dir_ / "hall"}, DialogChosen{existing}};
+    EXPECT_TRUE(save_project_as(app, frame));
+    EXPECT_TRUE(io_reads(existing));
+    EXPECT_EQ(app.document.path, std::optional<fs::path>(existing));
+}
+
+TEST_F(Files, CancelledAndFailedSavesChangeNothing) {
+    App app = app_with_dialog();
+    app.document.project.name = "Hall";
+    Frame frame;
+    EXPECT_FALSE(save_project(app, frame));  // untitled: Save As, cancelled
+    EXPECT_EQ(dialog_.requests.size(), 1u);
+    EXPECT_TRUE(has_unsaved_changes(app));
+    EXPECT_FALSE(app.error_text.has_value());
+
+    const fs::path nowhere = config_dir_ / "missing" / "hall.json";
+    dialog_.answers = {DialogChosen{nowhere}};
+    EXPECT_FALSE(save_project(app, frame, FileAction::new_project));
+    EXPECT_FALSE(app.document.path.has_value());  // still untitled
+    EXPECT_TRUE(has_unsaved_changes(app));
+    EXPECT_EQ(app.document.project.name, "Hall");  // the action after the save did not run
+    ASSERT_TRUE(app.error_text.has_value());
+    EXPECT_TRUE(app.error_text->starts_with("Could not save " + nowhere.string() + ": ")) << *app.error_text;
+    EXPECT_EQ(app.messages.back(), (MessageEntry{*app.error_text, MessageSeverity::error}));
+}
+
+TEST_F(Files, SavingRecordsTheModelAndDropsColoursOfGoneSections) {
+    App app = app_with_dialog();
+    auto& project = app.document.project;
+    ASSERT_TRUE(core::add_node(project.model, {.id = 1}));
+    project.section_colors = {{5, {1, 2, 3}}};
+    const fs::path path = config_dir_ / "bay.json";
+    app.document.path = path;
+    Frame frame;
+    frame.now = 4.0;
+    EXPECT_TRUE(save_project(app, frame));
+    EXPECT_TRUE(dialog_.requests.empty());  // a document with a path is saved without asking
+    EXPECT_TRUE(app.document.project.section_colors.empty());
+    EXPECT_EQ(app.history.snapshot.revision, app.document.project.model.revision);
+    EXPECT_EQ(app.history.save_point, std::optional<std::size_t>(app.history.undo.size()));
+    EXPECT_FALSE(has_unsaved_changes(app));
+    EXPECT_EQ(run_frame(app).title, std::optional<std::string>("Untitled (bay.json) \u2014 Quillbeam"));
+}
+
+TEST_F(Files, OpenAsksForAFileAndACancelDoesNothing) {
+    const fs::path path = config_dir_ / "bay.json";
+    ASSERT_TRUE(quillbeam::io::write_project_file(path, core::new_project("Bay")));
+    App app = app_with_dialog();
+    Frame frame;
+    run_file_action(app, FileAction::open, frame);
+    ASSERT_EQ(dialog_.requests.size(), 1u);
+    EXPECT_EQ(dialog_.requests[0], (FileDialogRequest{FileDialogMode::open, "Quillbeam project", "json", ""}));
+    EXPECT_EQ(app.document.project.name, "Untitled");
+    EXPECT_EQ(app.messages.size(), 1u);
+
+    dialog_.answers = {DialogChosen{path}};
+    run_file_action(app, FileAction::open, frame);
+    EXPECT_EQ(app.document.project.name, "Bay");
+    EXPECT_EQ(app.document.path, std::optional<fs::path>(path));
+}
+
+TEST_F(Files, TheExampleOpensUnsavedAtRevision55WithOneMessage) {
+    App app = app_with_dialog();
+    const std::size_t before = app.messages.size();
+    Frame frame;
+    run_file_action(app, FileAction::example, frame);
+    const auto& project = app.document.project;
+    EXPECT_EQ(project.name, "Industrial hall with annex");
+    EXPECT_EQ(project.model.revision, 55u);
+    EXPECT_EQ(project.model.nodes.size(), 8u);
+    EXPECT_EQ(project.model.members.size(), 7u);
+    EXPECT_EQ(project.model.member_loads.size(), 18u);
+    EXPECT_EQ(project.model.load_combinations.size(), 5u);
+    EXPECT_EQ(project.joint_through, (std::map<core::Id, core::Id>{{2, 1}, {4, 5}, {7, 7}}));
+    EXPECT_EQ(project.pinned_results, (std::set<core::ResultPin>{core::ResultPin::moment, core::ResultPin::reaction}));
+    EXPECT_FALSE(app.document.path.has_value());
+    EXPECT_FALSE(has_unsaved_changes(app));
+    ASSERT_EQ(app.messages.size(), before + 1);
+    EXPECT_EQ(app.messages.back(),
+              (MessageEntry{"Opened the example project “Industrial hall with annex”. It is not saved anywhere "
+                            "until you save it.",
+                            MessageSeverity::info}));
+    // The text is a file as the program writes it.
+    const auto written = quillbeam::io::project_to_json(project);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(*written, example_project_json());
+}
+
+TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
+    App app = app_with_dialog();
+    const fs::path copy = config_dir_ / "old.autosave.json";
+    std::ofstream(copy) << "{}";
+    app.autosave.written_path = copy;
+    app.autosave.pending = true;
+    app.history.undo.push_back({});
+    app.svg_export_open = true;
+    app.selection.items = {{SelectionKind::node, 1}};
+    app.selection.focused_member_load = 2;
+    app.tool_state = {.tool = Tool::nodal_load, .current_load_case = 3, .material = 1, .section = 2,
+                      .load_drag = LoadDrag{0, 4, core::NodalLoad{.id = 4, .fy = -5.0}, 0.0}};
+    app.stage = Stage::loads;
+    app.editors.section = 2;
+    app.outcome = AnalysisSolved{{}, 9};
+    app.buckling = BucklingSolved{{}, 9};
+    app.auto_solve.job_sent_for = 9;
+    app.auto_solve.pending_since = PendingSolve{9, 1.0};
+    app.auto_solve.solving_since = 1.0;
+    app.auto_solve.reply_for = 8;
+    app.auto_solve.failure_reported = true;
+    app.canvas.result_view.source = CombinationSource{2};
+    app.canvas.result_view.buckling_mode = 1;
+    app.canvas.result_view.diagram = DiagramKind::m;
+    app.canvas.grid_origin.x = 2.0;
+    app.canvas.grid_origin.y = -1.0;
+    app.canvas.picking_grid_origin = true;
+    // Kept: the view, the tab, the panels and the messages.
+    app.canvas.view.scale = 250.0;
+    app.canvas.grid_spacing = 0.5;
+    app.bottom_tab = BottomTab::diagnostics;
+    app.left_panel_open = false;
+    const std::size_t messages = app.messages.size();
+
+    Frame frame;
+    run_file_action(app, FileAction::new_project, frame);
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(app.autosave.written_path || app.autosave.pending);
+    EXPECT_TRUE(app.history.undo.empty());
+    EXPECT_FALSE(app.svg_export_open);
+    EXPECT_TRUE(app.selection.items.empty());
+    EXPECT_FALSE(app.selection.focused_member_load.has_value());
+    EXPECT_EQ(app.tool_state.tool, Tool::nodal_load);
+    EXPECT_FALSE(app.tool_state.current_load_case || app.tool_state.material || app.tool_state.section);
+    EXPECT_FALSE(app.tool_state.load_drag.has_value());  // never written over a load of the new model
+    EXPECT_EQ(app.stage, Stage::geometry);
+    EXPECT_FALSE(app.editors.any_open());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.outcome));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.buckling));
+    EXPECT_FALSE(app.auto_solve.job_sent_for || app.auto_solve.pending_since || app.auto_solve.solving_since ||
+                 app.auto_solve.reply_for);
+    EXPECT_EQ(app.auto_solve.generation, 1u);
+    EXPECT_TRUE(app.auto_solve.failure_reported);  // a failure series is not the document's
+    EXPECT_EQ(app.canvas.result_view, ResultView{});
+    EXPECT_EQ(app.canvas.grid_origin.x, 0.0);
+    EXPECT_EQ(app.canvas.grid_origin.y, 0.0);
+    EXPECT_FALSE(app.canvas.picking_grid_origin);
+    EXPECT_TRUE(app.canvas.fit_pending && app.canvas.view3d.fit_pending);
+    EXPECT_EQ(app.canvas.view.scale, 250.0);
+    EXPECT_EQ(app.canvas.grid_spacing, 0.5);
+    EXPECT_EQ(app.bottom_tab, BottomTab::diagnostics);
+    EXPECT_FALSE(app.left_panel_open);
+    ASSERT_EQ(app.messages.size(), messages + 1);
+    EXPECT_EQ(app.messages.back().text, "New project.");
+    EXPECT_EQ(app.document.project.name, "Untitled");
+    EXPECT_FALSE(has_unsaved_changes(app));
+}
+
+TEST_F(Files, FileCommandsWaitForTheUnsavedChangesDialog) {
+    App app = app_with_dialog();
+    Frame frame;
+    request_file_action(app, FileAction::example, frame);  // nothing unsaved: at once
+    EXPECT_EQ(app.document.project.name, "Industrial hall with annex");
+    app.document.project.name = "Mine";
+    request_file_action(app, FileAction::new_project, frame);
+    EXPECT_EQ(app.pending_file_action, FileAction::new_project);
+    EXPECT_EQ(app.document.project.name, "Mine");
+    request_file_action(app, FileAction::quit, frame);
+    EXPECT_EQ(app.pending_file_action, FileAction::quit);
+    EXPECT_FALSE(frame.close_window);
+}
+
+TEST_F(Files, WithoutANativeDialogTheChooserCarriesSaveThenThePendingAction) {
+    App app = app_with_dialog();
+    dialog_.answers = {DialogUnavailable{"zenity: No such file or directory"}};
+    app.document.project.name = "Hall";
+    Frame frame;
+    EXPECT_FALSE(save_project(app, frame, FileAction::new_project));  // waits for the chooser
+    ASSERT_TRUE(app.path_chooser.has_value());
+    EXPECT_TRUE(blocking_window_open(app));
+    EXPECT_EQ(app.path_chooser->name, "Hall.json");
+    run_frame(app);  // the chooser stays open over frames
+    ASSERT_TRUE(app.path_chooser.has_value());
+
+    app.path_chooser->folder = config_dir_;
+    app.path_chooser->name = "hall";
+    run_frame(app);
+    ImGuiWindow* window = ImGui::FindWindowByName("###quillbeam_path_chooser");
+    ASSERT_TRUE(window && window->Active);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    click(app, ImVec2(window->Pos.x + style.WindowPadding.x + 10.0f,
+                      window->Pos.y + window->Size.y - style.WindowPadding.y - ImGui::GetFrameHeight() / 2.0f));
+    EXPECT_FALSE(app.path_chooser.has_value());
+    const auto saved = quillbeam::io::read_project_file(config_dir_ / "hall.json");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->name, "Hall");
+    EXPECT_EQ(app.document.project.name, "Untitled");  // then New ran
+    EXPECT_EQ(app.messages.back().text, "New project.");
+}
+
+TEST_F(Files, TheChooserEntersFoldersAndAsksBeforeReplacing) {
+    fs::create_directories(config_dir_ / "sub");
+    fs::create_directories(config_dir_ / ".hidden");
+    std::ofstream(config_dir_ / "b.json") << "{}";
+    std::ofstream(config_dir_ / "a.json") << "{}";
+    std::ofstream(config_dir_ / "notes.txt") << "";
+    EXPECT_EQ(chooser_entries(config_dir_, "json"),
+              (std::vector<ChooserEntry>{{"sub", true}, {"a.json", false}, {"b.json", false}}));
+
+    PathChooser save = make_path_chooser({FileDialogMode::save, "Quillbeam project", "json", "x.json"}, {});
+    save.folder = config_dir_;
+    save.name = "sub";
+    EXPECT_FALSE(confirm_chooser(save).has_value());
+    EXPECT_EQ(save.folder, config_dir_ / "sub");
+    save.folder = config_dir_;
+    save.name = "a";
+    EXPECT_FALSE(confirm_chooser(save).has_value());  // a.json exists: asked first
+    EXPECT_EQ(save.replace, std::optional<fs::path>(config_dir_ / "a.json"));
+    EXPECT_EQ(confirm_chooser(save), std::optional<fs::path>(config_dir_ / "a.json"));
+    save.name = "c";
+    save.replace.reset();
+    EXPECT_EQ(confirm_chooser(save), std::optional<fs::path>(config_dir_ / "c.json"));
+
+    PathChooser open = make_path_chooser({FileDialogMode::open, "Quillbeam project", "json", ""}, {});
+    open.folder = config_dir_;
+    open.name = "missing.json";
+    EXPECT_FALSE(confirm_chooser(open).has_value());
+    open.name = (config_dir_ / "b.json").string();  // a whole path typed
+    EXPECT_EQ(confirm_chooser(open), std::optional<fs::path>(config_dir_ / "b.json"));
+}
+
+TEST(FileNames, SaveAsOffersTheNameAndExportsASanitisedStem) {
+    EXPECT_EQ(save_as_default_name("Hall"), "Hall.json");
+    EXPECT_EQ(save_as_default_name("a/b:c"), "a_b:c.json");  // only "/" would change the folder
+    struct Row {
+        std::string name;
+        std::string stem;
+    };
+    const Row rows[] = {
+        {"a/b:c", "a_b_c"},
+        {"   ", "drawing"},
+        {"", "drawing"},
+        {"  Hall \u00e9t\u00e9 ", "Hall \u00e9t\u00e9"},
+        {"x\"*<>?\\|y", "x_______y"},
+        {"tab\there\x7f", "tab_here_"},
+        {"next\u0085line\u00a0end", "next_line\u00a0end"},  // U+0085 is a control, U+00A0 is not
+        {"\u3000Hall\u3000", "Hall"},                          // ideographic spaces are white space
+    };
+    for (const Row& row : rows) EXPECT_EQ(export_file_stem(row.name), row.stem) << row.name;
+}
+
+TEST(FileNames, AnExtensionIsAPointAfterTheFirstCharacterOfTheLastComponent) {
+    struct Row {
+        const char* path;
+        bool extension;
+    };
+    const Row rows[] = {{"hall", false},        {"hall.json", true}, {".hidden", false}, {"a.b/hall", false},
+                        {"/work/..", false},     {"hall.", true},     {"..x", true},      {"/x/plan.rev", true}};
+    for (const Row& row : rows) EXPECT_EQ(has_extension(row.path), row.extension) << row.path;
+}
+
+TEST(DialogProgram, ArgumentsAndAnswers) {
+    EXPECT_EQ(zenity_arguments({FileDialogMode::open, "Quillbeam project", "json", ""}),
+              (std::vector<std::string>{"--file-selection", "--file-filter=Quillbeam project | *.json"}));
+    EXPECT_EQ(zenity_arguments({FileDialogMode::save, "SVG drawing", "svg", "Hall; rm -rf ~.svg"}),
+              (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite",
+                                        "--filename=Hall; rm -rf ~.svg", "--file-filter=SVG drawing | *.svg"}));
+
+    struct Row {
+        std::string program;
+        std::vector<std::string> arguments;
+        DialogAnswer answer;
+    };
+    const Row rows[] = {
+        {"printf", {"/work/a b.json\n"}, DialogChosen{"/work/a b.json"}},
+        {"printf", {"$HOME; `x`"}, DialogChosen{"$HOME; `x`"}},  // taken as it stands
+        {"false", {}, DialogCancelled{}},
+        {"true", {}, DialogCancelled{}},  // nothing chosen
+        {"sh", {"-c", "exit 5"}, DialogUnavailable{"sh exited with status 5"}},
+        {"quillbeam-no-such-dialog", {}, DialogUnavailable{"quillbeam-no-such-dialog: No such file or directory"}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(run_dialog_program(row.program, row.arguments), row.answer) << row.program;
+}

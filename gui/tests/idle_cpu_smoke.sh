@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# An idle window uses almost no processor time: the example project opened from the command
+# line with a stale joint-through entry (dropped on the first frame, so the project counts as
+# changed and a recovery copy is pending) and auto-solve on (its first solve runs in the
+# background). After the window has settled, the process may use at most 0.25 s of processor
+# time in 5 s.
+# Usage: idle_cpu_smoke.sh path/to/quillbeam path/to/example_project.json
+set -euo pipefail
+program=$(realpath "$1")
+example=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Node 2 claims member 6, which does not end there.
+sed '0,/"joint_through": 1/s//"joint_through": 6/' "$example" > "$work/hall.json"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1
+work=$2
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
+# Processor time of the process so far, in clock ticks (user and system).
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+
+cd "$work"
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$work/hall.json" >"$work/out.log" 2>&1 &
+pid=$!
+title='*Industrial hall with annex (hall.json) — Quillbeam'
+pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+[[ -n "$window" ]] || fail "no window titled '$title'"
+sleep 3  # the first frames, the background solve and the settling frames
+if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
+before=$(cpu_ticks)
+sleep 5
+after=$(cpu_ticks)
+ticks_per_second=$(getconf CLK_TCK)
+used=$(( after - before ))
+echo "processor time over 5 s idle: $used ticks of 1/$ticks_per_second s"
+kill "$pid"
+wait "$pid" 2>/dev/null
+(( used * 4 <= ticks_per_second )) || fail "an idle window used $used ticks in 5 s"
+[[ ! -e "$work/hall.autosave.json" ]] || fail "a recovery copy was written before its interval"
+INNER
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work"

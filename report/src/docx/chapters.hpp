@@ -1,0 +1,46 @@
+#pragma once
+// The chapters of the report, in the order the report writes them. Each appends to the one
+// body; those that draw can fail only with a figure's error, returned at once.
+
+#include <cstddef>
+#include <span>
+
+#include "analysis/src/buckling.hpp"
+#include "analysis/src/results.hpp"
+#include "core/src/units/mod.hpp"
+#include "report/src/docx/body.hpp"
+#include "report/src/docx/error.hpp"
+#include "report/src/docx/figures.hpp"
+#include "report/src/docx/report_context.hpp"
+
+namespace quillbeam::report {
+
+// The results of the model's revision, load cases by ascending id, then combinations.
+using ReportedResults = std::span<const analysis::CaseResult* const>;
+using ReportedBuckling = std::span<const analysis::BucklingResult* const>;
+
+// 1. Governing extremes and the overview of the reported results; nothing without any.
+void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported);
+// 2. The model as entered, with its geometry drawing.
+ReportResult<void> write_model_chapter(DocxBody& body, const ReportContext& context,
+                                       FigureContext& figures);
+// 3. Load cases with their loads and drawings, and the combinations.
+ReportResult<void> write_loads_chapter(DocxBody& body, const ReportContext& context,
+                                       FigureContext& figures);
+// 4. Theory, second-order settings, equilibrium, missing or outdated results, warnings.
+// `all` holds every result handed to the report, current or not.
+void write_analysis_chapter(DocxBody& body, const ReportContext& context, ReportedResults all,
+                            ReportedResults reported, std::size_t stale_results,
+                            std::size_t stale_buckling);
+// 5. One section per reported result.
+ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
+                                        FigureContext& figures,
+                                        const analysis::CaseResult& result);
+// 6. The current buckling results; written only when there is one.
+ReportResult<void> write_buckling_chapter(DocxBody& body, FigureContext& figures,
+                                          const ReportContext& context,
+                                          ReportedBuckling buckling);
+// 7. Sign conventions and display units.
+void write_conventions(DocxBody& body, const core::DisplayUnits& units);
+
+}  // namespace quillbeam::report

@@ -1,0 +1,59 @@
+#pragma once
+// The report's figures: each drawing is drawn as SVG on a page fitted to the model, turned
+// into a PNG picture at twice the page size, stored with its SVG source in the package's
+// media and placed in the body, with a numbered caption when it has one.
+//
+// A figure's media number n counts every figure of the report (its files are figure<n>.png
+// and figure<n>.svg); its caption number counts captioned figures only, so a report whose
+// title page has a drawing numbers its first caption 1 while that figure's files are the
+// second pair.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/src/results.hpp"
+#include "report/src/docx/body.hpp"
+#include "report/src/docx/error.hpp"
+#include "report/src/docx/package.hpp"
+#include "report/src/docx/render_settings.hpp"
+#include "report/src/docx/report_context.hpp"
+#include "report/src/svg/options.hpp"
+
+namespace quillbeam::report {
+
+// Owned by the report for one call.
+struct FigureContext {
+    std::vector<MediaFile> media;  // word/media/, in push order: PNG then SVG per figure
+    RenderSettings renderer;
+    std::uint64_t caption_count = 0;  // figures given a caption so far
+};
+
+inline constexpr double figure_page_width = 900.0;  // px; 820 px of drawing between margins
+inline constexpr float figure_scale = 2.0f;         // PNG pixels per page pixel
+
+// The base options with the report's page size, title and palette: 900 px wide; as high as
+// makes the model's scale the same both ways (plus the title block), within 320 … 640 px;
+// 640 px without a finite node.
+SvgOptions figure_svg_options(const ReportContext& context, const SvgOptions& base);
+
+// The drawing of the whole structure on the title page, without caption; nothing when the
+// report has no figures.
+ReportResult<void> add_title_figure(const ReportContext& context, DocxBody& body,
+                                    FigureContext& figures, const SvgOptions& base);
+
+// A structure drawing with `result` (may be null) and an optional caption; nothing when the
+// report has no figures.
+ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
+                                     FigureContext& figures, const analysis::CaseResult* result,
+                                     const SvgOptions& base, std::optional<std::string_view> caption);
+
+// Places a drawing that is already SVG text: rasterised, stored and appended with its
+// caption ("Figure k. " + caption). On failure nothing is added and the error names the
+// figure: "drawing n: …".
+ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::string_view svg,
+                                std::optional<std::string_view> caption);
+
+}  // namespace quillbeam::report

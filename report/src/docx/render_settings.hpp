@@ -1,0 +1,46 @@
+#pragma once
+// The settings of the renderer that turns a report's SVG drawings into pictures: a font set
+// of its own holding only the embedded report font, so that every text of a drawing (whose
+// family is "sans-serif") renders in that font on every machine, whatever fonts it has.
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillbeam::report {
+
+namespace detail {
+struct RenderFonts;  // the private font configuration (render_fonts.hpp)
+}
+
+class RenderSettings {
+public:
+    RenderSettings();
+    ~RenderSettings();
+    RenderSettings(RenderSettings&&) noexcept;
+    RenderSettings& operator=(RenderSettings&&) noexcept;
+
+    // The family names of the embedded face; "sans-serif" resolves to it. The first is the
+    // default family.
+    std::span<const std::string> families() const;
+    const std::string& default_family() const;
+    // Why the font set could not be made; empty when it was. Every picture then fails with it.
+    const std::string& font_error() const;
+    // The family of the face the renderer picks for the CSS family `family`; empty when the
+    // font set could not be made.
+    std::string resolved_family(std::string_view family) const;
+
+    const detail::RenderFonts* fonts() const { return fonts_.get(); }
+
+private:
+    friend RenderSettings figure_render_options();
+    std::unique_ptr<detail::RenderFonts> fonts_;
+};
+
+// Writes the embedded font to a private file in the temporary folder (removed when the
+// settings are dropped) and builds the font set on it. Once per report: every picture of
+// the report shares it.
+RenderSettings figure_render_options();
+
+}  // namespace quillbeam::report

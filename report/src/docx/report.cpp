@@ -1,0 +1,151 @@
+#include "report/src/docx/report.hpp"
+
+#include <fmt/format.h>
+
+#include "core/src/text/unicode.hpp"
+#include "core/src/version.hpp"
+#include "report/src/docx/chapters.hpp"
+#include "report/src/docx/package.hpp"
+#include "report/src/svg/structure_svg.hpp"
+
+namespace quillbeam::report {
+
+namespace {
+
+// Load-case results by ascending id, then combination results by ascending id.
+std::vector<const analysis::CaseResult*> all_results(const analysis::AnalysisResults& results) {
+    std::vector<const analysis::CaseResult*> all;
+    all.reserve(results.cases.size() + results.combinations.size());
+    for (const auto* map : {&results.cases, &results.combinations})
+        for (const auto& [id, result] : *map) all.push_back(&result);
+    return all;
+}
+
+std::vector<const analysis::CaseResult*> current_of(
+    const std::vector<const analysis::CaseResult*>& all, const core::Model& model) {
+    std::vector<const analysis::CaseResult*> current;
+    for (const analysis::CaseResult* result : all)
+        if (result_is_current(*result, model)) current.push_back(result);
+    return current;
+}
+
+std::string results_reported_text(const std::vector<const analysis::CaseResult*>& current) {
+    if (current.empty()) return "none";
+    std::size_t cases = 0;
+    for (const analysis::CaseResult* result : current)
+        if (result->source.kind == analysis::CaseKind::load_case) ++cases;
+    // The plural words stay for a count of 1.
+    return fmt::format("{} load cases and {} load combinations", cases, current.size() - cases);
+}
+
+// The bare structure: no loads, no result, no labels, no title block.
+SvgOptions title_figure_base() {
+    SvgOptions base;
+    base.labels = false;
+    base.deformed = false;
+    base.reactions = false;
+    base.title_block = false;
+    base.diagram = DiagramKind::none;
+    return base;
+}
+
+ReportResult<void> write_title_page(DocxBody& body, const ReportContext& context,
+                                    FigureContext& figures, std::string_view description,
+                                    std::string_view author,
+                                    const std::vector<const analysis::CaseResult*>& current) {
+    const core::Model& model = context.model;
+    push_styled_paragraph(body, "Title", context.title);
+    push_styled_paragraph(body, "Subtitle", "Structural analysis report");
+    if (context.include_figures && !model.members.empty()) {
+        if (auto added = add_title_figure(context, body, figures, title_figure_base()); !added)
+            return added;
+    }
+    if (!description.empty()) push_paragraph(body, description);
+
+    DocxTable table;
+    table.headers = {"Item", "Value"};
+    table.right_aligned = {false, false};
+    if (!author.empty()) table.rows.push_back({"Author", std::string(author)});
+    table.rows.push_back({"Program", core::app_name_and_version});
+    table.rows.push_back({"Model revision", fmt::format("{}", model.revision)});
+    table.rows.push_back({"Analysis theory", analysis_theory_label(model)});
+    table.rows.push_back({"Model", fmt::format("{} nodes, {} members, {} supports",
+                                               model.nodes.size(), model.members.size(),
+                                               model.supports.size())});
+    table.rows.push_back({"Results reported", results_reported_text(current)});
+    push_table(body, table);
+    return {};
+}
+
+// The chapters in their order; the first failure ends them.
+ReportResult<void> write_chapters(DocxBody& body, const ReportContext& context,
+                                  FigureContext& figures,
+                                  const std::vector<const analysis::CaseResult*>& all,
+                                  const std::vector<const analysis::CaseResult*>& current,
+                                  const std::vector<const analysis::BucklingResult*>& buckling,
+                                  std::size_t stale_buckling) {
+    write_key_results(body, context, current);
+    if (auto written = write_model_chapter(body, context, figures); !written) return written;
+    if (auto written = write_loads_chapter(body, context, figures); !written) return written;
+    write_analysis_chapter(body, context, all, current, all.size() - current.size(),
+                           stale_buckling);
+    for (const analysis::CaseResult* result : current)
+        if (auto written = write_result_section(body, context, figures, *result); !written)
+            return written;
+    if (!buckling.empty())
+        if (auto written = write_buckling_chapter(body, figures, context, buckling); !written)
+            return written;
+    write_conventions(body, context.units);
+    return {};
+}
+
+}  // namespace
+
+std::vector<const analysis::BucklingResult*> current_buckling_results(
+    std::span<const analysis::BucklingResult> buckling, const core::Model& model) {
+    std::vector<const analysis::BucklingResult*> current;
+    for (const analysis::BucklingResult& result : buckling)
+        if (result.revision == model.revision && result.status == analysis::result_status_complete)
+            current.push_back(&result);
+    return current;
+}
+
+std::string analysis_theory_label(const core::Model& model) {
+    return model.analysis.order == core::AnalysisOrder::second_order
+               ? "Second-order elastic (P-\u0394 and P-\u03b4)"
+               : "First-order linear elastic";
+}
+
+ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
+                                                     const ReportOptions& options) {
+    const std::vector<const analysis::CaseResult*> all = all_results(input.results);
+    const std::vector<const analysis::CaseResult*> current = current_of(all, input.model);
+    const std::vector<const analysis::BucklingResult*> buckling =
+        current_buckling_results(input.buckling, input.model);
+
+    const std::string_view trimmed_title = core::trim_white_space(options.title);
+    const std::string_view description = core::trim_white_space(options.description);
+    const std::string_view author = core::trim_white_space(options.author);
+    const ReportContext context{
+        trimmed_title.empty() ? std::string("Untitled project") : std::string(trimmed_title),
+        input.model, input.units, options.print_theme, options.include_figures};
+
+    DocxBody body;
+    FigureContext figures{{}, figure_render_options(), 0};
+
+    if (auto page = write_title_page(body, context, figures, description, author, current); !page)
+        return std::unexpected(page.error());
+    push_page_break(body);
+    push_contents(body);
+    if (auto chapters = write_chapters(body, context, figures, all, current, buckling,
+                                       input.buckling.size() - buckling.size());
+        !chapters)
+        return std::unexpected(chapters.error());
+
+    const std::string finished = finish_body(std::move(body));
+    const DocProperties properties{context.title, "Structural analysis report",
+                                   std::string(author), std::string(description)};
+    return write_docx_package(finished, figures.media, properties);
+}
+
+}  // namespace quillbeam::report

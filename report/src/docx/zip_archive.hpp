@@ -1,0 +1,27 @@
+#pragma once
+// A ZIP archive written in memory, with entries that read the same on every machine.
+
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillbeam::report {
+
+struct ZipEntry {
+    std::string name;                    // the path inside the archive, '/'-separated
+    std::span<const std::uint8_t> data;  // borrowed until zip_archive returns
+};
+
+// The archive of `entries` in their order. Every entry carries the DOS time 1980-01-01 00:00
+// and the Unix mode -rw-r--r--; a name ending in ".png" (compared case-sensitively) is
+// stored, as PNG data does not compress further; every other entry is deflated at the
+// default level. Fails with the archive writer's message.
+std::expected<std::vector<std::uint8_t>, std::string> zip_archive(
+    std::span<const ZipEntry> entries);
+
+std::span<const std::uint8_t> text_bytes(std::string_view text);
+
+}  // namespace quillbeam::report

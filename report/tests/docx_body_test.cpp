@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "report/src/docx/body.hpp"
+#include "report/tests/svg_fixtures.hpp"
+
+namespace quillbeam::report {
+namespace {
+
+using testing::count_of;
+
+// The pieces of `text` that start with `open` and end with `close`.
+std::vector<std::string> pieces(const std::string& text, const std::string& open,
+                                const std::string& close) {
+    std::vector<std::string> out;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const std::size_t end = text.find(close, at);
+        out.push_back(text.substr(at, end + close.size() - at));
+        at = end;
+    }
+    return out;
+}
+
+DocxTable table_with_rows(std::size_t body_rows, std::size_t total_rows = 0) {
+    DocxTable table;
+    table.headers = {"Node", "x [m]"};
+    table.right_aligned = {false, true};
+    for (std::size_t i = 0; i < body_rows; ++i) table.rows.push_back({"N1", "1.000"});
+    for (std::size_t i = 0; i < total_rows; ++i) table.total_rows.push_back({"Sum", "2.000"});
+    return table;
+}
+
+TEST(DocxBlocks, RunsAndParagraphsEscapeTheirText) {
+    EXPECT_EQ(run_xml("a<b", false), "<w:r><w:t xml:space=\"preserve\">a&lt;b</w:t></w:r>");
+    EXPECT_EQ(run_xml("Sum", true),
+              "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Sum</w:t></w:r>");
+
+    DocxBody body;
+    push_paragraph(body, "Tom's\nlabel\x07");
+    EXPECT_EQ(body.body,
+              "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr>"
+              "<w:r><w:t xml:space=\"preserve\">Tom&apos;s label</w:t></w:r></w:p>");
+
+    body.body.clear();
+    push_label_paragraph(body, "Author: ", "A & B");
+    EXPECT_EQ(body.body,
+              "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr>"
+              "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Author: </w:t></w:r>"
+              "<w:r><w:t xml:space=\"preserve\">A &amp; B</w:t></w:r></w:p>");
+
+    body.body.clear();
+    push_page_break(body);
+    EXPECT_EQ(body.body, "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
+}
+
+TEST(DocxBlocks, HeadingsTakeTheirStyleAndOnlyLevelOneIsListed) {
+    DocxBody body;
+    push_heading(body, HeadingKind::title, "Hall");
+    push_heading(body, HeadingKind::heading1, "Model");
+    push_heading(body, HeadingKind::heading2, "Nodes");
+    push_heading(body, HeadingKind::heading3, "Detail");
+    const auto paragraphs = pieces(body.body, "<w:p>", "</w:p>");
+    ASSERT_EQ(paragraphs.size(), 4u);
+    const char* styles[] = {"Title", "Heading1", "Heading2", "Heading3"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NE(paragraphs[i].find(std::string("w:val=\"") + styles[i] + "\""), std::string::npos);
+    EXPECT_EQ(body.toc_entries, (std::vector<TocEntry>{{1, "Model"}}));
+}
+
+TEST(DocxBlocks, ColumnWidthsShareTheTextWidth) {
+    struct Row { std::vector<std::uint32_t> weights; std::size_t columns; std::vector<std::uint32_t> widths; };
+    const Row rows[] = {
+        {{2, 1, 1}, 3, {4819, 2409, 2409}},
+        {{}, 3, {3212, 3212, 3212}},
+        {{0, 1}, 2, {4819, 4819}},        // weight 0 counts as 1
+        {{5}, 2, {8031, 1606}},           // a missing weight counts as 1
+        {{1, 1, 7}, 2, {4819, 4819}},     // weights beyond the columns are not counted
+        {{}, 1, {9638}},
+        {{4294967295u, 4294967295u}, 2, {4819, 4819}},  // no overflow
+        {{}, 0, {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(table_column_widths(row.weights, row.columns), row.widths);
+}
+
+TEST(DocxBlocks, ShortTablesKeepTheirRowsTogether) {
+    struct Row { std::size_t body_rows; std::size_t total_rows; };
+    // Up to 14 rows below the header are kept with the next row, the last excepted.
+    const Row rows[] = {{0, 0}, {1, 0}, {14, 0}, {15, 0}, {13, 1}, {14, 1}, {40, 2}};
+    for (const Row& row : rows) {
+        DocxBody body;
+        push_table(body, table_with_rows(row.body_rows, row.total_rows));
+        const auto table_rows = pieces(body.body, "<w:tr>", "</w:tr>");
+        const std::size_t n = row.body_rows + row.total_rows;
+        ASSERT_EQ(table_rows.size(), n + 1);
+        EXPECT_EQ(count_of(table_rows[0], "<w:keepNext/>"), 2u) << "header of " << n;
+        EXPECT_EQ(count_of(table_rows[0], "<w:tblHeader/>"), 1u);
+        for (std::size_t i = 1; i <= n; ++i) {
+            const bool keeps = i < n && n < 15;
+            EXPECT_EQ(count_of(table_rows[i], "<w:keepNext/>"), keeps ? 2u : 0u)
+                << "row " << i << " of " << n;
+            EXPECT_EQ(count_of(table_rows[i], "<w:tblHeader/>"), 0u);
+            EXPECT_EQ(count_of(table_rows[i], "<w:b/>"), i > row.body_rows ? 2u : 0u);
+        }
+    }
+}
+
+TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
+    DocxTable table;
+    table.headers = {"Member", "N [kN]", "V [kN]"};
+    table.right_aligned = {false, true};  // the third column is left-aligned
+    table.weights = {2, 1, 1};
+    table.rows = {{"M1", "1.00", "2.00"}, {"M2", "3.00", "4.00", "extra"}};
+    DocxBody body;
+    push_table(body, table);
+    const std::string& xml = body.body;
+    EXPECT_TRUE(xml.starts_with(
+        "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/>"
+        "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
+        "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>"
+        "<w:gridCol w:w=\"4819\"/><w:gridCol w:w=\"2409\"/><w:gridCol w:w=\"2409\"/></w:tblGrid>"));
+    EXPECT_TRUE(xml.ends_with(
+        "</w:tbl><w:p><w:pPr><w:pStyle w:val=\"TableGap\"/></w:pPr></w:p>"));
+
+    const auto rows = pieces(xml, "<w:tr>", "</w:tr>");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(count_of(rows[0], "w:fill=\"1F3864\""), 3u);
+    EXPECT_EQ(count_of(rows[0], "w:val=\"TableHeader\""), 3u);
+    EXPECT_EQ(count_of(rows[1], "w:fill="), 0u);
+    EXPECT_EQ(count_of(rows[1], "w:val=\"TableText\""), 3u);
+    const auto cells = pieces(rows[2], "<w:tc>", "</w:tc>");
+    ASSERT_EQ(cells.size(), 4u);  // the row's own length
+    const char* widths[] = {"4819", "2409", "2409", "0"};
+    const char* alignments[] = {"left", "right", "left", "left"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NE(cells[i].find(std::string("<w:tcW w:w=\"") + widths[i] + "\" w:type=\"dxa\"/>"),
+                  std::string::npos) << i;
+        EXPECT_NE(cells[i].find(std::string("<w:jc w:val=\"") + alignments[i] + "\"/>"),
+                  std::string::npos) << i;
+    }
+}
+
+TEST(DocxBlocks, FigureHeightFollowsTheAspectRatio) {
+    struct Row { double aspect; std::uint64_t cy; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {0.5, 3060065},
+        {0.7, 4284091},
+        {0.25, 1530033},  // 1530032.5 exactly: half away from zero
+        {0.0, 4284091},
+        {-1.0, 4284091},
+        {inf, 4284091},
+        {nan, 4284091},
+        {1e300, std::numeric_limits<std::uint64_t>::max()},
+        {1e-300, 0},
+    };
+    for (const Row& row : rows) EXPECT_EQ(figure_height_emu(row.aspect), row.cy) << row.aspect;
+}
+
+TEST(DocxBlocks, FiguresAreNumberedInWritingOrder) {
+    DocxBody body;
+    push_figure(body, "rIdPng1", "rIdSvg1", 0.5, std::nullopt);
+    push_figure(body, "rIdPng2", "rIdSvg2", 0.0, "Figure 1. Geometry & labels");
+    EXPECT_EQ(body.drawing_count, 2u);
+    const auto paragraphs = pieces(body.body, "<w:p>", "</w:p>");
+    ASSERT_EQ(paragraphs.size(), 3u);
+    const std::string& first = paragraphs[0];
+    EXPECT_NE(first.find("<w:pStyle w:val=\"Figure\"/>"), std::string::npos);
+    EXPECT_NE(first.find("<wp:extent cx=\"6120130\" cy=\"3060065\"/>"), std::string::npos);
+    EXPECT_NE(first.find("<a:ext cx=\"6120130\" cy=\"3060065\"/>"), std::string::npos);
+    EXPECT_NE(first.find("<wp:docPr id=\"1\" name=\"Figure 1\"/>"), std::string::npos);
+    EXPECT_NE(first.find("<pic:cNvPr id=\"1\" name=\"figure1.png\"/>"), std::string::npos);
+    EXPECT_NE(first.find("<a:blip r:embed=\"rIdPng1\">"), std::string::npos);
+    EXPECT_NE(first.find("<asvg:svgBlip xmlns:asvg=\"http://schemas.microsoft.com/office/drawing/"
+                         "2016/SVG/main\" r:embed=\"rIdSvg1\"/>"),
+              std::string::npos);
+    EXPECT_NE(paragraphs[1].find("<wp:docPr id=\"2\" name=\"Figure 2\"/>"), std::string::npos);
+    EXPECT_NE(paragraphs[1].find("cy=\"4284091\""), std::string::npos);
+    EXPECT_EQ(paragraphs[2],
+              "<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr><w:r><w:t xml:space=\"preserve\">"
+              "Figure 1. Geometry &amp; labels</w:t></w:r></w:p>");
+}
+
+constexpr std::string_view field_start =
+    "<w:r><w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r>"
+    "<w:r><w:instrText xml:space=\"preserve\"> TOC \\o \"1-1\" \\h \\z \\u </w:instrText></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
+constexpr std::string_view field_end = "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+constexpr std::string_view contents_heading =
+    "<w:p><w:pPr><w:pStyle w:val=\"TOCHeading\"/></w:pPr><w:r><w:t>Contents</w:t></w:r></w:p>";
+
+std::string toc_paragraph(std::string_view inner) {
+    return "<w:p><w:pPr><w:pStyle w:val=\"TOC1\"/></w:pPr>" + std::string(inner) + "</w:p>";
+}
+
+TEST(DocxContents, OneHeadingHoldsTheWholeField) {
+    DocxBody body;
+    push_contents(body);
+    push_heading(body, HeadingKind::heading1, "Key results");
+    const std::string finished = finish_body(std::move(body));
+    const std::string entry = run_xml("Key results", false);
+    EXPECT_TRUE(finished.starts_with(std::string(contents_heading) +
+                                     toc_paragraph(std::string(field_start) + entry +
+                                                   std::string(field_end))));
+}
+
+TEST(DocxContents, SeveralHeadingsSpreadTheFieldOverTheirLines) {
+    DocxBody body;
+    push_heading(body, HeadingKind::heading1, "Before");  // listed wherever it stands
+    push_contents(body);
+    push_heading(body, HeadingKind::heading1, "Model");
+    push_heading(body, HeadingKind::heading2, "Nodes");
+    push_heading(body, HeadingKind::heading1, "Loads <1>");
+    const std::string finished = finish_body(std::move(body));
+    const std::string expected =
+        std::string(contents_heading) +
+        toc_paragraph(std::string(field_start) + run_xml("Before", false)) +
+        toc_paragraph(run_xml("Model", false)) +
+        toc_paragraph(run_xml("Loads <1>", false) + std::string(field_end));
+    EXPECT_NE(finished.find(expected), std::string::npos);
+    EXPECT_EQ(finished.find("<!--toc-->"), std::string::npos);
+    EXPECT_EQ(count_of(finished, "TOC \\o"), 1u);
+}
+
+TEST(DocxContents, NoHeadingLeavesNoField) {
+    DocxBody body;
+    push_contents(body);
+    push_paragraph(body, "<!--toc-->");  // user text never reads as the placeholder
+    const std::string finished = finish_body(std::move(body));
+    EXPECT_EQ(finished, std::string(contents_heading) +
+                            "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr><w:r><w:t "
+                            "xml:space=\"preserve\">&lt;!--toc--&gt;</w:t></w:r></w:p>");
+}
+
+}  // namespace
+}  // namespace quillbeam::report

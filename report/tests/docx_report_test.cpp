@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "report/src/docx/report.hpp"
+#include "report/tests/svg_fixtures.hpp"
+#include "report/tests/zip_entries.hpp"
+
+namespace quillbeam::report {
+namespace {
+
+using testing::count_of;
+
+// The parts of a written report by entry name.
+struct Parts {
+    std::vector<testing::StoredEntry> entries;
+    const std::string& operator[](std::string_view name) const {
+        for (const auto& entry : entries)
+            if (entry.name == name) return entry.data;
+        static const std::string none;
+        ADD_FAILURE() << "no entry " << name;
+        return none;
+    }
+    std::size_t media() const {
+        std::size_t n = 0;
+        for (const auto& entry : entries) n += entry.name.starts_with("word/media/");
+        return n;
+    }
+};
+
+class Report : public ::testing::Test {
+protected:
+    testing::ModelBuilder builder = testing::portal();
+    core::DisplayUnits units;
+    analysis::AnalysisResults results;
+    std::vector<analysis::BucklingResult> buckling;
+    ReportOptions options{"Hall", "", "", false, false};
+
+    ReportResult<std::vector<std::uint8_t>> write() {
+        return write_report({builder.model, units, results, buckling}, options);
+    }
+    Parts parts() {
+        const auto bytes = write();
+        EXPECT_TRUE(bytes.has_value());
+        return bytes ? Parts{testing::zip_entries(*bytes)} : Parts{};
+    }
+    analysis::CaseResult result(analysis::CaseRef source, std::uint64_t revision) const {
+        analysis::CaseResult r = testing::portal_result(builder.model);
+        r.source = source;
+        r.revision = revision;
+        return r;
+    }
+};
+
+// The text of the title page table's "Value" cell in the row of `item`.
+std::string value_of(const std::string& document, std::string_view item) {
+    const std::string cell = "<w:t xml:space=\"preserve\">" + std::string(item) + "</w:t>";
+    const std::size_t at = document.find(cell);
+    if (at == std::string::npos) return "(no row)";
+    const std::string open = "<w:t xml:space=\"preserve\">";
+    const std::size_t begin = document.find(open, at + cell.size()) + open.size();
+    return document.substr(begin, document.find("</w:t>", begin) - begin);
+}
+
+TEST_F(Report, ABlankTitleIsUntitledProjectEverywhere) {
+    options.title = " \t\u3000\n";
+    options.author = "   ";
+    const Parts p = parts();
+    EXPECT_NE(p["docProps/core.xml"].find("<dc:title>Untitled project</dc:title>"
+                                          "<dc:subject>Structural analysis report</dc:subject>"
+                                          "<dc:creator></dc:creator><dc:description>"
+                                          "</dc:description>"),
+              std::string::npos);
+    EXPECT_NE(p["word/footer1.xml"].find(">Untitled project<"), std::string::npos);
+    const std::string& document = p["word/document.xml"];
+    EXPECT_NE(document.find("<w:pStyle w:val=\"Title\"/></w:pPr><w:r><w:t xml:space=\"preserve\">"
+                            "Untitled project</w:t>"),
+              std::string::npos);
+    EXPECT_EQ(value_of(document, "Author"), "(no row)");
+}
+
+TEST_F(Report, TitlePageTableInItsOrder) {
+    options = {"  Hall  ", "\n Two bays. ", " A. Author ", false, false};
+    builder.model.revision = 7;
+    const Parts p = parts();
+    const std::string& document = p["word/document.xml"];
+    EXPECT_NE(document.find(">Hall<"), std::string::npos);
+    EXPECT_NE(document.find("<w:pStyle w:val=\"Subtitle\"/></w:pPr><w:r><w:t xml:space="
+                            "\"preserve\">Structural analysis report</w:t>"),
+              std::string::npos);
+    EXPECT_NE(document.find("<w:pStyle w:val=\"Normal\"/></w:pPr><w:r><w:t xml:space="
+                            "\"preserve\">Two bays.</w:t>"),
+              std::string::npos);
+    const char* items[] = {"Item", "Author", "Program", "Model revision", "Analysis theory",
+                           "Model", "Results reported"};
+    std::size_t last = 0;
+    for (const char* item : items) {
+        const std::size_t at = document.find(std::string(">") + item + "<");
+        ASSERT_NE(at, std::string::npos) << item;
+        EXPECT_GT(at, last) << item;
+        last = at;
+    }
+    EXPECT_EQ(value_of(document, "Author"), "A. Author");
+    EXPECT_EQ(value_of(document, "Program"), "Quillbeam 0.1.0");
+    EXPECT_EQ(value_of(document, "Model revision"), "7");
+    EXPECT_EQ(value_of(document, "Analysis theory"), "First-order linear elastic");
+    EXPECT_EQ(value_of(document, "Model"), "4 nodes, 3 members, 2 supports");
+    EXPECT_EQ(value_of(document, "Results reported"), "none");
+    EXPECT_NE(p["docProps/core.xml"].find("<dc:creator>A. Author</dc:creator>"
+                                          "<dc:description>Two bays.</dc:description>"),
+              std::string::npos);
+    // After the title page: a page break, then the contents.
+    EXPECT_NE(document.find("</w:tbl><w:p><w:pPr><w:pStyle w:val=\"TableGap\"/></w:pPr></w:p>"
+                            "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p><w:p><w:pPr><w:pStyle "
+                            "w:val=\"TOCHeading\"/></w:pPr><w:r><w:t>Contents</w:t>"),
+              std::string::npos);
+    EXPECT_EQ(document.find("<!--toc-->"), std::string::npos);
+}
+
+TEST_F(Report, OnlyCurrentResultsAreCounted) {
+    using analysis::load_case_ref;
+    using analysis::load_combination_ref;
+    builder.model.revision = 7;
+    struct Row { std::vector<analysis::CaseResult> cases, combinations; std::string text; };
+    analysis::CaseResult unfinished = result(load_case_ref(1), 7);
+    unfinished.status = 0;
+    const Row rows[] = {
+        {{}, {}, "none"},
+        {{result(load_case_ref(1), 6)}, {}, "none"},
+        {{unfinished}, {}, "none"},
+        {{result(load_case_ref(1), 7)}, {result(load_combination_ref(1), 7),
+                                         result(load_combination_ref(2), 7)},
+         "1 load cases and 2 load combinations"},
+        {{result(load_case_ref(1), 7)}, {result(load_combination_ref(1), 6)},
+         "1 load cases and 0 load combinations"},
+    };
+    for (const Row& row : rows) {
+        results = {};
+        for (const auto& r : row.cases) results.cases[r.source.id] = r;
+        for (const auto& r : row.combinations) results.combinations[r.source.id] = r;
+        EXPECT_EQ(value_of(parts()["word/document.xml"], "Results reported"), row.text);
+    }
+}
+
+TEST_F(Report, SecondOrderTheory) {
+    builder.model.analysis.order = core::AnalysisOrder::second_order;
+    EXPECT_EQ(analysis_theory_label(builder.model), "Second-order elastic (P-\u0394 and P-\u03b4)");
+    EXPECT_EQ(value_of(parts()["word/document.xml"], "Analysis theory"),
+              "Second-order elastic (P-\u0394 and P-\u03b4)");
+}
+
+TEST_F(Report, TheTitlePageShowsTheStructureWhenThereAreMembers) {
+    options.include_figures = true;
+    Parts p = parts();
+    ASSERT_EQ(p.media(), 2u);
+    EXPECT_EQ(p.entries[9].name, "word/media/figure1.png");
+    EXPECT_EQ(p.entries[10].name, "word/media/figure1.svg");
+    const std::string& document = p["word/document.xml"];
+    EXPECT_EQ(count_of(document, "<w:drawing>"), 1u);
+    EXPECT_EQ(count_of(document, "w:val=\"Caption\""), 0u);
+    // The bare structure: no labels, no title block.
+    const std::string& svg = p["word/media/figure1.svg"];
+    EXPECT_FALSE(testing::has_group(svg, "title-block"));
+    EXPECT_EQ(svg.find(">N1<"), std::string::npos);
+    EXPECT_NE(p["word/_rels/document.xml.rels"].find("Id=\"rIdPng1\""), std::string::npos);
+    // Stored between the title and the description.
+    EXPECT_LT(document.find("Structural analysis report"), document.find("<w:drawing>"));
+
+    options.include_figures = false;
+    p = parts();
+    EXPECT_EQ(p.media(), 0u);
+    EXPECT_EQ(count_of(p["word/document.xml"], "<w:drawing>"), 0u);
+
+    // Nodes without members: nothing to draw.
+    options.include_figures = true;
+    builder.model.members.clear();
+    p = parts();
+    EXPECT_EQ(p.media(), 0u);
+}
+
+TEST_F(Report, AFigureThatCannotBeRenderedEndsTheReport) {
+    options.include_figures = true;
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", "/nonexistent-quillbeam-folder", 1);
+    const auto failed = write();
+    options.include_figures = false;
+    const auto without_figures = write();
+    if (old) setenv("TMPDIR", saved.c_str(), 1); else unsetenv("TMPDIR");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(report_error_message(failed.error()),
+              "cannot render a drawing of the report: drawing 1: the report font cannot be set "
+              "up: cannot create a file in /nonexistent-quillbeam-folder: No such file or "
+              "directory");
+    EXPECT_TRUE(without_figures.has_value());
+}
+
+TEST_F(Report, TextsXmlCannotHoldAreDropped) {
+    // As a project file's "\uFFFF" or "\uFFFE" escapes put them into the names.
+    options = {"Hall \xef\xbf\xbf", "Bays\xef\xbf\xbe\x07", "Eng\xef\xbf\xbf", false, false};
+    const Parts p = parts();
+    for (const auto& entry : p.entries) {
+        EXPECT_EQ(entry.data.find("\xef\xbf\xbf"), std::string::npos) << entry.name;
+        EXPECT_EQ(entry.data.find("\xef\xbf\xbe"), std::string::npos) << entry.name;
+        EXPECT_EQ(entry.data.find('\x07'), std::string::npos) << entry.name;
+    }
+    EXPECT_NE(p["docProps/core.xml"].find("<dc:title>Hall </dc:title>"), std::string::npos);
+    EXPECT_NE(p["docProps/core.xml"].find("<dc:creator>Eng</dc:creator>"), std::string::npos);
+}
+
+TEST(CurrentBuckling, SameRevisionAndFinishedInListOrder) {
+    core::Model model;
+    model.revision = 4;
+    std::vector<analysis::BucklingResult> list(4);
+    list[0].revision = 4;
+    list[1].revision = 3;  // older
+    list[2].revision = 4;
+    list[2].status = 0;    // not from a finished run
+    list[3].revision = 4;
+    const auto current = current_buckling_results(list, model);
+    ASSERT_EQ(current.size(), 2u);
+    EXPECT_EQ(current[0], &list[0]);
+    EXPECT_EQ(current[1], &list[3]);
+}
+
+}  // namespace
+}  // namespace quillbeam::report
