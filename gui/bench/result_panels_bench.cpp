@@ -10,6 +10,7 @@
 
 #include "analysis/src/run.hpp"
 #include "fem/tests/fixtures.hpp"
+#include "gui/bench/allocations.hpp"
 #include "gui/bench/headless_toolkit.hpp"
 #include "gui/src/panels/result_tables.hpp"
 #include "gui/src/panels/results_tab.hpp"
@@ -93,7 +94,9 @@ void BM_ResultsTabFrame(benchmark::State& state) {
     tab.sort[2] = TableSort{6, SortOrder::Descending};
     tab_frame(grid, tab, 1);
     tab_frame(grid, tab, 1);
+    const std::size_t before = bench::allocation_count();
     for (auto _ : state) tab_frame(grid, tab, 1);
+    state.counters["allocations_per_frame"] = bench::allocations_per_iteration(state, before);
 }
 BENCHMARK(BM_ResultsTabFrame)
     ->Arg(static_cast<int>(ResultsPage::Summary))
