@@ -40,12 +40,8 @@ std::string results_reported_text(const std::vector<const analysis::CaseResult*>
 
 // The bare structure: no loads, no result, no labels, no title block.
 SvgOptions title_figure_base() {
-    SvgOptions base;
-    base.labels = false;
-    base.deformed = false;
-    base.reactions = false;
+    SvgOptions base = figure_base_options("");
     base.title_block = false;
-    base.diagram = DiagramKind::none;
     return base;
 }
 
@@ -87,7 +83,7 @@ ReportResult<void> write_chapters(DocxBody& body, const ReportContext& context,
     write_key_results(body, context, current);
     if (auto written = write_model_chapter(body, context, figures); !written) return written;
     if (auto written = write_loads_chapter(body, context, figures); !written) return written;
-    write_analysis_chapter(body, context, all, current, all.size() - current.size(),
+    write_analysis_chapter(body, context, current, all.size() - current.size(),
                            stale_buckling);
     for (const analysis::CaseResult* result : current)
         if (auto written = write_result_section(body, context, figures, *result); !written)
