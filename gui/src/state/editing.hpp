@@ -60,7 +60,7 @@ struct ToolState {
     std::optional<core::Id> current_load_case;
     std::optional<core::Id> material;
     std::optional<core::Id> section;
-    SupportPreset support_preset;
+    SupportPreset support_preset{};
     double support_angle = 0.0;  // rad, counter-clockwise; used with every preset
     std::optional<LoadDrag> load_drag;  // written by the canvas each frame of a drag
 };
