@@ -18,7 +18,7 @@ work=$2
 here=$3
 fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
 # The File menu's entries, px from the window's top left at the default font (see the menu bar).
-file_menu=(14 10) save_as=(60 119) quit=(40 142)
+file_menu=(14 10) save_as=(60 119) quit=(40 197)
 
 # Waits up to 60 s for the program's window titled exactly $1.
 wait_for_title() {

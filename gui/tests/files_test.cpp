@@ -4,11 +4,10 @@
 
 #include "gui/tests/headless_fixture.hpp"
 
-#include <deque>
-
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/assets.hpp"
+#include "gui/tests/fake_dialog.hpp"
 #include "io/src/project_file.hpp"
 
 using namespace quillbeam::gui;
@@ -18,22 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file dialog that gives its scripted answers in turn (cancel when they run out) and keeps
-// the requests it was shown.
-struct FakeDialog {
-    std::deque<DialogAnswer> answers;
-    std::vector<FileDialogRequest> requests;
-
-    FileChooser chooser() {
-        return [this](const FileDialogRequest& request) -> DialogAnswer {
-            requests.push_back(request);
-            if (answers.empty()) return DialogCancelled{};
-            DialogAnswer answer = std::move(answers.front());
-            answers.pop_front();
-            return answer;
-        };
-    }
-};
+using quillbeam::gui::testing::FakeDialog;
 
 bool io_reads(const fs::path& path) { return quillbeam::io::read_project_file(path).has_value(); }
 
@@ -183,7 +167,7 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     app.autosave.written_path = copy;
     app.autosave.pending = true;
     app.history.undo.push_back({});
-    app.svg_export_open = true;
+    app.svg_export = ExportSvgState{};
     app.selection.items = {{SelectionKind::node, 1}};
     app.selection.focused_load = 2;
     app.tool_state.tool = Tool::nodal_load;
@@ -218,7 +202,7 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_FALSE(app.autosave.written_path || app.autosave.pending);
     EXPECT_TRUE(app.history.undo.empty());
-    EXPECT_FALSE(app.svg_export_open);
+    EXPECT_FALSE(app.svg_export.has_value());
     EXPECT_TRUE(app.selection.items.empty());
     EXPECT_FALSE(app.selection.focused_load.has_value());
     EXPECT_EQ(app.tool_state.tool, Tool::nodal_load);

@@ -15,11 +15,13 @@ rm -rf "$work"
 mkdir -p "$work/first" "$work/second"
 "$sample" "$work/first"
 TZ=America/New_York "$sample" "$work/second"
-for f in report.docx blocks.docx; do
+for f in report.docx blocks.docx full.docx; do
   cmp "$work/first/$f" "$work/second/$f" || fail "$f differs between runs"
 done
 docx=$work/first/report.docx
 
+# The portal's report draws the title page, the geometry, the loads of its load case and the
+# four drawings of its result.
 expected="[Content_Types].xml
 _rels/.rels
 docProps/core.xml
@@ -28,9 +30,10 @@ word/document.xml
 word/styles.xml
 word/settings.xml
 word/footer1.xml
-word/_rels/document.xml.rels
-word/media/figure1.png
-word/media/figure1.svg"
+word/_rels/document.xml.rels"
+for n in 1 2 3 4 5 6 7; do
+  expected+=$'\n'"word/media/figure$n.png"$'\n'"word/media/figure$n.svg"
+done
 [[ "$(unzip -Z1 "$docx")" == "$expected" ]] || fail "entries: $(unzip -Z1 "$docx" | tr '\n' ' ')"
 
 unzip -tq "$docx" >/dev/null || fail "unzip -t fails"
@@ -40,10 +43,10 @@ while read -r mode _ _ _ _ method date time name; do
   if [[ "$name" == *.png ]]; then want=stor; else want=defX; fi
   [[ "$method" == "$want" ]] || fail "$name: method $method"
 done < <(unzip -Z "$docx" | sed '1,2d;$d')
-[[ "$(unzip -Z -v "$docx" | grep -c 'file last modified on (DOS date/time): *1980 Jan 1 00:00:00')" == 11 ]] ||
+[[ "$(unzip -Z -v "$docx" | grep -c 'file last modified on (DOS date/time): *1980 Jan 1 00:00:00')" == 23 ]] ||
   fail "not every entry carries the DOS time 1980-01-01 00:00:00"
 
-for f in report blocks; do
+for f in report blocks full; do
   mkdir -p "$work/$f"
   unzip -q -o "$work/first/$f.docx" -d "$work/$f"
   while IFS= read -r part; do
@@ -55,7 +58,7 @@ grep -q $'\xef\xbf\xbf' "$work/report/docProps/core.xml" "$work/report/word/foot
 
 python=/usr/bin/python3
 [[ -x "$python" ]] || python=python3
-"$python" - "$work/first/report.docx" "$work/first/blocks.docx" <<'PY'
+"$python" - "$work/first/report.docx" "$work/first/blocks.docx" "$work/first/full.docx" <<'PY'
 import sys
 from docx import Document
 from docx.shared import Pt, RGBColor
@@ -106,5 +109,25 @@ check(captions == ["Figure 1. Bending moment of the portal."], "captions %r" % c
 table = blocks.tables[0]
 check([c.text for c in table.rows[4].cells] == ["Sum", "-85.00", "0.00"], "total row")
 check(table.rows[4].cells[0].paragraphs[0].runs[0].bold, "total row in bold")
+
+# Two load cases and a combination in second order, with a buckling result: the title page's
+# table; key results 2; model 6 (no member profiles); loads 4 (overview, the member loads of
+# case 1, the nodal loads of case 2, the combinations); the second-order settings 1; five per
+# result (equilibrium, displacements, reactions, end forces, extremes); the buckling modes 1.
+full = Document(sys.argv[3])
+check(len(full.tables) == 1 + 2 + 6 + 4 + 1 + 3 * 5 + 1, "full: tables %d" % len(full.tables))
+# The title page, the geometry, one per load case, four per result, the first buckling mode.
+check(len(full.inline_shapes) == 1 + 1 + 2 + 3 * 4 + 1, "full: pictures %d" % len(full.inline_shapes))
+headings = [p.text for p in full.paragraphs if p.style.name == "Heading 1"]
+check(headings == ["Key results", "Model", "Loads", "Analysis", 'Results: Load case 1 "Dead"',
+                   'Results: Load case 2 "Wind"', 'Results: Load combination 1 "ULS"',
+                   "Elastic buckling", "Conventions"], "full: headings %r" % headings)
+captions = [p.text for p in full.paragraphs if p.style.name == "Caption"]
+check(len(captions) == 16 and all(c.startswith("Figure %d. " % (k + 1)) for k, c in enumerate(captions)),
+      "full: captions %r" % captions)
+reactions = full.tables[1 + 2 + 6 + 4 + 1 + 2]
+total = [c.text for c in reactions.rows[-1].cells]
+check(total[0] == "\u03a3" and total[3] == "" and reactions.rows[-1].cells[0].paragraphs[0].runs[0].bold,
+      "full: reaction total %r" % total)
 PY
 echo "docx package: ok"

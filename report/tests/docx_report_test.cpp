@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report/src/docx/report.hpp"
+#include "report/tests/docx_blocks.hpp"
 #include "report/tests/svg_fixtures.hpp"
 #include "report/tests/zip_entries.hpp"
 
@@ -154,12 +155,14 @@ TEST_F(Report, SecondOrderTheory) {
 TEST_F(Report, TheTitlePageShowsTheStructureWhenThereAreMembers) {
     options.include_figures = true;
     Parts p = parts();
-    ASSERT_EQ(p.media(), 2u);
+    // The title page's drawing, then the geometry and the loads of load case 1.
+    ASSERT_EQ(p.media(), 6u);
     EXPECT_EQ(p.entries[9].name, "word/media/figure1.png");
     EXPECT_EQ(p.entries[10].name, "word/media/figure1.svg");
     const std::string& document = p["word/document.xml"];
-    EXPECT_EQ(count_of(document, "<w:drawing>"), 1u);
-    EXPECT_EQ(count_of(document, "w:val=\"Caption\""), 0u);
+    EXPECT_EQ(count_of(document, "<w:drawing>"), 3u);
+    // Only the title page's drawing has no caption.
+    EXPECT_EQ(count_of(document, "w:val=\"Caption\""), 2u);
     // The bare structure: no labels, no title block.
     const std::string& svg = p["word/media/figure1.svg"];
     EXPECT_FALSE(testing::has_group(svg, "title-block"));
@@ -173,11 +176,12 @@ TEST_F(Report, TheTitlePageShowsTheStructureWhenThereAreMembers) {
     EXPECT_EQ(p.media(), 0u);
     EXPECT_EQ(count_of(p["word/document.xml"], "<w:drawing>"), 0u);
 
-    // Nodes without members: nothing to draw.
+    // Nodes without members: no drawing on the title page; the chapters still draw theirs.
     options.include_figures = true;
     builder.model.members.clear();
     p = parts();
-    EXPECT_EQ(p.media(), 0u);
+    EXPECT_EQ(p.media(), 4u);
+    EXPECT_LT(p["word/document.xml"].find(">Contents<"), p["word/document.xml"].find("<w:drawing>"));
 }
 
 TEST_F(Report, AFigureThatCannotBeRenderedEndsTheReport) {
@@ -208,6 +212,65 @@ TEST_F(Report, TextsXmlCannotHoldAreDropped) {
     }
     EXPECT_NE(p["docProps/core.xml"].find("<dc:title>Hall </dc:title>"), std::string::npos);
     EXPECT_NE(p["docProps/core.xml"].find("<dc:creator>Eng</dc:creator>"), std::string::npos);
+}
+
+// The level-1 headings of the document, in order.
+std::vector<std::string> chapter_headings(const std::string& document) {
+    std::vector<std::string> out;
+    for (const testing::Block& block : testing::blocks_of(document))
+        if (block.style == "Heading1") out.push_back(block.text);
+    return out;
+}
+
+TEST_F(Report, ChaptersInTheirOrderWithOnlyCurrentResultsAndBuckling) {
+    using analysis::load_case_ref;
+    using analysis::load_combination_ref;
+    builder.model.revision = 7;
+    builder.model.load_combinations[1] = {1, "ULS", "", {{1, 1.5}}, 0.0};
+    results.cases[1] = result(load_case_ref(1), 7);
+    results.cases[2] = result(load_case_ref(2), 6);  // older: left out
+    results.combinations[1] = result(load_combination_ref(1), 7);
+    buckling = {testing::portal_buckling(builder.model), testing::portal_buckling(builder.model)};
+    buckling[1].revision = 6;
+    EXPECT_EQ(chapter_headings(parts()["word/document.xml"]),
+              (std::vector<std::string>{"Key results", "Model", "Loads", "Analysis",
+                                        "Results: Load case 1 \"Case\"",
+                                        "Results: Load combination 1 \"ULS\"", "Elastic buckling",
+                                        "Conventions"}));
+
+    builder.model.revision = 8;  // everything is now older than the model
+    const std::string document = parts()["word/document.xml"];
+    EXPECT_EQ(chapter_headings(document),
+              (std::vector<std::string>{"Model", "Loads", "Analysis", "Conventions"}));
+    EXPECT_NE(document.find(">3 result(s) belong to an earlier model revision"), std::string::npos);
+    EXPECT_NE(document.find(">2 buckling result(s) belong to an earlier model revision"),
+              std::string::npos);
+}
+
+// Warnings of a result of another revision describe another model: only the reported results'
+// warnings are listed.
+TEST_F(Report, ModelWarningsComeFromTheReportedResultsOnly) {
+    using analysis::load_case_ref;
+    builder.model.revision = 7;
+    results.cases[1] = result(load_case_ref(1), 7);
+    results.cases[1].warnings = {core::make_finding(core::DiagnosticCode::FEM101, std::nullopt,
+                                                    "Node 4 is not connected.")};
+    results.cases[2] = result(load_case_ref(2), 6);
+    results.cases[2].warnings = {core::make_finding(core::DiagnosticCode::FEM104, std::nullopt,
+                                                    "Member 9 is very short.")};
+    std::vector<std::string> after_heading;
+    bool in_warnings = false;
+    for (const testing::Block& block : testing::blocks_of(parts()["word/document.xml"])) {
+        if (block.style == "Heading1" && in_warnings) break;
+        if (in_warnings) after_heading.push_back(block.text);
+        in_warnings = in_warnings || block.text == "Model warnings";
+    }
+    EXPECT_EQ(after_heading, (std::vector<std::string>{"WARNING FEM101: Node 4 is not connected."}));
+
+    results.cases.erase(1);  // only the older result is left
+    const std::string document = parts()["word/document.xml"];
+    EXPECT_EQ(document.find("Member 9 is very short."), std::string::npos);
+    EXPECT_NE(document.find(">Validation reported no warnings.<"), std::string::npos);
 }
 
 TEST(CurrentBuckling, SameRevisionAndFinishedInListOrder) {

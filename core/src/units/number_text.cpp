@@ -62,16 +62,30 @@ std::string strip_negative_zero(std::string_view text) {
     return std::string(only_zero ? rest : text);
 }
 
+namespace {
+
+// The fixed form of a finite value written into `buffer`, which holds any such value.
+std::string fixed_text_in(double value, unsigned decimals, char* buffer, std::size_t size) {
+    // std::to_chars with a precision rounds the exact binary value, ties to even.
+    const auto [end, ec] = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed,
+                                         static_cast<int>(decimals));
+    if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any finite value
+    return strip_negative_zero({buffer, static_cast<std::size_t>(end - buffer)});
+}
+
+}  // namespace
+
 std::string fixed_text(double value, unsigned decimals) {
     if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
     decimals = std::min(decimals, max_fixed_decimals);
-    // std::to_chars with a precision rounds the exact binary value, ties to even.
+    // The few decimals of tables and labels fit on the stack: reports print millions of them.
+    constexpr unsigned stack_decimals = 32;
+    if (decimals <= stack_decimals) {
+        char buffer[integer_part_room + stack_decimals];
+        return fixed_text_in(value, decimals, buffer, sizeof buffer);
+    }
     std::string buffer(integer_part_room + decimals, '\0');
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, static_cast<int>(decimals));
-    if (ec != std::errc{}) return "NaN";  // cannot happen: the buffer holds any finite value
-    buffer.resize(static_cast<std::size_t>(end - buffer.data()));
-    return strip_negative_zero(buffer);
+    return fixed_text_in(value, decimals, buffer.data(), buffer.size());
 }
 
 namespace {

@@ -64,7 +64,7 @@ void prune_after_model_change(App& app) {
 bool blocking_window_open(const App& app) {
     return app.pending_file_action.has_value() || app.error_text.has_value() || app.about_open ||
            app.settings_open || app.units_open || app.split_open || app.truss_open ||
-           app.editors.any_open() || app.svg_export_open || app.report_export_open ||
+           app.editors.any_open() || app.svg_export.has_value() || app.report_export.has_value() ||
            app.path_chooser.has_value();
 }
 

@@ -20,6 +20,7 @@
 #include "gui/src/state/diagnostics_view.hpp"
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/state/exports.hpp"
 #include "gui/src/state/history.hpp"
 #include "gui/src/state/results_tab.hpp"
 #include "gui/src/state/settings.hpp"
@@ -107,8 +108,8 @@ struct App {
     std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
     FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;
-    bool svg_export_open = false;
-    bool report_export_open = false;
+    std::optional<ExportSvgState> svg_export;        // while the Export SVG window is open
+    std::optional<ExportReportState> report_export;  // while the Export report window is open
 
     // Settings, messages, title
     AppSettings settings;

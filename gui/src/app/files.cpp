@@ -39,7 +39,7 @@ void replace_document(App& app, Document document) {
     reset_autosave(app.autosave);
     app.document = std::move(document);
     reset_history(app.history, app.document.project.model);
-    app.svg_export_open = false;
+    app.svg_export.reset();
     app.selection = Selection{};
     reset_tools_for_new_document(app.tool_state);
     app.stage = Stage::geometry;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/src/app/analysis_commands.hpp"
+#include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/lucide.hpp"
@@ -34,7 +35,7 @@ struct MenuTexts {
     std::string file;
     std::string analysis;
     std::array<std::string, later_menus.size()> later;
-    Entry new_project, example, open, save, save_as, quit;
+    Entry new_project, example, open, save, save_as, export_svg, export_report, quit;
     std::string example_hint;
     Entry run, buckling;
 };
@@ -51,6 +52,8 @@ MenuTexts menu_texts() {
     texts.open = entry("folder-open", "menu-file-open", "menu_file_open", "Ctrl+O");
     texts.save = entry("save", "menu-file-save", "menu_file_save", "Ctrl+S");
     texts.save_as = entry("save-all", "menu-file-save-as", "menu_file_save_as", "Ctrl+Shift+S");
+    texts.export_svg = entry("image-down", "menu-file-export-svg", "menu_file_export_svg");
+    texts.export_report = entry("file-text", "menu-file-export-report", "menu_file_export_report");
     texts.quit = entry("log-out", "menu-file-quit", "menu_file_quit");
     texts.run = entry("play", "menu-analysis-run", "menu_analysis_run", "F5");
     texts.buckling = entry("play", "menu-analysis-buckling", "menu_analysis_buckling");
@@ -72,6 +75,9 @@ void file_menu(App& app, Frame& frame) {
     if (item(texts.open, free)) request_file_action(app, FileAction::open, frame);
     if (item(texts.save, free)) save_project(app, frame);
     if (item(texts.save_as, free)) save_project_as(app, frame);
+    ImGui::Separator();
+    if (item(texts.export_svg, free)) open_svg_export(app);
+    if (item(texts.export_report, free)) open_report_export(app);
     ImGui::Separator();
     if (item(texts.quit)) request_file_action(app, FileAction::quit, frame);
 }

@@ -11,6 +11,7 @@
 
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/menu_bar.hpp"
 #include "gui/src/app/panels.hpp"
@@ -227,6 +228,7 @@ void App::update(Frame& frame) {
 
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
+    export_windows_step(*this, frame);
     path_chooser_step(*this, frame);
 
     std::string title = window_title(*this);

@@ -51,6 +51,8 @@ void record_last_item(WidgetKind kind, std::string_view caption, Color text, Wid
     widget.min = ImGui::GetItemRectMin();
     widget.max = ImGui::GetItemRectMax();
     widget.state = state;
+    // Inside a disabled group the item is greyed and takes no input.
+    widget.state.enabled = widget.state.enabled && (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
     widget.state.hovered = widget.state.hovered || ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
     widget.text = text;
     context_value<WidgetRecords>().widgets.push_back(std::move(widget));

@@ -1,5 +1,6 @@
 #include "report/src/docx/body.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -39,13 +40,18 @@ std::uint32_t column_weight(std::span<const std::uint32_t> weights, std::size_t 
     return column < weights.size() && weights[column] != 0 ? weights[column] : 1;
 }
 
-void push_table_row(std::string& out, TableRowKind kind, std::span<const std::string> cells,
-                    std::span<const std::uint32_t> widths, const std::vector<bool>& right_aligned,
-                    bool keep_with_next) {
+// What every cell of one column opens with, before its run: the cell with its width (and
+// the header's shading), its paragraph with the row kind's style, the keep-with-next mark
+// and the column's alignment. Made once per table and row kind, as a table may have
+// hundreds of thousands of cells.
+std::vector<std::string> cell_openings(TableRowKind kind, std::span<const std::uint32_t> widths,
+                                       const std::vector<bool>& right_aligned,
+                                       bool keep_with_next, std::size_t columns) {
     const bool header = kind == TableRowKind::header;
-    out += header ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
-                  : "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    std::vector<std::string> openings;
+    openings.reserve(columns);
+    for (std::size_t i = 0; i < columns; ++i) {
+        std::string out;
         append(out, "<w:tc><w:tcPr><w:tcW w:w=\"{}\" w:type=\"dxa\"/>",
                i < widths.size() ? widths[i] : 0u);
         if (header) out += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"1F3864\"/>";
@@ -56,6 +62,18 @@ void push_table_row(std::string& out, TableRowKind kind, std::span<const std::st
         const bool right = i < right_aligned.size() && right_aligned[i];
         out += right ? "<w:jc w:val=\"right\"/>" : "<w:jc w:val=\"left\"/>";
         out += "</w:pPr>";
+        openings.push_back(std::move(out));
+    }
+    return openings;
+}
+
+// `openings` holds one entry per cell at least.
+void push_table_row(std::string& out, TableRowKind kind, std::span<const std::string> cells,
+                    std::span<const std::string> openings) {
+    out += kind == TableRowKind::header ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
+                                        : "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out += openings[i];
         append_run_xml(out, cells[i], kind == TableRowKind::bold_body);
         out += "</w:p></w:tc>";
     }
@@ -125,16 +143,26 @@ void push_table(DocxBody& body, const DocxTable& table) {
            "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
     for (const std::uint32_t width : widths) append(out, "<w:gridCol w:w=\"{}\"/>", width);
     out += "</w:tblGrid>";
-    push_table_row(out, TableRowKind::header, table.headers, widths, table.right_aligned, true);
+    // Cells beyond the header's columns (a row that is too long) have no width.
+    std::size_t columns = table.headers.size();
+    for (const auto* rows : {&table.rows, &table.total_rows})
+        for (const std::vector<std::string>& row : *rows) columns = std::max(columns, row.size());
+    push_table_row(out, TableRowKind::header, table.headers,
+                   cell_openings(TableRowKind::header, widths, table.right_aligned, true, columns));
     // Short tables stay on one page; a long one would leave large gaps if held together.
     const std::size_t count = table.rows.size() + table.total_rows.size();
+    const bool short_table = count < 15;
     std::size_t position = 0;
     for (const auto* rows : {&table.rows, &table.total_rows}) {
         const TableRowKind kind = rows == &table.rows ? TableRowKind::body : TableRowKind::bold_body;
+        // Every row but the table's last keeps with the next one in a short table.
+        const std::vector<std::string> kept =
+            cell_openings(kind, widths, table.right_aligned, short_table, columns);
+        const std::vector<std::string> last =
+            cell_openings(kind, widths, table.right_aligned, false, columns);
         for (const std::vector<std::string>& row : *rows) {
             ++position;
-            push_table_row(out, kind, row, widths, table.right_aligned,
-                           position < count && count < 15);
+            push_table_row(out, kind, row, short_table && position < count ? kept : last);
         }
     }
     out += "</w:tbl>";

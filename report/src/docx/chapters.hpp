@@ -1,11 +1,13 @@
 #pragma once
 // The chapters of the report, in the order the report writes them. Each appends to the one
-// body; those that draw can fail only with a figure's error, returned at once.
+// body; those that draw can fail only with a figure's error, returned at once (the blocks
+// written before it stay in the body, and the report is abandoned).
+//
+// "Reported" results are those of the model's revision from a finished run: load-case results
+// by ascending id, then combination results by ascending id.
 
 #include <cstddef>
-#include <span>
 
-#include "analysis/src/buckling.hpp"
 #include "analysis/src/results.hpp"
 #include "core/src/units/mod.hpp"
 #include "report/src/docx/body.hpp"
@@ -15,10 +17,6 @@
 
 namespace quillbeam::report {
 
-// The results of the model's revision, load cases by ascending id, then combinations.
-using ReportedResults = std::span<const analysis::CaseResult* const>;
-using ReportedBuckling = std::span<const analysis::BucklingResult* const>;
-
 // 1. Governing extremes and the overview of the reported results; nothing without any.
 void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported);
 // 2. The model as entered, with its geometry drawing.
@@ -27,9 +25,10 @@ ReportResult<void> write_model_chapter(DocxBody& body, const ReportContext& cont
 // 3. Load cases with their loads and drawings, and the combinations.
 ReportResult<void> write_loads_chapter(DocxBody& body, const ReportContext& context,
                                        FigureContext& figures);
-// 4. Theory, second-order settings, equilibrium, missing or outdated results, warnings.
-// `all` holds every result handed to the report, current or not.
-void write_analysis_chapter(DocxBody& body, const ReportContext& context, ReportedResults all,
+// 4. Theory, second-order settings, equilibrium, missing or outdated results, and the
+// warnings of the reported results (results of another revision describe another model, so
+// their warnings are not listed).
+void write_analysis_chapter(DocxBody& body, const ReportContext& context,
                             ReportedResults reported, std::size_t stale_results,
                             std::size_t stale_buckling);
 // 5. One section per reported result.

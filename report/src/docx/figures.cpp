@@ -46,6 +46,18 @@ ReportResult<void> add_structure_figure(const ReportContext& context, DocxBody& 
 
 }  // namespace
 
+SvgOptions figure_base_options(std::string subtitle) {
+    SvgOptions base;
+    base.subtitle = std::move(subtitle);
+    base.diagram_scale = 0.1;
+    base.labels = false;
+    base.deformed = false;
+    base.reactions = false;
+    base.title_block = true;
+    base.diagram = DiagramKind::none;
+    return base;
+}
+
 SvgOptions figure_svg_options(const ReportContext& context, const SvgOptions& base) {
     SvgOptions options = base;
     options.width = figure_page_width;

@@ -34,6 +34,10 @@ struct FigureContext {
 inline constexpr double figure_page_width = 900.0;  // px; 820 px of drawing between margins
 inline constexpr float figure_scale = 2.0f;         // PNG pixels per page pixel
 
+// What a report drawing starts from: no loads, the automatic deformation scale, `subtitle`,
+// labels, deformed shape and reactions off, the title block on, no diagram, diagram scale 0.1.
+SvgOptions figure_base_options(std::string subtitle);
+
 // The base options with the report's page size, title and palette: 900 px wide; as high as
 // makes the model's scale the same both ways (plus the title block), within 320 … 640 px;
 // 640 px without a finite node.

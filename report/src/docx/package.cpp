@@ -92,20 +92,33 @@ std::string core_properties_xml(const DocProperties& properties) {
     return out;
 }
 
-std::string document_xml(std::string_view body) {
+namespace {
+
+// What word/document.xml holds before and after the body.
+std::string document_head() {
     std::string out(xml_declaration);
-    out.reserve(body.size() + 1024);
     out += "<w:document ";
     out += main_namespace;
     out += " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
            " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
            " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
+    return out;
+}
+
+// A4 portrait in twips, margins 20 mm.
+constexpr std::string_view document_tail =
+    "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>"
+    "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+    "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" "
+    "w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>\n";
+
+}  // namespace
+
+std::string document_xml(std::string_view body) {
+    std::string out = document_head();
+    out.reserve(out.size() + body.size() + document_tail.size());
     out += body;
-    // A4 portrait in twips, margins 20 mm.
-    out += "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/>"
-           "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
-           "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" "
-           "w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>\n";
+    out += document_tail;
     return out;
 }
 
@@ -113,21 +126,23 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string_view body
                                                            std::span<const MediaFile> media,
                                                            const DocProperties& properties) {
     const std::string core = core_properties_xml(properties);
-    const std::string document = document_xml(body);
+    const std::string head = document_head();
     const std::string footer = footer_xml(properties.title);
     const std::string rels = document_rels_xml(media);
     std::vector<ZipEntry> entries{
-        {"[Content_Types].xml", text_bytes(content_types_xml)},
-        {"_rels/.rels", text_bytes(package_rels_xml)},
-        {"docProps/core.xml", text_bytes(core)},
-        {"docProps/app.xml", text_bytes(app_properties_xml)},
-        {"word/document.xml", text_bytes(document)},
-        {"word/styles.xml", text_bytes(styles_xml)},
-        {"word/settings.xml", text_bytes(settings_xml)},
-        {"word/footer1.xml", text_bytes(footer)},
-        {"word/_rels/document.xml.rels", text_bytes(rels)},
+        {"[Content_Types].xml", {text_bytes(content_types_xml)}},
+        {"_rels/.rels", {text_bytes(package_rels_xml)}},
+        {"docProps/core.xml", {text_bytes(core)}},
+        {"docProps/app.xml", {text_bytes(app_properties_xml)}},
+        // The body, often the bulk of the report, is read where it lies.
+        {"word/document.xml", {text_bytes(head), text_bytes(body), text_bytes(document_tail)}},
+        {"word/styles.xml", {text_bytes(styles_xml)}},
+        {"word/settings.xml", {text_bytes(settings_xml)}},
+        {"word/footer1.xml", {text_bytes(footer)}},
+        {"word/_rels/document.xml.rels", {text_bytes(rels)}},
     };
-    for (const MediaFile& file : media) entries.push_back({"word/media/" + file.name, file.bytes});
+    for (const MediaFile& file : media)
+        entries.push_back({"word/media/" + file.name, {std::span<const std::uint8_t>(file.bytes)}});
     auto archive = zip_archive(entries);
     if (!archive) return std::unexpected(report_error::Write{std::move(archive.error())});
     return std::move(*archive);

@@ -38,14 +38,28 @@ std::string results_reported_text(const std::vector<const analysis::CaseResult*>
     return fmt::format("{} load cases and {} load combinations", cases, current.size() - cases);
 }
 
+// About what the body will hold: every table cell takes some 200 bytes of WordprocessingML.
+// Reserved at once, so that a body of hundreds of megabytes is not copied as it grows (pages
+// reserved beyond the end are never touched).
+std::size_t estimated_body_bytes(const core::Model& model,
+                                 const std::vector<const analysis::CaseResult*>& current) {
+    constexpr std::size_t bytes_per_cell = 200;
+    std::size_t cells = 3 * model.nodes.size() + 8 * model.members.size() +
+                        5 * (model.sections.size() + model.materials.size() +
+                             model.supports.size() + model.load_cases.size()) +
+                        3 * (model.member_profiles.size() + model.load_combinations.size()) +
+                        4 * (model.nodal_loads.size() + model.member_loads.size());
+    for (const auto& [id, load_case] : model.load_cases) cells += 4 * load_case.support_displacements.size();
+    for (const analysis::CaseResult* result : current)
+        cells += 4 * (result->displacements.size() + result->reactions.size()) +
+                 7 * result->end_forces.size() + 9 * result->diagrams.size() + 6;
+    return (1u << 16) + bytes_per_cell * cells;
+}
+
 // The bare structure: no loads, no result, no labels, no title block.
 SvgOptions title_figure_base() {
-    SvgOptions base;
-    base.labels = false;
-    base.deformed = false;
-    base.reactions = false;
+    SvgOptions base = figure_base_options("");
     base.title_block = false;
-    base.diagram = DiagramKind::none;
     return base;
 }
 
@@ -87,7 +101,7 @@ ReportResult<void> write_chapters(DocxBody& body, const ReportContext& context,
     write_key_results(body, context, current);
     if (auto written = write_model_chapter(body, context, figures); !written) return written;
     if (auto written = write_loads_chapter(body, context, figures); !written) return written;
-    write_analysis_chapter(body, context, all, current, all.size() - current.size(),
+    write_analysis_chapter(body, context, current, all.size() - current.size(),
                            stale_buckling);
     for (const analysis::CaseResult* result : current)
         if (auto written = write_result_section(body, context, figures, *result); !written)
@@ -131,6 +145,7 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         input.model, input.units, options.print_theme, options.include_figures};
 
     DocxBody body;
+    body.body.reserve(estimated_body_bytes(input.model, current));
     FigureContext figures{{}, figure_render_options(), 0};
 
     if (auto page = write_title_page(body, context, figures, description, author, current); !page)

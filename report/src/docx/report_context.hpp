@@ -37,4 +37,8 @@ struct ReportContext {
     bool include_figures = true;
 };
 
+// The results a report is written from, borrowed from the input.
+using ReportedResults = std::span<const analysis::CaseResult* const>;
+using ReportedBuckling = std::span<const analysis::BucklingResult* const>;
+
 }  // namespace quillbeam::report

@@ -25,7 +25,13 @@ bool stored(std::string_view name) { return name.ends_with(".png"); }
 
 // Adds one entry with its fixed attributes; the message of the archive on failure.
 std::expected<void, std::string> add_entry(zip_t* archive, const ZipEntry& entry) {
-    zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
+    std::vector<zip_buffer_fragment_t> fragments;
+    fragments.reserve(entry.data.size());
+    for (const std::span<const std::uint8_t> piece : entry.data)
+        if (!piece.empty())
+            fragments.push_back({const_cast<zip_uint8_t*>(piece.data()), piece.size()});
+    zip_source_t* source = zip_source_buffer_fragment(
+        archive, fragments.empty() ? nullptr : fragments.data(), fragments.size(), 0);
     if (source == nullptr) return std::unexpected(error_text(zip_get_error(archive)));
     const zip_int64_t index =
         zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);

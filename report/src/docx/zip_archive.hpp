@@ -11,8 +11,10 @@
 namespace quillbeam::report {
 
 struct ZipEntry {
-    std::string name;                    // the path inside the archive, '/'-separated
-    std::span<const std::uint8_t> data;  // borrowed until zip_archive returns
+    std::string name;  // the path inside the archive, '/'-separated
+    // The entry's bytes: these pieces one after the other, borrowed until zip_archive
+    // returns (a large part is passed where it lies, not copied next to its neighbours).
+    std::vector<std::span<const std::uint8_t>> data;
 };
 
 // The archive of `entries` in their order. Every entry carries the DOS time 1980-01-01 00:00

@@ -1,13 +1,16 @@
-// Writes two DOCX files for the consumer checks of the package (unzip, xmllint, LibreOffice,
+// Writes three DOCX files for the consumer checks of the package (unzip, xmllint, LibreOffice,
 // python-docx): <folder>/report.docx, the report of an analysed portal frame whose texts hold
-// characters XML cannot carry, and <folder>/blocks.docx, a document with every kind of block
-// (headings and their contents, paragraphs, tables with totals, captioned figures).
+// characters XML cannot carry; <folder>/blocks.docx, a document with every kind of block
+// (headings and their contents, paragraphs, tables with totals, captioned figures); and
+// <folder>/full.docx, the report of a portal with two load cases and a combination analysed
+// in second order, with the elastic buckling result of the combination.
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "analysis/src/buckling.hpp"
 #include "analysis/src/run.hpp"
 #include "fem/tests/fixtures.hpp"
 #include "report/src/docx/body.hpp"
@@ -27,6 +30,41 @@ core::Model portal_model() {
     b.model.nodes.at(2).label = "Eave <left> & \"A\"";
     b.model.revision = 7;
     return b.model;
+}
+
+// The portal in second order: case 1 "Dead" (a beam load and self-weight), case 2 "Wind" (a
+// side force), combination 1 "ULS" = 1.35 × Dead + 1.5 × Wind with a sway imperfection.
+core::Model second_order_portal() {
+    fem::fixtures::ModelBuilder b = fem::fixtures::portal_frame(8.0, 4.0);
+    const core::Id dead = b.load_case(true);
+    const core::Id wind = b.load_case();
+    b.model.load_cases.at(dead).name = "Dead";
+    b.model.load_cases.at(dead).category = core::LoadCategory::dead;
+    b.model.load_cases.at(wind).name = "Wind";
+    b.model.load_cases.at(wind).category = core::LoadCategory::wind;
+    b.member_load(dead, 2, core::UniformLoad{0.0, -25e3});
+    b.nodal_load(wind, 2, 15e3, 0.0);
+    b.model.load_combinations[1] = {1, "ULS", "Ultimate limit state", {{dead, 1.35}, {wind, 1.5}},
+                                    1.0 / 200.0};
+    b.model.analysis.order = core::AnalysisOrder::second_order;
+    b.model.revision = 3;
+    return b.model;
+}
+
+// The full report; empty when the analysis or the report fails.
+std::vector<std::uint8_t> full_report() {
+    const core::Model model = second_order_portal();
+    const core::DisplayUnits units;
+    const core::Id cases[] = {1, 2};
+    const core::Id combinations[] = {1};
+    const auto results = analysis::run_analysis(model, cases, combinations);
+    const auto buckling =
+        analysis::buckling_analysis(model, analysis::CaseKind::load_combination, 1, 4);
+    if (!results || !buckling) return {};
+    const report::ReportOptions options{"Portal in second order", "A portal frame of 8 m by 4 m.",
+                                        "R. Engineer", true, false};
+    const auto bytes = report::write_report({model, units, *results, {&*buckling, 1}}, options);
+    return bytes ? *bytes : std::vector<std::uint8_t>{};
 }
 
 bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -99,7 +137,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the blocks document failed\n");
         return 1;
     }
-    return write_file(folder + "/report.docx", *report) && write_file(folder + "/blocks.docx", blocks)
+    const auto full = full_report();
+    if (full.empty()) {
+        std::fprintf(stderr, "the full report failed\n");
+        return 1;
+    }
+    return write_file(folder + "/report.docx", *report) &&
+                   write_file(folder + "/blocks.docx", blocks) &&
+                   write_file(folder + "/full.docx", full)
                ? 0
                : 1;
 }

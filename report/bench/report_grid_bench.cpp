@@ -1,0 +1,168 @@
+// A whole report of a large model: the grid frame of 100 bays and 50 storeys (10,050
+// members) with 5 load cases and 5 combinations, and the same frame at a quarter and half of
+// its size to show how the report grows.
+//
+// Without figures the report is tables: it is compared with the bare DEFLATE of the same
+// document bytes at the package writer's default level (libzip deflates at zlib's level 9),
+// which it cannot beat. With figures (47 drawings: the title page, the geometry, 5 load drawings and 4 per
+// result) the figure step is compared with rendering the same drawings alone.
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/src/run.hpp"
+#include "fem/tests/fixtures.hpp"
+#include "report/src/docx/figures.hpp"
+#include "report/src/docx/rasterize.hpp"
+#include "report/src/docx/report.hpp"
+#include "report/tests/zip_entries.hpp"
+
+namespace quillbeam::report {
+namespace {
+
+constexpr std::size_t case_count = 5;
+
+struct AnalysedModel {
+    core::Model model;
+    analysis::AnalysisResults results;
+};
+
+// The grid frame of `bays` × bays/2 with load case 1 of the fixture and 4 more cases (its loads
+// scaled by 0.5, 0.75, 1.25 and 1.5), and 5 combinations 1.35 × case k + 1.5 × case k + 1
+// (case 5 with case 1).
+std::unique_ptr<AnalysedModel> analysed_grid(std::size_t bays) {
+    fem::fixtures::GridFrame g = fem::fixtures::grid_frame(bays, bays / 2);
+    fem::fixtures::ModelBuilder& b = g.builder;
+    const std::map<core::Id, core::NodalLoad> nodal = b.model.nodal_loads;
+    const std::map<core::Id, core::MemberLoad> member = b.model.member_loads;
+    const double scales[] = {0.5, 0.75, 1.25, 1.5};
+    for (const double scale : scales) {
+        const core::Id lc = b.load_case();
+        for (const auto& [id, load] : nodal) b.nodal_load(lc, load.node_id, scale * load.fx, 0.0);
+        for (const auto& [id, load] : member) {
+            const auto& uniform = std::get<core::UniformLoad>(load.kind);
+            b.member_load(lc, load.member_id, core::UniformLoad{0.0, scale * uniform.qy});
+        }
+    }
+    std::vector<core::Id> cases, combinations;
+    for (core::Id k = 1; k <= case_count; ++k) {
+        cases.push_back(k);
+        b.model.load_combinations[k] = {k, "Combination", "", {{k, 1.35}, {k % case_count + 1, 1.5}}, 0.0};
+        combinations.push_back(k);
+    }
+    auto out = std::make_unique<AnalysedModel>();
+    out->model = b.model;
+    auto results = analysis::run_analysis(out->model, cases, combinations);
+    if (results)
+        out->results = std::move(*results);
+    else
+        std::fprintf(stderr, "%s\n", analysis::analysis_error_display(results.error()).c_str());
+    return out;
+}
+
+const AnalysedModel& grid(std::size_t bays) {
+    static std::map<std::size_t, std::unique_ptr<AnalysedModel>> cache;
+    auto& entry = cache[bays];
+    if (!entry) entry = analysed_grid(bays);
+    return *entry;
+}
+
+std::vector<std::uint8_t> report_of(const AnalysedModel& grid, bool figures) {
+    const core::DisplayUnits units;
+    const ReportOptions options{"Grid frame", "", "", figures, false};
+    auto bytes = write_report({grid.model, units, grid.results, {}}, options);
+    return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+}
+
+void set_model_counters(benchmark::State& state, const AnalysedModel& grid,
+                        std::size_t document_bytes) {
+    state.counters["members"] = static_cast<double>(grid.model.members.size());
+    state.counters["results"] =
+        static_cast<double>(grid.results.cases.size() + grid.results.combinations.size());
+    state.counters["docx_MB"] = static_cast<double>(document_bytes) / 1e6;
+}
+
+// The report without figures, by model size (bays; storeys are half as many).
+void BM_ReportTables(benchmark::State& state) {
+    const AnalysedModel& model = grid(static_cast<std::size_t>(state.range(0)));
+    if (model.results.cases.size() != case_count) state.SkipWithError("the analysis failed");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> docx = report_of(model, false);
+        if (docx.empty()) state.SkipWithError("the report failed");
+        bytes = docx.size();
+        benchmark::DoNotOptimize(docx.data());
+    }
+    set_model_counters(state, model, bytes);
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(model.model.members.size()));
+}
+BENCHMARK(BM_ReportTables)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Every entry of that report's package deflated by zlib alone, as one run of raw DEFLATE per
+// entry at the package writer's level: the least any writer of these bytes spends.
+void BM_DeflateReportEntries(benchmark::State& state) {
+    const AnalysedModel& model = grid(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::uint8_t> docx = report_of(model, false);
+    const std::vector<testing::StoredEntry> entries = testing::zip_entries(docx);
+    std::size_t raw = 0;
+    for (const auto& entry : entries) raw += entry.data.size();
+    std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(raw)) + 1024);
+    for (auto _ : state) {
+        for (const auto& entry : entries) {
+            z_stream z{};
+            deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entry.data.data()));
+            z.avail_in = static_cast<uInt>(entry.data.size());
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, Z_FINISH);
+            deflateEnd(&z);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    state.counters["document_MB"] = static_cast<double>(raw) / 1e6;
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(model.model.members.size()));
+}
+BENCHMARK(BM_DeflateReportEntries)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The whole report with its 47 drawings of the full grid: one run, it takes minutes.
+void BM_ReportWithFigures(benchmark::State& state) {
+    const AnalysedModel& model = grid(100);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> docx = report_of(model, true);
+        if (docx.empty()) state.SkipWithError("the report failed");
+        bytes = docx.size();
+    }
+    set_model_counters(state, model, bytes);
+}
+BENCHMARK(BM_ReportWithFigures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Rendering alone: the same report's SVG drawings rasterised at the report's scale with one
+// font set, as the report's figure step renders them.
+void BM_RenderReportDrawings(benchmark::State& state) {
+    const AnalysedModel& model = grid(100);
+    std::vector<std::string> drawings;
+    for (auto& entry : testing::zip_entries(report_of(model, true)))
+        if (entry.name.ends_with(".svg")) drawings.push_back(std::move(entry.data));
+    for (auto _ : state) {
+        const RenderSettings settings = figure_render_options();
+        for (const std::string& svg : drawings) {
+            auto picture = rasterize_svg(settings, svg, figure_scale);
+            if (!picture) state.SkipWithError("rasterising failed");
+            benchmark::DoNotOptimize(picture->png.data());
+        }
+    }
+    state.counters["drawings"] = static_cast<double>(drawings.size());
+}
+BENCHMARK(BM_RenderReportDrawings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillbeam::report
