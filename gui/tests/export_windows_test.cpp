@@ -228,7 +228,7 @@ protected:
         app.document.project.name = " a/b ";
         app.document.project.model = solved.model;
         app.outcome = AnalysisSolved{solved.results, solved.model.revision};
-        app.tool_state.current_load_case = 1;
+        app.tool_state.load_case = 1;
         return app;
     }
     static bool logged(const App& app, std::string_view text, MessageSeverity severity) {

@@ -27,11 +27,11 @@ const core::Model& model_of(const App& app) { return app.document.project.model;
 
 // The current result the views show, or null; older results never count for an export.
 const analysis::CaseResult* shown_current_result(const App& app) {
-    return shown_result(app.outcome, model_of(app), app.tool_state.current_load_case, app.canvas.result_view, false);
+    return shown_result(app.outcome, model_of(app), app.tool_state.load_case, app.canvas.result_view, false);
 }
 
 std::optional<analysis::CaseRef> shown_source(const App& app) {
-    return resolve_result_source(model_of(app), app.tool_state.current_load_case, app.canvas.result_view);
+    return resolve_result_source(model_of(app), app.tool_state.load_case, app.canvas.result_view);
 }
 
 const analysis::BucklingResult* current_buckling(const App& app) {
@@ -57,7 +57,7 @@ std::string drawing_subtitle(const core::Model& model, const std::optional<analy
 std::optional<core::Id> drawn_load_case(const App& app, const std::optional<analysis::CaseRef>& source) {
     const core::Model& model = model_of(app);
     if (source) return source->kind == analysis::CaseKind::load_case ? std::optional(source->id) : std::nullopt;
-    const auto current = app.tool_state.current_load_case;
+    const auto current = app.tool_state.load_case;
     if (current && model.load_cases.contains(*current)) return current;
     if (!model.load_cases.empty()) return model.load_cases.begin()->first;
     return std::nullopt;
@@ -78,7 +78,7 @@ void open_report_export(App& app) { app.report_export = ExportReportState{}; }
 SvgExportFacts svg_export_facts(const App& app) {
     SvgExportFacts facts;
     const ResultOverlay overlay = result_overlay(app.outcome, app.buckling, app.document.project,
-                                                 app.tool_state.current_load_case, app.canvas.result_view, false);
+                                                 app.tool_state.load_case, app.canvas.result_view, false);
     if (const auto* mode = std::get_if<result_overlay_kind::Buckling>(&overlay))
         facts.buckling_mode = ShownBucklingMode{mode->mode, mode->result->modes[mode->mode].alpha_cr};
     const auto source = shown_source(app);
