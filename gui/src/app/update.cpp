@@ -15,6 +15,7 @@
 #include "gui/src/app/menu_bar.hpp"
 #include "gui/src/app/panels.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
+#include "gui/src/app/tool_keys.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/results_tab.hpp"
@@ -181,6 +182,7 @@ void App::update(Frame& frame) {
         pending_file_action = FileAction::quit;
     }
 
+    tool_key_step(*this);
     menu_bar(*this, frame);
     prune_after_model_change(*this);
 
