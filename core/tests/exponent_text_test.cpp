@@ -33,5 +33,13 @@ TEST(ExponentText, MantissaWithFixedDecimalsAndPlainExponent) {
     EXPECT_EQ(exponent_text(12345.0, 0), "1e4");
 }
 
+// The residuals and tolerances of the result summary: printf's "%.0e" would give "1e-08".
+TEST(ExponentText, SummaryForms) {
+    EXPECT_EQ(exponent_text(1.234e-15, 1), "1.2e-15");
+    EXPECT_EQ(exponent_text(0.0, 1), "0.0e0");
+    EXPECT_EQ(exponent_text(1e-8, 0), "1e-8");
+    EXPECT_EQ(exponent_text(-3.96e-11, 1), "-4.0e-11");
+}
+
 }  // namespace
 }  // namespace quillbeam::core

@@ -186,6 +186,20 @@ TEST(SvgNumber, TwoDecimalsTiesToEvenNoNegativeZero) {
     }
 }
 
+TEST(FormatThreeDecimals, ThreeDecimalsTiesToEvenNoNegativeZero) {
+    struct Row { double value; const char* text; };
+    const Row rows[] = {
+        {2.5, "2.500"},     {-0.0004, "0.000"}, {-0.0, "0.000"},   {-0.001, "-0.001"},
+        {0.0625, "0.062"},  {0.1875, "0.188"},  {-0.0001, "0.000"}, {-1234.5, "-1234.500"},
+        {1e21, "1000000000000000000000.000"},   {nan, "NaN"},      {inf, "inf"},
+        {-inf, "-inf"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(format_three_decimals(row.value), row.text) << row.value;
+    // The same digits as the general fixed form.
+    for (const double v : {0.1, 1.0 / 3.0, -2.0 / 3.0, 123456.789, 5e-4, -5e-4})
+        EXPECT_EQ(format_three_decimals(v), fixed_text(v, 3)) << v;
+}
+
 TEST(DropFractionZeros, OnlyZerosAfterThePoint) {
     struct Row { const char* in; const char* out; };
     const Row rows[] = {

@@ -91,16 +91,11 @@ NodeScreenPoints fitted_points(HeadlessCanvas& canvas) {
     return points;
 }
 
-double per_iteration(const benchmark::State& bench, std::size_t allocations_before) {
-    return static_cast<double>(bench::allocation_count() - allocations_before) /
-           static_cast<double>(bench.iterations());
-}
-
 void run_frames(benchmark::State& bench, HeadlessCanvas& canvas) {
     for (int i = 0; i < 5; ++i) canvas.frame();  // fitted, zoomed, hovered: the steady state
     const std::size_t before = bench::allocation_count();
     for (auto _ : bench) benchmark::DoNotOptimize(canvas.frame());
-    bench.counters["allocations_per_frame"] = per_iteration(bench, before);
+    bench.counters["allocations_per_frame"] = bench::allocations_per_iteration(bench, before);
     bench.counters["scale_px_per_m"] = canvas.state.view.scale;
     const ImDrawData* data = ImGui::GetDrawData();
     bench.counters["vertices"] = data ? data->TotalVtxCount : 0;
@@ -128,7 +123,7 @@ void BM_CanvasNodeScreenPoints(benchmark::State& bench) {
         points.build(canvas.model, canvas.state.view, window_rect);
         benchmark::DoNotOptimize(points.points.data());
     }
-    bench.counters["allocations_per_build"] = per_iteration(bench, before);
+    bench.counters["allocations_per_build"] = bench::allocations_per_iteration(bench, before);
 }
 BENCHMARK(BM_CanvasNodeScreenPoints)->Unit(benchmark::kMicrosecond);
 
@@ -140,7 +135,7 @@ void BM_CanvasHoverPick(benchmark::State& bench) {
     const ImVec2 pointer(20.0f, 20.0f);  // in the canvas's margin
     const std::size_t before = bench::allocation_count();
     for (auto _ : bench) benchmark::DoNotOptimize(pick_hover(canvas.model, points, pointer));
-    bench.counters["allocations_per_pick"] = per_iteration(bench, before);
+    bench.counters["allocations_per_pick"] = bench::allocations_per_iteration(bench, before);
     if (pick_hover(canvas.model, points, pointer)) bench.SkipWithError("the pointer is over an object");
 }
 BENCHMARK(BM_CanvasHoverPick)->Unit(benchmark::kMicrosecond);

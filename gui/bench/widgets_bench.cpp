@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/bench/headless_toolkit.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/unit_field.hpp"
@@ -17,27 +16,10 @@ namespace {
 
 using namespace quillbeam::gui;
 
-struct Toolkit {
-    Toolkit() {
-        context = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        setup_fonts(io);
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
-        apply_appearance(Appearance{});
-    }
-    ~Toolkit() { ImGui::DestroyContext(context); }
-    ImGuiContext* context;
-};
-
 // `rows` rows of a secondary button, a toggle, a tile and a length field, all laid out (the
 // window is tall enough for none of them to be clipped).
 void BM_StyledWidgetRows(benchmark::State& state) {
-    Toolkit toolkit;
+    bench::HeadlessToolkit toolkit;
     const auto rows = static_cast<std::size_t>(state.range(0));
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < rows; ++i) ids.push_back(std::to_string(i));

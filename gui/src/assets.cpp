@@ -6,6 +6,7 @@ QUILLBEAM_EMBED(quillbeam_ubuntu_light_ttf, "assets/fonts/Ubuntu_300Light.ttf");
 QUILLBEAM_EMBED(quillbeam_ubuntu_medium_ttf, "assets/fonts/Ubuntu_500Medium.ttf");
 QUILLBEAM_EMBED(quillbeam_dejavu_sans_ttf, "assets/fonts/DejaVuSans.ttf");
 QUILLBEAM_EMBED(quillbeam_dejavu_sans_mono_ttf, "assets/fonts/DejaVuSansMono.ttf");
+QUILLBEAM_EMBED(quillbeam_dejavu_sans_mono_bold_ttf, "assets/fonts/DejaVuSansMono-Bold.ttf");
 QUILLBEAM_EMBED(quillbeam_lucide_ttf, "assets/fonts/lucide.ttf");
 QUILLBEAM_EMBED(quillbeam_window_icon_png, "assets/icon.png");
 QUILLBEAM_EMBED(quillbeam_example_project_json, "assets/example_project.json");
@@ -23,6 +24,9 @@ std::span<const unsigned char> dejavu_sans_ttf() {
 }
 std::span<const unsigned char> dejavu_sans_mono_ttf() {
     return embedded_bytes(quillbeam_dejavu_sans_mono_ttf, quillbeam_dejavu_sans_mono_ttf_end);
+}
+std::span<const unsigned char> dejavu_sans_mono_bold_ttf() {
+    return embedded_bytes(quillbeam_dejavu_sans_mono_bold_ttf, quillbeam_dejavu_sans_mono_bold_ttf_end);
 }
 std::span<const unsigned char> lucide_ttf() {
     return embedded_bytes(quillbeam_lucide_ttf, quillbeam_lucide_ttf_end);

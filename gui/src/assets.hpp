@@ -11,6 +11,7 @@ std::span<const unsigned char> ubuntu_light_ttf();    // proportional text
 std::span<const unsigned char> ubuntu_medium_ttf();   // strong text
 std::span<const unsigned char> dejavu_sans_ttf();     // letters and symbols Ubuntu lacks
 std::span<const unsigned char> dejavu_sans_mono_ttf();  // monospace text
+std::span<const unsigned char> dejavu_sans_mono_bold_ttf();  // strong monospace text
 std::span<const unsigned char> lucide_ttf();          // icon glyphs, family "Lucide Regular"
 std::span<const unsigned char> window_icon_png();     // 256 × 256, 8-bit RGBA
 // "Industrial hall with annex", the text of a version-1 project file.

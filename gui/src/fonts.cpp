@@ -54,6 +54,8 @@ const char* face_name(FontFace face) {
         case FontFace::proportional: return "proportional";
         case FontFace::strong: return "strong";
         case FontFace::monospace: return "monospace";
+        // No other face's name may start this one's: faces are found by name prefix.
+        case FontFace::strong_monospace: return "boldmono";
     }
     return "proportional";
 }
@@ -84,6 +86,7 @@ std::span<const unsigned char> face_data(FontFace face) {
         case FontFace::proportional: return ubuntu_light_ttf();
         case FontFace::strong: return ubuntu_medium_ttf();
         case FontFace::monospace: return dejavu_sans_mono_ttf();
+        case FontFace::strong_monospace: return dejavu_sans_mono_bold_ttf();
     }
     return ubuntu_light_ttf();
 }
@@ -101,6 +104,7 @@ std::span<const float> baked_sizes(FontFace face) {
         case FontFace::proportional: return proportional_sizes_px;
         case FontFace::strong: return strong_sizes_px;
         case FontFace::monospace: return monospace_sizes_px;
+        case FontFace::strong_monospace: return strong_monospace_sizes_px;
     }
     return proportional_sizes_px;
 }
@@ -109,7 +113,8 @@ std::span<const float> baked_sizes(FontFace face) {
 
 Fonts setup_fonts(ImGuiIO& io) {
     Fonts fonts;
-    for (const FontFace face : {FontFace::proportional, FontFace::strong, FontFace::monospace}) {
+    for (const FontFace face :
+         {FontFace::proportional, FontFace::strong, FontFace::monospace, FontFace::strong_monospace}) {
         for (const float size : baked_sizes(face)) {
             ImFont* font = add_family(io, face, size);
             if (size != font_size_px) continue;
@@ -127,7 +132,7 @@ ImFont* ui_font(FontFace face, float size_px) {
     struct FontCache {
         const ImFontAtlas* atlas = nullptr;
         int font_count = 0;
-        std::array<ImFont*, 3 * 64> fonts{};
+        std::array<ImFont*, 4 * 64> fonts{};
     };
     const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     FontCache& cache = context_value<FontCache>();

@@ -22,6 +22,7 @@
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/widget_record.hpp"
+#include "gui/tests/headless_context.hpp"
 
 namespace quillbeam::gui::testing {
 
@@ -39,11 +40,7 @@ class HeadlessContext : public ::testing::Test {
 protected:
     void SetUp() override {
         set_language(UiLanguage::english);
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1280.0f, 800.0f);
-        io.DeltaTime = 1.0f / 60.0f;
+        context_ = create_headless_context();
         set_widget_recording(true);
     }
     void TearDown() override {
@@ -51,13 +48,7 @@ protected:
         set_language(UiLanguage::english);
     }
 
-    // The atlas as one byte per pixel: enough to lay out and draw text, and no colour copy of
-    // the large atlas of all the baked sizes.
-    static void build_font_atlas() {
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
-    }
+    static void build_font_atlas() { testing::build_font_atlas(); }
 
     // The styled widget of the last frame with this caption (or with this text after an
     // icon's glyph and two spaces); fails the test when there is none.

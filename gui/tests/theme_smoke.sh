@@ -30,13 +30,7 @@ for theme in light dark; do
   QUILLBEAM_CONFIG_DIR="$work/config-$theme" LIBGL_ALWAYS_SOFTWARE=1 \
     "$program" "$work/broken.json" >"$work/out-$theme.log" 2>&1 &
   pid=$!
-  window=$(wait_for_window 'Quillbeam$' "$pid")
-  if [[ -z "$window" ]]; then
-    echo "no window appeared in the $theme theme" >&2
-    cat "$work/out-$theme.log" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-  fi
+  window=$(require_window 'Quillbeam$' "$pid" "$work/out-$theme.log") || exit 1
   sleep 2  # the dialog appears, is measured and centred over a few frames
   xwd -root -silent | convert xwd:- "$out/theme-$theme.png"
   if ! close_and_wait "$window" "$pid"; then

@@ -213,6 +213,10 @@ TEST_F(Widgets, EveryBakedSizeIsFoundAndOthersGiveTheNearest) {
     EXPECT_EQ(ui_font(FontFace::proportional, 20.0f)->FontSize, 23.0f);
     EXPECT_EQ(ImGui::GetIO().FontDefault, ui_font(FontFace::proportional, 16.0f));
     EXPECT_NE(ui_font(FontFace::strong, 16.0f), ui_font(FontFace::proportional, 16.0f));
+    // The strong monospace face is found by its own name, not as the monospace one.
+    EXPECT_EQ(ui_font(FontFace::strong_monospace, 12.0f)->FontSize, 16.0f);
+    EXPECT_NE(ui_font(FontFace::strong_monospace, 16.0f), ui_font(FontFace::monospace, 16.0f));
+    EXPECT_NE(ui_font(FontFace::strong_monospace, 16.0f), ui_font(FontFace::strong, 16.0f));
 }
 
 TEST_F(Widgets, IconAndDeleteButtonsShowTheGlyphAloneWithATooltip) {

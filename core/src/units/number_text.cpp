@@ -74,6 +74,31 @@ std::string fixed_text(double value, unsigned decimals) {
     return strip_negative_zero(buffer);
 }
 
+namespace {
+
+// `text`, a fixed-notation number, appended to `out` without its minus sign when only zeros
+// remain.
+void append_unsigned_zero(std::string& out, std::string_view text) {
+    if (text.starts_with('-') &&
+        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
+        text.remove_prefix(1);
+    out += text;
+}
+
+// A finite `value` with a fixed number of decimals appended to `out`. fmt rounds the exact
+// binary value with ties to even, as std::to_chars does. The compiled format into a buffer on
+// the stack spares the parse of the format string and the growth steps of an appending
+// iterator for each of the many numbers of a drawing or a result table.
+template <std::size_t Decimals>
+void append_compiled_fixed(std::string& out, double value) {
+    char buffer[integer_part_room + Decimals];
+    const char* end = Decimals == 2 ? fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value)
+                                    : fmt::format_to(buffer, FMT_COMPILE("{:.3f}"), value);
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+}  // namespace
+
 void append_fixed_text(std::string& out, double value, unsigned decimals) {
     constexpr unsigned buffered_decimals = 32;
     if (decimals > buffered_decimals || !std::isfinite(value)) {
@@ -83,11 +108,7 @@ void append_fixed_text(std::string& out, double value, unsigned decimals) {
     char buffer[integer_part_room + buffered_decimals];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                       static_cast<int>(decimals));
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    if (text.starts_with('-') &&
-        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
-        text.remove_prefix(1);
-    out += text;
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 std::string compact_number(double value) {
@@ -105,14 +126,14 @@ void append_svg_number(std::string& out, double value) {
         out += special;  // the drawing writers never pass one; kept readable all the same
         return;
     }
-    // fmt rounds the exact binary value with ties to even, as std::to_chars does. The
-    // compiled format into a buffer on the stack spares the parse of the format string and
-    // the growth steps of an appending iterator for each of the many numbers of a drawing.
-    char buffer[integer_part_room + 2];
-    const char* end = fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value);
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    if (text == "-0.00") text.remove_prefix(1);
-    out += text;
+    append_compiled_fixed<2>(out, value);
+}
+
+std::string format_three_decimals(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    std::string out;
+    append_compiled_fixed<3>(out, value);
+    return out;
 }
 
 void drop_fraction_zeros(std::string& text) {
@@ -138,10 +159,14 @@ std::string shortest_text(double value) {
     const std::string_view scientific = shortest_scientific(value, buffer);
     const auto [mantissa, exponent] = split_scientific(scientific);
 
-    std::string digits;
+    // At most 17 significant digits; kept on the stack, as the many numbers of a result
+    // table are each written this way.
+    char digit_buffer[sizeof(ScientificBuffer)];
+    std::size_t digit_count = 0;
     for (const char c : mantissa) {
-        if (c >= '0' && c <= '9') digits += c;
+        if (c >= '0' && c <= '9') digit_buffer[digit_count++] = c;
     }
+    const std::string_view digits(digit_buffer, digit_count);
     std::string out = value < 0 ? "-" : "";
     // Digits before the decimal point: the first digit stands for 10^exponent.
     const long point = long{exponent} + 1;
@@ -154,9 +179,9 @@ std::string shortest_text(double value) {
         out += digits;
         out.append(static_cast<std::size_t>(point - count), '0');
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += digits.substr(0, static_cast<std::size_t>(point));
         out += '.';
-        out.append(digits, static_cast<std::size_t>(point));
+        out += digits.substr(static_cast<std::size_t>(point));
     }
     return out;
 }

@@ -69,6 +69,11 @@ std::string number_list_text(std::span<const double> values);
 std::string svg_number(double value);
 void append_svg_number(std::string& out, double value);
 
+// The number form of result tables and unit value texts: exactly three decimals, correctly
+// rounded ties to even, a negative zero without its sign: format_three_decimals(-0.0004) is
+// "0.000", format_three_decimals(-0.001) is "-0.001", format_three_decimals(2.5) is "2.500".
+std::string format_three_decimals(double value);
+
 // When `text` holds a decimal point: its trailing '0' characters, then a trailing '.',
 // removed ("12.50" → "12.5", "3.000" → "3", "100.00" → "100"); other texts are left alone.
 void drop_fraction_zeros(std::string& text);

@@ -17,9 +17,11 @@
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
 #include "gui/src/state/autosave.hpp"
+#include "gui/src/state/diagnostics_view.hpp"
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/history.hpp"
+#include "gui/src/state/results_tab.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
 #include "gui/src/viewport/pointer.hpp"
@@ -89,6 +91,8 @@ struct App {
     AnalysisOutcome outcome;
     BucklingOutcome buckling;
     AutoSolveState auto_solve;
+    ResultsTabState results_tab;  // the Results tab's own choice of result, pages and sorts
+    DiagnosticsView diagnostics;
 
     // Windows and dialogs
     std::optional<FileAction> pending_file_action;

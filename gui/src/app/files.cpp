@@ -49,6 +49,9 @@ void replace_document(App& app, Document document) {
     // The new model counts its revisions from its own start: what auto-solve noted of the
     // old one must not count for it.
     forget_document_revisions(app.auto_solve);
+    app.results_tab = ResultsTabState{};
+    // The findings of the old document's model; the new model may have the same revision.
+    app.diagnostics.validation_cache.reset();
     app.canvas.result_view = ResultView{};
     app.canvas.grid_origin = {};
     app.canvas.picking_grid_origin = false;

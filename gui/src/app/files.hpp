@@ -19,8 +19,9 @@ namespace quillbeam::gui {
 // Installs `document` and resets the per-document state: this run's recovery copy of the old
 // project, the history, the selection, the tool settings (a pending load drag is dropped), the
 // stage, the editor windows and the Export SVG window, the analysis outcomes and the
-// auto-solve bookkeeping of the old model, the result view and the grid origin; both views are
-// asked to fit the new model.
+// auto-solve bookkeeping of the old model, the result view, the Results tab's choices, the
+// validation findings of the old model and the grid origin; both views are asked to fit the
+// new model.
 void replace_document(App& app, Document document);
 
 // Reads the project file at `path` and installs it, logging `file-opened`, the validation

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,8 @@
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/app/tool_keys.hpp"
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/panels/diagnostics_tab.hpp"
+#include "gui/src/panels/results_tab.hpp"
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
@@ -95,7 +98,24 @@ void bottom_tab_row(BottomTab& tab) {
     }
 }
 
-void bottom_panel_body(App& app) {
+// A click on the object of a finding: that node or member becomes the selection and the
+// shown view centres on it (the 3D camera only on a finite point).
+void focus_diagnostic(App& app, const core::Entity& subject) {
+    const auto focus = diagnostic_focus_point(app.document.project.model, subject.kind, subject.id);
+    if (!focus) return;
+    app.selection = Selection{};
+    app.selection.items.insert(SelectionItem{focus->kind, focus->id});
+    if (app.canvas.view3d_active) {
+        if (std::isfinite(focus->point.x) && std::isfinite(focus->point.y))
+            app.canvas.view3d.center_request = Vec3{focus->point.x, focus->point.y, 0.0};
+    } else {
+        app.canvas.pending_centre = focus->point;
+    }
+}
+
+// The tabs' bodies; true when the Results tab asked for a run.
+bool bottom_panel_body(App& app) {
+    bool run_requested = false;
     bottom_tab_row(app.bottom_tab);
     ImGui::Separator();
     switch (app.bottom_tab) {
@@ -109,15 +129,24 @@ void bottom_panel_body(App& app) {
             break;
         }
         case BottomTab::results:
-            ImGui::BeginChild("results_scroll", ImVec2(0, 0), false);
+            if (ImGui::BeginChild("results_scroll", ImVec2(0, 0), false)) {
+                run_requested = results_tab(app.results_tab, app.outcome, app.buckling, app.canvas.result_view,
+                                            app.document.project.model, app.document.project.units,
+                                            app.auto_solve.generation);
+            }
             ImGui::EndChild();
             break;
-        case BottomTab::diagnostics:
-            ImGui::BeginChild("diagnostics_scroll", ImVec2(0, 0), false,
-                              ImGuiWindowFlags_HorizontalScrollbar);
+        case BottomTab::diagnostics: {
+            std::optional<core::Entity> clicked;
+            if (ImGui::BeginChild("diagnostics_scroll", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar))
+                clicked = diagnostics_tab(app.outcome, app.document.project.model, app.diagnostics,
+                                          app.auto_solve.generation);
             ImGui::EndChild();
+            if (clicked) focus_diagnostic(app, *clicked);
             break;
+        }
     }
+    return run_requested;
 }
 
 // The 2D canvas in the central panel, then the clicks of the active tool on it.
@@ -162,9 +191,13 @@ void App::update(Frame& frame) {
     top_panel(layout, "quillbeam_stage_strip");
     bottom_panel(layout, "quillbeam_status_bar");
     if (bottom_panel_open) {
+        bool run_requested = false;
         if (resizable_bottom_panel(layout, "quillbeam_bottom_panel", panel_sizes.bottom_height))
-            bottom_panel_body(*this);
+            run_requested = bottom_panel_body(*this);
         end_panel();
+        // Run analysis of the Results tab, as Analysis > Run static analysis, unless a dialog
+        // or window is open.
+        if (run_requested && !blocking_window_open(*this)) run_static_analysis(*this);
     }
     if (left_panel_open) {
         resizable_side_panel(layout, "quillbeam_project_tree", Side::left, panel_sizes.left_width);

@@ -116,12 +116,12 @@ Response unit_text_field(std::string_view label, double& si_value, std::span<con
 
 template <>
 std::string unit_value_text<core::ForceUnit>(const core::DisplayUnits& units, double si_value) {
-    return core::fixed_text(si_value / core::unit_factor(units.force), 3);
+    return core::format_three_decimals(si_value / core::unit_factor(units.force));
 }
 
 template <>
 std::string unit_value_text<core::MomentUnit>(const core::DisplayUnits& units, double si_value) {
-    return core::fixed_text(si_value / core::unit_factor(units.moment), 3);
+    return core::format_three_decimals(si_value / core::unit_factor(units.moment));
 }
 
 std::string significant_digits_formatter(double value, unsigned) { return core::format_significant(value, 6); }

@@ -42,6 +42,20 @@ void record_widget(RecordedWidget widget) {
     context_value<WidgetRecords>().widgets.push_back(std::move(widget));
 }
 
+void record_last_item(WidgetKind kind, std::string_view caption, Color text, WidgetState state) {
+    if (!widget_recording()) return;
+    RecordedWidget widget;
+    widget.id = ImGui::GetItemID();
+    widget.kind = kind;
+    widget.caption = std::string(caption);
+    widget.min = ImGui::GetItemRectMin();
+    widget.max = ImGui::GetItemRectMax();
+    widget.state = state;
+    widget.state.hovered = widget.state.hovered || ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+    widget.text = text;
+    context_value<WidgetRecords>().widgets.push_back(std::move(widget));
+}
+
 void record_tooltip(ImGuiID id, std::string_view tooltip) {
     if (!widget_recording()) return;
     auto& widgets = context_value<WidgetRecords>().widgets;

@@ -14,7 +14,18 @@
 
 namespace quillbeam::gui {
 
-enum class WidgetKind : std::uint8_t { button, toggle, tile, number_field };
+enum class WidgetKind : std::uint8_t {
+    button,
+    toggle,
+    tile,
+    number_field,
+    label,      // a text in a style or colour of its own (not every plain text)
+    link,       // a clickable text
+    checkbox,   // `selected` holds the tick
+    radio,      // `selected` holds the choice
+    header,     // a clickable table header
+    selectable, // a clickable text that can be shown selected
+};
 
 struct WidgetState {
     bool enabled = true;
@@ -45,6 +56,8 @@ bool widget_recording();
 
 // Adds a record to the current frame's list, when recording is on.
 void record_widget(RecordedWidget widget);
+// Adds a record of the toolkit item added last (its id and rectangle), when recording is on.
+void record_last_item(WidgetKind kind, std::string_view caption, Color text, WidgetState state = {});
 // Sets the tooltip of the newest record with toolkit id `id`, when recording is on.
 void record_tooltip(ImGuiID id, std::string_view tooltip);
 

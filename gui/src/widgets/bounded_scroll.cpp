@@ -1,0 +1,31 @@
+#include "gui/src/widgets/bounded_scroll.hpp"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+#include "gui/src/widgets/ui_memory.hpp"
+
+namespace quillbeam::gui {
+
+float bounded_scroll_height(std::string_view id, float max_height) {
+    const float content = remembered(memory_id(id), max_height);
+    return std::clamp(content, 1.0f, std::max(max_height, 1.0f));
+}
+
+BoundedScroll::BoundedScroll(std::string_view id, float max_height, ImGuiWindowFlags flags) {
+    memory_ = memory_id(id);
+    const float height = bounded_scroll_height(id, max_height);
+    visible_ = ImGui::BeginChild(memory_, ImVec2(0.0f, height), false, flags);
+}
+
+BoundedScroll::~BoundedScroll() {
+    // The content's height: where the cursor ended, in the child's unscrolled space, plus the
+    // padding below the last item (none in a child without border).
+    const float content = ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y +
+                          ImGui::GetCurrentWindow()->WindowPadding.y;
+    remember(memory_, content);
+    ImGui::EndChild();
+}
+
+}  // namespace quillbeam::gui

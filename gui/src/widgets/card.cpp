@@ -1,0 +1,34 @@
+#include "gui/src/widgets/card.hpp"
+
+#include <algorithm>
+
+namespace quillbeam::gui {
+
+Card::Card(float margin) : margin_(margin) {
+    start_ = ImGui::GetCursorScreenPos();
+    width_ = std::max(ImGui::GetContentRegionAvail().x, 2.0f * margin_);
+    ImGui::SetCursorScreenPos(ImVec2(start_.x + margin_, start_.y + margin_));
+    ImGui::BeginGroup();
+    const float inner = width_ - 2.0f * margin_;
+    ImGui::PushItemWidth(std::max(inner * 0.6f, 1.0f));
+    // Wrap positions are in window space: from the window's left edge, scrolled.
+    ImGui::PushTextWrapPos(start_.x + width_ - margin_ - ImGui::GetWindowPos().x + ImGui::GetScrollX());
+}
+
+Card::~Card() {
+    ImGui::PopTextWrapPos();
+    ImGui::PopItemWidth();
+    ImGui::EndGroup();
+    const ImVec2 content_max = ImGui::GetItemRectMax();
+    const ImVec2 max(std::max(start_.x + width_, content_max.x + margin_), content_max.y + margin_);
+    draw_card_outline(start_, max);
+    // The next item starts below the outline; the size makes the parent scroll over it.
+    ImGui::SetCursorScreenPos(start_);
+    ImGui::Dummy(ImVec2(max.x - start_.x, max.y - start_.y));
+}
+
+void draw_card_outline(ImVec2 min, ImVec2 max) {
+    ImGui::GetWindowDrawList()->AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), card_rounding, 0, 1.0f);
+}
+
+}  // namespace quillbeam::gui

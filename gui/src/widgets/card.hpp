@@ -1,0 +1,30 @@
+#pragma once
+// A framed card: its content laid out as one group inside a margin, with a rounded outline
+// in the style's border colour drawn around it once the content is known, as wide as the
+// region. Text and item widths inside end at the card's inner right edge.
+
+#include <imgui.h>
+
+namespace quillbeam::gui {
+
+inline constexpr float card_margin = 6.0f;    // px between the outline and the content
+inline constexpr float card_rounding = 4.0f;  // px
+
+// `Card card;` opens the card, its destructor closes it.
+class [[nodiscard]] Card {
+public:
+    explicit Card(float margin = card_margin);
+    ~Card();
+    Card(const Card&) = delete;
+    Card& operator=(const Card&) = delete;
+
+private:
+    ImVec2 start_;  // screen position of the outline's top-left corner
+    float width_ = 0.0f;
+    float margin_ = card_margin;
+};
+
+// The outline of a card laid out from `min` to `max` (screen px) in the current window.
+void draw_card_outline(ImVec2 min, ImVec2 max);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,20 @@
+#pragma once
+// The toolkit's check boxes, radio buttons and selectable labels with a caption colour of
+// their own and a widget record each, so that tests find and click them by their caption. A
+// label is "caption" or "caption##id".
+
+#include <optional>
+#include <string_view>
+
+#include "gui/src/theme/color.hpp"
+
+namespace quillbeam::gui {
+
+// True when clicked in this frame (`value` then flipped).
+bool check_box(std::string_view label, bool& value, std::optional<Color> caption_colour = std::nullopt);
+// True when clicked in this frame; the caller sets its choice.
+bool radio_choice(std::string_view label, bool selected);
+// A selectable as wide as its caption; true when clicked in this frame.
+bool selectable_label(std::string_view label, bool selected);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,21 @@
+#include "gui/src/widgets/ui_memory.hpp"
+
+#include <charconv>
+
+#include "gui/src/context_store.hpp"
+
+namespace quillbeam::gui {
+
+UiMemory& ui_memory() { return context_value<UiMemory>(); }
+
+ImGuiID memory_id(std::string_view key) { return ImGui::GetID(key.data(), key.data() + key.size()); }
+
+void forget(ImGuiID id) { ui_memory().values.erase(id); }
+
+void push_id(std::uint64_t id) {
+    char digits[20];  // 18446744073709551615
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    ImGui::PushID(digits, end);
+}
+
+}  // namespace quillbeam::gui

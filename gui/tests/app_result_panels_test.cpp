@@ -1,0 +1,111 @@
+// The Results and Diagnostics tabs inside the frame update: Run analysis of the Results tab,
+// refused while a window is open; a click on a finding's object, which selects it and centres
+// the view; and what installing another document forgets.
+
+#include <string>
+
+#include "gui/src/app/files.hpp"
+#include "gui/tests/drawn_text.hpp"
+#include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/result_fixtures.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+using quillbeam::gui::testing::drawn_text;
+
+namespace {
+
+class ResultPanels : public quillbeam::gui::testing::Headless {
+protected:
+    App portal_app() {
+        App app = create();
+        core::Project project = core::new_project("Portal");
+        project.model = quillbeam::gui::testing::solved_portal().model;
+        replace_document(app, document_from_project(std::move(project), std::nullopt));
+        return app;
+    }
+    static std::string text() { return drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts); }
+};
+
+TEST_F(ResultPanels, RunAnalysisOfTheResultsTabRunsUnlessAWindowIsOpen) {
+    App app = portal_app();
+    app.settings.auto_solve = false;  // nothing solves the model behind the test's back
+    app.bottom_tab = BottomTab::results;
+    run_frame(app);
+    app.settings_open = true;
+    click_widget(app, "Run analysis (F5)");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(app.outcome));
+    app.settings_open = false;
+    run_frame(app);
+    click_widget(app, "Run analysis (F5)");
+    ASSERT_TRUE(std::holds_alternative<AnalysisSolved>(app.outcome));
+    EXPECT_EQ(std::get<AnalysisSolved>(app.outcome).revision, app.document.project.model.revision);
+    EXPECT_EQ(app.stage, Stage::geometry);  // the stage does not change
+    run_frame(app);
+    run_frame(app);
+    EXPECT_NE(text().find("Load case 1 Wind"), std::string::npos);
+    EXPECT_NE(text().find("First-order linear analysis"), std::string::npos);
+}
+
+TEST_F(ResultPanels, AFindingsObjectIsSelectedAndBroughtIntoView) {
+    App app = portal_app();
+    core::Model& model = app.document.project.model;
+    model.nodes[5] = core::Node{.id = 5, .x = 10.0, .y = 12.0};  // an orphan: a warning
+    ++model.revision;
+    app.selection.items = {{SelectionKind::member, 1}};
+    app.bottom_tab = BottomTab::diagnostics;
+    run_frame(app);
+    run_frame(app);
+    click_widget(app, "node 5");
+    EXPECT_EQ(app.selection.items, (std::set<SelectionItem>{{SelectionKind::node, 5}}));
+    // The canvas, laid out after the bottom panel, took the request in the same frame.
+    EXPECT_DOUBLE_EQ(app.canvas.view.centre_x, 10.0);
+    EXPECT_DOUBLE_EQ(app.canvas.view.centre_y, 12.0);
+
+    // In the 3D view its camera centres instead.
+    app.canvas.view3d_active = true;
+    run_frame(app);
+    click_widget(app, "node 5");
+    ASSERT_TRUE(app.canvas.view3d.center_request.has_value());
+    EXPECT_EQ(*app.canvas.view3d.center_request, (Vec3{10.0, 12.0, 0.0}));
+}
+
+// Revisions restart with every document: the findings and the Results tab's choices of the
+// old one must not be taken for those of a new model that happens to be at the same revision.
+TEST_F(ResultPanels, InstallingADocumentForgetsTheOldModelsFindingsAndChoices) {
+    App app = portal_app();
+    core::Model& model = app.document.project.model;
+    model.nodes[5] = core::Node{.id = 5, .x = 10.0, .y = 12.0};
+    model.revision = 3;
+    app.bottom_tab = BottomTab::diagnostics;
+    run_frame(app);
+    run_frame(app);
+    ASSERT_TRUE(app.diagnostics.validation_cache.has_value());
+    EXPECT_NE(text().find("node 5"), std::string::npos);
+    app.results_tab.page = ResultsPage::Reactions;
+    app.results_tab.sort[1] = TableSort{2, SortOrder::Descending};
+    app.diagnostics.show_warnings = false;
+
+    core::Project other = core::new_project("Other");
+    other.model = quillbeam::gui::testing::solved_portal().model;
+    other.model.revision = 3;
+    replace_document(app, document_from_project(std::move(other), std::nullopt));
+    EXPECT_FALSE(app.diagnostics.validation_cache.has_value());
+    EXPECT_EQ(app.results_tab, ResultsTabState{});
+    EXPECT_FALSE(app.diagnostics.show_warnings);  // the filter belongs to the run, not the document
+    app.diagnostics.show_warnings = true;
+    run_frame(app);
+    run_frame(app);
+    EXPECT_EQ(text().find("node 5"), std::string::npos);
+
+    // Even a cache left in place is not taken: it names the old document's generation.
+    app.diagnostics.validation_cache->generation -= 1;
+    app.diagnostics.validation_cache->diagnostics.push_back(
+        core::make_finding(core::DiagnosticCode::FEM101, core::Entity{core::EntityKind::node, 9}, "stale"));
+    run_frame(app);
+    EXPECT_EQ(app.diagnostics.validation_cache->generation, app.auto_solve.generation);
+    EXPECT_TRUE(app.diagnostics.validation_cache->diagnostics.empty() ||
+                app.diagnostics.validation_cache->diagnostics.back().message != "stale");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A toolkit context without a window, as the headless tests and the interface benchmarks
+// make it: a 1280 × 800 display at 60 frames a second and no settings file.
+
+#include <imgui.h>
+
+namespace quillbeam::gui::testing {
+
+// Creates the context and makes it current.
+inline ImGuiContext* create_headless_context() {
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(1280.0f, 800.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    return context;
+}
+
+// The atlas as one byte per pixel: enough to lay out and draw text, and no colour copy of the
+// large atlas of all the baked sizes.
+inline void build_font_atlas() {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+}
+
+}  // namespace quillbeam::gui::testing

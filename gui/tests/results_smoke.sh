@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts the built program under a virtual X server with the example project and auto-solve
+# off, opens the Results tab (which offers Run analysis), clicks Run analysis (F5), then the
+# Member forces page. Screenshots before and after (results-before.png, results-after.png in
+# the output folder) are checked loosely: before, the primary button's accent fill in the
+# bottom panel; after, no such button and the striped rows of the table there.
+# Usage: results_smoke.sh path/to/quillbeam output-folder
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+project="$here/../assets/example_project.json"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out" "$work/config"
+printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 here=$3 out=$4 project=$5
+source "$here/x_window.sh"
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
+pid=$!
+window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+sleep 2
+# The window's 1280 × 800 px at the screen's corner: the bottom panel's tab row at y 576.
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; sleep 1; }
+click_at 144 576                     # the Results tab
+xwd -root -silent | convert xwd:- "$out/results-before.png"
+click_at 729 606                     # Run analysis (F5), after the not-run text
+click_at 507 606                     # Member forces, in the title row of the result
+xwd -root -silent | convert xwd:- "$out/results-after.png"
+status=0
+close_and_wait "$window" "$pid" || status=1
+wait "$pid" || status=1
+exit $status
+INNER
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+
+# How many pixels of the bottom panel (y 560 to 760) have exactly the colour "r,g,b".
+count() {
+  convert "$1" -crop 1280x200+0+560 -depth 8 -format %c histogram:info:- |
+    awk -v want="($2)" '{ gsub(/ /, "", $2); if ($2 == want) { sub(/:/, "", $1); n += $1 } } END { print n + 0 }'
+}
+failed=0
+check() {  # description, test
+  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1" >&2; failed=1; fi
+}
+before_button=$(count "$out/results-before.png" 37,99,235)
+after_button=$(count "$out/results-after.png" 37,99,235)
+stripes=$(count "$out/results-after.png" 236,238,241)
+stripes_before=$(count "$out/results-before.png" 236,238,241)
+echo "accent pixels before $before_button, after $after_button; striped-row pixels after $stripes"
+check "Run analysis offered" '(( before_button > 300 ))'
+check "no Run button once solved" '(( after_button < 50 ))'
+check "the member forces table" '(( stripes > 20000 && stripes_before == 0 ))'
+exit $failed
