@@ -55,10 +55,13 @@ shot after
 xdotool getwindowname "$window" > "$work/title.txt"
 # With unsaved changes the close request is answered by the unsaved-changes dialog, so the
 # program must still run; it is then ended.
-if close_and_wait "$window" "$pid"; then
+python3 "$here/wm_close.py" "$window"
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
   echo "the program closed without asking about the unsaved changes" >&2
   exit 1
 fi
+kill "$pid"
 wait "$pid" 2>/dev/null
 exit 0
 INNER
