@@ -15,12 +15,9 @@ namespace quillbeam::gui {
 bool has_unsaved_changes(const App& app) {
     const auto& document = app.document;
     const auto& project = document.project;
-    const auto& history = app.history;
     // Revisions first: the presentation fields are compared only when the model counts as saved.
-    const bool history_at_save_point = history.save_point &&
-                                       *history.save_point == history.undo.size() &&
-                                       project.model.revision == history.snapshot.revision;
-    const bool saved = history_at_save_point || project.model.revision == document.saved_revision;
+    const bool saved = history_at_save_point(app.history, project.model) ||
+                       project.model.revision == document.saved_revision;
     if (!saved) return true;
     return project.name != document.saved_name ||
            project.description != document.saved_description ||

@@ -17,6 +17,7 @@
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
 #include "gui/src/state/autosave.hpp"
+#include "gui/src/state/clipboard.hpp"
 #include "gui/src/state/diagnostics_view.hpp"
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/editing.hpp"
@@ -78,6 +79,10 @@ struct App {
     AutosaveState autosave;
     Selection selection;
     ToolState tool_state;
+    std::optional<Clipboard> clipboard;  // dropped when another document is installed
+    ClipboardPick pick_mode;             // what the next canvas click is for, if a copy or paste waits
+    core::Vec2 paste_step{1.0, 1.0};     // m, added per repeated paste in the 3D view
+    std::uint32_t paste_count = 0;       // pastes since the last copy, saturating
 
     // Views and panels
     CanvasState canvas;

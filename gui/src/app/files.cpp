@@ -42,6 +42,9 @@ void replace_document(App& app, Document document) {
     app.svg_export.reset();
     app.selection = Selection{};
     reset_tools_for_new_document(app.tool_state);
+    app.clipboard.reset();
+    app.pick_mode = clipboard_pick::None{};
+    app.paste_count = 0;
     app.stage = Stage::geometry;
     app.editors = EditorWindows{};
     app.outcome = std::monostate{};

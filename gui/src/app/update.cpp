@@ -220,7 +220,7 @@ void App::update(Frame& frame) {
     prune_after_model_change(*this);
 
     // All changes of one load drag merge into one undo entry, whatever time they take.
-    history.merge = tool_state.load_drag.has_value();
+    history.merge_next = tool_state.load_drag.has_value();
     record_edit(history, document.project.model, frame.now);
 
     if (const auto due = autosave_step(autosave, document, has_unsaved_changes(*this), frame.now, messages))
