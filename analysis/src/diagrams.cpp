@@ -205,7 +205,7 @@ fem::Diagram join_part_diagrams(const std::vector<fem::Diagram>& parts, double l
         const double lower = length * static_cast<double>(i) / n;
         const double upper =
             i + 1 == parts.size() ? length : length * static_cast<double>(i + 1) / n;
-        const std::vector<fem::PolySegment>& segments = parts[i].segments;
+        const fem::Segments& segments = parts[i].segments;
         for (std::size_t j = 0; j < segments.size(); ++j) {
             fem::PolySegment segment = segments[j];
             segment.start = j == 0 ? lower : segment.start + lower;
