@@ -32,7 +32,7 @@ struct BucklingMode {
     // ux, uy, rz in global axes at every node of the given model that has them.
     NodalMap shape;
     // The mode along each member of the given model, joined from its parts.
-    std::map<core::Id, MemberDeflection> member_shapes;
+    MemberTable<MemberDeflection> member_shapes;
     double relative_residual = 0.0;  // ‖K_e·φ + α·K_g·φ‖ / (‖K_e‖_F·‖φ‖)
 
     friend bool operator==(const BucklingMode&, const BucklingMode&) = default;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/src/model/entity.hpp"
 #include "core/src/model/member_section.hpp"
@@ -96,6 +98,30 @@ private:
     std::optional<std::map<core::Id, const fem::ElementEndForces*>> index_;
 };
 
+// The model's nodes in ascending id. Node ids are mostly dense, so a node is looked for first
+// at the place its id gives, then by a binary search.
+class NodeTable {
+public:
+    explicit NodeTable(const core::Model& model) {
+        nodes_.reserve(model.nodes.size());
+        for (const auto& [id, node] : model.nodes) nodes_.emplace_back(id, &node);
+    }
+
+    const core::Node* find(core::Id id) const {
+        if (nodes_.empty()) return nullptr;
+        const core::Id first = nodes_.front().first;
+        if (id >= first && id - first < nodes_.size() && nodes_[id - first].first == id) {
+            return nodes_[id - first].second;
+        }
+        const auto it = std::ranges::lower_bound(nodes_, id, {}, &Entry::first);
+        return it == nodes_.end() || it->first != id ? nullptr : it->second;
+    }
+
+private:
+    using Entry = std::pair<core::Id, const core::Node*>;
+    std::vector<Entry> nodes_;
+};
+
 }  // namespace
 
 fem::FemResult<MemberResults> member_results(const core::Model& model,
@@ -106,7 +132,12 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
     // Elements and model members both ascend by id, so the members are walked alongside.
     auto member_it = model.members.begin();
 
+    const NodeTable nodes(model);
+
     MemberResults out;
+    out.end_forces.reserve(elements.size());
+    out.diagrams.reserve(elements.size());
+    out.deflections.reserve(elements.size());
     for (const fem::Element& element : elements) {
         const core::Id id = fem::element_member_id(element);
         const ElementConstants k = element_constants(element);
@@ -123,9 +154,9 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         if (member_it == model.members.end() || member_it->first != id) {
             return std::unexpected(member_missing(id));
         }
-        const auto start = core::node_by_id(model, member_it->second.start_node);
-        const auto end = core::node_by_id(model, member_it->second.end_node);
-        if (!start || !end) return std::unexpected(member_missing(id));
+        const core::Node* start = nodes.find(member_it->second.start_node);
+        const core::Node* end = nodes.find(member_it->second.end_node);
+        if (start == nullptr || end == nullptr) return std::unexpected(member_missing(id));
 
         const double fx1 = record.end_forces[0];
         const double fy1 = record.end_forces[1];
@@ -150,8 +181,8 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         out.end_forces.emplace_hint(out.end_forces.end(), id, forces);
         out.deflections.emplace_hint(
             out.deflections.end(), id,
-            MemberDeflection{std::move(line.u), std::move(line.v), start->get().x,
-                             start->get().y, k.length, k.c, k.s, ends, k.no_bending});
+            MemberDeflection{std::move(line.u), std::move(line.v), start->x, start->y, k.length,
+                             k.c, k.s, ends, k.no_bending});
         out.diagrams.emplace_hint(out.diagrams.end(), id, std::move(d));
     }
     return out;
@@ -205,7 +236,7 @@ fem::Diagram join_part_diagrams(const std::vector<fem::Diagram>& parts, double l
         const double lower = length * static_cast<double>(i) / n;
         const double upper =
             i + 1 == parts.size() ? length : length * static_cast<double>(i + 1) / n;
-        const std::vector<fem::PolySegment>& segments = parts[i].segments;
+        const fem::Segments& segments = parts[i].segments;
         for (std::size_t j = 0; j < segments.size(); ++j) {
             fem::PolySegment segment = segments[j];
             segment.start = j == 0 ? lower : segment.start + lower;

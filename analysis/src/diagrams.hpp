@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/src/member_table.hpp"
 #include "core/src/model/records.hpp"
 #include "fem/src/elements/frame.hpp"
 #include "fem/src/errors.hpp"
@@ -60,9 +61,9 @@ struct DeflectionSample {
 };
 
 struct MemberResults {
-    std::map<core::Id, MemberEndForces> end_forces;
-    std::map<core::Id, MemberForceDiagrams> diagrams;
-    std::map<core::Id, MemberDeflection> deflections;
+    MemberTable<MemberEndForces> end_forces;
+    MemberTable<MemberForceDiagrams> diagrams;
+    MemberTable<MemberDeflection> deflections;
 };
 
 // The constants of an element as the deflection line needs them (m, N, N·m², 1/N).

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
+#include "analysis/src/member_table.hpp"
 #include "core/src/model/entity.hpp"
 #include "core/src/model/member_section.hpp"
 
@@ -97,14 +100,49 @@ struct MemberFrame {
     double s = nan;
 };
 
-MemberFrame member_frame(const core::Model& model, core::Id member_id) {
-    const auto member = model.members.find(member_id);
-    if (member == model.members.end()) return {};
-    const Position a = node_position(model, member->second.start_node);
-    const Position b = node_position(model, member->second.end_node);
+MemberFrame member_frame(const core::Model& model, const core::Member& member) {
+    const Position a = node_position(model, member.start_node);
+    const Position b = node_position(model, member.end_node);
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     return {a.x, a.y, length, (b.x - a.x) / length, (b.y - a.y) / length};
 }
+
+// The frames and masses of the members, looked up once per check instead of once per load and
+// term: a combination walks every member load and, with self-weight, every member of each of
+// its load cases.
+class MemberGeometry {
+public:
+    explicit MemberGeometry(const core::Model& model) : model_(model) {
+        frames_.reserve(model.members.size());
+        for (const auto& [id, member] : model.members) {
+            frames_.emplace_hint(frames_.end(), id, member_frame(model, member));
+        }
+    }
+
+    // All NaN for a member that does not exist.
+    const MemberFrame& frame(core::Id member_id) const {
+        static const MemberFrame none;
+        const auto it = frames_.find(member_id);
+        return it == frames_.end() ? none : it->second;
+    }
+
+    // kg/m; built-up parts count with their own materials' densities; NaN when the member's
+    // section or material does not give one.
+    double mass_per_length(const core::Member& member) {
+        const std::pair key{member.section_id, member.material_id};
+        const auto known = masses_.find(key);
+        if (known != masses_.end()) return known->second;
+        const auto stiffness = core::member_stiffness(model_, member);
+        const double w = stiffness ? stiffness->mass_per_length : nan;
+        masses_.emplace(key, w);
+        return w;
+    }
+
+private:
+    const core::Model& model_;
+    MemberTable<MemberFrame> frames_;
+    std::map<std::pair<core::Id, core::Id>, double> masses_;  // by section and material
+};
 
 // The vector (qx, qy) scaled by k in global components. Loads given per unit of projected
 // length are spread over the member length: qx acts on the vertical projection |s|·L, qy on
@@ -194,7 +232,8 @@ void add_member_load(Sums& sums, const MemberFrame& f, core::CoordinateSystem sy
     sums.abs_moments += std::abs(load.couple);
 }
 
-void add_term(Sums& sums, const core::Model& model, const LoadTerm& term) {
+void add_term(Sums& sums, const core::Model& model, MemberGeometry& geometry,
+              const LoadTerm& term) {
     const core::Id c = term.load_case_id;
     const double k = term.factor;
     for (const auto& [id, load] : model.nodal_loads) {
@@ -211,8 +250,8 @@ void add_term(Sums& sums, const core::Model& model, const LoadTerm& term) {
     }
     for (const auto& [id, load] : model.member_loads) {
         if (load.load_case_id != c) continue;
-        add_member_load(sums, member_frame(model, load.member_id), load.coordinate_system,
-                        load.kind, k);
+        add_member_load(sums, geometry.frame(load.member_id), load.coordinate_system, load.kind,
+                        k);
     }
     const auto load_case = model.load_cases.find(c);
     if (load_case == model.load_cases.end()) {
@@ -222,10 +261,8 @@ void add_term(Sums& sums, const core::Model& model, const LoadTerm& term) {
     if (!load_case->second.include_self_weight) return;
     const core::Gravity g = load_case->second.gravity;
     for (const auto& [id, member] : model.members) {
-        // Built-up parts count with their own materials' densities.
-        const auto stiffness = core::member_stiffness(model, member);
-        const double w = stiffness ? stiffness->mass_per_length : nan;  // kg/m
-        add_member_load(sums, member_frame(model, id), core::CoordinateSystem::global,
+        const double w = geometry.mass_per_length(member);  // kg/m
+        add_member_load(sums, geometry.frame(id), core::CoordinateSystem::global,
                         core::UniformLoad{w * k * g.gx, w * k * g.gy}, 1.0);
     }
 }
@@ -267,7 +304,8 @@ EquilibriumCheck check_equilibrium(const core::Model& model, const std::vector<L
         sums.py = (box->min_y + box->max_y) / 2.0;
         length = std::max(box->max_x - box->min_x, box->max_y - box->min_y);
     }
-    for (const LoadTerm& term : terms) add_term(sums, model, term);
+    MemberGeometry geometry(model);
+    for (const LoadTerm& term : terms) add_term(sums, model, geometry, term);
     add_reactions(sums, model, solution);
 
     // fmax ignores a NaN operand: a sum that is NaN still leaves the solve's own scale.

@@ -69,9 +69,9 @@ struct CaseResult {
     std::uint64_t revision = 0;              // of the model the result was computed from
     NodalMap displacements;
     NodalMap reactions;  // only nodes with at least one reaction
-    std::map<core::Id, MemberEndForces> end_forces;
-    std::map<core::Id, MemberForceDiagrams> diagrams;
-    std::map<core::Id, MemberDeflection> deflections;
+    MemberTable<MemberEndForces> end_forces;
+    MemberTable<MemberForceDiagrams> diagrams;
+    MemberTable<MemberDeflection> deflections;
     EquilibriumCheck equilibrium;
     core::AnalysisOrder order = core::AnalysisOrder::first_order;
     std::uint8_t status = result_status_complete;

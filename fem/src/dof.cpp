@@ -31,17 +31,19 @@ DofMap dof_map_of_keys(std::vector<DofKey> keys) {
     std::ranges::sort(map.keys);
     const auto duplicates = std::ranges::unique(map.keys);
     map.keys.erase(duplicates.begin(), duplicates.end());
-    for (std::size_t i = 0; i < map.keys.size(); ++i) {
-        map.index.emplace_hint(map.index.end(), map.keys[i], i);
-    }
+    map.index = DofIndex(map.keys);
     return map;
 }
 
 std::optional<std::size_t> dof_map_get(const DofMap& map, const DofKey& key) {
     // The keys ascend strictly and a key's position is its equation, so a search of the list
-    // answers as the index does. Node ids are mostly dense, so the search starts where the id
-    // falls between the first and the last node and gallops from there.
-    const std::vector<DofKey>& keys = map.keys;
+    // answers as the index does.
+    return find_dof_key(map.keys, key);
+}
+
+std::optional<std::size_t> find_dof_key(std::span<const DofKey> keys, const DofKey& key) {
+    // Node ids are mostly dense, so the search starts where the id falls between the first and
+    // the last node and gallops from there.
     if (keys.empty()) return std::nullopt;
     const std::size_t n = keys.size();
     const core::Id first = keys.front().node;

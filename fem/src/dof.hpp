@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,40 @@ struct DofKey {
 // "Uy of node 4".
 std::string dof_key_text(const DofKey& key);
 
+// The position of `key` in a strictly ascending list, or nothing when it is not there.
+std::optional<std::size_t> find_dof_key(std::span<const DofKey> keys, const DofKey& key);
+
+// Maps each key of a numbering back to its equation. It is made once per numbering and shared,
+// never rebuilt, by every copy of the map (each solution of a problem carries one).
+class DofIndex {
+public:
+    DofIndex() = default;
+    // `keys` strictly ascending.
+    explicit DofIndex(std::vector<DofKey> keys)
+        : keys_(std::make_shared<const std::vector<DofKey>>(std::move(keys))) {}
+
+    std::size_t size() const { return keys_ ? keys_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    std::optional<std::size_t> find(const DofKey& key) const {
+        if (!keys_) return std::nullopt;
+        return find_dof_key(*keys_, key);
+    }
+
+    friend bool operator==(const DofIndex& a, const DofIndex& b) {
+        if (a.keys_ == b.keys_) return true;
+        if (a.empty() || b.empty()) return a.empty() && b.empty();
+        return *a.keys_ == *b.keys_;
+    }
+
+private:
+    std::shared_ptr<const std::vector<DofKey>> keys_;
+};
+
 // The numbering of the equations. `keys` is strictly ascending; the position of a key is its
 // equation index, and `index` maps each key back to it.
 struct DofMap {
     std::vector<DofKey> keys;
-    std::map<DofKey, std::size_t> index;
+    DofIndex index;
 
     std::size_t size() const { return keys.size(); }
     friend bool operator==(const DofMap&, const DofMap&) = default;

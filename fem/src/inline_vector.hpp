@@ -1,21 +1,25 @@
 #pragma once
-// A sequence of trivially copyable values that keeps up to N of them inside itself and only
-// longer ones on the heap: short lists that are made by the thousand (polynomial coefficients,
-// load breakpoints) without one allocation each.
+// A sequence that keeps up to N values inside itself and only longer ones on the heap: short
+// lists that are made by the thousand (polynomial coefficients, load breakpoints, the segments
+// of a member diagram) without one allocation each. Only the values below the size exist, so
+// making, copying or moving a short list touches no more than its own values.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace quillbeam::fem {
 
 template <typename T, std::size_t N>
 class InlineVector {
-    static_assert(std::is_trivially_copyable_v<T>);
+    static_assert(N > 0);
 
 public:
     static constexpr std::size_t inline_capacity = N;
@@ -28,19 +32,16 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    InlineVector() = default;
-    InlineVector(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
-    InlineVector(std::span<const T> values) { assign(values.begin(), values.end()); }
-    InlineVector(const std::vector<T>& values) { assign(values.begin(), values.end()); }
+    InlineVector() {}  // the inline storage stays unmade until a value goes in
+    InlineVector(std::initializer_list<T> values) { append(values.begin(), values.end()); }
+    InlineVector(std::span<const T> values) { append(values.begin(), values.end()); }
+    InlineVector(const std::vector<T>& values) { append(values.begin(), values.end()); }
     InlineVector(std::size_t count, const T& value) { resize(count, value); }
 
-    InlineVector(const InlineVector& other) { assign(other.begin(), other.end()); }
+    InlineVector(const InlineVector& other) { append(other.begin(), other.end()); }
     InlineVector(InlineVector&& other) noexcept { take(other); }
     InlineVector& operator=(const InlineVector& other) {
-        if (this != &other) {
-            size_ = 0;
-            assign(other.begin(), other.end());
-        }
+        if (this != &other) assign(other.begin(), other.end());
         return *this;
     }
     InlineVector& operator=(InlineVector&& other) noexcept {
@@ -50,12 +51,20 @@ public:
         }
         return *this;
     }
+    InlineVector& operator=(std::initializer_list<T> values) {
+        assign(values.begin(), values.end());
+        return *this;
+    }
+    InlineVector& operator=(const std::vector<T>& values) {
+        assign(values.begin(), values.end());
+        return *this;
+    }
     ~InlineVector() { release(); }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* data() { return heap_ != nullptr ? heap_ : local_; }
-    const T* data() const { return heap_ != nullptr ? heap_ : local_; }
+    T* data() { return heap_ != nullptr ? heap_ : local(); }
+    const T* data() const { return heap_ != nullptr ? heap_ : local(); }
     T* begin() { return data(); }
     T* end() { return data() + size_; }
     const T* begin() const { return data(); }
@@ -67,32 +76,48 @@ public:
     const T& front() const { return data()[0]; }
     const T& back() const { return data()[size_ - 1]; }
 
-    void clear() { size_ = 0; }
+    void clear() { shrink_to(0); }
     void reserve(std::size_t count) {
         if (count <= capacity()) return;
-        T* grown = new T[count];
-        std::copy(begin(), end(), grown);
-        delete[] heap_;
+        T* grown = std::allocator<T>{}.allocate(count);
+        std::uninitialized_move(begin(), end(), grown);
+        std::destroy(begin(), end());
+        free_heap();
         heap_ = grown;
         capacity_ = static_cast<std::uint32_t>(count);
     }
-    void push_back(const T& value) {
-        if (size_ == capacity()) reserve(2 * capacity());
-        data()[size_++] = value;
+    void push_back(const T& value) { emplace_back(value); }
+    void push_back(T&& value) { emplace_back(std::move(value)); }
+    template <typename... Args>
+    T& emplace_back(Args&&... args) {
+        if (size_ == capacity()) {
+            // The arguments may refer to values in the storage that grows.
+            T made{std::forward<Args>(args)...};
+            reserve(2 * capacity());
+            return *std::construct_at(data() + size_++, std::move(made));
+        }
+        return *std::construct_at(data() + size_++, std::forward<Args>(args)...);
     }
+    void pop_back() { shrink_to(size_ - 1u); }
     // New entries take `value`; a shorter size drops the highest coefficients.
     void resize(std::size_t count, const T& value = T{}) {
-        reserve(count);
-        if (count > size_) std::fill(data() + size_, data() + count, value);
+        if (count <= size_) {
+            shrink_to(count);
+            return;
+        }
+        if (count > capacity()) {
+            const T kept = value;  // `value` may be one of the values that move
+            reserve(count);
+            std::uninitialized_fill(end(), data() + count, kept);
+        } else {
+            std::uninitialized_fill(end(), data() + count, value);
+        }
         size_ = static_cast<std::uint32_t>(count);
     }
     template <typename It>
     void assign(It first, It last) {
-        const auto count = static_cast<std::size_t>(last - first);
-        size_ = 0;
-        reserve(count);
-        std::copy(first, last, data());
-        size_ = static_cast<std::uint32_t>(count);
+        clear();
+        append(first, last);
     }
 
     friend bool operator==(const InlineVector& a, const InlineVector& b) {
@@ -103,27 +128,49 @@ public:
     }
 
 private:
+    T* local() { return std::launder(reinterpret_cast<T*>(local_)); }
+    const T* local() const { return std::launder(reinterpret_cast<const T*>(local_)); }
     std::size_t capacity() const { return heap_ != nullptr ? capacity_ : inline_capacity; }
-    void release() {
-        delete[] heap_;
+
+    // Copies [first, last) after the values held; the range is not part of this list.
+    template <typename It>
+    void append(It first, It last) {
+        const auto count = static_cast<std::size_t>(last - first);
+        reserve(size_ + count);
+        std::uninitialized_copy(first, last, end());
+        size_ = static_cast<std::uint32_t>(size_ + count);
+    }
+    void shrink_to(std::size_t count) {
+        std::destroy(data() + count, end());
+        size_ = static_cast<std::uint32_t>(count);
+    }
+    void free_heap() {
+        if (heap_ != nullptr) std::allocator<T>{}.deallocate(heap_, capacity_);
         heap_ = nullptr;
-        size_ = 0;
+        capacity_ = 0;
+    }
+    void release() {
+        clear();
+        free_heap();
     }
     // Moves other's values here (this holds nothing) and leaves other empty.
     void take(InlineVector& other) {
-        size_ = other.size_;
         if (other.heap_ != nullptr) {
             heap_ = other.heap_;
             capacity_ = other.capacity_;
+            size_ = other.size_;
             other.heap_ = nullptr;
+            other.capacity_ = 0;
+            other.size_ = 0;
         } else {
-            std::copy(other.local_, other.local_ + other.size_, local_);
+            std::uninitialized_move(other.begin(), other.end(), local());
+            size_ = other.size_;
+            other.clear();
         }
-        other.size_ = 0;
     }
 
-    T local_[N]{};
-    T* heap_ = nullptr;  // owned; holds the values when they outgrow `local_`
+    alignas(T) std::byte local_[N * sizeof(T)];
+    T* heap_ = nullptr;  // owned; holds the values when they outgrow the inline storage
     std::uint32_t capacity_ = 0;  // of `heap_`
     std::uint32_t size_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,68 @@ TEST(InlineVector, SelfAssignmentAndAssignFromARange) {
     EXPECT_EQ(values(v), longer);
     v.assign(longer.begin(), longer.begin() + 2);
     EXPECT_EQ(values(v), (std::vector<double>{5.0, 6.0}));
+}
+
+// A value that owns memory and counts the live ones, so that a value made twice, destroyed
+// twice or never destroyed shows in the count.
+struct Owned {
+    static inline int live = 0;
+    std::string text;
+    explicit Owned(std::string t) : text(std::move(t)) { ++live; }
+    Owned(const Owned& other) : text(other.text) { ++live; }
+    Owned(Owned&& other) noexcept : text(std::move(other.text)) { ++live; }
+    Owned& operator=(const Owned&) = default;
+    Owned& operator=(Owned&&) noexcept = default;
+    ~Owned() { --live; }
+    friend bool operator==(const Owned&, const Owned&) = default;
+};
+
+std::vector<std::string> texts(const InlineVector<Owned, 2>& v) {
+    std::vector<std::string> out;
+    for (const Owned& o : v) out.push_back(o.text);
+    return out;
+}
+
+// Values with their own resources are made and destroyed exactly once through growth past the
+// inline storage, copies, moves, shrinking and clearing; a value of the list pushed onto it
+// while it grows is copied before it moves.
+TEST(InlineVector, MakesAndDestroysOwningValuesOnce) {
+    for (const std::size_t count : {0u, 1u, 2u, 3u, 6u}) {
+        SCOPED_TRACE(count);
+        {
+            std::vector<std::string> expected;
+            InlineVector<Owned, 2> v;
+            for (std::size_t i = 0; i < count; ++i) {
+                expected.push_back("value with a long enough text " + std::to_string(i));
+                v.emplace_back(expected.back());
+            }
+            EXPECT_EQ(texts(v), expected);
+            EXPECT_EQ(Owned::live, static_cast<int>(count));
+
+            InlineVector<Owned, 2> copy = v;
+            InlineVector<Owned, 2> moved = std::move(copy);
+            EXPECT_TRUE(copy.empty());
+            EXPECT_EQ(moved, v);
+            EXPECT_EQ(Owned::live, static_cast<int>(2 * count));
+
+            if (count > 0) {
+                moved.push_back(moved.front());
+                moved.push_back(moved.back());
+                EXPECT_EQ(moved.back().text, expected.front());
+            }
+            moved = v;
+            EXPECT_EQ(texts(moved), expected);
+            moved.resize(1, Owned{"filler"});
+            moved.pop_back();
+            EXPECT_TRUE(moved.empty());
+            EXPECT_EQ(Owned::live, static_cast<int>(count));
+            v.clear();
+            EXPECT_EQ(Owned::live, 0);
+            v.push_back(Owned{"again"});
+            EXPECT_EQ(texts(v), std::vector<std::string>{"again"});
+        }
+        EXPECT_EQ(Owned::live, 0);
+    }
 }
 
 }  // namespace

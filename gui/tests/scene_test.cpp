@@ -151,7 +151,7 @@ TEST(Scene3d, TheDeformedSceneSkipsMembersWithoutADeflectionLine) {
     ModelBuilder b;
     b.node(1, 0, 0).node(2, 4, 0).node(3, 4, 3).section(1, core::RectangularShape{0.2, 0.3});
     b.member(1, 1, 2, 1).member(2, 2, 3, 1).member(3, 1, 3, 1);
-    std::map<core::Id, analysis::MemberDeflection> lines;
+    analysis::MemberTable<analysis::MemberDeflection> lines;
     lines[1] = bent(4.0, 0.0, 0.001);
     analysis::MemberDeflection up = bent(3.0, 0.0, 0.0);
     up.x0 = 4.0;

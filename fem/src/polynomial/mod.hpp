@@ -29,9 +29,12 @@ struct PolySegment {
 };
 
 // Segments in ascending x. A lookup treats a segment as [start, end), the last one as
-// [start, end].
+// [start, end]. A member diagram has one segment per stretch between load breakpoints, mostly
+// one or two, so those stay inside the diagram.
+using Segments = InlineVector<PolySegment, 2>;
+
 struct Diagram {
-    std::vector<PolySegment> segments;
+    Segments segments;
 
     friend bool operator==(const Diagram&, const Diagram&) = default;
 };

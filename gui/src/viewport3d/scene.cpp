@@ -148,7 +148,7 @@ Scene3d build_scene(const core::Model& model, double profile_scale,
 }
 
 Scene3d build_deformed_scene(const core::Model& model,
-                             const std::map<core::Id, analysis::MemberDeflection>& deflections,
+                             const analysis::MemberTable<analysis::MemberDeflection>& deflections,
                              double scale, double profile_scale,
                              const std::map<core::Id, core::Id>& joint_through,
                              JointStyle style) {

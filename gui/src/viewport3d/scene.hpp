@@ -53,7 +53,7 @@ Scene3d build_scene(const core::Model& model, double profile_scale,
 // a member without a deflection line, or whose deformed stations cannot all be formed, is
 // skipped. The node positions of the model are not used.
 Scene3d build_deformed_scene(const core::Model& model,
-                             const std::map<core::Id, analysis::MemberDeflection>& deflections,
+                             const analysis::MemberTable<analysis::MemberDeflection>& deflections,
                              double scale, double profile_scale,
                              const std::map<core::Id, core::Id>& joint_through,
                              JointStyle style);

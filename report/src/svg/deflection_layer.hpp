@@ -12,7 +12,7 @@
 
 namespace quillbeam::report {
 
-using MemberDeflections = std::map<core::Id, analysis::MemberDeflection>;
+using MemberDeflections = analysis::MemberTable<analysis::MemberDeflection>;
 
 // The largest of `start` and the lengths of the global displacements sampled at 25 points
 // along every member (m, or dimensionless for a mode shape); lengths that are not finite are

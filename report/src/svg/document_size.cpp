@@ -33,7 +33,7 @@ std::size_t expected_document_size(const core::Model& model, const analysis::Cas
 }
 
 std::size_t expected_document_size(const core::Model& model,
-                                   const std::map<core::Id, analysis::MemberDeflection>* shape) {
+                                   const analysis::MemberTable<analysis::MemberDeflection>* shape) {
     return structure_size(model) + (shape ? line_bytes * shape->size() : 0);
 }
 

@@ -16,6 +16,6 @@ std::size_t expected_document_size(const core::Model& model, const analysis::Cas
 
 // About the length of a drawing of the model with one mode shape.
 std::size_t expected_document_size(const core::Model& model,
-                                   const std::map<core::Id, analysis::MemberDeflection>* shape);
+                                   const analysis::MemberTable<analysis::MemberDeflection>* shape);
 
 }  // namespace quillbeam::report

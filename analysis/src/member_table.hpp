@@ -1,0 +1,113 @@
+#pragma once
+// The per-member records of one result (end forces, diagrams, deflection lines), keyed by
+// member id and held in one block in ascending id, with the lookups of a map. A result is
+// built member after member in ascending id, so each record goes at the end: tens of
+// thousands of records cost one allocation instead of one each. Inserting or erasing moves
+// the records after it and invalidates references to them.
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/src/model/records.hpp"
+
+namespace quillbeam::analysis {
+
+template <typename T>
+class MemberTable {
+public:
+    using key_type = core::Id;
+    using mapped_type = T;
+    using value_type = std::pair<core::Id, T>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    MemberTable() = default;
+    // A later entry for the same id replaces an earlier one.
+    MemberTable(std::initializer_list<value_type> entries) {
+        for (const value_type& entry : entries) insert_or_assign(entry.first, entry.second);
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
+    void clear() { entries_.clear(); }
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+    iterator find(core::Id id) {
+        const auto it = lower_bound(id);
+        return it != entries_.end() && it->first == id ? it : entries_.end();
+    }
+    const_iterator find(core::Id id) const {
+        const auto it = lower_bound(id);
+        return it != entries_.end() && it->first == id ? it : entries_.end();
+    }
+    bool contains(core::Id id) const { return find(id) != end(); }
+    std::size_t count(core::Id id) const { return contains(id) ? 1 : 0; }
+
+    T& at(core::Id id) {
+        const auto it = find(id);
+        if (it == end()) throw std::out_of_range("no record of this member");
+        return it->second;
+    }
+    const T& at(core::Id id) const {
+        const auto it = find(id);
+        if (it == end()) throw std::out_of_range("no record of this member");
+        return it->second;
+    }
+    T& operator[](core::Id id) { return try_emplace(id).first->second; }
+
+    template <typename... Args>
+    std::pair<iterator, bool> try_emplace(core::Id id, Args&&... args) {
+        const auto it = lower_bound(id);
+        if (it != entries_.end() && it->first == id) return {it, false};
+        return {entries_.emplace(it, std::piecewise_construct, std::forward_as_tuple(id),
+                                 std::forward_as_tuple(std::forward<Args>(args)...)),
+                true};
+    }
+    template <typename V>
+    std::pair<iterator, bool> insert_or_assign(core::Id id, V&& value) {
+        auto [it, inserted] = try_emplace(id, std::forward<V>(value));
+        if (!inserted) it->second = std::forward<V>(value);
+        return {it, inserted};
+    }
+    // Appends when `id` follows the last record (the hint is then not needed); otherwise as
+    // try_emplace.
+    template <typename V>
+    iterator emplace_hint(const_iterator /*hint*/, core::Id id, V&& value) {
+        if (entries_.empty() || entries_.back().first < id) {
+            entries_.emplace_back(id, std::forward<V>(value));
+            return std::prev(entries_.end());
+        }
+        return try_emplace(id, std::forward<V>(value)).first;
+    }
+    std::size_t erase(core::Id id) {
+        const auto it = find(id);
+        if (it == end()) return 0;
+        entries_.erase(it);
+        return 1;
+    }
+
+    friend bool operator==(const MemberTable&, const MemberTable&) = default;
+
+private:
+    iterator lower_bound(core::Id id) {
+        return std::ranges::lower_bound(entries_, id, {}, &value_type::first);
+    }
+    const_iterator lower_bound(core::Id id) const {
+        return std::ranges::lower_bound(entries_, id, {}, &value_type::first);
+    }
+
+    std::vector<value_type> entries_;  // ascending id, one entry per id
+};
+
+}  // namespace quillbeam::analysis
