@@ -74,6 +74,32 @@ std::string fixed_text(double value, unsigned decimals) {
     return strip_negative_zero(buffer);
 }
 
+void append_fixed_text(std::string& out, double value, unsigned decimals) {
+    constexpr unsigned buffered_decimals = 32;
+    if (decimals > buffered_decimals || !std::isfinite(value)) {
+        out += fixed_text(value, decimals);
+        return;
+    }
+    char buffer[integer_part_room + buffered_decimals];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                      static_cast<int>(decimals));
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (text.starts_with('-') &&
+        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
+        text.remove_prefix(1);
+    out += text;
+}
+
+std::string compact_number(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    if (value == 0.0) value = 0.0;  // −0 becomes +0; other values keep their sign
+    char buffer[integer_part_room + 2];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    std::string text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    drop_fraction_zeros(text);
+    return text;
+}
+
 namespace {
 
 // A finite `value` with a fixed number of decimals appended to `out`, without its minus sign
