@@ -80,11 +80,19 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 click $((X + WIDTH - 30)) $((Y + HEIGHT - 24))
 file_dialog=$dialog
 dialog_window "$file_dialog" || fail "no overwrite question"
-sleep 4  # mapped is not yet drawn: GTK may take seconds to draw it without a session bus
-xdotool windowfocus --sync "$dialog"
-xdotool key Return  # Replace
-for _ in $(seq 1 100); do
-  grep -q '"format_version": 1' "$work/hall.json" && break
+# Replace is the question's default button. Mapped is not yet drawn, and GTK may take seconds
+# to draw it on a loaded machine without a session bus: a Return that came too early is lost,
+# so it is given again while the question stays open and the file is unchanged.
+replaced() { grep -q '"format_version": 1' "$work/hall.json"; }
+for _ in $(seq 1 20); do
+  sleep 2
+  replaced && break
+  xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog" || continue
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key Return
+done
+for _ in $(seq 1 50); do
+  replaced && break
   sleep 0.2
 done
 grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json was not replaced after the question"

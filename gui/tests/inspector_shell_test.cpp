@@ -59,31 +59,18 @@ TEST_F(InspectorShell, EscapeUndoesALoadDragFirstThenEmptiesTheSelection) {
     EXPECT_EQ(app.document.project.model.nodal_loads.at(1).fy, -2000.0);
 }
 
-TEST_F(InspectorShell, EscapeStepsBackTheToolAndClosesOneWindow) {
-    ToolState tools;
-    Selection selection;
-    selection.items.insert({SelectionKind::member, 4});
-    tools.tool = ActiveTool::member_from(member_start::Node{3});
-    escape_tool(tools, selection);
-    EXPECT_EQ(tools.tool, Tool::member);
-    EXPECT_FALSE(tools.tool.has_member_start());
-    escape_tool(tools, selection);
-    EXPECT_EQ(tools.tool, Tool::select);
-    EXPECT_FALSE(selection.items.empty());
-    escape_tool(tools, selection);
-    EXPECT_TRUE(selection.items.empty());
-
+TEST_F(InspectorShell, EscapeClosesOneBlockingWindowAtATime) {
     App app = loaded_app();
     app.error_text = "Could not open.";
     app.pending_file_action = FileAction::open;
-    escape_action(app);
+    close_blocking_window(app);
     EXPECT_FALSE(app.error_text);
     EXPECT_TRUE(app.pending_file_action);  // the error dialog first
-    escape_action(app);
+    close_blocking_window(app);
     EXPECT_FALSE(app.pending_file_action);
     app.split_open = true;
     app.selection.items.insert({SelectionKind::node, 1});
-    escape_action(app);
+    close_blocking_window(app);
     EXPECT_FALSE(app.split_open);
     EXPECT_FALSE(app.selection.items.empty());  // the window, not the canvas
 }

@@ -1,6 +1,6 @@
 // The node inspector's decisions as tables: typed moves, support presets, aligning a support
 // to its members, the support applied after an edit, settlements, the common support of a
-// bulk selection, the joint-through write-back and the undo of a load drag.
+// bulk selection and the joint-through write-back.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "gui/src/panels/bulk_node_support.hpp"
 #include "gui/src/panels/joint_row.hpp"
 #include "gui/src/panels/node_edits.hpp"
-#include "gui/src/panels/pending_load_edit.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
@@ -234,38 +233,6 @@ TEST_F(NodeEdits, TheJointChoiceDropsAMemberThatLeftTheNode) {
     EXPECT_EQ(joint_choice_text(model, 4), "Rafter runs through");
     EXPECT_EQ(joint_choice_text(model, 9), "M9 runs through");
     EXPECT_EQ(joint_choice_text(model, std::nullopt), "Automatic");
-}
-
-TEST_F(NodeEdits, ThePendingLoadEditPutsTheDraggedLoadBackOnce) {
-    fem::fixtures::ModelBuilder b = three_nodes();
-    const core::Id load_case = b.load_case();
-    const core::Id nodal = b.nodal_load(load_case, 2, 0.0, -1000.0);
-    const core::Id member = b.member_load(load_case, 1, core::ConcentratedForceLoad{1.0, 0.0, -500.0});
-    const core::NodalLoad nodal_before = b.model.nodal_loads.at(nodal);
-    const core::MemberLoad member_before = b.model.member_loads.at(member);
-
-    ToolState tools;
-    EXPECT_FALSE(apply_pending_load_edit(tools, b.model));  // nothing pending
-
-    // The drag moved the nodal load to node 3.
-    tools.load_drag = LoadDrag{LoadHitPart::nodal, nodal, nodal_before, 0.0};
-    b.model.nodal_loads.at(nodal).node_id = 3;
-    EXPECT_TRUE(apply_pending_load_edit(tools, b.model));
-    EXPECT_EQ(b.model.nodal_loads.at(nodal), nodal_before);
-    EXPECT_FALSE(tools.load_drag);
-    EXPECT_FALSE(apply_pending_load_edit(tools, b.model));
-
-    // The member load moved along its member.
-    tools.load_drag = LoadDrag{LoadHitPart::member_point, member, member_before, 1.0};
-    std::get<core::ConcentratedForceLoad>(b.model.member_loads.at(member).kind).position = 3.0;
-    EXPECT_TRUE(apply_pending_load_edit(tools, b.model));
-    EXPECT_EQ(b.model.member_loads.at(member), member_before);
-
-    // A load deleted meanwhile stays deleted.
-    tools.load_drag = LoadDrag{LoadHitPart::nodal, nodal, nodal_before, 0.0};
-    b.model.nodal_loads.erase(nodal);
-    EXPECT_TRUE(apply_pending_load_edit(tools, b.model));
-    EXPECT_FALSE(b.model.nodal_loads.contains(nodal));
 }
 
 }  // namespace

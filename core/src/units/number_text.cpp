@@ -74,6 +74,31 @@ std::string fixed_text(double value, unsigned decimals) {
     return strip_negative_zero(buffer);
 }
 
+namespace {
+
+// `text`, a fixed-notation number, appended to `out` without its minus sign when only zeros
+// remain.
+void append_unsigned_zero(std::string& out, std::string_view text) {
+    if (text.starts_with('-') &&
+        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
+        text.remove_prefix(1);
+    out += text;
+}
+
+// A finite `value` with a fixed number of decimals appended to `out`. fmt rounds the exact
+// binary value with ties to even, as std::to_chars does. The compiled format into a buffer on
+// the stack spares the parse of the format string and the growth steps of an appending
+// iterator for each of the many numbers of a drawing or a result table.
+template <std::size_t Decimals>
+void append_compiled_fixed(std::string& out, double value) {
+    char buffer[integer_part_room + Decimals];
+    const char* end = Decimals == 2 ? fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value)
+                                    : fmt::format_to(buffer, FMT_COMPILE("{:.3f}"), value);
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+}  // namespace
+
 void append_fixed_text(std::string& out, double value, unsigned decimals) {
     constexpr unsigned buffered_decimals = 32;
     if (decimals > buffered_decimals || !std::isfinite(value)) {
@@ -83,11 +108,7 @@ void append_fixed_text(std::string& out, double value, unsigned decimals) {
     char buffer[integer_part_room + buffered_decimals];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                       static_cast<int>(decimals));
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    if (text.starts_with('-') &&
-        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
-        text.remove_prefix(1);
-    out += text;
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 std::string compact_number(double value) {
@@ -99,27 +120,6 @@ std::string compact_number(double value) {
     drop_fraction_zeros(text);
     return text;
 }
-
-namespace {
-
-// A finite `value` with a fixed number of decimals appended to `out`, without its minus sign
-// when only zeros remain. fmt rounds the exact binary value with ties to even, as
-// std::to_chars does. The compiled format into a buffer on the stack spares the parse of the
-// format string and the growth steps of an appending iterator for each of the many numbers
-// of a drawing or a result table.
-template <std::size_t Decimals>
-void append_compiled_fixed(std::string& out, double value) {
-    char buffer[integer_part_room + Decimals];
-    const char* end = Decimals == 2 ? fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value)
-                                    : fmt::format_to(buffer, FMT_COMPILE("{:.3f}"), value);
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    if (text.starts_with('-') &&
-        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
-        text.remove_prefix(1);
-    out += text;
-}
-
-}  // namespace
 
 void append_svg_number(std::string& out, double value) {
     if (const auto special = non_finite_text(value); !special.empty()) {

@@ -1,13 +1,13 @@
 #include "gui/src/app/escape.hpp"
 
+#include <imgui.h>
+
 #include "gui/src/app/app.hpp"
-#include "gui/src/panels/pending_load_edit.hpp"
 
 namespace quillbeam::gui {
-namespace {
 
-// The first open window of the blocking list, closed; with none of them, every editor window.
-void close_one_window(App& app) {
+void close_blocking_window(App& app) {
+    if (!blocking_window_open(app)) return;
     if (app.error_text) {
         app.error_text.reset();
     } else if (app.pending_file_action) {
@@ -34,33 +34,10 @@ void close_one_window(App& app) {
     }
 }
 
-}  // namespace
-
-void escape_tool(ToolState& tools, Selection& selection) {
-    if (tools.tool == Tool::select) {
-        selection = Selection{};
-    } else if (tools.tool == Tool::member && tools.tool.has_member_start()) {
-        tools.tool.member_start = member_start::None{};
-    } else {
-        tools.tool = Tool::select;
-    }
-}
-
-void escape_action(App& app) {
-    if (blocking_window_open(app)) {
-        close_one_window(app);
-        return;
-    }
-    if (app.canvas.view3d_active) {
-        app.selection = Selection{};
-        return;
-    }
-    if (app.canvas.picking_grid_origin) {
-        app.canvas.picking_grid_origin = false;
-        return;
-    }
-    if (apply_pending_load_edit(app.tool_state, app.document.project.model)) return;
-    escape_tool(app.tool_state, app.selection);
+void blocking_escape_step(App& app) {
+    const int key = ImGui::GetKeyIndex(ImGuiKey_Escape);
+    if (key < 0 || ImGui::GetIO().WantTextInput || !ImGui::IsKeyPressed(key, false)) return;
+    close_blocking_window(app);
 }
 
 }  // namespace quillbeam::gui

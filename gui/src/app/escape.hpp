@@ -1,18 +1,19 @@
 #pragma once
-// What one press of Escape does. With a blocking window open it closes exactly one window;
-// otherwise it empties the selection in the 3D view, and in the 2D view cancels the first of:
-// the grid-origin pick, a load drag (the load goes back), the active tool's step.
-
-#include "gui/src/state/editing.hpp"
+// Escape while a blocking window is open: it closes exactly one window, the first open one of
+// the file error dialog, the unsaved-changes question, About, Settings (saving them), Display
+// units, Split members, the truss generator, Export SVG, Export report and the path chooser;
+// with none of these, every editor window (their unapplied edits dropped). The canvas takes
+// its own Escape only while nothing blocks (tool_keys.hpp).
 
 namespace quillbeam::gui {
 
 struct App;
 
-void escape_action(App& app);
+// One window closed; nothing when no blocking window is open.
+void close_blocking_window(App& app);
 
-// One step back of the active tool: Select empties the selection (items and focused load);
-// a Member tool with a start drops the start; any other tool becomes Select.
-void escape_tool(ToolState& tools, Selection& selection);
+// The step of the frame: close_blocking_window on a press of Escape, unless a field being
+// edited takes it. Runs after the canvas keys, so that one press acts once.
+void blocking_escape_step(App& app);
 
 }  // namespace quillbeam::gui

@@ -18,16 +18,17 @@
 #include "gui/src/app/panels.hpp"
 #include "gui/src/app/results_strip.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
+#include "gui/src/app/tool_keys.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
-#include "gui/src/panels/pending_load_edit.hpp"
 #include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
 #include "gui/src/state/result_selection.hpp"
+#include "gui/src/tools/load_drag.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {
@@ -221,12 +222,6 @@ bool properties_panel_body(App& app) {
     return inspector_panel(context);
 }
 
-bool escape_pressed() {
-    const ImGuiIO& io = ImGui::GetIO();
-    const int key = ImGui::GetKeyIndex(ImGuiKey_Escape);
-    // A field being edited takes its own Escape.
-    return key >= 0 && !io.WantTextInput && ImGui::IsKeyPressed(key, false);
-}
 
 }  // namespace
 
@@ -241,8 +236,8 @@ void App::update(Frame& frame) {
         pending_file_action = FileAction::quit;
     }
 
-    if (escape_pressed()) escape_action(*this);
-
+    tool_key_step(*this);
+    blocking_escape_step(*this);
     menu_bar(*this, frame);
     prune_after_model_change(*this);
 
@@ -279,7 +274,7 @@ void App::update(Frame& frame) {
     const bool central_visible = central_panel(layout, "quillbeam_central");
     ImGui::PopStyleVar();
     // A load drag cannot survive a switch to the 3D view: the load goes back.
-    if (canvas.view3d_active) apply_pending_load_edit(tool_state, document.project.model);
+    if (canvas.view3d_active) cancel_load_drag(tool_state, document.project.model);
     if (central_visible) central_canvas(*this, frame);
     end_panel();
     // An edit on the canvas is sent to auto-solve in the same frame.

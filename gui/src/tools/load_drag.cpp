@@ -1,6 +1,8 @@
 #include "gui/src/tools/load_drag.hpp"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "core/src/model/edit.hpp"
 #include "gui/src/tools/canvas_point.hpp"
@@ -118,6 +120,20 @@ std::optional<std::string> drag_member_load(const LoadDrag& drag, const CanvasIn
     if (moved.kind != current->second.kind || moved.member_id != current->second.member_id)
         (void)core::replace_member_load(model, moved);  // a refusal leaves the load where it was
     return label;
+}
+
+bool cancel_load_drag(ToolState& tools, core::Model& model) {
+    if (!tools.load_drag) return false;
+    std::visit(
+        [&](const auto& original) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(original)>, core::NodalLoad>)
+                (void)core::replace_nodal_load(model, original);
+            else
+                (void)core::replace_member_load(model, original);
+        },
+        tools.load_drag->original);
+    tools.load_drag.reset();
+    return true;
 }
 
 }  // namespace quillbeam::gui

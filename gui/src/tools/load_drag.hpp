@@ -36,4 +36,8 @@ std::optional<std::string> drag_nodal_load(const LoadDrag& drag, const CanvasInt
 std::optional<std::string> drag_member_load(const LoadDrag& drag, const CanvasInteraction& canvas,
                                             core::Model& model, core::LengthUnit unit);
 
+// Ends a load drag in progress and writes the load back as it was when the drag began (a
+// refused write is ignored). Answers whether a drag was in progress.
+bool cancel_load_drag(ToolState& tools, core::Model& model);
+
 }  // namespace quillbeam::gui
