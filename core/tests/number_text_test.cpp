@@ -8,6 +8,7 @@
 #include <random>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/src/units/number_text.hpp"
 
@@ -129,7 +130,30 @@ TEST(FixedText, AgreesWithExactPrintfOverManyValues) {
         const unsigned d = decimals(random);
         std::snprintf(expected, sizeof expected, "%.*f", static_cast<int>(d), value);
         EXPECT_EQ(fixed_text(value, d), strip_negative_zero(expected)) << value << " with " << d;
+        std::string appended = "x", wanted = "x";
+        append_fixed_text(appended, value, d);
+        wanted += strip_negative_zero(expected);
+        EXPECT_EQ(appended, wanted) << value << " with " << d;
     }
+}
+
+TEST(FixedText, AppendedFormKeepsTheRulesOfTheWholeForm) {
+    for (const auto& [value, decimals] : {std::pair{-0.0004, 3u}, {-0.0, 0u}, {nan, 2u}, {-inf, 1u},
+                                          {std::numeric_limits<double>::max(), 2u}, {0.5, 40u}}) {
+        std::string out = "q = ";
+        append_fixed_text(out, value, decimals);
+        EXPECT_EQ(out, "q = " + fixed_text(value, decimals)) << value;
+    }
+}
+
+TEST(CompactNumber, TwoDecimalsWithoutTrailingZeros) {
+    const std::pair<double, const char*> rows[] = {
+        {30.0, "30"},     {2.5, "2.5"},  {1.2, "1.2"},         {2.0, "2"},     {0.0, "0"},
+        {-0.0, "0"},      {-0.004, "-0"},  // only an exact zero loses its sign
+        {1234.5, "1234.5"}, {-5.0, "-5"}, {0.125, "0.12"},    {100.0, "100"}, {nan, "NaN"},
+        {-inf, "-inf"},
+    };
+    for (const auto& [value, text] : rows) EXPECT_EQ(compact_number(value), text) << value;
 }
 
 TEST(ShortestText, RoundTripsOverRandomBitPatterns) {

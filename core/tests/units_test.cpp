@@ -32,6 +32,12 @@ TEST(FormatQuantity, FixedDecimalsInTheDisplayUnit) {
         {format_quantity(inf, LengthUnit::cm, 2), "inf cm"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.text, row.expected);
+
+    std::string appended = "F = ";
+    append_quantity(appended, 1234.5, ForceUnit::kn, 2);
+    appended += ", q = ";
+    append_quantity(appended, -0.0004, DistributedLoadUnit::n_per_m, 2);
+    EXPECT_EQ(appended, "F = 1.23 kN, q = 0.00 N/m");
 }
 
 TEST(FormatSignificant, DigitsDecideTheDecimals) {

@@ -1,7 +1,9 @@
 // The 2D canvas on a 71-bay, 70-storey grid frame (5,112 nodes, 10,010 members, 72 fixed
 // supports, 6 m bays, 3.5 m storeys), run headless in a 1280 × 800 window with the pointer
 // over the canvas: whole frames of draw_canvas at the fitted full view and zoomed in 8 times,
-// the frame's node screen points, and the Select tool's hover pick over the whole model.
+// the frame's node screen points, and the Select tool's hover pick over the whole model. The
+// same frames again with a uniform load on every member in the current case, with the layout
+// of those loads and the load pick over it on their own.
 // Each benchmark reports the allocations through operator new per frame or pick
 // (allocations.hpp) in the steady state, after the first frames.
 
@@ -9,19 +11,24 @@
 #include <imgui.h>
 
 #include "fem/tests/fixtures.hpp"
+#include "core/src/model/edit.hpp"
 #include "gui/bench/allocations.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
+#include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/frame.hpp"
+#include "gui/src/viewport/load_picking.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
+enum class Loads : bool { none, uniform_on_every_member };
+
 class HeadlessCanvas {
 public:
-    HeadlessCanvas() : context_(ImGui::CreateContext()) {
+    explicit HeadlessCanvas(Loads loads = Loads::none) : context_(ImGui::CreateContext()) {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1280.0f, 800.0f);
@@ -35,6 +42,18 @@ public:
         apply_appearance({});
         model = std::move(fem::fixtures::grid_frame(71, 70).builder.model);
         io.MousePos = ImVec2(655.0f, 405.0f);  // over the canvas, between members
+        if (loads == Loads::uniform_on_every_member) add_uniform_loads();
+    }
+
+    // Load case 1 (or the next free one) with a global uniform load of −5 kN/m on every member,
+    // shown as the current case.
+    void add_uniform_loads() {
+        const core::Id case_id = core::next_load_case_id(model);
+        (void)core::add_load_case(model, {.id = case_id, .name = "Dead"});
+        for (const auto& [id, member] : model.members)
+            (void)core::add_member_load(model, {core::next_member_load_id(model), case_id, id,
+                                                core::CoordinateSystem::global, core::UniformLoad{0.0, -5000.0}});
+        context.load_case = &model.load_cases.at(case_id);
     }
     ~HeadlessCanvas() { ImGui::DestroyContext(context_); }
     HeadlessCanvas(const HeadlessCanvas&) = delete;
@@ -120,6 +139,57 @@ void BM_CanvasHoverPick(benchmark::State& bench) {
     if (pick_hover(canvas.model, points, pointer)) bench.SkipWithError("the pointer is over an object");
 }
 BENCHMARK(BM_CanvasHoverPick)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasFrameWithLoadsFullView(benchmark::State& bench) {
+    HeadlessCanvas canvas(Loads::uniform_on_every_member);
+    run_frames(bench, canvas);
+}
+BENCHMARK(BM_CanvasFrameWithLoadsFullView)->Unit(benchmark::kMillisecond);
+
+// Zoomed in 8 times most loads are off the canvas and cost only their screen transform.
+void BM_CanvasFrameWithLoadsZoomedIn(benchmark::State& bench) {
+    HeadlessCanvas canvas(Loads::uniform_on_every_member);
+    canvas.frame();
+    canvas.state.pending_zoom = 8.0;
+    run_frames(bench, canvas);
+}
+BENCHMARK(BM_CanvasFrameWithLoadsZoomedIn)->Unit(benchmark::kMillisecond);
+
+// The layout of the current case's loads, the nodal ones as resultants.
+void lay_out_loads(CaseLoadLayout& layout, const HeadlessCanvas& canvas, const NodeScreenPoints& points) {
+    lay_out_case_loads(layout, canvas.model, points, window_rect, canvas.context.load_case,
+                       NodalLoadDisplay::resultant);
+}
+
+// The layout of the 10,010 loads that the frame draws and picks from, at the fitted view.
+void BM_CaseLoadLayout(benchmark::State& bench) {
+    HeadlessCanvas canvas(Loads::uniform_on_every_member);
+    const NodeScreenPoints points = fitted_points(canvas);
+    CaseLoadLayout layout;
+    lay_out_loads(layout, canvas, points);
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) {
+        lay_out_loads(layout, canvas, points);
+        benchmark::DoNotOptimize(layout.members.figures.data());
+    }
+    bench.counters["allocations_per_layout"] = per_iteration(bench, before);
+    bench.counters["figures"] = static_cast<double>(layout.members.figures.size());
+}
+BENCHMARK(BM_CaseLoadLayout)->Unit(benchmark::kMillisecond);
+
+// The load pick over the whole layout with the pointer in the canvas's margin, so that every
+// load is tried.
+void BM_CaseLoadPick(benchmark::State& bench) {
+    HeadlessCanvas canvas(Loads::uniform_on_every_member);
+    CaseLoadLayout layout;
+    lay_out_loads(layout, canvas, fitted_points(canvas));
+    const ImVec2 pointer(20.0f, 20.0f);
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) benchmark::DoNotOptimize(pick_load(layout, pointer));
+    bench.counters["allocations_per_pick"] = per_iteration(bench, before);
+    if (pick_load(layout, pointer)) bench.SkipWithError("the pointer is over a load");
+}
+BENCHMARK(BM_CaseLoadPick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillbeam::gui

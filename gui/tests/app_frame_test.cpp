@@ -146,7 +146,7 @@ TEST_F(Frames, PruningDropsWhatRefersToMissingObjects) {
     project.section_colors = {{5, {1, 1, 1}}, {6, {2, 2, 2}}};
     app.selection.items = {{SelectionKind::node, 1}, {SelectionKind::node, 7}, {SelectionKind::member, 10},
                            {SelectionKind::member, 11}};
-    app.selection.focused_member_load = 3;
+    app.selection.focused_load = 3;
     app.tool_state.section = 6;
     app.tool_state.material = 1;
     app.editors.section = 6;
@@ -156,7 +156,7 @@ TEST_F(Frames, PruningDropsWhatRefersToMissingObjects) {
     EXPECT_EQ(project.section_colors.size(), 1u);
     EXPECT_EQ(app.selection.items,
               (std::set<SelectionItem>{{SelectionKind::node, 1}, {SelectionKind::member, 10}}));
-    EXPECT_FALSE(app.selection.focused_member_load.has_value());
+    EXPECT_FALSE(app.selection.focused_load.has_value());
     EXPECT_FALSE(app.tool_state.section.has_value());
     EXPECT_FALSE(app.tool_state.material.has_value());
     EXPECT_FALSE(app.editors.section.has_value());

@@ -185,12 +185,12 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     app.history.undo.push_back({});
     app.svg_export_open = true;
     app.selection.items = {{SelectionKind::node, 1}};
-    app.selection.focused_member_load = 2;
+    app.selection.focused_load = 2;
     app.tool_state.tool = Tool::nodal_load;
-    app.tool_state.current_load_case = 3;
+    app.tool_state.load_case = 3;
     app.tool_state.material = 1;
     app.tool_state.section = 2;
-    app.tool_state.load_drag = LoadDrag{0, 4, core::NodalLoad{.id = 4, .fy = -5.0}, 0.0};
+    app.tool_state.load_drag = LoadDrag{LoadHitPart::nodal, 4, core::NodalLoad{.id = 4, .fy = -5.0}, 0.0};
     app.stage = Stage::loads;
     app.editors.section = 2;
     app.outcome = AnalysisSolved{{}, 9};
@@ -220,9 +220,9 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_TRUE(app.history.undo.empty());
     EXPECT_FALSE(app.svg_export_open);
     EXPECT_TRUE(app.selection.items.empty());
-    EXPECT_FALSE(app.selection.focused_member_load.has_value());
+    EXPECT_FALSE(app.selection.focused_load.has_value());
     EXPECT_EQ(app.tool_state.tool, Tool::nodal_load);
-    EXPECT_FALSE(app.tool_state.current_load_case || app.tool_state.material || app.tool_state.section);
+    EXPECT_FALSE(app.tool_state.load_case || app.tool_state.material || app.tool_state.section);
     EXPECT_FALSE(app.tool_state.load_drag.has_value());  // never written over a load of the new model
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());

@@ -220,7 +220,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     const fs::path path = project_file("bay.json", faulty_bay());
     App app = create();
     app.tool_state.tool = Tool::member;
-    app.tool_state.current_load_case = 3;
+    app.tool_state.load_case = 3;
     app.tool_state.material = 1;
     app.tool_state.section = 2;
     app.selection.items = {{SelectionKind::node, 1}};
@@ -234,7 +234,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     app.history.undo.push_back({});
     open_project_path(app, path);
     EXPECT_EQ(app.tool_state.tool, Tool::member);  // the kind stays
-    EXPECT_FALSE(app.tool_state.current_load_case || app.tool_state.material || app.tool_state.section);
+    EXPECT_FALSE(app.tool_state.load_case || app.tool_state.material || app.tool_state.section);
     EXPECT_TRUE(app.selection.items.empty());
     EXPECT_EQ(app.stage, Stage::geometry);
     EXPECT_FALSE(app.editors.any_open());

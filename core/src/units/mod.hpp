@@ -113,6 +113,14 @@ std::string format_quantity(double value, Unit unit, unsigned decimals) {
                                       unit_symbol(unit));
 }
 
+// format_quantity written at the end of `out`, without temporary strings.
+template <DisplayUnit Unit>
+void append_quantity(std::string& out, double value, Unit unit, unsigned decimals) {
+    append_fixed_text(out, value / unit_factor(unit), decimals);
+    out += ' ';
+    out += unit_symbol(unit);
+}
+
 // `value` (SI) shown in `unit` by `format_significant`, a space and the unit's symbol.
 template <DisplayUnit Unit>
 std::string format_quantity_sig(double value, Unit unit, unsigned digits) {

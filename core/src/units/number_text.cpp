@@ -76,6 +76,14 @@ std::string fixed_text(double value, unsigned decimals) {
 
 namespace {
 
+// `text` appended to `out`, without its minus sign when only zeros remain.
+void append_unsigned_zero(std::string& out, std::string_view text) {
+    if (text.starts_with('-') &&
+        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
+        text.remove_prefix(1);
+    out += text;
+}
+
 // A finite `value` with a fixed number of decimals appended to `out`, without its minus sign
 // when only zeros remain. fmt rounds the exact binary value with ties to even, as
 // std::to_chars does. The compiled format into a buffer on the stack spares the parse of the
@@ -86,14 +94,32 @@ void append_compiled_fixed(std::string& out, double value) {
     char buffer[integer_part_room + Decimals];
     const char* end = Decimals == 2 ? fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value)
                                     : fmt::format_to(buffer, FMT_COMPILE("{:.3f}"), value);
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    if (text.starts_with('-') &&
-        std::ranges::all_of(text.substr(1), [](char c) { return c == '0' || c == '.'; }))
-        text.remove_prefix(1);
-    out += text;
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 }  // namespace
+
+void append_fixed_text(std::string& out, double value, unsigned decimals) {
+    constexpr unsigned buffered_decimals = 32;
+    if (decimals > buffered_decimals || !std::isfinite(value)) {
+        out += fixed_text(value, decimals);
+        return;
+    }
+    char buffer[integer_part_room + buffered_decimals];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                      static_cast<int>(decimals));
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+std::string compact_number(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    if (value == 0.0) value = 0.0;  // −0 becomes +0; other values keep their sign
+    char buffer[integer_part_room + 2];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    std::string text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    drop_fraction_zeros(text);
+    return text;
+}
 
 void append_svg_number(std::string& out, double value) {
     if (const auto special = non_finite_text(value); !special.empty()) {

@@ -26,6 +26,15 @@ inline constexpr unsigned max_fixed_decimals = 65535;
 // to the even digit: fixed_text(0.125, 2) is "0.12", fixed_text(12.5, 0) is "12",
 // fixed_text(0.15, 1) is "0.1" (0.15 is stored slightly below 0.15).
 std::string fixed_text(double value, unsigned decimals);
+// The same text written at the end of `out`, without a temporary string for the usual
+// numbers of a display (up to 32 decimals).
+void append_fixed_text(std::string& out, double value, unsigned decimals);
+
+// The short number form of temperature differences on labels: two decimals, then the
+// trailing zeros and a bare point dropped: 30 is "30", 2.50 is "2.5", 2.0 is "2". An exact
+// zero of either sign is "0"; a value that only rounds to zero keeps its sign, so −0.004 is
+// "-0" and still reads as below zero.
+std::string compact_number(double value);
 
 // The shortest decimal that reads back to the same 64-bit value, in fixed notation:
 // shortest_text(0.1) is "0.1", shortest_text(1e-6) is "0.000001", shortest_text(2.0) is "2",

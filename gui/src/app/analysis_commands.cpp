@@ -84,7 +84,7 @@ bool finish_static_run(App& app, std::uint64_t revision,
 
 void run_buckling(App& app) {
     const core::Model& model = app.document.project.model;
-    const auto source = resolve_result_source(model, app.tool_state.current_load_case, app.canvas.result_view);
+    const auto source = resolve_result_source(model, app.tool_state.load_case, app.canvas.result_view);
     if (!source) {
         push_message(app.messages, translate("buckling-nothing-to-run"), MessageSeverity::warning);
         app.bottom_tab = BottomTab::messages;
@@ -125,7 +125,7 @@ void finish_buckling_run(App& app, std::uint64_t revision,
 void set_stage(App& app, Stage stage) {
     app.stage = stage;
     const AnalysisStatus status = analysis_status(app);
-    Tool& tool = app.tool_state.tool;
+    ActiveTool& tool = app.tool_state.tool;
     const bool view_3d = app.canvas.view3d_active;
     switch (stage) {
         case Stage::geometry:

@@ -7,6 +7,7 @@
 #include "gui/src/state/settings_file.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/theme/system_theme.hpp"
+#include "gui/src/tools/delete_edits.hpp"
 #include "io/src/errors.hpp"
 
 namespace quillbeam::gui {
@@ -36,15 +37,11 @@ void prune_after_model_change(App& app) {
         return item.kind == SelectionKind::node ? !model.nodes.contains(item.id)
                                                 : !model.members.contains(item.id);
     });
-    if (app.selection.focused_member_load &&
-        !model.member_loads.contains(*app.selection.focused_member_load))
-        app.selection.focused_member_load.reset();
+    if (app.selection.focused_load &&
+        !model.member_loads.contains(*app.selection.focused_load))
+        app.selection.focused_load.reset();
 
-    auto& tools = app.tool_state;
-    if (tools.material && !model.materials.contains(*tools.material)) tools.material.reset();
-    if (tools.section && !model.sections.contains(*tools.section)) tools.section.reset();
-    if (tools.current_load_case && !model.load_cases.contains(*tools.current_load_case))
-        tools.current_load_case.reset();
+    forget_missing_tool_refs(app.tool_state, model);
 
     // Editor windows editing an object that is gone; 0 marks a window for a new object.
     auto close_orphan = [](std::optional<core::Id>& slot, const auto& map) {

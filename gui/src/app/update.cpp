@@ -19,6 +19,8 @@
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/icons/lucide.hpp"
+#include "gui/src/tools/load_placement.hpp"
+#include "gui/src/tools/tool_click.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {
@@ -146,14 +148,22 @@ bool bottom_panel_body(App& app) {
     return run_requested;
 }
 
-// The 2D canvas in the central panel, with the Select tool's picking until the tools land.
+// The 2D canvas in the central panel, then the clicks of the active tool on it.
 void central_canvas(App& app, Frame& frame) {
+    core::Project& project = app.document.project;
+    core::Model& model = project.model;
+    const Tool tool = app.tool_state.tool.tool;
     CanvasContext context;
-    context.units = app.document.project.units;
+    context.units = project.units;
     context.nodal_load_display = app.settings.nodal_load_display;
-    context.section_colors = &app.document.project.section_colors;
-    const CanvasInteraction canvas =
-        draw_canvas(app.canvas, app.document.project.model, app.selection, PickMode::select, context);
+    context.section_colors = &project.section_colors;
+    if (app.canvas.show_loads)
+        if (const auto load_case = load_case_for_new_load(model, app.tool_state.load_case))
+            context.load_case = &model.load_cases.at(*load_case);
+    context.hide_empty_card = tool == Tool::node || tool == Tool::member;
+    CanvasInteraction canvas = draw_canvas(app.canvas, model, app.selection, pick_mode_for(tool), context);
+    tool_click(app.tool_state, canvas, model, app.selection, project.units, app.settings.nodal_load_display,
+               app.messages);
     if (canvas.input.hovered || canvas.input.active) frame.cursor = canvas.cursor;
     if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
 }

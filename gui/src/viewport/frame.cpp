@@ -11,6 +11,7 @@
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/grid.hpp"
 #include "gui/src/viewport/labels.hpp"
+#include "gui/src/viewport/load_picking.hpp"
 #include "gui/src/viewport/model_symbols.hpp"
 #include "gui/src/viewport/notes.hpp"
 #include "gui/src/viewport/scratch.hpp"
@@ -219,7 +220,20 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
         state.snap_target.reset();
     }
     out.cursor = cursor_for(pointer, picked, mode, hover);
-    out.box_drag = track_box_drag(state, pointer, true);
+
+    CaseLoadLayout& loads = scratch.loads;
+    lay_out_case_loads(loads, model, points, rect, context.load_case, context.nodal_load_display);
+    if (given_mode == PickMode::select && context.load_case) {
+        if (picked) out.hovered_load = pick_load(loads, *pointer.position);
+        const ImGuiIO& io = ImGui::GetIO();
+        if (pointer.primary_drag_started && io.MouseDown[ImGuiMouseButton_Left]) {
+            out.pressed_load = pick_load(loads, io.MouseClickedPos[ImGuiMouseButton_Left]);
+            if (out.pressed_load && !movable(out.pressed_load->part)) out.pressed_load.reset();
+        }
+    }
+    out.box_drag = track_box_drag(state, pointer, !out.pressed_load);
+    if (out.hovered_load && !pointer.pan_dragging)
+        out.cursor = movable(out.hovered_load->part) ? CanvasCursor::open_hand : CanvasCursor::pointing_hand;
 
     const CanvasPalette palette = canvas_palette(state.appearance, dark_style_in_force());
     painter.rect(rect.min, rect.max, 0.0f, palette.background);
@@ -237,8 +251,9 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);
-    // The result overlays and the loads of the current case paint here, and add their captions
-    // below, once the canvas has them.
+    // The result overlays paint here, and add their caption after the loads', once the canvas
+    // has them.
+    draw_case_loads(painter, points, rect, palette, loads, {out.hovered_load, context.units});
 
     std::string& caption = scratch.caption;
     const bool empty = model.nodes.empty() && model.members.empty();
@@ -246,6 +261,10 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     if (empty && !context.hide_empty_card) {
         draw_empty_hint(painter, rect, palette.muted_text, palette.background);
         caption.clear();
+    }
+    if (const std::string* loads_caption = cached_load_case_caption(scratch.load_caption, context.load_case)) {
+        caption += '\n';
+        caption += *loads_caption;
     }
     draw_caption(painter, rect, caption, palette, scratch.caption_line);
 

@@ -17,6 +17,7 @@
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
 #include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/viewport/load_hit.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/pointer.hpp"
@@ -47,6 +48,10 @@ struct CanvasInteraction {
     std::optional<double> snap_grid_spacing;  // the drawn spacing while snapping to the grid
     std::optional<HoverTarget> hover;
     std::optional<SnapTarget> snap;
+    // The load of the current case under the pointer (Select tool only), and the one under the
+    // press origin of a primary drag that started this frame when it can be moved.
+    std::optional<LoadHit> hovered_load;
+    std::optional<LoadHit> pressed_load;
     ImGuiID id = 0;  // the canvas area's toolkit id
     Painter painter;  // clipped to the canvas rectangle
     CanvasRect rect;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/screen_points.hpp"
@@ -26,6 +27,8 @@ struct CanvasScratch {
     LabelBuffers labels;
     SupportShapeCache supports;
     DimensionBuffers dimensions;
+    CaseLoadLayout loads;
+    LoadCaptionCache load_caption;
     SummaryText summary;
     std::string caption;       // the caption's lines before they are joined
     std::string caption_line;  // … and after

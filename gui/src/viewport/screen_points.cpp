@@ -20,17 +20,18 @@ void NodeScreenPoints::build(const core::Model& model, const CanvasView& v, cons
     }
 }
 
-const ImVec2* NodeScreenPoints::find(core::Id node_id) const {
-    std::size_t index = ids.size();
+std::optional<std::size_t> NodeScreenPoints::index_of(core::Id node_id) const {
     // Ids are usually 1, 2, 3, …: try the id's own place before searching.
-    if (node_id >= 1 && node_id <= ids.size() && ids[node_id - 1] == node_id) {
-        index = node_id - 1;
-    } else {
-        const auto found = std::lower_bound(ids.begin(), ids.end(), node_id);
-        if (found == ids.end() || *found != node_id) return nullptr;
-        index = static_cast<std::size_t>(found - ids.begin());
-    }
-    const ImVec2& p = points[index];
+    if (node_id >= 1 && node_id <= ids.size() && ids[node_id - 1] == node_id) return node_id - 1;
+    const auto found = std::lower_bound(ids.begin(), ids.end(), node_id);
+    if (found == ids.end() || *found != node_id) return std::nullopt;
+    return static_cast<std::size_t>(found - ids.begin());
+}
+
+const ImVec2* NodeScreenPoints::find(core::Id node_id) const {
+    const auto index = index_of(node_id);
+    if (!index) return nullptr;
+    const ImVec2& p = points[*index];
     return usable(p) ? &p : nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/src/model/records.hpp"
@@ -25,6 +26,9 @@ struct NodeScreenPoints {
     // The usable screen point of the node; null when the node is missing, not finite or not
     // usable on screen.
     const ImVec2* find(core::Id node_id) const;
+    // The node's place in `ids` (and in a list built in the same walk over the model's nodes);
+    // none when the model has no such node.
+    std::optional<std::size_t> index_of(core::Id node_id) const;
 
     std::size_t size() const { return ids.size(); }
 };

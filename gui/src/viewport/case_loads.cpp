@@ -1,0 +1,161 @@
+#include "gui/src/viewport/case_loads.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/src/i18n/mod.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr float self_weight_fading = 0.45f;  // of the way from the loads colour to the background
+
+using MemberSlot = CaseLoadLayout::MemberSlot;
+
+MemberSlot* find_slot(CaseLoadLayout& layout, core::Id member_id) {
+    const auto& ids = layout.member_ids;
+    // Ids are usually 1, 2, 3, …: try the id's own place before searching.
+    if (member_id >= 1 && member_id <= ids.size() && ids[member_id - 1] == member_id)
+        return &layout.slots[member_id - 1];
+    const auto found = std::lower_bound(ids.begin(), ids.end(), member_id);
+    if (found == ids.end() || *found != member_id) return nullptr;
+    return &layout.slots[static_cast<std::size_t>(found - ids.begin())];
+}
+
+const MemberScreenGeometry* geometry_of(CaseLoadLayout& layout, MemberSlot& slot, const NodeScreenPoints& points) {
+    if (slot.geometry_state == 0) {
+        slot.geometry_state = 2;
+        const auto start = points.index_of(slot.member->start_node);
+        const auto end = points.index_of(slot.member->end_node);
+        if (start && end) {
+            if (const auto geometry = member_screen_geometry(*layout.nodes[*start], *layout.nodes[*end],
+                                                             points.points[*start], points.points[*end])) {
+                slot.geometry = *geometry;
+                slot.geometry_state = 1;
+            }
+        }
+    }
+    return slot.geometry_state == 1 ? &slot.geometry : nullptr;
+}
+
+void append_settlement_part(std::string& text, const char* name, double value, auto unit) {
+    if (!std::isfinite(value) || value == 0.0) return;
+    if (!text.empty()) text += ", ";
+    text += name;
+    core::append_quantity(text, value, unit, 2);
+}
+
+}  // namespace
+
+void lay_out_case_loads(CaseLoadLayout& layout, const core::Model& model, const NodeScreenPoints& points,
+                        const CanvasRect& rect, const core::LoadCase* load_case, NodalLoadDisplay display) {
+    layout.load_case = load_case;
+    layout.nodal.clear();
+    layout.members.clear();
+    layout.case_figures = 0;
+    if (!load_case) return;
+    const core::Id case_id = load_case->id;
+
+    layout.nodes.clear();
+    for (const auto& [id, node] : model.nodes) layout.nodes.push_back(&node);
+    layout.member_ids.clear();
+    layout.slots.clear();
+    for (const auto& [id, member] : model.members) {
+        layout.member_ids.push_back(id);
+        MemberSlot& slot = layout.slots.emplace_back();
+        slot.member = &member;
+    }
+
+    const CanvasRect near_nodes = rect.grown(nodal_load_margin);
+    for (const auto& [id, load] : model.nodal_loads) {
+        if (load.load_case_id != case_id) continue;
+        const ImVec2* p = points.find(load.node_id);
+        if (p && near_nodes.contains(*p)) layout.nodal.push_back(nodal_load_figure(*p, load, display));
+    }
+
+    // Every load of the case counts for the stack of its member, drawn or not, so that the
+    // stack does not change as the view moves.
+    for (const auto& [id, load] : model.member_loads) {
+        if (load.load_case_id != case_id) continue;
+        MemberSlot* slot = find_slot(layout, load.member_id);
+        if (!slot) continue;
+        std::uint32_t stack = 0;
+        switch (stack_family(load.kind)) {
+            case StackFamily::distributed: stack = slot->distributed++; break;
+            case StackFamily::thermal: stack = slot->thermal++; break;
+            case StackFamily::point: break;
+        }
+        if (const MemberScreenGeometry* geometry = geometry_of(layout, *slot, points))
+            layout_member_load(layout.members, *geometry, rect, load, stack);
+    }
+    layout.case_figures = layout.members.figures.size();
+
+    if (!load_case->include_self_weight) return;
+    self_weight_loads(model, load_case->gravity, layout.self_weight);
+    for (const SelfWeightLoad& weight : layout.self_weight.loads) {
+        MemberSlot* slot = find_slot(layout, weight.member_id);
+        const MemberScreenGeometry* geometry = slot ? geometry_of(layout, *slot, points) : nullptr;
+        if (!geometry) continue;
+        const core::MemberLoad pseudo{0, case_id, weight.member_id, core::CoordinateSystem::global,
+                                      core::UniformLoad{weight.qx, weight.qy}};
+        layout_member_load(layout.members, *geometry, rect, pseudo, slot->distributed);
+    }
+}
+
+void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
+                     const CanvasRect& rect, const CanvasPalette& palette, CaseLoadLayout& layout,
+                     const CaseLoadLook& look) {
+    if (!layout.load_case) return;
+    const CanvasPen load_pen{painter, palette.loads, palette.label_background};
+    const CanvasPen highlight_pen{painter, palette.hover, palette.label_background};
+    const CanvasPen self_weight_pen{painter, blend(palette.loads, palette.background, self_weight_fading),
+                                    palette.label_background};
+    const auto hovered = [&](bool nodal, core::Id id) {
+        return look.hovered && (look.hovered->part == LoadHitPart::nodal) == nodal && look.hovered->load_id == id;
+    };
+    std::string& text = layout.text;
+    const auto& figures = layout.members.figures;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const bool case_load = i < layout.case_figures;
+        const CanvasPen& pen = !case_load                          ? self_weight_pen
+                               : hovered(false, figures[i].load_id) ? highlight_pen
+                                                                     : load_pen;
+        paint_member_load(pen, layout.members, i, look.units, text);
+    }
+
+    const CanvasRect near_settlements = rect.grown(settlement_margin);
+    for (const auto& [node_id, displacement] : layout.load_case->support_displacements) {
+        const ImVec2* p = points.find(node_id);
+        if (!p || !near_settlements.contains(*p)) continue;
+        text.clear();
+        append_settlement_part(text, "\u0394x = ", displacement.ux, look.units.displacement);
+        append_settlement_part(text, "\u0394y = ", displacement.uy, look.units.displacement);
+        append_settlement_part(text, "\u0394\u03b8 = ", displacement.rz, look.units.rotation);
+        if (!text.empty()) draw_anchored_text(load_pen, p->x - 10.0f, p->y + 14.0f, anchor_right_top, text);
+    }
+
+    for (const NodalLoadFigure& figure : layout.nodal)
+        paint_nodal_load(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure, look.units, text);
+}
+
+std::optional<std::string> load_case_caption(const core::LoadCase* load_case) {
+    if (!load_case) return std::nullopt;
+    return translate_args(load_case->include_self_weight ? "canvas-loads-caption-self-weight" : "canvas-loads-caption",
+                          {{"id", std::to_string(load_case->id)}, {"name", load_case->name}});
+}
+
+const std::string* cached_load_case_caption(LoadCaptionCache& cache, const core::LoadCase* load_case) {
+    if (!load_case) return nullptr;
+    const UiLanguage language = i18n_state().language;
+    if (cache.language != language || cache.load_case != load_case->id || cache.name != load_case->name ||
+        cache.self_weight != load_case->include_self_weight) {
+        cache.language = language;
+        cache.load_case = load_case->id;
+        cache.name = load_case->name;
+        cache.self_weight = load_case->include_self_weight;
+        cache.text = *load_case_caption(load_case);
+    }
+    return &cache.text;
+}
+
+}  // namespace quillbeam::gui

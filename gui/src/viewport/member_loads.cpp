@@ -1,0 +1,424 @@
+#include "gui/src/viewport/member_loads.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/src/model/member_section.hpp"
+#include "core/src/model/reverse.hpp"
+#include "core/src/overloaded.hpp"
+#include "gui/src/i18n/mod.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr float point_load_margin = 82.0f;   // px around the canvas where point loads are laid out
+constexpr float thermal_margin = 40.0f;      // px
+constexpr float row_margin = 52.0f;          // px
+constexpr float projected_margin = 40.0f;    // px, beyond the baseline's own distance
+constexpr float thermal_offset = 12.0f;      // px to the right of the member
+constexpr float arrow_row_length = 26.0f;    // px, the arrows of the larger end
+constexpr float axial_row_length = 15.6f;    // px, the arrows of a row along the member
+constexpr float shortest_row_arrow = 3.0f;   // px; shorter arrows are left out
+constexpr float shortest_baseline_arrow = 7.0f;  // px
+constexpr double axial_alignment = 0.995;    // |u·n| above which a row runs along its member
+constexpr double equal_ends = 1e-12;         // relative to the larger end's magnitude
+
+template <typename... Values>
+bool finite(Values... values) {
+    return (std::isfinite(values) && ...);
+}
+
+bool finite_values(const core::MemberLoadKind& kind) {
+    return std::visit(core::Overloaded{
+                          [](const core::UniformLoad& l) { return finite(l.qx, l.qy); },
+                          [](const core::PartialUniformLoad& l) { return finite(l.start, l.end, l.qx, l.qy); },
+                          [](const core::LinearlyVaryingLoad& l) {
+                              return finite(l.start, l.end, l.qx_start, l.qy_start, l.qx_end, l.qy_end);
+                          },
+                          [](const core::ConcentratedForceLoad& l) { return finite(l.position, l.fx, l.fy); },
+                          [](const core::ThermalLoad& l) { return finite(l.delta_t_uniform, l.delta_t_gradient); },
+                          [](const core::ConcentratedMomentLoad& l) { return finite(l.position, l.mz); },
+                      },
+                      kind);
+}
+
+// The end intensities of a distributed load as entered, before any turning or projection.
+std::pair<core::Vec2, core::Vec2> entered_ends(const core::MemberLoadKind& kind) {
+    if (const auto* l = std::get_if<core::UniformLoad>(&kind)) return {{l->qx, l->qy}, {l->qx, l->qy}};
+    if (const auto* l = std::get_if<core::PartialUniformLoad>(&kind)) return {{l->qx, l->qy}, {l->qx, l->qy}};
+    if (const auto* l = std::get_if<core::LinearlyVaryingLoad>(&kind))
+        return {{l->qx_start, l->qy_start}, {l->qx_end, l->qy_end}};
+    return {};
+}
+
+double magnitude(core::Vec2 v) { return std::hypot(v.x, v.y); }
+
+ImVec2 along(ImVec2 a, ImVec2 b, double t) { return a + (b - a) * static_cast<float>(t); }
+
+bool box_meets(const CanvasRect& rect, ImVec2 a, ImVec2 b, float margin) {
+    return std::max(a.x, b.x) + margin >= rect.min.x && std::min(a.x, b.x) - margin <= rect.max.x &&
+           std::max(a.y, b.y) + margin >= rect.min.y && std::min(a.y, b.y) - margin <= rect.max.y;
+}
+
+float length(ImVec2 v) { return std::hypot(v.x, v.y); }
+
+// The pieces of the axes notes around the value, per language.
+struct AxesNotes {
+    std::string local_before, local_after, projected_before, projected_after;
+};
+
+AxesNotes axes_notes() {
+    constexpr std::string_view marker = "\x1f";
+    const auto split = [&](const char* id, std::string& before, std::string& after) {
+        const std::string text = translate_args(id, {{"value", std::string(marker)}});
+        const std::size_t at = text.find(marker);
+        before = text.substr(0, at);
+        after = at == std::string::npos ? std::string() : text.substr(at + marker.size());
+    };
+    AxesNotes notes;
+    split("canvas-load-local", notes.local_before, notes.local_after);
+    split("canvas-load-projected", notes.projected_before, notes.projected_after);
+    return notes;
+}
+
+// The text before and after the value for these axes (none for global ones).
+std::pair<std::string_view, std::string_view> axes_note(core::CoordinateSystem axes) {
+    const AxesNotes& notes = per_language_texts<axes_notes>();
+    switch (axes) {
+        case core::CoordinateSystem::local: return {notes.local_before, notes.local_after};
+        case core::CoordinateSystem::global_projected: return {notes.projected_before, notes.projected_after};
+        case core::CoordinateSystem::global: break;
+    }
+    return {};
+}
+
+bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, const MemberScreenGeometry& member,
+                         ImVec2 n, const CanvasRect& rect, const core::MemberLoad& load,
+                         const core::member_load_geometry::Distributed& shape, std::uint32_t stack) {
+    const ImVec2 a = along(member.start, member.end, shape.from);
+    const ImVec2 b = along(member.start, member.end, shape.to);
+    const core::Vec2 q1 = shape.at_from, q2 = shape.at_to;
+    const double m1 = magnitude(q1), m2 = magnitude(q2), m = std::max(m1, m2);
+    const core::Vec2 r = m2 > m1 ? q2 : q1;
+    const auto u_found = screen_direction(r.x, r.y);
+    if (!u_found) return false;
+    const ImVec2 u = *u_found;
+    figure.a = a;
+    figure.b = b;
+    figure.first_arrow = static_cast<std::uint32_t>(layout.arrows.size());
+    figure.first_point = static_cast<std::uint32_t>(layout.points.size());
+    const float b_index = static_cast<float>(stack);
+
+    if (load.coordinate_system == core::CoordinateSystem::global_projected) {
+        // Arrows parallel to the screen axis nearer to the load, from a straight baseline.
+        figure.kind = MemberFigureKind::projected;
+        const float gap = projected_baseline_gap + load_stack_step * b_index;
+        const bool vertical = std::abs(u.y) >= std::abs(u.x);
+        const float span = vertical ? std::abs(a.x - b.x) : std::abs(a.y - b.y);
+        const bool towards_plus = vertical ? u.y >= 0.0f : u.x >= 0.0f;
+        const float base = vertical ? (towards_plus ? std::min(a.y, b.y) - gap : std::max(a.y, b.y) + gap)
+                                    : (towards_plus ? std::min(a.x, b.x) - gap : std::max(a.x, b.x) + gap);
+        const ImVec2 away = vertical ? ImVec2(0.0f, towards_plus ? -1.0f : 1.0f)
+                                     : ImVec2(towards_plus ? -1.0f : 1.0f, 0.0f);
+        if (!box_meets(rect, a, b, projected_margin + gap)) return false;
+        const int c = arrow_row_intervals(span);
+        segment_points(a, b, c, layout.points);
+        for (std::size_t i = figure.first_point; i < layout.points.size(); ++i) {
+            const ImVec2 p = layout.points[i];
+            const ImVec2 q = vertical ? ImVec2(p.x, base) : ImVec2(base, p.y);
+            const float l = length(p - q);
+            if (l >= shortest_baseline_arrow) layout.arrows.push_back({q, p - (p - q) / l * arrow_tip_gap});
+            layout.points[i] = q;
+        }
+        figure.point_count = static_cast<std::uint32_t>(layout.points.size()) - figure.first_point;
+        figure.arrow_count = static_cast<std::uint32_t>(layout.arrows.size()) - figure.first_arrow;
+        const auto [e1, e2] = entered_ends(load.kind);
+        figure.q1 = e1;
+        figure.q2 = e2;
+        figure.spots[0] = label_beyond(layout.points[figure.first_point + figure.point_count / 2], away);
+        return true;
+    }
+
+    figure.kind = MemberFigureKind::distributed;
+    const double along_member = static_cast<double>(u.x) * n.x + static_cast<double>(u.y) * n.y;
+    const bool axial = std::abs(along_member) > axial_alignment;
+    const ImVec2 right(-n.y, n.x);  // to the right of the member's direction on screen
+    const ImVec2 shift = axial ? right * (axial_stack_step * (b_index + 1.0f)) : u * (-load_stack_step * b_index);
+    const float scale = axial ? axial_row_length : arrow_row_length;
+    const ImVec2 a1 = a + shift, b1 = b + shift;
+    if (!box_meets(rect, a1, b1, row_margin)) return false;
+    const int c = arrow_row_intervals(length(b1 - a1));
+    segment_points(a1, b1, c, layout.points);
+    for (int i = 0; i <= c; ++i) {
+        ImVec2& p = layout.points[figure.first_point + static_cast<std::size_t>(i)];
+        const double t = static_cast<double>(i) / c;
+        const core::Vec2 q{q1.x + (q2.x - q1.x) * t, q1.y + (q2.y - q1.y) * t};
+        const double size = magnitude(q);
+        if (!(size > 0.0) || !std::isfinite(size)) continue;  // the outline meets the row here
+        const auto ui = screen_direction(q.x, q.y);
+        if (!ui) continue;
+        const float l = static_cast<float>(size / m * scale);
+        const ImVec2 tip = p - *ui * arrow_tip_gap;
+        const ImVec2 tail = tip - *ui * l;
+        if (l >= shortest_row_arrow) layout.arrows.push_back({tail, tip});
+        p = tail;
+    }
+    figure.point_count = static_cast<std::uint32_t>(layout.points.size()) - figure.first_point;
+    figure.arrow_count = static_cast<std::uint32_t>(layout.arrows.size()) - figure.first_arrow;
+    figure.q1 = q1;
+    figure.q2 = q2;
+
+    const ImVec2 away = axial ? right : ImVec2(-u.x, -u.y);
+    const double tolerance = equal_ends * m;
+    if (magnitude({q1.x - q2.x, q1.y - q2.y}) <= tolerance) {
+        figure.spots[0] = label_beyond(layout.points[figure.first_point + figure.point_count / 2], away);
+        return true;
+    }
+    figure.one_label = false;
+    figure.start_label = m1 > tolerance;
+    figure.end_label = m2 > tolerance;
+    figure.start_suffix = m1 == m;
+    figure.end_suffix = m2 == m;
+    figure.spots[0] = label_beyond(layout.first_point(figure), away);
+    figure.spots[1] = label_beyond(layout.last_point(figure), away);
+    return true;
+}
+
+// "ΔT 20 K", or "ΔT 20 K, gradient -5 K" when there is a gradient; K with at most 2 decimals.
+std::string thermal_text(double uniform, double gradient) {
+    std::vector<MessageArg> args;
+    args.push_back({"uniform", core::compact_number(uniform)});
+    if (gradient == 0.0) return translate_args("canvas-load-thermal-uniform", args);
+    args.push_back({"gradient", core::compact_number(gradient)});
+    return translate_args("canvas-load-thermal", args);
+}
+
+void paint_label(const CanvasPen& pen, const LabelSpot& spot, std::string_view text) {
+    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
+}
+
+// `text` := the value's label: the value written by `value`, with the axes note when `note`.
+template <typename Value>
+void label_text(std::string& text, core::CoordinateSystem axes, bool note, Value&& value) {
+    text.clear();
+    const auto [before, after] = note ? axes_note(axes) : std::pair<std::string_view, std::string_view>{};
+    text += before;
+    value(text);
+    text += after;
+}
+
+}  // namespace
+
+std::optional<MemberScreenGeometry> member_screen_geometry(const core::Node& start, const core::Node& end,
+                                                           ImVec2 start_screen, ImVec2 end_screen) {
+    if (!usable(start_screen) || !usable(end_screen)) return std::nullopt;
+    const double l = core::distance(start.x, start.y, end.x, end.y);
+    if (!std::isfinite(l) || l == 0.0) return std::nullopt;
+    return MemberScreenGeometry{start_screen, end_screen, l, (end.x - start.x) / l, (end.y - start.y) / l};
+}
+
+std::optional<MemberScreenGeometry> member_screen_geometry(const core::Model& model, const CanvasView& view,
+                                                           const CanvasRect& rect, core::Id member_id) {
+    const auto member = model.members.find(member_id);
+    if (member == model.members.end()) return std::nullopt;
+    const auto start = model.nodes.find(member->second.start_node);
+    const auto end = model.nodes.find(member->second.end_node);
+    if (start == model.nodes.end() || end == model.nodes.end()) return std::nullopt;
+    const auto a = node_point(view, rect, start->second);
+    const auto b = node_point(view, rect, end->second);
+    if (!a || !b) return std::nullopt;
+    return member_screen_geometry(start->second, end->second, *a, *b);
+}
+
+StackFamily stack_family(const core::MemberLoadKind& kind) {
+    if (std::holds_alternative<core::ThermalLoad>(kind)) return StackFamily::thermal;
+    if (std::holds_alternative<core::ConcentratedForceLoad>(kind) ||
+        std::holds_alternative<core::ConcentratedMomentLoad>(kind))
+        return StackFamily::point;
+    return StackFamily::distributed;
+}
+
+bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& member, const CanvasRect& rect,
+                        const core::MemberLoad& load, std::uint32_t stack) {
+    if (!finite_values(load.kind)) return false;
+    ImVec2 n = member.end - member.start;
+    if (const float l = length(n); l > 0.0f) n = n / l;
+    MemberLoadFigure figure;
+    figure.load_id = load.id;
+    figure.axes = load.coordinate_system;
+    figure.ranged = std::holds_alternative<core::PartialUniformLoad>(load.kind) ||
+                    std::holds_alternative<core::LinearlyVaryingLoad>(load.kind);
+    const core::MemberLoadGeometry shape = core::member_load_local(load, member.length, member.cos, member.sin);
+    const CanvasRect near_points = rect.grown(point_load_margin);
+    using namespace core::member_load_geometry;
+    const bool laid_out = std::visit(
+        core::Overloaded{
+            [&](const Force& f) {
+                figure.kind = MemberFigureKind::force;
+                figure.force = std::hypot(f.gx, f.gy);
+                const auto u = screen_direction(f.gx, f.gy);
+                if (!(figure.force > 0.0) || !std::isfinite(figure.force) || !u) return false;
+                figure.point = along(member.start, member.end, f.at);
+                if (!near_points.contains(figure.point)) return false;
+                figure.arrow = force_arrow(figure.point, *u);
+                return true;
+            },
+            [&](const Moment& mo) {
+                figure.kind = MemberFigureKind::moment;
+                figure.mz = mo.mz;
+                if (mo.mz == 0.0) return false;
+                figure.point = along(member.start, member.end, mo.at);
+                return near_points.contains(figure.point);
+            },
+            [&](const Thermal& t) {
+                figure.kind = MemberFigureKind::thermal;
+                figure.delta_t_uniform = t.delta_t_uniform;
+                figure.delta_t_gradient = t.delta_t_gradient;
+                const ImVec2 middle = (member.start + member.end) * 0.5f;
+                if (!rect.grown(thermal_margin).contains(middle)) return false;
+                figure.point = middle + ImVec2(-n.y, n.x) * (thermal_offset + axial_stack_step * static_cast<float>(stack));
+                return true;
+            },
+            [&](const Distributed& d) {
+                const std::size_t arrows = layout.arrows.size(), points = layout.points.size();
+                if (lay_out_distributed(layout, figure, member, n, rect, load, d, stack)) return true;
+                layout.arrows.resize(arrows);
+                layout.points.resize(points);
+                return false;
+            },
+        },
+        shape);
+    if (laid_out) layout.figures.push_back(figure);
+    return laid_out;
+}
+
+void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,
+                       const core::DisplayUnits& units, std::string& text) {
+    const MemberLoadFigure& figure = layout.figures[index];
+    const auto quantity = [&](double value, auto unit) {
+        return [value, unit](std::string& out) { core::append_quantity(out, value, unit, 2); };
+    };
+    switch (figure.kind) {
+        case MemberFigureKind::force:
+            draw_arrow(pen, figure.arrow.tail, figure.arrow.tip);
+            label_text(text, figure.axes, true, quantity(figure.force, units.force));
+            paint_label(pen, arrow_label_placement(figure.arrow.tail, figure.arrow.tip), text);
+            return;
+        case MemberFigureKind::moment: {
+            draw_moment_symbol(pen, figure.point, figure.mz > 0.0);
+            label_text(text, figure.axes, false, quantity(std::abs(figure.mz), units.moment));
+            const ImVec2 at = moment_label_point(figure.point);
+            draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text);
+            return;
+        }
+        case MemberFigureKind::thermal:
+            text = thermal_text(figure.delta_t_uniform, figure.delta_t_gradient);
+            draw_anchored_text(pen, figure.point.x, figure.point.y, anchor_centre, text);
+            return;
+        case MemberFigureKind::distributed:
+        case MemberFigureKind::projected: break;
+    }
+    for (std::uint32_t i = 0; i < figure.arrow_count; ++i) {
+        const LoadArrow& arrow = layout.arrows[figure.first_arrow + i];
+        draw_arrow(pen, arrow.tail, arrow.tip);
+    }
+    const std::span<const ImVec2> line(layout.points.data() + figure.first_point, figure.point_count);
+    if (line.size() >= 2) {
+        if (figure.kind == MemberFigureKind::projected) {
+            float phase = 0.0f;
+            dashed_polyline(pen.painter, line, dash_short, load_stroke_width(pen.color), pen.color, phase);
+        } else {
+            pen.painter.polyline(line, false, load_stroke_width(pen.color), pen.color);
+        }
+    }
+    const auto value_text = [&](std::string& out) {
+        append_member_load_value_text(out, figure.q1, figure.q2, units.distributed_load);
+    };
+    if (figure.one_label) {
+        label_text(text, figure.axes, true, value_text);
+        paint_label(pen, figure.spots[0], text);
+        return;
+    }
+    if (figure.start_label) {
+        label_text(text, figure.axes, figure.start_suffix, quantity(magnitude(figure.q1), units.distributed_load));
+        paint_label(pen, figure.spots[0], text);
+    }
+    if (figure.end_label) {
+        label_text(text, figure.axes, figure.end_suffix, quantity(magnitude(figure.q2), units.distributed_load));
+        paint_label(pen, figure.spots[1], text);
+    }
+}
+
+void draw_member_load(const CanvasPen& pen, const core::Model& model, const CanvasView& view,
+                      const CanvasRect& rect, const core::MemberLoad& load, std::uint32_t stack,
+                      const core::DisplayUnits& units) {
+    const auto member = member_screen_geometry(model, view, rect, load.member_id);
+    if (!member) return;
+    MemberLoadLayout layout;
+    if (!layout_member_load(layout, *member, rect, load, stack)) return;
+    std::string text;
+    paint_member_load(pen, layout, 0, units, text);
+}
+
+void append_member_load_value_text(std::string& out, core::Vec2 q1, core::Vec2 q2, core::DistributedLoadUnit unit) {
+    const double m1 = magnitude(q1), m2 = magnitude(q2), m = std::max(m1, m2);
+    if (magnitude({q1.x - q2.x, q1.y - q2.y}) <= equal_ends * m) {
+        core::append_quantity(out, m, unit, 2);
+        return;
+    }
+    const bool opposite = q1.x * q2.x + q1.y * q2.y < -equal_ends * m * m;
+    core::append_quantity(out, m1, unit, 2);
+    out += opposite ? " \u2026 \u2212" : " \u2026 ";
+    core::append_quantity(out, m2, unit, 2);
+}
+
+std::string member_load_value_text(core::Vec2 q1, core::Vec2 q2, core::DistributedLoadUnit unit) {
+    std::string text;
+    append_member_load_value_text(text, q1, q2, unit);
+    return text;
+}
+
+void append_axes_suffix(std::string& out, std::string_view text, core::CoordinateSystem axes) {
+    const auto [before, after] = axes_note(axes);
+    out += before;
+    out += text;
+    out += after;
+}
+
+std::string with_axes_suffix(std::string_view text, core::CoordinateSystem axes) {
+    std::string out;
+    append_axes_suffix(out, text, axes);
+    return out;
+}
+
+void self_weight_loads(const core::Model& model, const core::Gravity& gravity, SelfWeightBuffers& buffers) {
+    buffers.loads.clear();
+    auto& masses = buffers.masses;
+    masses.clear();
+    // One measurement per (material, section) pair: sorted, each measured on its first member.
+    for (const auto& [id, member] : model.members) masses.push_back({member.material_id, member.section_id, {}});
+    const auto key = [](const SelfWeightBuffers::Mass& m) { return std::pair(m.material, m.section); };
+    std::ranges::sort(masses, {}, key);
+    const auto last = std::ranges::unique(masses, {}, key);
+    masses.erase(last.begin(), last.end());
+    for (auto& mass : masses) {
+        core::Member probe;
+        probe.material_id = mass.material;
+        probe.section_id = mass.section;
+        if (const auto stiffness = core::member_stiffness(model, probe)) mass.mass_per_length = stiffness->mass_per_length;
+    }
+    for (const auto& [id, member] : model.members) {
+        const auto found = std::ranges::lower_bound(masses, std::pair(member.material_id, member.section_id), {}, key);
+        if (!found->mass_per_length) continue;
+        const double qx = *found->mass_per_length * gravity.gx, qy = *found->mass_per_length * gravity.gy;
+        if (std::isfinite(qx) && std::isfinite(qy) && (qx != 0.0 || qy != 0.0)) buffers.loads.push_back({id, qx, qy});
+    }
+}
+
+std::vector<SelfWeightLoad> self_weight_loads(const core::Model& model, const core::Gravity& gravity) {
+    SelfWeightBuffers buffers;
+    self_weight_loads(model, gravity, buffers);
+    return std::move(buffers.loads);
+}
+
+}  // namespace quillbeam::gui

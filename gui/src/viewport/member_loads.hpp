@@ -1,0 +1,145 @@
+#pragma once
+// Member loads on the canvas, by kind: arrow rows with an outline for distributed loads (a
+// dashed baseline for projected ones), single 42 px arrows for point forces, the moment
+// symbol for point moments, a text for thermal loads. Loads on one member stack away from
+// each other by their stacking index. A load is first laid out as a figure (screen geometry
+// only, shared with the load picker), then painted with its labels.
+//
+// Sizes are screen pixels; intensities N/m, forces N, moments N·m, positions m.
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/src/model/queries.hpp"
+#include "core/src/model/records.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/state/views.hpp"
+#include "gui/src/viewport/load_arrows.hpp"
+#include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/view.hpp"
+
+namespace quillbeam::gui {
+
+// px: distributed loads on one member step back by 36 px, axial rows and thermal texts
+// step sideways by 16 px, projected baselines sit 26 px off the member.
+inline constexpr float load_stack_step = 36.0f;
+inline constexpr float axial_stack_step = 16.0f;
+inline constexpr float projected_baseline_gap = 26.0f;
+
+// Where a member lies on screen, with its length (m) and direction (cos, sin) in the model.
+struct MemberScreenGeometry {
+    ImVec2 start;
+    ImVec2 end;
+    double length = 0.0;
+    double cos = 0.0;
+    double sin = 0.0;
+};
+
+// From the model's node records and their usable screen points; none when either is missing
+// or not usable, or when the length is zero or not finite.
+std::optional<MemberScreenGeometry> member_screen_geometry(const core::Node& start, const core::Node& end,
+                                                           ImVec2 start_screen, ImVec2 end_screen);
+std::optional<MemberScreenGeometry> member_screen_geometry(const core::Model& model, const CanvasView& view,
+                                                           const CanvasRect& rect, core::Id member_id);
+
+// Which loads on one member stack on each other: distributed ones (uniform, partial,
+// linearly varying) share a count, thermal ones have their own, point loads never stack.
+enum class StackFamily : std::uint8_t { distributed, thermal, point };
+StackFamily stack_family(const core::MemberLoadKind& kind);
+
+enum class MemberFigureKind : std::uint8_t { force, moment, thermal, distributed, projected };
+
+// What is drawn of one member load.
+struct MemberLoadFigure {
+    core::Id load_id = 0;  // 0 for the case's self-weight, which is never picked
+    MemberFigureKind kind = MemberFigureKind::force;
+    bool ranged = false;  // a partial or linearly varying load: its ends are handles
+    core::CoordinateSystem axes = core::CoordinateSystem::global;
+    ImVec2 point;    // force and moment: the point on the member; thermal: the text's centre
+    LoadArrow arrow;  // force
+    double force = 0.0;      // N, |F|
+    double mz = 0.0;         // N·m
+    double delta_t_uniform = 0.0, delta_t_gradient = 0.0;  // K
+    // Distributed and projected figures.
+    ImVec2 a, b;  // the loaded segment on the member
+    std::uint32_t first_arrow = 0, arrow_count = 0;  // in MemberLoadLayout::arrows
+    std::uint32_t first_point = 0, point_count = 0;  // outline (or baseline) in MemberLoadLayout::points
+    core::Vec2 q1, q2;  // the intensities the labels show, N/m: global, as entered when projected
+    bool one_label = true;   // one label of both ends' intensity at spots[0]
+    bool start_label = false, end_label = false;    // otherwise: a label per end
+    bool start_suffix = false, end_suffix = false;  // … and which of them carries the axes note
+    LabelSpot spots[2];
+};
+
+// The figures of a frame with the points and arrows they share; cleared and refilled, so a
+// steady frame allocates nothing.
+struct MemberLoadLayout {
+    std::vector<MemberLoadFigure> figures;
+    std::vector<LoadArrow> arrows;
+    std::vector<ImVec2> points;
+    void clear() {
+        figures.clear();
+        arrows.clear();
+        points.clear();
+    }
+    // The first and last outline (or baseline) point of a distributed figure.
+    ImVec2 first_point(const MemberLoadFigure& figure) const { return points[figure.first_point]; }
+    ImVec2 last_point(const MemberLoadFigure& figure) const {
+        return points[figure.first_point + figure.point_count - 1];
+    }
+};
+
+// Lays the load out on the member with stacking index `stack` and appends its figure; false
+// (nothing added) when a value is not finite, the load is zero, or it lies wholly outside the
+// rectangle with its margins (82 px for point loads, 40 px for thermal texts, 52 px for
+// distributed rows, 40 px plus the baseline's distance for projected ones).
+bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& member, const CanvasRect& rect,
+                        const core::MemberLoad& load, std::uint32_t stack);
+
+// Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.
+void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,
+                       const core::DisplayUnits& units, std::string& text);
+
+// One member load on its member of the model (also the tool preview's ghost).
+void draw_member_load(const CanvasPen& pen, const core::Model& model, const CanvasView& view,
+                      const CanvasRect& rect, const core::MemberLoad& load, std::uint32_t stack,
+                      const core::DisplayUnits& units);
+
+// The text of a distributed intensity from q1 to q2: one value when the ends are equal
+// (within 1e-12 of the larger), "a … −b" when they point opposite ways, else "a … b"; the
+// magnitudes with 2 decimals in the unit.
+std::string member_load_value_text(core::Vec2 q1, core::Vec2 q2, core::DistributedLoadUnit unit);
+void append_member_load_value_text(std::string& out, core::Vec2 q1, core::Vec2 q2, core::DistributedLoadUnit unit);
+
+// The label with its axes note: "… (local)", "… (proj)", or unchanged for global axes.
+std::string with_axes_suffix(std::string_view text, core::CoordinateSystem axes);
+void append_axes_suffix(std::string& out, std::string_view text, core::CoordinateSystem axes);
+
+// The self-weight of one member as a global uniform load: ρ·A·g, N/m.
+struct SelfWeightLoad {
+    core::Id member_id = 0;
+    double qx = 0.0, qy = 0.0;
+    friend bool operator==(const SelfWeightLoad&, const SelfWeightLoad&) = default;
+};
+
+struct SelfWeightBuffers {
+    std::vector<SelfWeightLoad> loads;
+    // ρ·A per (material, section) pair met in the walk, so that each section is measured once.
+    struct Mass {
+        core::Id material = 0, section = 0;
+        std::optional<double> mass_per_length;  // kg/m; none when the section cannot be measured
+    };
+    std::vector<Mass> masses;
+};
+
+// Every member in ascending id whose section constants can be computed, with q = ρ·A·g,
+// kept when both components are finite and not both zero; into `buffers.loads`.
+void self_weight_loads(const core::Model& model, const core::Gravity& gravity, SelfWeightBuffers& buffers);
+std::vector<SelfWeightLoad> self_weight_loads(const core::Model& model, const core::Gravity& gravity);
+
+}  // namespace quillbeam::gui

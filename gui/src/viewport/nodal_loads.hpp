@@ -1,0 +1,45 @@
+#pragma once
+// Nodal loads on the canvas: a force as one resultant arrow or as its x and y component
+// arrows, each 42 px long and ending 4 px short of the node, and a moment as the moment
+// symbol around the node; every part labelled with its magnitude (the arrow shows the sense).
+
+#include <imgui.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/src/model/records.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/state/settings.hpp"
+#include "gui/src/viewport/load_arrows.hpp"
+#include "gui/src/viewport/pen.hpp"
+
+namespace quillbeam::gui {
+
+// What is drawn of one nodal load at a node's screen point; the picker reads the same.
+struct NodalLoadFigure {
+    core::Id load_id = 0;
+    ImVec2 node;
+    std::uint8_t arrow_count = 0;
+    std::array<LoadArrow, 2> arrows{};
+    std::array<double, 2> forces{};  // N, the magnitude each arrow stands for
+    bool moment = false;             // mz finite and not zero
+    double mz = 0.0;                 // N·m, counter-clockwise positive
+};
+
+// Resultant: one arrow when |(fx, fy)| is positive and finite. Components: an arrow for fx,
+// then one for fy, each when positive and finite in magnitude.
+NodalLoadFigure nodal_load_figure(ImVec2 node, const core::NodalLoad& load, NodalLoadDisplay display);
+
+// The figure with its labels: each force beyond its arrow's tail in the force unit, the moment
+// at 22 px right and 18 px above the node in the moment unit, both with 2 decimals. `text` is
+// working room kept by the caller.
+void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
+                      std::string& text);
+
+// One nodal load at the node's screen point (also the tool preview's ghost).
+void draw_nodal_load(const CanvasPen& pen, ImVec2 node, const core::NodalLoad& load,
+                     const core::DisplayUnits& units, NodalLoadDisplay display);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,302 @@
+// Loads on the canvas, read back from the recorded shapes, and picked from the same layout.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gui/tests/headless_fixture.hpp"
+
+#include "core/src/model/edit.hpp"
+#include "gui/src/viewport/case_loads.hpp"
+#include "gui/src/viewport/load_picking.hpp"
+#include "gui/src/viewport/member_loads.hpp"
+#include "gui/src/viewport/nodal_loads.hpp"
+#include "gui/tests/canvas_models.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+
+namespace {
+
+template <typename T>
+std::vector<T> all_of(const std::vector<Shape>& shapes) {
+    std::vector<T> found;
+    for (const Shape& shape : shapes)
+        if (const auto* t = std::get_if<T>(&shape)) found.push_back(*t);
+    return found;
+}
+
+std::vector<std::string> texts_of(const std::vector<Shape>& shapes) {
+    std::vector<std::string> found;
+    for (const TextShape& text : all_of<TextShape>(shapes)) found.push_back(text.text);
+    return found;
+}
+
+bool has(const std::vector<std::string>& texts, std::string_view text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The loads of case 1 on a model drawn at 100 px/m with the origin at the screen centre.
+class LoadDrawing : public quillbeam::gui::testing::HeadlessUi {
+protected:
+    void SetUp() override {
+        HeadlessUi::SetUp();
+        EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "Dead"}).has_value());
+    }
+
+    void node(core::Id id, double x, double y) { gui::testing::add_node(model, id, x, y); }
+    void member(core::Id id, core::Id a, core::Id b) { gui::testing::add_member(model, id, a, b); }
+    void member_load(core::Id id, core::Id on, core::MemberLoadKind kind,
+                     core::CoordinateSystem axes = core::CoordinateSystem::global) {
+        ASSERT_TRUE(core::add_member_load(model, {id, 1, on, axes, kind}).has_value());
+    }
+    ImVec2 screen(double x, double y) const { return model_to_screen(view, rect, x, y); }
+
+    void lay_out() {
+        points.build(model, view, rect);
+        lay_out_case_loads(layout, model, points, rect, &model.load_cases.at(1), display);
+    }
+    std::vector<Shape> painted(std::optional<LoadHit> hovered = std::nullopt) {
+        lay_out();
+        std::vector<Shape> record;
+        frame([&] {
+            const Painter painter{ImGui::GetWindowDrawList(), &record};
+            draw_case_loads(painter, points, rect, palette, layout, {hovered, units});
+        });
+        return record;
+    }
+    std::optional<LoadHit> pick(ImVec2 p) {
+        lay_out();
+        return pick_load(layout, p);
+    }
+    // The outline (open path) of each distributed load, in drawing order.
+    std::vector<PathShape> outlines(const std::vector<Shape>& shapes) const { return all_of<PathShape>(shapes); }
+
+    const CanvasRect rect{ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 800.0f)};
+    const CanvasView view{0.0, 0.0, 100.0};
+    const CanvasPalette& palette = built_in_canvas_palette(false);
+    core::Model model;
+    core::DisplayUnits units;  // kN, kN/m, kN·m, mm, mrad
+    NodalLoadDisplay display = NodalLoadDisplay::resultant;
+    NodeScreenPoints points;
+    CaseLoadLayout layout;
+};
+
+const core::UniformLoad down{0.0, -5000.0};
+
+}  // namespace
+
+TEST_F(LoadDrawing, DistributedLoadsStackBackAgainstTheirDirection) {
+    node(1, 0.0, 0.0);
+    node(2, 4.0, 0.0);
+    member(1, 1, 2);
+    member_load(1, 1, down);
+    member_load(2, 1, core::ThermalLoad{20.0, -5.0});  // has its own stack
+    member_load(3, 1, down);
+    const auto shapes = painted();
+    const auto rows = outlines(shapes);
+    ASSERT_EQ(rows.size(), 2u);
+    // Arrows end 4 px above the member and are 26 px long; the second row 36 px higher.
+    EXPECT_EQ(rows[0].points.size(), 15u);  // 400 px: 14 intervals
+    EXPECT_FLOAT_EQ(rows[0].points.front().y, 400.0f - 30.0f);
+    EXPECT_FLOAT_EQ(rows[1].points.front().y, 400.0f - 66.0f);
+    EXPECT_EQ(rows[0].width, 1.5f);
+    EXPECT_EQ(rows[0].color, palette.loads);
+    const auto texts = texts_of(shapes);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "5.00 kN/m"), 2);
+    EXPECT_TRUE(has(texts, "\u0394T 20 K, gradient -5 K"));
+    // The thermal text is centred 12 px to the right of the member's direction: below it.
+    const auto labels = all_of<TextShape>(shapes);
+    const auto label = std::ranges::find(labels, std::string("\u0394T 20 K, gradient -5 K"), &TextShape::text);
+    EXPECT_NEAR(label->origin.y + label->extent.y / 2.0f, 412.0f, 0.01f);
+}
+
+TEST_F(LoadDrawing, AxialRowsRunBesideTheMember) {
+    node(1, 0.0, 0.0);
+    node(2, 4.0, 0.0);
+    member(1, 1, 2);
+    member_load(1, 1, core::UniformLoad{-2000.0, 0.0});  // along the member
+    member_load(2, 1, core::UniformLoad{-2000.0, 0.0});
+    const auto rows = outlines(painted());
+    ASSERT_EQ(rows.size(), 2u);
+    // 16 px, then 32 px to the right of the start-to-end direction (below on screen); arrows of
+    // 15.6 px pointing to −x end 4 px before their points.
+    EXPECT_FLOAT_EQ(rows[0].points.front().y, 416.0f);
+    EXPECT_FLOAT_EQ(rows[1].points.front().y, 432.0f);
+    EXPECT_NEAR(rows[0].points.front().x, 640.0f + 4.0f + 15.6f, 1e-3f);
+}
+
+TEST_F(LoadDrawing, AProjectedLoadHangsFromADashedBaselineAboveTheHigherEnd) {
+    node(1, 0.0, 0.0);
+    node(2, 4.0, 1.0);  // a sloped rafter
+    member(1, 1, 2);
+    member_load(1, 1, core::UniformLoad{0.0, -1000.0}, core::CoordinateSystem::global_projected);
+    const auto shapes = painted();
+    EXPECT_TRUE(outlines(shapes).empty());
+    // The baseline 26 px above the higher end (y 300 on screen), cut into 6 px dashes.
+    const auto lines = all_of<LineShape>(shapes);
+    const auto dashes = std::count_if(lines.begin(), lines.end(), [](const LineShape& l) {
+        return l.from.y == 274.0f && l.to.y == 274.0f && l.width == 1.5f;
+    });
+    EXPECT_GT(dashes, 30);
+    const auto first =
+        std::ranges::find_if(lines, [](const LineShape& l) { return l.from.y == 274.0f && l.to.y == 274.0f; });
+    EXPECT_NEAR(first->to.x - first->from.x, 6.0f, 1e-3f);
+    // Vertical arrows from the baseline down to the member.
+    const auto shafts = std::count_if(lines.begin(), lines.end(), [](const LineShape& l) {
+        return l.from.y == 274.0f && l.from.x == l.to.x && l.to.y > 280.0f;
+    });
+    EXPECT_GE(shafts, 14);
+    EXPECT_TRUE(has(texts_of(shapes), "1.00 kN/m (proj)"));
+}
+
+TEST_F(LoadDrawing, LinearLoadsAreLabelledAtTheirEnds) {
+    node(1, 0.0, 0.0);
+    node(2, 4.0, 0.0);
+    member(1, 1, 2);
+    member_load(1, 1, core::LinearlyVaryingLoad{0.0, 4.0, 0.0, 0.0, 0.0, -3000.0}, core::CoordinateSystem::local);
+    auto shapes = painted();
+    const auto row = outlines(shapes).at(0);
+    EXPECT_FLOAT_EQ(row.points.front().y, 400.0f);  // zero at the start: the outline meets the member
+    EXPECT_EQ(texts_of(shapes), std::vector<std::string>{"3.00 kN/m (local)"});  // one label, at the end
+
+    // Ends pointing opposite ways: both magnitudes, the axes note on the larger one only.
+    model.member_loads.at(1).kind = core::LinearlyVaryingLoad{0.0, 4.0, 0.0, 1000.0, 0.0, -3000.0};
+    shapes = painted();
+    EXPECT_EQ(texts_of(shapes), (std::vector<std::string>{"1.00 kN/m", "3.00 kN/m (local)"}));
+}
+
+TEST(LoadTexts, ValueTextsJoinTheEndsWithAnEllipsis) {
+    set_language(UiLanguage::english);
+    const core::DistributedLoadUnit kn = core::DistributedLoadUnit::kn_per_m;
+    EXPECT_EQ(member_load_value_text({0.0, -5000.0}, {0.0, -5000.0}, kn), "5.00 kN/m");
+    EXPECT_EQ(member_load_value_text({0.0, -1000.0}, {0.0, -3000.0}, kn), "1.00 kN/m \u2026 3.00 kN/m");
+    EXPECT_EQ(member_load_value_text({0.0, 1000.0}, {0.0, -2000.0}, kn), "1.00 kN/m \u2026 \u22122.00 kN/m");
+    EXPECT_EQ(with_axes_suffix("1.00 kN/m", core::CoordinateSystem::local), "1.00 kN/m (local)");
+    EXPECT_EQ(with_axes_suffix("1.00 kN/m", core::CoordinateSystem::global), "1.00 kN/m");
+    EXPECT_EQ(load_case_caption(nullptr), std::nullopt);
+    core::LoadCase dead{.id = 12, .name = "Dead"};
+    EXPECT_EQ(load_case_caption(&dead), "Loads: case 12 Dead");
+    dead.include_self_weight = true;
+    EXPECT_EQ(load_case_caption(&dead), "Loads: case 12 Dead + self-weight");
+}
+
+TEST_F(LoadDrawing, NodalLoadsAsResultantOrComponentsAndSettlements) {
+    node(1, 0.0, 0.0);
+    ASSERT_TRUE(core::add_nodal_load(model, {1, 1, 1, 0.0, -12000.0, 0.0}).has_value());
+    ASSERT_TRUE(core::add_nodal_load(model, {2, 1, 1, 3000.0, 4000.0, -2500.0}).has_value());
+    model.load_cases.at(1).support_displacements[1] = {0.0, -0.012, 0.002};
+    auto shapes = painted();
+    auto texts = texts_of(shapes);
+    EXPECT_TRUE(has(texts, "12.00 kN"));
+    EXPECT_TRUE(has(texts, "5.00 kN"));  // the resultant of 3 and 4 kN
+    EXPECT_TRUE(has(texts, "2.50 kN\u00b7m"));
+    EXPECT_TRUE(has(texts, "\u0394y = -12.00 mm, \u0394\u03b8 = 2.00 mrad"));
+    // The downward arrow ends 4 px above the node and starts 42 px higher.
+    const auto shafts = all_of<LineShape>(shapes);
+    EXPECT_NE(std::ranges::find_if(shafts,
+                                   [&](const LineShape& l) {
+                                       return l.from.x == 640.0f && l.from.y == 354.0f && l.to.x == 640.0f &&
+                                              l.to.y == 396.0f && l.width == 1.5f && l.color == palette.loads;
+                                   }),
+              shafts.end());
+
+    display = NodalLoadDisplay::components;
+    shapes = painted();
+    texts = texts_of(shapes);
+    EXPECT_TRUE(has(texts, "3.00 kN") && has(texts, "4.00 kN"));
+    EXPECT_FALSE(has(texts, "5.00 kN"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "12.00 kN"), 1);  // fx = 0: only the vertical arrow
+}
+
+TEST_F(LoadDrawing, SelfWeightIsFadedAndStacksOnTopWithoutBeingPicked) {
+    node(1, 0.0, 0.0);
+    node(2, 4.0, 0.0);
+    member(1, 1, 2);
+    ASSERT_TRUE(core::add_material(model, {.id = 1, .name = "Steel", .density = 7850.0}).has_value());
+    ASSERT_TRUE(core::add_section(model, {.id = 1, .name = "R", .shape = core::RectangularShape{0.1, 0.2}}).has_value());
+    model.members.at(1).material_id = 1;
+    model.members.at(1).section_id = 1;
+    member_load(1, 1, down);
+    auto shapes = painted();
+    EXPECT_EQ(outlines(shapes).size(), 1u);  // the case does not include the self-weight
+    model.load_cases.at(1).include_self_weight = true;
+    shapes = painted();
+    const auto rows = outlines(shapes);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].color, blend(palette.loads, palette.background, 0.45f));
+    EXPECT_FLOAT_EQ(rows[1].points.front().y, 400.0f - 66.0f);  // above the case's own load
+    EXPECT_TRUE(has(texts_of(shapes), "1.54 kN/m"));  // 7850 kg/m³ × 0.02 m² × 9.80665 m/s²
+    EXPECT_EQ(pick(ImVec2(700.0f, 336.0f)), std::nullopt);  // on the faded outline
+    const auto weights = self_weight_loads(model, {0.0, -9.80665});
+    ASSERT_EQ(weights.size(), 1u);
+    EXPECT_EQ(weights[0].member_id, 1u);
+    EXPECT_EQ(weights[0].qx, 0.0);
+    EXPECT_NEAR(weights[0].qy, -7850.0 * 0.02 * 9.80665, 1e-9);
+}
+
+TEST_F(LoadDrawing, PickingFollowsTheDrawnShapes) {
+    node(1, 0.0, 0.0);
+    node(2, 6.0, 0.0);
+    member(1, 1, 2);
+    node(3, 3.0, -3.0);  // away from the member's loads
+    ASSERT_TRUE(core::add_nodal_load(model, {4, 1, 3, 0.0, -10000.0, 0.0}).has_value());
+    member_load(1, 1, down);
+    member_load(2, 1, core::PartialUniformLoad{1.0, 3.0, 0.0, -5000.0});
+    member_load(3, 1, core::ThermalLoad{20.0, 0.0});
+    const ImVec2 n3 = screen(3.0, -3.0);  // the nodal load's arrow runs from 46 to 4 px above it
+    EXPECT_EQ(pick(n3 - ImVec2(0.0f, 10.0f)), std::nullopt);  // within 11 px: the node's
+    EXPECT_EQ(pick(n3 - ImVec2(0.0f, 12.0f)), (LoadHit{LoadHitPart::nodal, 4}));
+
+    // The uniform load's outline is 30 px above the member, the partial one's 66 px.
+    EXPECT_EQ(pick(screen(4.5, 0.0) - ImVec2(0.0f, 30.0f)), (LoadHit{LoadHitPart::fixed_body, 1}));
+    EXPECT_EQ(pick(screen(4.5, 0.0) - ImVec2(0.0f, 15.0f)), (LoadHit{LoadHitPart::fixed_body, 1}));  // among its arrows
+    EXPECT_EQ(pick(screen(4.5, 0.0) - ImVec2(0.0f, 3.0f)), std::nullopt);  // on the member itself
+    const ImVec2 start = screen(1.0, 0.0) - ImVec2(0.0f, 66.0f);
+    EXPECT_EQ(pick(start + ImVec2(0.0f, -3.0f)), (LoadHit{LoadHitPart::start_handle, 2}));
+    EXPECT_EQ(pick(screen(3.0, 0.0) - ImVec2(0.0f, 68.0f)), (LoadHit{LoadHitPart::end_handle, 2}));
+    EXPECT_EQ(pick(screen(2.0, 0.0) - ImVec2(0.0f, 66.0f)), (LoadHit{LoadHitPart::body, 2}));
+    // 4 px from the start point, straight along the outline: as near the handle as the body
+    // line (4 px), and the handle wins the tie.
+    EXPECT_EQ(pick(start + ImVec2(-4.0f, 0.0f)), (LoadHit{LoadHitPart::start_handle, 2}));
+    EXPECT_EQ(pick(screen(3.0, 0.0) + ImVec2(0.0f, 12.0f)), (LoadHit{LoadHitPart::fixed_body, 3}));  // the ΔT text
+
+    // The hovered load is drawn in the highlight colour.
+    const auto rows = outlines(painted(LoadHit{LoadHitPart::body, 2}));
+    EXPECT_EQ(rows[0].color, palette.loads);
+    EXPECT_EQ(rows[1].color, palette.hover);
+}
+
+TEST_F(LoadDrawing, PointLoadsOnMembers) {
+    node(1, 0.0, 0.0);
+    node(2, 4.0, 0.0);
+    member(1, 1, 2);
+    member_load(1, 1, core::ConcentratedForceLoad{1.0, 0.0, -8000.0}, core::CoordinateSystem::local);
+    member_load(2, 1, core::ConcentratedMomentLoad{3.0, 1500.0});
+    const auto shapes = painted();
+    const auto texts = texts_of(shapes);
+    EXPECT_TRUE(has(texts, "8.00 kN (local)"));
+    EXPECT_TRUE(has(texts, "1.50 kN\u00b7m"));  // no axes note on a moment
+    const ImVec2 at = screen(1.0, 0.0);
+    EXPECT_EQ(pick(at - ImVec2(0.0f, 20.0f)), (LoadHit{LoadHitPart::member_point, 1}));
+    EXPECT_EQ(pick(at - ImVec2(0.0f, 5.0f)), std::nullopt);  // within 2 px of the tip
+    EXPECT_EQ(pick(screen(3.0, 0.0) + ImVec2(18.0f, 0.0f)), (LoadHit{LoadHitPart::member_point, 2}));
+    // A load with a value that is not finite is neither drawn nor picked.
+    model.member_loads.at(1).kind = core::ConcentratedForceLoad{std::nan(""), 0.0, -8000.0};
+    EXPECT_EQ(pick(at - ImVec2(0.0f, 20.0f)), std::nullopt);
+}
+
+TEST_F(LoadDrawing, OffScreenLoadsAreNotLaidOut) {
+    node(1, 100.0, 0.0);
+    node(2, 104.0, 0.0);
+    member(1, 1, 2);
+    member_load(1, 1, down);
+    member_load(2, 1, down);
+    ASSERT_TRUE(core::add_nodal_load(model, {1, 1, 1, 0.0, -1.0, 0.0}).has_value());
+    lay_out();
+    EXPECT_TRUE(layout.members.figures.empty() && layout.nodal.empty());
+    EXPECT_EQ(layout.slots.front().distributed, 2u);  // still counted for the stack
+}
