@@ -13,6 +13,7 @@
 #include "fem/tests/fixtures.hpp"
 #include "core/src/model/edit.hpp"
 #include "gui/bench/allocations.hpp"
+#include "gui/bench/headless_toolkit.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/viewport/case_loads.hpp"
@@ -60,15 +61,9 @@ public:
     HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
 
     CanvasInteraction frame() {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-        ImGui::Begin("canvas", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-        ImGui::PopStyleVar();
-        CanvasInteraction interaction = draw_canvas(state, model, selection, PickMode::select, context);
-        ImGui::End();
-        ImGui::Render();
+        CanvasInteraction interaction;
+        bench::full_display_frame(
+            [&] { interaction = draw_canvas(state, model, selection, PickMode::select, context); });
         return interaction;
     }
 
@@ -172,7 +167,7 @@ void BM_CaseLoadLayout(benchmark::State& bench) {
         lay_out_loads(layout, canvas, points);
         benchmark::DoNotOptimize(layout.members.figures.data());
     }
-    bench.counters["allocations_per_layout"] = per_iteration(bench, before);
+    bench.counters["allocations_per_layout"] = bench::allocations_per_iteration(bench, before);
     bench.counters["figures"] = static_cast<double>(layout.members.figures.size());
 }
 BENCHMARK(BM_CaseLoadLayout)->Unit(benchmark::kMillisecond);
@@ -186,7 +181,7 @@ void BM_CaseLoadPick(benchmark::State& bench) {
     const ImVec2 pointer(20.0f, 20.0f);
     const std::size_t before = bench::allocation_count();
     for (auto _ : bench) benchmark::DoNotOptimize(pick_load(layout, pointer));
-    bench.counters["allocations_per_pick"] = per_iteration(bench, before);
+    bench.counters["allocations_per_pick"] = bench::allocations_per_iteration(bench, before);
     if (pick_load(layout, pointer)) bench.SkipWithError("the pointer is over a load");
 }
 BENCHMARK(BM_CaseLoadPick)->Unit(benchmark::kMicrosecond);

@@ -367,3 +367,19 @@ TEST_F(ResultOverlays, StaleFailedAndMissingResultsAreNamedAndNotDrawn) {
         buckling = std::monostate{};
     }
 }
+
+TEST_F(ResultOverlays, FlatFillsPastSixteenBitIndicesStartANewVertexOffset) {
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // as the OpenGL 3 renderer sets it
+    const ImDrawList* list = nullptr;
+    frame([&] {
+        const Painter painter{ImGui::GetWindowDrawList(), nullptr};
+        for (int i = 0; i < 20000; ++i) {  // 80,000 vertices
+            const float x = static_cast<float>(i % 1000), y = static_cast<float>(i / 1000);
+            const ImVec2 quad[] = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+            painter.fill_flat(quad, fill_colour(true));
+        }
+        list = ImGui::GetWindowDrawList();
+    });
+    ASSERT_GT(list->VtxBuffer.Size, 80000);
+    EXPECT_TRUE(std::ranges::any_of(list->CmdBuffer, [](const ImDrawCmd& c) { return c.VtxOffset > 0; }));
+}

@@ -12,6 +12,9 @@ constexpr float line_width = 2.0f;   // px
 constexpr float end_dot = 2.5f;      // px radius
 constexpr float min_step = 1.0f;     // px; closer stations are passed over, as for the diagrams
 constexpr double same_length = 1e-9;  // m
+// Members meeting at a node end their lines at one point: a dot within this distance of one
+// drawn before would cover it again.
+constexpr float same_dot = 0.5f;  // px
 
 bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
 
@@ -34,6 +37,8 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
     const Color color = context.palette.deformed;
     const float width = color.a == 0 ? 0.0f : line_width;
     std::vector<ImVec2>& points = context.buffers->points;
+    LabelGrid& dots = context.buffers->dots;
+    dots.clear(same_dot, same_dot);
     for (const MemberDeflectionSamples& member : sampled.members) {
         const std::span<const analysis::DeflectionSample> stations =
             std::span(sampled.samples).subspan(member.first, deflection_stations);
@@ -63,8 +68,8 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
         }
         if (points.empty()) continue;
         context.painter.polyline(points, false, width, color);
-        context.painter.disc(points.front(), end_dot, color);
-        context.painter.disc(points.back(), end_dot, color);
+        for (const ImVec2 end : {points.front(), points.back()})
+            if (dots.declutter_label(end.x, end.y)) context.painter.disc(end, end_dot, color);
     }
 }
 

@@ -29,27 +29,31 @@ struct DiagramPen {
     Color positive, negative;
 };
 
+// A sample as drawn: its station (m), its value and its screen points on the axis and at the
+// ordinate.
+struct Drawn {
+    double x, v;
+    ImVec2 base, point;
+};
+
 // The fill between two samples (x₁ < x₂): one quadrilateral when both have one sign, else two
 // triangles meeting at the zero crossing.
-void fill_between(const DiagramPen& pen, const ScreenAxis& axis, double s, fem::DiagramPoint a, fem::DiagramPoint b) {
-    const auto [x1, v1] = a;
-    const auto [x2, v2] = b;
-    if (v1 * v2 >= 0.0) {
-        const ImVec2 quad[] = {axis.at(x1), axis.at(x1, v1 * s), axis.at(x2, v2 * s), axis.at(x2)};
-        pen.painter.fill_flat(quad, v1 + v2 >= 0.0 ? pen.positive : pen.negative);
+void fill_between(const DiagramPen& pen, const Drawn& a, const Drawn& b) {
+    if (a.v * b.v >= 0.0) {
+        const ImVec2 quad[] = {a.base, a.point, b.point, b.base};
+        pen.painter.fill_flat(quad, a.v + b.v >= 0.0 ? pen.positive : pen.negative);
         return;
     }
-    const double xz = x1 + (x2 - x1) * v1 / (v1 - v2);
-    const ImVec2 zero = axis.at(xz);
-    const ImVec2 left[] = {axis.at(x1), axis.at(x1, v1 * s), zero};
-    const ImVec2 right[] = {zero, axis.at(x2, v2 * s), axis.at(x2)};
-    pen.painter.fill_flat(left, v1 > 0.0 ? pen.positive : pen.negative);
-    pen.painter.fill_flat(right, v2 > 0.0 ? pen.positive : pen.negative);
+    // The axis point at x₁ + (x₂ − x₁)·v₁/(v₁ − v₂).
+    const float share = static_cast<float>(a.v / (a.v - b.v));
+    const ImVec2 zero = a.base + (b.base - a.base) * share;
+    const ImVec2 left[] = {a.base, a.point, zero};
+    const ImVec2 right[] = {zero, b.point, b.base};
+    pen.painter.fill_flat(left, a.v > 0.0 ? pen.positive : pen.negative);
+    pen.painter.fill_flat(right, b.v > 0.0 ? pen.positive : pen.negative);
 }
 
 bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
-
-bool finite(const fem::DiagramPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
 
 // The value of the previous result's diagram at x, blended towards v by t; v itself when the
 // previous value is missing or either is not finite.
@@ -60,37 +64,36 @@ double blended(const fem::Diagram* previous, double x, double v, double t) {
     return *before + (v - *before) * t;
 }
 
+// The fills between the samples and the outline through them, closed down to the axis at
+// both ends of the member (one path: its joins are the only difference from separate lines).
 void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const ScreenAxis& axis,
                  std::span<const fem::DiagramPoint> samples, const fem::Diagram* previous, double t, double s) {
     std::vector<ImVec2>& outline = context.buffers->points;
     outline.clear();
-    std::optional<fem::DiagramPoint> last;  // the last sample drawn
-    ImVec2 last_point, last_base;
+    outline.push_back(axis.at(0.0));
+    Drawn last{};
+    bool have_last = false;  // a sample drawn, and no gap since
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        fem::DiagramPoint p = samples[i];
-        p.second = blended(previous, p.first, p.second, t);
-        const ImVec2 point = axis.at(p.first, p.second * s);
-        if (!finite(p) || !usable(point)) {
-            last.reset();
+        const double x = samples[i].first;
+        const double v = blended(previous, x, samples[i].second, t);
+        const Drawn here{x, v, axis.at(x), axis.at(x, v * s)};
+        if (!std::isfinite(x) || !std::isfinite(v) || !usable(here.point)) {
+            have_last = false;
             continue;
         }
-        const ImVec2 base = axis.at(p.first);
-        if (last) {
-            const bool close = near(point, last_point) && near(base, last_base);
-            if (close && i + 1 < samples.size() && last->second * p.second >= 0.0) continue;
-            if (last->first < p.first) fill_between(pen, axis, s, *last, p);
+        if (have_last) {
+            const bool close = near(here.point, last.point) && near(here.base, last.base);
+            if (close && i + 1 < samples.size() && last.v * v >= 0.0) continue;
+            if (last.x < x) fill_between(pen, last, here);
         }
-        outline.push_back(point);
-        last = p;
-        last_point = point;
-        last_base = base;
+        outline.push_back(here.point);
+        last = here;
+        have_last = true;
     }
-    if (outline.empty()) return;
+    if (outline.size() < 2) return;
+    outline.push_back(axis.at(axis.length));
     const Color line = context.palette.diagram_line;
-    const float width = line.a == 0 ? 0.0f : outline_width;
-    pen.painter.polyline(outline, false, width, line);
-    pen.painter.line(axis.at(0.0), outline.front(), width, line);
-    pen.painter.line(axis.at(axis.length), outline.back(), width, line);
+    pen.painter.polyline(outline, false, line.a == 0 ? 0.0f : outline_width, line);
 }
 
 // Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and

@@ -81,6 +81,7 @@ struct DiagramLabel {
 // Buffers kept from frame to frame so that drawing an unchanged result allocates nothing.
 struct ResultOverlayBuffers {
     LabelGrid labels;
+    LabelGrid dots;  // the end dots of the deformed members drawn so far
     std::vector<DiagramLabel> diagram_labels;
     std::string text;
     std::vector<ImVec2> points;
