@@ -13,6 +13,7 @@
 #include "fem/tests/fixtures.hpp"
 #include "core/src/model/edit.hpp"
 #include "gui/bench/allocations.hpp"
+#include "gui/bench/headless_toolkit.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/viewport/case_loads.hpp"
@@ -60,15 +61,9 @@ public:
     HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
 
     CanvasInteraction frame() {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-        ImGui::Begin("canvas", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-        ImGui::PopStyleVar();
-        CanvasInteraction interaction = draw_canvas(state, model, selection, PickMode::select, context);
-        ImGui::End();
-        ImGui::Render();
+        CanvasInteraction interaction;
+        bench::full_display_frame(
+            [&] { interaction = draw_canvas(state, model, selection, PickMode::select, context); });
         return interaction;
     }
 

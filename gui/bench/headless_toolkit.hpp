@@ -23,4 +23,19 @@ struct HeadlessToolkit {
     ImGuiContext* context;
 };
 
+// One frame with `body` laid out in a window over the whole display, without padding, so that
+// a canvas in it takes the whole display.
+template <typename Body>
+void full_display_frame(Body&& body) {
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::Begin("canvas", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PopStyleVar();
+    body();
+    ImGui::End();
+    ImGui::Render();
+}
+
 }  // namespace quillbeam::gui::bench

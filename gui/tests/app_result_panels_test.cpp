@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/viewport/view.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/result_fixtures.hpp"
@@ -109,3 +111,30 @@ TEST_F(ResultPanels, InstallingADocumentForgetsTheOldModelsFindingsAndChoices) {
 }
 
 }  // namespace
+
+// The central panel passes the result the views show to the canvas, and in the Results stage
+// with the Select tool reads a member's results under the pointer.
+TEST_F(ResultPanels, TheCanvasDrawsTheShownResultAndReadsAMemberUnderThePointer) {
+    App app = portal_app();
+    app.settings.auto_solve = false;
+    app.canvas.result_view.diagram = DiagramKind::m;
+    run_frame(app);
+    ASSERT_TRUE(run_static_analysis(app));
+    run_frame(app);
+    EXPECT_NE(text().find("Results: load case 1, M diagram, deformation scale"), std::string::npos);
+
+    const ImGuiWindow* central = ImGui::FindWindowByName("quillbeam_central");
+    ASSERT_NE(central, nullptr);
+    const CanvasRect rect{central->Pos, central->Pos + central->Size};
+    ImGui::GetIO().MousePos = model_to_screen(app.canvas.view, rect, 3.0, 4.0);  // the beam's middle
+    app.stage = Stage::geometry;
+    run_frame(app);
+    run_frame(app);
+    EXPECT_EQ(text().find("x = 3.000 m"), std::string::npos);  // only in the Results stage
+    app.stage = Stage::results;
+    run_frame(app);
+    EXPECT_NE(text().find("x = 3.000 m"), std::string::npos);
+    app.tool_state.tool = Tool::node;
+    run_frame(app);
+    EXPECT_EQ(text().find("x = 3.000 m"), std::string::npos);  // only with the Select tool
+}

@@ -38,15 +38,10 @@ exit $status
 INNER
 xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
 
-# How many pixels of the bottom panel (y 560 to 760) have exactly the colour "r,g,b".
-count() {
-  convert "$1" -crop 1280x200+0+560 -depth 8 -format %c histogram:info:- |
-    awk -v want="($2)" '{ gsub(/ /, "", $2); if ($2 == want) { sub(/:/, "", $1); n += $1 } } END { print n + 0 }'
-}
+source "$here/x_window.sh"
+# The bottom panel, y 560 to 760.
+count() { colour_count "$1" 1280x200+0+560 "$2"; }
 failed=0
-check() {  # description, test
-  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1" >&2; failed=1; fi
-}
 before_button=$(count "$out/results-before.png" 37,99,235)
 after_button=$(count "$out/results-after.png" 37,99,235)
 stripes=$(count "$out/results-after.png" 236,238,241)

@@ -43,3 +43,16 @@ close_and_wait() {
   kill "$pid"
   return 1
 }
+
+# colour_count IMAGE GEOMETRY RGB: how many pixels of the IMAGE's region GEOMETRY (an
+# ImageMagick crop such as 1280x200+0+560) have exactly the colour "r,g,b".
+colour_count() {
+  convert "$1" -crop "$2" -depth 8 -format %c histogram:info:- |
+    awk -v want="($3)" '{ gsub(/ /, "", $2); if ($2 == want) { sub(/:/, "", $1); n += $1 } } END { print n + 0 }'
+}
+
+# check DESCRIPTION TEST: evaluates TEST, prints "ok: …" or "FAILED: …" and on a failure sets
+# the caller's `failed` to 1.
+check() {
+  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1" >&2; failed=1; fi
+}

@@ -23,7 +23,22 @@ ImVec2 turned(ImVec2 v, float c, float s) { return ImVec2(v.x * c - v.y * s, v.x
 
 }  // namespace
 
-ImU32 painted(Color color) { return ImGui::GetColorU32(to_imgui(color)); }
+ImU32 painted(Color color) {
+    // Thousands of shapes in a few colours are painted in a row (the fills and outlines of a
+    // diagram): the last two conversions are kept.
+    struct Memo {
+        Color color;
+        float alpha = -1.0f;
+        ImU32 packed = 0;
+    };
+    thread_local Memo memo[2];
+    const float alpha = ImGui::GetStyle().Alpha;
+    for (const Memo& m : memo)
+        if (m.color == color && m.alpha == alpha) return m.packed;
+    memo[1] = memo[0];
+    memo[0] = {color, alpha, ImGui::GetColorU32(to_imgui(color))};
+    return memo[0].packed;
+}
 
 void add_convex_fill(ImDrawList& draw_list, std::span<const ImVec2> points, Color color) {
     constexpr std::size_t max_points = 64;
