@@ -26,7 +26,7 @@ ImVec2 turned(ImVec2 v, float c, float s) { return ImVec2(v.x * c - v.y * s, v.x
 ImU32 painted(Color color) { return ImGui::GetColorU32(to_imgui(color)); }
 
 void add_convex_fill(ImDrawList& draw_list, std::span<const ImVec2> points, Color color) {
-    constexpr std::size_t max_points = 64;
+    constexpr std::size_t max_points = 128;  // a section's circle has 72
     if (points.size() < 3 || points.size() > max_points) return;
     // Twice the signed area with y down: positive for clockwise points on screen.
     float area = 0.0f;
