@@ -70,6 +70,8 @@ BENCHMARK(BM_SectionEditorBuiltUp)->Unit(benchmark::kMicrosecond);
 
 void BM_SectionThumbnails(benchmark::State& state) {
     bench::HeadlessToolkit toolkit;
+    // As the OpenGL 3 renderer does: draw lists may pass 65,536 vertices.
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     const core::Section sections[] = {
         core::new_section(1, "I", core::IProfileShape{0.3, 0.15, 0.0071, 0.0107, 0.015}),
         core::new_section(2, "C", core::HollowCircularShape{0.1683, 0.008}),
