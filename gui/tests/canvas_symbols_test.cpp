@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/recorded_shapes.hpp"
 
 #include "gui/src/viewport/model_symbols.hpp"
 #include "gui/src/viewport/pen.hpp"
@@ -42,13 +43,7 @@ constexpr core::EndReleases pinned_axial{.start_axial = true, .start_moment = tr
 constexpr core::EndReleases start_only{.start_moment = true};
 constexpr core::EndReleases end_shear{.end_shear = true};
 
-template <typename T>
-std::vector<T> all_of_kind(const std::vector<Shape>& shapes) {
-    std::vector<T> found;
-    for (const Shape& shape : shapes)
-        if (const auto* t = std::get_if<T>(&shape)) found.push_back(*t);
-    return found;
-}
+using quillbeam::gui::testing::all_of_kind;
 
 // The painters run inside a frame of the headless toolkit, so that texts have their fonts.
 class Painters : public quillbeam::gui::testing::HeadlessUi {

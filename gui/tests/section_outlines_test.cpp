@@ -289,3 +289,29 @@ TEST(SectionDrawingOfSections, BuiltUpPartsShareMaterialSlotsAndTheWholeKeepsTwo
     EXPECT_DOUBLE_EQ(d.rings[0][0].y, 0.0);
     EXPECT_DOUBLE_EQ(d.centroid.y, *core::section_centroid_height(section));
 }
+
+TEST(PartPlacement, SideCodesFollowTheTablesAndCodesPastThreeStay) {
+    using enum DimensionSide;
+    const DimensionSide unknown = static_cast<DimensionSide>(6);
+    const DimensionSide sides[] = {below, above, left, right, across, radius, unknown};
+    const DimensionSide turned[] = {right, left, below, above, across, radius, unknown};
+    const DimensionSide mirrored_x[] = {below, above, right, left, across, radius, unknown};
+    const DimensionSide mirrored_y[] = {above, below, left, right, across, radius, unknown};
+    std::vector<DimensionMark> marks;
+    for (const DimensionSide side : sides) marks.push_back(DimensionMark{"b", {0.0, 0.0}, {1.0, 0.0}, 1.0, side, 2});
+    auto rotate = marks, flip_x = marks, flip_y = marks;
+    rotate_marks_quarter(rotate, 2.0, 4.0);
+    mirror_marks_x(flip_x, -1.0, 1.0);
+    mirror_marks_y(flip_y, 0.0, 4.0);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rotate[i].side, turned[i]);
+        EXPECT_EQ(flip_x[i].side, mirrored_x[i]);
+        EXPECT_EQ(flip_y[i].side, mirrored_y[i]);
+        EXPECT_EQ(rotate[i].tier, 2);
+    }
+    // (x, y) → (H/2 − y, W/2 + x) with W = 2, H = 4; x → −x; y → 4 − y.
+    EXPECT_EQ(rotate[0].to, (SectionPoint{2.0, 2.0}));
+    EXPECT_EQ(flip_x[0].to, (SectionPoint{-1.0, 0.0}));
+    EXPECT_EQ(flip_y[0].from, (SectionPoint{0.0, 4.0}));
+}

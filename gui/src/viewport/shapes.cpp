@@ -41,7 +41,7 @@ ImU32 painted(Color color) {
 }
 
 void add_convex_fill(ImDrawList& draw_list, std::span<const ImVec2> points, Color color) {
-    constexpr std::size_t max_points = 64;
+    constexpr std::size_t max_points = 128;  // a section's circle has 72
     if (points.size() < 3 || points.size() > max_points) return;
     // Twice the signed area with y down: positive for clockwise points on screen.
     float area = 0.0f;

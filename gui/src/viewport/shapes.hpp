@@ -104,7 +104,7 @@ void paint_shapes(ImDrawList& draw_list, std::span<const Shape> shapes);
 ImU32 painted(Color color);
 
 // A filled convex polygon. The toolkit's anti-aliased fill wants clockwise points on screen
-// (y down): counter-clockwise ones are handed over reversed. At most 64 points are filled.
+// (y down): counter-clockwise ones are handed over reversed. At most 128 points are filled.
 void add_convex_fill(ImDrawList& draw_list, std::span<const ImVec2> points, Color color);
 
 // The corners of a text's laid-out rectangle after turning by `angle` about `origin`.

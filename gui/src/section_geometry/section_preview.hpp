@@ -1,0 +1,40 @@
+#pragma once
+// The dimensioned picture of a section in the cross-section editor, and the small undimensioned
+// one of list rows. Both rebuild the drawing from the section every frame; a section that cannot
+// be drawn shows a message in the preview and leaves a thumbnail empty.
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/src/model/records.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/viewport/pen.hpp"
+
+namespace quillbeam::gui {
+
+inline constexpr float preview_margin = 46.0f;   // px between the rectangle and the drawing's box
+inline constexpr float thumbnail_margin = 1.0f;  // px
+
+// Paints the preview into `rect`: a rounded background, then the drawing with its dashed
+// centroid axes, the "y_c" label of a centroid off mid-height and every dimension mark with its
+// value in the section-dimension unit; or, without drawing, the generic section's A and I or the
+// invalid-shape message, centred.
+void paint_section_preview(const Painter& painter, const ImRect& rect, const core::Section& section,
+                           const core::DisplayUnits& units, std::optional<core::Rgb> display_colour);
+
+// Reserves a rectangle of `size` px at the cursor and paints the preview there; `record`, when
+// given, receives every shape painted.
+void section_preview(const core::Section& section, const core::DisplayUnits& units,
+                     std::optional<core::Rgb> display_colour, ImVec2 size,
+                     std::vector<Shape>* record = nullptr);
+
+// The drawing alone, fitted with a 1 px margin; nothing when it cannot be drawn.
+void paint_section_thumbnail(const Painter& painter, const ImRect& rect, const core::Section& section,
+                             std::optional<core::Rgb> display_colour);
+void section_thumbnail(const core::Section& section, std::optional<core::Rgb> display_colour, ImVec2 size,
+                       std::vector<Shape>* record = nullptr);
+
+}  // namespace quillbeam::gui
