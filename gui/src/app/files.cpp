@@ -53,6 +53,7 @@ void replace_document(App& app, Document document) {
     // The findings of the old document's model; the new model may have the same revision.
     app.diagnostics.validation_cache.reset();
     app.canvas.result_view = ResultView{};
+    clear_result_transition(app.canvas.result_transition);
     app.canvas.grid_origin = {};
     app.canvas.picking_grid_origin = false;
     app.canvas.fit_pending = true;

@@ -11,6 +11,8 @@
 #include <limits>
 #include <mutex>
 
+#include <spdlog/spdlog.h>
+
 #include "gui/src/app/cursors.hpp"
 #include "gui/src/app/input_queue.hpp"
 
@@ -141,6 +143,10 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         glfwTerminate();
         return std::unexpected(std::string("cannot set up the OpenGL 3.3 renderer"));
     }
+    // Draw lists have 16-bit indices; the results of a large model pass 65,536 vertices in one
+    // list, which only a renderer that honours vertex offsets draws (every OpenGL from 3.2 does).
+    if (!(io.BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset))
+        spdlog::warn("the renderer draws at most 65,536 vertices per draw list; large drawings may be cut short");
 
     allow_wake(true);
     {

@@ -22,7 +22,9 @@
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
+#include "gui/src/state/result_selection.hpp"
 #include "gui/src/viewport/frame.hpp"
+#include "gui/src/viewport/result_probe.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -162,9 +164,17 @@ void central_canvas(App& app, Frame& frame) {
         if (const auto load_case = load_case_for_new_load(model, app.tool_state.load_case))
             context.load_case = &model.load_cases.at(*load_case);
     context.hide_empty_card = tool == Tool::node || tool == Tool::member;
+    const bool keep_stale = keep_stale_while_solving(app);
+    const ResultOverlay overlay =
+        result_overlay(app.outcome, app.buckling, project, app.tool_state.load_case, app.canvas.result_view, keep_stale);
+    context.results = &overlay;
     CanvasInteraction canvas = draw_canvas(app.canvas, model, app.selection, pick_mode_for(tool), context);
     tool_click(app.tool_state, canvas, model, app.selection, project.units, app.settings.nodal_load_display,
                app.messages);
+    if (app.stage == Stage::results && app.tool_state.tool == Tool::select)
+        if (const analysis::CaseResult* shown = shown_result(app.outcome, model, app.tool_state.load_case,
+                                                             app.canvas.result_view, false))
+            draw_member_hover_readout(canvas, *shown, model, project.units);
     if (canvas.input.hovered || canvas.input.active) frame.cursor = canvas.cursor;
     if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
 }

@@ -14,6 +14,7 @@
 #include "gui/src/state/result_view.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/view3d.hpp"
+#include "gui/src/viewport/result_transition.hpp"
 #include "gui/src/viewport/scratch_handle.hpp"
 
 namespace quillbeam::gui {
@@ -65,6 +66,7 @@ struct CanvasState {
     bool show_callouts = true;  // pinned-result callouts, drawn by the central panel
     bool show_loads = true;     // loads of the current case drawn and pickable
     ResultView result_view;     // which result the canvas, the 3D view and the tables show
+    ResultTransition result_transition;  // the canvas's copies of the shown and the previous result
     bool view3d_active = false;  // the central panel shows the 3D view instead of the canvas
     bool fit_pending = true;     // fit the view to the model next frame (the first frame fits)
     float snap_radius = 11.0f;   // px

@@ -14,6 +14,7 @@
 #include "gui/src/viewport/load_picking.hpp"
 #include "gui/src/viewport/model_symbols.hpp"
 #include "gui/src/viewport/notes.hpp"
+#include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/scratch.hpp"
 #include "gui/src/viewport/snap.hpp"
 
@@ -251,8 +252,10 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);
-    // The result overlays paint here, and add their caption after the loads', once the canvas
-    // has them.
+    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results};
+    const ResultOverlay nothing = result_overlay_kind::Nothing{};
+    const ResultOverlayOutcome drawn_results = draw_result_overlay(
+        results, context.results ? *context.results : nothing, state.result_transition, ImGui::GetTime());
     draw_case_loads(painter, points, rect, palette, loads, {out.hovered_load, context.units});
 
     std::string& caption = scratch.caption;
@@ -265,6 +268,10 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     if (const std::string* loads_caption = cached_load_case_caption(scratch.load_caption, context.load_case)) {
         caption += '\n';
         caption += *loads_caption;
+    }
+    if (drawn_results.caption) {
+        caption += '\n';
+        caption += *drawn_results.caption;
     }
     draw_caption(painter, rect, caption, palette, scratch.caption_line);
 
@@ -294,6 +301,8 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     out.points = &points;
     out.pointer = pointer.position;
     out.input = pointer;
+    out.pick_mode = mode;
+    out.animating = drawn_results.animating;
     return out;
 }
 

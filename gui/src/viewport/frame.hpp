@@ -14,6 +14,7 @@
 
 #include "core/src/model/records.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/state/result_selection.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
 #include "gui/src/theme/canvas_palette.hpp"
@@ -40,6 +41,7 @@ struct CanvasContext {
     NodalLoadDisplay nodal_load_display = NodalLoadDisplay::resultant;
     const std::map<core::Id, core::Rgb>* section_colors = nullptr;
     bool hide_empty_card = false;  // the Node or Member tool is active, or a point is picked
+    const ResultOverlay* results = nullptr;  // what the result overlays show; none shows nothing
     std::vector<Shape>* record = nullptr;  // when set, receives every shape the frame paints
 };
 
@@ -52,6 +54,7 @@ struct CanvasInteraction {
     // press origin of a primary drag that started this frame when it can be moved.
     std::optional<LoadHit> hovered_load;
     std::optional<LoadHit> pressed_load;
+    PickMode pick_mode = PickMode::select;  // what the hover looked for (place_point while the grid origin is picked)
     ImGuiID id = 0;  // the canvas area's toolkit id
     Painter painter;  // clipped to the canvas rectangle
     CanvasRect rect;

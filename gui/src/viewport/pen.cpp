@@ -32,6 +32,25 @@ void Painter::fill_convex(std::span<const ImVec2> points, Color color) const {
     if (record) add_shape(*record, FilledShape{{points.begin(), points.end()}, color});
 }
 
+void Painter::fill_flat(std::span<const ImVec2> points, Color color) const {
+    const int count = static_cast<int>(points.size());
+    if (count >= 3 && color.a != 0) {
+        // A fan of raw triangles; PrimReserve starts a new vertex offset when 16-bit indices
+        // would overflow and the renderer allows it.
+        draw_list->PrimReserve((count - 2) * 3, count);
+        const ImDrawIdx base = static_cast<ImDrawIdx>(draw_list->_VtxCurrentIdx);
+        const ImVec2 uv = draw_list->_Data->TexUvWhitePixel;
+        const ImU32 packed = painted(color);
+        for (const ImVec2& p : points) draw_list->PrimWriteVtx(p, uv, packed);
+        for (int i = 1; i + 1 < count; ++i) {
+            draw_list->PrimWriteIdx(base);
+            draw_list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+            draw_list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+        }
+    }
+    if (record) add_shape(*record, FilledShape{{points.begin(), points.end()}, color});
+}
+
 void Painter::circle(ImVec2 centre, float radius, float width, Color color) const {
     draw_list->AddCircle(centre, radius, painted(color), 0, width);
     if (record) add_shape(*record, CircleShape{centre, radius, width, color});

@@ -27,6 +27,9 @@ struct Painter {
     void line(ImVec2 a, ImVec2 b, float width, Color color) const;
     void polyline(std::span<const ImVec2> points, bool closed, float width, Color color) const;
     void fill_convex(std::span<const ImVec2> points, Color color) const;
+    // The same fill without anti-aliased edges, in either orientation: cheaper, and fills that
+    // share an edge meet without a seam. Recorded as a FilledShape.
+    void fill_flat(std::span<const ImVec2> points, Color color) const;
     void circle(ImVec2 centre, float radius, float width, Color color) const;  // outline
     void disc(ImVec2 centre, float radius, Color color) const;                 // filled
     void rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width = 0.0f,

@@ -10,6 +10,7 @@
 #include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"
+#include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 #include "gui/src/viewport/supports.hpp"
 
@@ -29,6 +30,7 @@ struct CanvasScratch {
     DimensionBuffers dimensions;
     CaseLoadLayout loads;
     LoadCaptionCache load_caption;
+    ResultOverlayBuffers results;
     SummaryText summary;
     std::string caption;       // the caption's lines before they are joined
     std::string caption_line;  // … and after

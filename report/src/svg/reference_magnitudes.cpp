@@ -28,7 +28,8 @@ void include_extremes(double& largest, const fem::Diagram& diagram) {
     include(largest, fem::diagram_max(diagram).second);
 }
 
-// The larger side of the box of all member ends; 0 at the first end that is not finite.
+}  // namespace
+
 double result_extent(const analysis::CaseResult& result) {
     std::optional<core::Bounds> box;
     const auto add = [&](double x, double y) {
@@ -46,8 +47,6 @@ double result_extent(const analysis::CaseResult& result) {
     if (!box) return 0.0;
     return std::max(box->max_x - box->min_x, box->max_y - box->min_y);
 }
-
-}  // namespace
 
 const fem::Diagram& diagram_of(const analysis::MemberForceDiagrams& diagrams, DiagramKind kind) {
     switch (kind) {

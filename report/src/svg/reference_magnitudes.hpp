@@ -12,6 +12,10 @@ struct ReferenceMagnitudes {
     double moment_ref = 0.0;  // N·m
 };
 
+// The larger side of the box of the member ends of the result's deflection lines, m; 0 without
+// members or when an end is not finite.
+double result_extent(const analysis::CaseResult& result);
+
 // With Lr the larger side of the box of the member ends of the result's deflection lines
 // (0 without members or when an end is not finite), F the largest |force| among the Rx, Ry
 // reactions and the extremes of the N and V diagrams, and M the same over the Mz reactions

@@ -1,0 +1,71 @@
+// The deformed shape of the result overlay and the buckling mode's shape.
+
+#include <cmath>
+
+#include "gui/src/viewport/result_overlay.hpp"
+#include "gui/src/viewport/result_screen.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr float line_width = 2.0f;   // px
+constexpr float end_dot = 2.5f;      // px radius
+constexpr float min_step = 1.0f;     // px; closer stations are passed over, as for the diagrams
+constexpr double same_length = 1e-9;  // m
+
+bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
+
+// Whether the member's line, its stations moved by at most `largest` m, may reach the canvas.
+bool may_show(const ResultDrawContext& context, const MemberDeflectionSamples& member,
+              const analysis::DeflectionSample& first, const analysis::DeflectionSample& last, double scale,
+              float margin) {
+    const ImVec2 a = model_to_screen(context.view, context.rect, first.x, first.y);
+    const ImVec2 b = model_to_screen(context.view, context.rect, last.x, last.y);
+    const double reach = std::abs(scale) * member.largest * context.view.scale + margin;
+    return !std::isfinite(reach) || box_touches(context.rect, a.x, a.y, b.x, b.y, reach);
+}
+
+}  // namespace
+
+void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, double scale, ResultCopy* previous,
+                         std::optional<double> previous_scale, double t) {
+    const SampledDeflections& sampled = sampled_deflections(shown);
+    const bool blending = previous && previous_scale;
+    const Color color = context.palette.deformed;
+    const float width = color.a == 0 ? 0.0f : line_width;
+    std::vector<ImVec2>& points = context.buffers->points;
+    for (const MemberDeflectionSamples& member : sampled.members) {
+        const std::span<const analysis::DeflectionSample> stations =
+            std::span(sampled.samples).subspan(member.first, deflection_stations);
+        if (!blending && !may_show(context, member, stations.front(), stations.back(), scale, end_dot + width))
+            continue;
+        const analysis::MemberDeflection* before = nullptr;
+        if (blending) {
+            const auto found = previous->result.deflections.find(member.member);
+            if (found != previous->result.deflections.end() &&
+                std::abs(found->second.length - member.length) < same_length)
+                before = &found->second;
+        }
+        points.clear();
+        for (std::size_t i = 0; i < stations.size(); ++i) {
+            const analysis::DeflectionSample& s = stations[i];
+            double dx = scale * s.dx, dy = scale * s.dy;
+            if (before) {
+                const auto [bx, by] = analysis::member_global_displacement_at(*before, s.distance);
+                const double px = *previous_scale * bx, py = *previous_scale * by;
+                if (std::isfinite(dx) && std::isfinite(px)) dx = px + (dx - px) * t;
+                if (std::isfinite(dy) && std::isfinite(py)) dy = py + (dy - py) * t;
+            }
+            const ImVec2 p = model_to_screen(context.view, context.rect, s.x + dx, s.y + dy);
+            if (!usable(p)) continue;
+            if (!points.empty() && i + 1 < stations.size() && near(p, points.back())) continue;
+            points.push_back(p);
+        }
+        if (points.empty()) continue;
+        context.painter.polyline(points, false, width, color);
+        context.painter.disc(points.front(), end_dot, color);
+        context.painter.disc(points.back(), end_dot, color);
+    }
+}
+
+}  // namespace quillbeam::gui

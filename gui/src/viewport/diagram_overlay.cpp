@@ -1,0 +1,171 @@
+// The internal-force diagrams of the result overlay.
+
+#include <cmath>
+
+#include "gui/src/viewport/result_overlay.hpp"
+#include "gui/src/viewport/result_screen.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr double negligible_share = 1e-9;
+constexpr float outline_width = 1.5f;  // px
+constexpr float fill_share = 0.35f;    // of every channel, alpha included
+// Samples closer than this on screen to the last one drawn are passed over: the picture is
+// the same to the pixel, and a fitted model of thousands of members stays cheap to draw.
+constexpr float min_step = 1.0f;  // px
+
+Color faded(Color c) {
+    const auto part = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * fill_share)); };
+    return {part(c.r), part(c.g), part(c.b), part(c.a)};
+}
+
+double negligible(const report::ReferenceMagnitudes& refs, DiagramKind kind) {
+    return negligible_share * (kind == DiagramKind::m ? refs.moment_ref : refs.force_ref);
+}
+
+struct DiagramPen {
+    const Painter& painter;
+    Color positive, negative;
+};
+
+// The fill between two samples (x₁ < x₂): one quadrilateral when both have one sign, else two
+// triangles meeting at the zero crossing.
+void fill_between(const DiagramPen& pen, const ScreenAxis& axis, double s, fem::DiagramPoint a, fem::DiagramPoint b) {
+    const auto [x1, v1] = a;
+    const auto [x2, v2] = b;
+    if (v1 * v2 >= 0.0) {
+        const ImVec2 quad[] = {axis.at(x1), axis.at(x1, v1 * s), axis.at(x2, v2 * s), axis.at(x2)};
+        pen.painter.fill_flat(quad, v1 + v2 >= 0.0 ? pen.positive : pen.negative);
+        return;
+    }
+    const double xz = x1 + (x2 - x1) * v1 / (v1 - v2);
+    const ImVec2 zero = axis.at(xz);
+    const ImVec2 left[] = {axis.at(x1), axis.at(x1, v1 * s), zero};
+    const ImVec2 right[] = {zero, axis.at(x2, v2 * s), axis.at(x2)};
+    pen.painter.fill_flat(left, v1 > 0.0 ? pen.positive : pen.negative);
+    pen.painter.fill_flat(right, v2 > 0.0 ? pen.positive : pen.negative);
+}
+
+bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
+
+bool finite(const fem::DiagramPoint& p) { return std::isfinite(p.first) && std::isfinite(p.second); }
+
+// The value of the previous result's diagram at x, blended towards v by t; v itself when the
+// previous value is missing or either is not finite.
+double blended(const fem::Diagram* previous, double x, double v, double t) {
+    if (!previous || !std::isfinite(v)) return v;
+    const std::optional<double> before = fem::diagram_value_at(*previous, x);
+    if (!before || !std::isfinite(*before)) return v;
+    return *before + (v - *before) * t;
+}
+
+void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const ScreenAxis& axis,
+                 std::span<const fem::DiagramPoint> samples, const fem::Diagram* previous, double t, double s) {
+    std::vector<ImVec2>& outline = context.buffers->points;
+    outline.clear();
+    std::optional<fem::DiagramPoint> last;  // the last sample drawn
+    ImVec2 last_point, last_base;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        fem::DiagramPoint p = samples[i];
+        p.second = blended(previous, p.first, p.second, t);
+        const ImVec2 point = axis.at(p.first, p.second * s);
+        if (!finite(p) || !usable(point)) {
+            last.reset();
+            continue;
+        }
+        const ImVec2 base = axis.at(p.first);
+        if (last) {
+            const bool close = near(point, last_point) && near(base, last_base);
+            if (close && i + 1 < samples.size() && last->second * p.second >= 0.0) continue;
+            if (last->first < p.first) fill_between(pen, axis, s, *last, p);
+        }
+        outline.push_back(point);
+        last = p;
+        last_point = point;
+        last_base = base;
+    }
+    if (outline.empty()) return;
+    const Color line = context.palette.diagram_line;
+    const float width = line.a == 0 ? 0.0f : outline_width;
+    pen.painter.polyline(outline, false, width, line);
+    pen.painter.line(axis.at(0.0), outline.front(), width, line);
+    pen.painter.line(axis.at(axis.length), outline.back(), width, line);
+}
+
+// Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and
+// the label grid takes it.
+void place_label(const ResultDrawContext& context, const ScreenAxis& axis, fem::DiagramPoint candidate, double s,
+                 double zero) {
+    const auto [x, v] = candidate;
+    if (!std::isfinite(x) || !std::isfinite(v) || !(std::abs(v) > zero)) return;
+    const double offset = v * s;
+    const ImVec2 at = axis.at(x, offset >= 0.0 ? offset + diagram_label_gap : offset - diagram_label_gap);
+    if (!usable(at) || !context.rect.contains(at)) return;
+    if (context.buffers->labels.declutter_label(at.x, at.y)) context.buffers->diagram_labels.push_back({at, v});
+}
+
+void draw_labels(const ResultDrawContext& context, DiagramKind kind) {
+    const CanvasPen pen{context.painter, context.palette.diagram_line, context.palette.label_background};
+    std::string& text = context.buffers->text;
+    for (const DiagramLabel& label : context.buffers->diagram_labels) {
+        text.clear();
+        if (kind == DiagramKind::m)
+            core::append_quantity(text, label.value, context.units.moment, 2);
+        else
+            core::append_quantity(text, label.value, context.units.force, 2);
+        draw_anchored_text(pen, label.at.x, label.at.y, anchor_centre, text);
+    }
+}
+
+}  // namespace
+
+bool draw_result_diagrams(const ResultDrawContext& context, ResultCopy& shown, DiagramKind kind, float size,
+                          ResultCopy* previous, double t) {
+    const std::size_t k = static_cast<std::size_t>(kind);
+    const double peak = shown.peaks[k];
+    const double zero = negligible(context.refs, kind);
+    if (!std::isfinite(peak) || !(peak > zero)) return false;
+
+    double s = diagram_height * size / peak;
+    if (previous) {
+        const double before = previous->peaks[k];
+        if (std::isfinite(before) && before > 0.0) {
+            const double s_before = diagram_height * size / before;
+            if (std::isfinite(s) && std::isfinite(s_before)) s = s_before + (s - s_before) * t;
+        }
+    }
+    if (kind == DiagramKind::m) s = -s;  // M on the tension side
+
+    const SampledDiagram& sampled = sampled_diagram(shown, kind);
+    const DiagramPen pen{context.painter, faded(context.palette.diagram_positive),
+                         faded(context.palette.diagram_negative)};
+    context.buffers->labels.clear(diagram_label_cell_width, diagram_label_cell_height);
+    context.buffers->diagram_labels.clear();
+    for (const MemberDiagramSamples& member : sampled.members) {
+        const ScreenAxis axis = screen_axis(context.view, context.rect, member.axis);
+        // The whole drawing of a member lies within its largest ordinate and the label gap of
+        // its axis; one that misses the canvas changes nothing. (A blend may pass the shown
+        // ordinates, so a running transition draws everything.)
+        if (!previous && !axis.touches(context.rect, static_cast<float>(std::abs(s) * member.largest) +
+                                                         diagram_label_gap + 1.0f))
+            continue;
+        const fem::Diagram* before = nullptr;
+        if (previous) {
+            const auto found = previous->result.diagrams.find(member.member);
+            if (found != previous->result.diagrams.end()) before = &diagram_of_kind(found->second, kind);
+        }
+        draw_member(context, pen, axis, std::span(sampled.samples).subspan(member.first, member.count), before, t, s);
+        const double length = member.axis.length;
+        place_label(context, axis, member.start, s, zero);
+        place_label(context, axis, member.end, s, zero);
+        for (const fem::DiagramPoint& extreme : {member.low, member.high})
+            if (extreme.first > 1e-6 * length && extreme.first < 0.999999 * length)
+                place_label(context, axis, extreme, s, zero);
+    }
+    // Over every fill, so that no later member's diagram covers a label.
+    draw_labels(context, kind);
+    return true;
+}
+
+}  // namespace quillbeam::gui

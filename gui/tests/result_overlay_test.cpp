@@ -1,0 +1,369 @@
+// The static result overlays of the canvas: diagrams, deformed shape, reactions, captions and
+// the blend of a new result, checked on recorded shapes against closed forms.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "gui/src/viewport/result_measures.hpp"
+#include "gui/src/viewport/result_transition.hpp"
+#include "gui/tests/canvas_models.hpp"
+#include "gui/tests/result_fixtures.hpp"
+#include "gui/tests/result_overlay_fixture.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+using fem::fixtures::ModelBuilder;
+
+namespace {
+
+class ResultOverlays : public gui::testing::ResultCanvas {};
+
+// A cantilever of 4 m fixed at node 1 (0, 0), 10 kN down at its tip.
+ModelBuilder cantilever_with_tip_load() {
+    ModelBuilder b = fem::fixtures::cantilever(4.0);
+    const core::Id lc = b.load_case();
+    b.nodal_load(lc, 2, 0.0, -10e3);
+    return b;
+}
+
+ModelBuilder simply_supported_with(core::MemberLoadKind load) {
+    ModelBuilder b = fem::fixtures::simply_supported(4.0);
+    const core::Id lc = b.load_case();
+    b.member_load(lc, 1, std::move(load));
+    return b;
+}
+
+float screen_x(double x) { return static_cast<float>(640.0 + 100.0 * x); }
+
+}  // namespace
+
+TEST_F(ResultOverlays, ACantileverMomentDiagramIsOneSignWithItsLabelAtTheSupport) {
+    solve(cantilever_with_tip_load());
+    state.result_view.diagram = DiagramKind::m;
+    draw();
+
+    const auto fills = diagram_fills();
+    ASSERT_EQ(fills.size(), 32u);  // 32 intervals, no zero crossing
+    for (const FilledShape& fill : fills) {
+        EXPECT_EQ(fill.points.size(), 4u);
+        EXPECT_EQ(fill.color, fills.front().color);
+    }
+    // M(0) = −40 kN·m, hogging: drawn 50 px above the member, on its tension side.
+    EXPECT_NEAR(fills.front().points[0].x, 640.0f, 1e-3f);
+    EXPECT_NEAR(fills.front().points[1].y, 350.0f, 1e-3f);
+    EXPECT_EQ(fills.front().color, fill_colour(false));
+
+    EXPECT_TRUE(drew_text("-40.00 kN\u00b7m"));
+    const auto texts = shapes<TextShape>();
+    const auto label = std::ranges::find_if(texts, [](const TextShape& t) { return t.text == "-40.00 kN\u00b7m"; });
+    ASSERT_NE(label, texts.end());
+    EXPECT_NEAR(label->origin.y + label->extent.y / 2.0f, 341.0f, 0.01f);  // 9 px beyond the ordinate
+    EXPECT_FALSE(drew_text("0.00 kN\u00b7m"));  // nothing at the free end
+    EXPECT_EQ(caption_tail(), "Results: load case 1, M diagram");
+}
+
+TEST_F(ResultOverlays, ShearOfASimplySupportedBeamChangesColourAtItsZeroCrossing) {
+    struct Row {
+        const char* load;
+        core::MemberLoadKind kind;
+        double zero;  // m, where V = 0
+        bool split;   // the crossing lies between two samples
+    };
+    const Row rows[] = {
+        {"uniform", core::UniformLoad{0.0, -10e3}, 2.0, false},
+        {"triangular", core::LinearlyVaryingLoad{0.0, 4.0, 0.0, 0.0, 0.0, -10e3}, 4.0 / std::sqrt(3.0), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.load);
+        solve(simply_supported_with(row.kind));
+        state.result_view.diagram = DiagramKind::v;
+        draw();
+        const float zero = screen_x(row.zero);
+        std::size_t triangles = 0;
+        for (const FilledShape& fill : diagram_fills()) {
+            float left = 1e9f, right = -1e9f;
+            for (const ImVec2& p : fill.points) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+            }
+            if (right <= zero + 1e-3f) {
+                EXPECT_EQ(fill.color, fill_colour(true));  // V > 0 left of it
+            }
+            if (left >= zero - 1e-3f) {
+                EXPECT_EQ(fill.color, fill_colour(false));  // V < 0 right of it
+            }
+            if (fill.points.size() == 3) {
+                ++triangles;
+                // Between samples 0.125 m apart the crossing is interpolated linearly: within
+                // 0.1 px of the root of the quadratic V here.
+                EXPECT_TRUE(std::ranges::any_of(fill.points, [&](ImVec2 p) {
+                    return std::abs(p.x - zero) < 0.25f && std::abs(p.y - 400.0f) < 1e-3f;
+                }));
+            }
+        }
+        if (row.split) {
+            EXPECT_EQ(triangles, 2u);
+        }
+        EXPECT_EQ(caption_tail(), "Results: load case 1, V diagram");
+    }
+}
+
+TEST_F(ResultOverlays, AxialForceOfTransverselyLoadedBeamIsReportedAsZero) {
+    solve(simply_supported_with(core::UniformLoad{0.0, -10e3}));
+    state.result_view.diagram = DiagramKind::n;
+    draw();
+    EXPECT_TRUE(diagram_fills().empty());
+    EXPECT_EQ(caption_tail(), "Results: load case 1, N \u2248 0 everywhere");
+}
+
+TEST_F(ResultOverlays, TheDeformedShapeUsesTheAutomaticOneTwoFiveScale) {
+    solve(cantilever_with_tip_load());
+    state.result_view.show_deformed = true;
+    // Tip deflection PL³/3EI ≈ 0.95 mm (a little more with shear): 0.08 × 4 m / 0.95 mm ≈ 336,
+    // so the step of the 1-2-5 series below it is 200.
+    ASSERT_EQ(auto_deformation_scale(case_result()), 200.0);
+    draw();
+    EXPECT_EQ(caption_tail(), "Results: load case 1, deformation scale \u00d7200");
+    const double tip = *case_result().displacements.at(2).uy;
+    const auto paths = shapes<PathShape>();
+    const auto deformed = std::ranges::find_if(paths, [&](const PathShape& p) { return p.color == palette().deformed; });
+    ASSERT_NE(deformed, paths.end());
+    EXPECT_EQ(deformed->width, 2.0f);
+    EXPECT_NEAR(deformed->points.front().y, 400.0f, 1e-3f);
+    EXPECT_NEAR(deformed->points.back().y, 400.0 - 200.0 * 100.0 * tip, 1e-3);
+    EXPECT_NEAR(deformed->points.back().x, screen_x(4.0), 1e-3f);
+    const auto dots = shapes<CircleShape>();
+    EXPECT_EQ(std::ranges::count_if(dots, [&](const CircleShape& c) {
+                  return c.color == palette().deformed && c.radius == 2.5f && c.width == 0.0f;
+              }),
+              2);
+
+    state.result_view.deformation = ManualDeformation{12.7};
+    draw();
+    EXPECT_EQ(caption_tail(), "Results: load case 1, deformation scale \u00d713");
+}
+
+TEST_F(ResultOverlays, NothingMovingHidesTheDeformedShapeAndSaysSo) {
+    ModelBuilder b = fem::fixtures::cantilever(4.0);
+    b.load_case();
+    solve(std::move(b));
+    state.result_view.show_deformed = true;
+    EXPECT_FALSE(auto_deformation_scale(case_result()));
+    draw();
+    EXPECT_EQ(caption_tail(), "Results: load case 1, no displacement to show");
+    const auto paths = shapes<PathShape>();
+    EXPECT_TRUE(std::ranges::none_of(paths, [&](const PathShape& p) { return p.color == palette().deformed; }));
+}
+
+TEST(ScaleFactorText, FollowsTheCaptionRules) {
+    const std::pair<double, const char*> rows[] = {
+        {0.0004, "0.0004"}, {0.000123456, "0.000123"}, {12.7, "13"}, {2.500, "2.5"},
+        {0.5, "0.5"},       {2.0, "2"},                {0.0, "0"},   {200.0, "200"},
+    };
+    for (const auto& [x, text] : rows) EXPECT_EQ(format_scale_factor(x), text) << x;
+}
+
+namespace {
+
+// Results of one source at two revisions, written by hand: M along a 4 m member from m0 to 0.
+analysis::CaseResult moment_result(analysis::CaseRef source, std::uint64_t revision, double m0) {
+    analysis::CaseResult r;
+    r.source = source;
+    r.revision = revision;
+    r.diagrams[1] = gui::testing::force_lines(4.0, {0.0, 0.0}, {0.0, 0.0}, {m0, 0.0});
+    r.deflections[1] = gui::testing::straight_deflection(0.0, 4.0, 0.0, 0.0);
+    return r;
+}
+
+}  // namespace
+
+TEST(ResultTransitionClock, BlendsOnlyANewRevisionOfTheSameSource) {
+    const analysis::CaseRef case1 = analysis::load_case_ref(1);
+    const analysis::CaseResult first = moment_result(case1, 1, -40e3);
+    const analysis::CaseResult second = moment_result(case1, 2, -80e3);
+    ResultTransition transition;
+
+    EXPECT_EQ(advance_result_transition(transition, first, 5.0).previous, nullptr);  // nothing before
+    EXPECT_EQ(advance_result_transition(transition, first, 6.0).previous, nullptr);  // same revision
+
+    struct Step {
+        double now;
+        bool blending;
+        double t;
+    };
+    const Step steps[] = {{10.0, true, 0.0}, {10.06, true, 1.0 - 0.125}, {10.1, true, 1.0 - std::pow(1.0 / 6.0, 3)},
+                          {10.125, false, 1.0}};
+    for (const Step& step : steps) {
+        const TransitionStep got = advance_result_transition(transition, second, step.now);
+        EXPECT_EQ(got.previous != nullptr, step.blending) << step.now;
+        EXPECT_NEAR(got.t, step.t, 1e-9) << step.now;
+        if (got.previous) {
+            EXPECT_EQ(got.previous->result.revision, 1u);
+        }
+    }
+    EXPECT_FALSE(transition.previous);
+
+    // Another source jumps at once, even in the middle of a transition.
+    advance_result_transition(transition, moment_result(case1, 3, -20e3), 20.0);
+    EXPECT_EQ(advance_result_transition(transition, moment_result(analysis::load_case_ref(2), 3, -20e3), 20.05)
+                  .previous,
+              nullptr);
+    EXPECT_FALSE(transition.previous);
+}
+
+TEST_F(ResultOverlays, ANewRevisionSlidesInWithAnEaseOut) {
+    gui::testing::add_node(project.model, 1, 0.0, 0.0);
+    gui::testing::add_node(project.model, 2, 4.0, 0.0);
+    gui::testing::add_member(project.model, 1, 1, 2);
+    const analysis::CaseRef case1 = analysis::load_case_ref(1);
+    const analysis::CaseResult before = moment_result(case1, 1, -40e3);
+    const analysis::CaseResult after = moment_result(case1, 2, -80e3);
+    ResultView view;
+    view.diagram = DiagramKind::m;
+    view.show_deformed = view.show_reactions = false;
+    const core::DisplayUnits units;
+    ResultOverlayBuffers buffers;
+
+    // The ordinate at the support after drawing `result` at `now`, and whether it animates.
+    const auto support_ordinate = [&](const analysis::CaseResult& result, double now, bool& animating) {
+        record.clear();
+        float ordinate = 0.0f;
+        frame([&] {
+            ResultDrawContext context{{ImGui::GetWindowDrawList(), &record}, &project.model, state.view,
+                                      {ImVec2(0, 0), ImVec2(1280, 800)}, palette(), units, {}, &buffers};
+            const ResultOverlay overlay = result_overlay_kind::Static{view, &result, &units};
+            animating = draw_result_overlay(context, overlay, state.result_transition, now).animating;
+        });
+        const auto fills = diagram_fills();
+        if (!fills.empty()) ordinate = 400.0f - fills.front().points[1].y;
+        return ordinate;
+    };
+    bool animating = true;
+    EXPECT_NEAR(support_ordinate(before, 1.0, animating), 50.0f, 1e-3f);
+    EXPECT_FALSE(animating);
+    EXPECT_NEAR(support_ordinate(after, 2.0, animating), 50.0f, 1e-3f);  // t = 0: the old picture
+    EXPECT_TRUE(animating);
+    // At d = 0.5, t = 0.875: value −40 + (−80 + 40)·t kN·m = −75 kN·m drawn at the scale
+    // 50/40 + (50/80 − 50/40)·t px per kN·m.
+    const double t = 0.875;
+    const double scale = 50.0 / 40e3 + (50.0 / 80e3 - 50.0 / 40e3) * t;
+    EXPECT_NEAR(support_ordinate(after, 2.06, animating), 75e3 * scale, 1e-3);
+    EXPECT_TRUE(animating);
+    EXPECT_NEAR(support_ordinate(after, 2.2, animating), 50.0f, 1e-3f);
+    EXPECT_FALSE(animating);
+}
+
+TEST_F(ResultOverlays, ReactionsOfATurnedSupportFollowItsAxes) {
+    ModelBuilder b = simply_supported_with(core::UniformLoad{0.0, -10e3});
+    const double angle = std::numbers::pi / 6.0;
+    b.support(1, {true, true, false, {}, angle});
+    solve(std::move(b));
+    state.result_view.show_reactions = true;
+    draw();
+
+    const analysis::NodalValues& r = case_result().reactions.at(1);
+    const double rx = r.ux.value_or(0.0), ry = r.uy.value_or(0.0);
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double along = rx * c + ry * s, across = ry * c - rx * s;
+    // Each arrow's shaft lies along its axis, its tip 22 px and its tail 64 px from the node.
+    std::size_t along_arrows = 0, across_arrows = 0;
+    for (const LineShape& line : shapes<LineShape>()) {
+        if (line.color != palette().reactions) continue;
+        const ImVec2 d = line.to - line.from;
+        const float length = std::hypot(d.x, d.y);
+        const ImVec2 u = d / length;
+        const float tip = std::hypot(line.to.x - 640.0f, line.to.y - 400.0f);
+        if (std::abs(tip - 22.0f) > 1e-3f || std::abs(length - 42.0f) > 1e-3f) continue;
+        const auto parallel = [&](double mx, double my, double value) {
+            const double ux = value * mx, uy = -value * my, n = std::hypot(ux, uy);
+            return std::abs(u.x - ux / n) < 1e-5 && std::abs(u.y - uy / n) < 1e-5;
+        };
+        along_arrows += parallel(c, s, along);
+        across_arrows += parallel(-s, c, across);
+    }
+    EXPECT_EQ(along_arrows, 1u);
+    EXPECT_EQ(across_arrows, 1u);
+    EXPECT_TRUE(drew_text(core::format_quantity(std::abs(along), core::ForceUnit::kn, 2)));
+    EXPECT_TRUE(drew_text(core::format_quantity(std::abs(across), core::ForceUnit::kn, 2)));
+}
+
+TEST_F(ResultOverlays, AReactionArrowMovesOffTheMemberItWouldCover) {
+    // The pin's horizontal reaction pushes towards −x; drawn pointing at the node it would lie
+    // on the member, so it is drawn on the other side, pointing away.
+    ModelBuilder b = fem::fixtures::simply_supported(4.0);
+    const core::Id lc = b.load_case();
+    b.nodal_load(lc, 2, 10e3, -10e3);
+    solve(std::move(b));
+    state.result_view.show_reactions = true;
+    draw();
+    const auto lines = shapes<LineShape>();
+    const auto reaction = [&](ImVec2 from, ImVec2 to) {
+        return std::ranges::any_of(lines, [&](const LineShape& l) {
+            return l.color == palette().reactions && std::abs(l.from.x - from.x) < 1e-3f &&
+                   std::abs(l.from.y - from.y) < 1e-3f && std::abs(l.to.x - to.x) < 1e-3f &&
+                   std::abs(l.to.y - to.y) < 1e-3f;
+        });
+    };
+    EXPECT_TRUE(reaction({622.0f, 400.0f}, {580.0f, 400.0f}));  // Rx = −10 kN, moved aside
+    EXPECT_TRUE(reaction({1040.0f, 464.0f}, {1040.0f, 422.0f}));  // the roller's Ry > 0, from below
+    const auto texts = shapes<TextShape>();
+    const auto label = std::ranges::find_if(texts, [](const TextShape& t) { return t.text == "10.00 kN"; });
+    ASSERT_NE(label, texts.end());
+    EXPECT_NEAR(label->origin.x + label->extent.x, 577.0f, 0.01f);  // 3 px beyond the far end, to its left
+}
+
+TEST_F(ResultOverlays, StaleFailedAndMissingResultsAreNamedAndNotDrawn) {
+    solve(cantilever_with_tip_load());
+    state.result_view.diagram = DiagramKind::m;
+    draw();
+    ASSERT_FALSE(diagram_fills().empty());
+    ASSERT_TRUE(state.result_transition.current);
+    const AnalysisOutcome solved = outcome;
+
+    struct Row {
+        const char* name;
+        std::function<void()> arrange;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {"stale", [&] { project.model.revision = 2; },
+         "Results are out of date: run the analysis again (F5)."},
+        {"failed", [&] { outcome = AnalysisFailed{analysis::AnalysisError{}, 1}; },
+         "Analysis failed: no results (see Diagnostics)."},
+        {"missing case",
+         [&] {
+             project.model.load_cases[3] = core::LoadCase{.id = 3, .name = "Live"};
+             project.model.load_cases.erase(1);
+         },
+         "No results for load case 3 (inactive when analysed?)."},
+        {"missing combination",
+         [&] {
+             project.model.load_combinations[2] = core::LoadCombination{.id = 2, .name = "ULS"};
+             state.result_view.source = CombinationSource{2};
+         },
+         "No results for load combination 2."},
+        {"stale buckling",
+         [&] {
+             project.model.revision = 2;
+             buckling = BucklingSolved{analysis::BucklingResult{}, 1};
+             state.result_view.buckling_mode = 0;
+         },
+         "Buckling modes are out of date: the model changed. Run elastic buckling again."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const core::Model model = project.model;
+        const ResultView view = state.result_view;
+        row.arrange();
+        draw();
+        EXPECT_EQ(caption_tail(), row.caption);
+        EXPECT_TRUE(diagram_fills().empty());
+        EXPECT_FALSE(state.result_transition.current);
+        project.model = model;
+        state.result_view = view;
+        outcome = solved;
+        buckling = std::monostate{};
+    }
+}
