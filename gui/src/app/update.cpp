@@ -22,6 +22,7 @@
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
+#include "gui/src/viewport3d/panel.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/src/viewport/result_probe.hpp"
@@ -179,6 +180,34 @@ void central_canvas(App& app, Frame& frame) {
     if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
 }
 
+// The 3D view in the central panel; a click selects what it hovered (Shift toggles it).
+void central_view3d(App& app) {
+    core::Project& project = app.document.project;
+    const ResultOverlay overlay = result_overlay(app.outcome, app.buckling, project, app.tool_state.load_case,
+                                                 app.canvas.result_view, keep_stale_while_solving(app));
+    View3dInput input;
+    input.overlay = &overlay;
+    input.model = &project.model;
+    input.selection = &app.selection;
+    input.section_colors = &project.section_colors;
+    input.joint_through = &project.joint_through;
+    input.appearance = &app.settings.appearance;
+    input.show_member_labels = app.canvas.show_member_labels;
+    input.show_grid = app.canvas.show_grid;
+    const View3dResponse response = view3d_panel(app.canvas.view3d, input);
+    if (!response.clicked) return;
+    std::optional<SelectionItem> hovered;
+    if (response.hover.kind == HoverKind::node) hovered = SelectionItem{SelectionKind::node, response.hover.id};
+    if (response.hover.kind == HoverKind::member) hovered = SelectionItem{SelectionKind::member, response.hover.id};
+    if (response.shift) {
+        if (hovered && !app.selection.items.erase(*hovered)) app.selection.items.insert(*hovered);
+        return;
+    }
+    app.selection.items.clear();
+    if (hovered) app.selection.items.insert(*hovered);
+    app.selection.focused_load.reset();
+}
+
 }  // namespace
 
 void App::update(Frame& frame) {
@@ -221,7 +250,10 @@ void App::update(Frame& frame) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const bool central_visible = central_panel(layout, "quillbeam_central");
     ImGui::PopStyleVar();
-    if (central_visible) central_canvas(*this, frame);
+    if (central_visible) {
+        if (canvas.view3d_active) central_view3d(*this);
+        else central_canvas(*this, frame);
+    }
     end_panel();
     // An edit on the canvas is sent to auto-solve in the same frame.
     if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);
