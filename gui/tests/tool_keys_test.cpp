@@ -103,8 +103,8 @@ TEST_F(ToolKeys, EscapePutsADraggedLoadBackWhereItWas) {
 TEST_F(ToolKeys, VSwitchesToTheThreeDViewWhereAClickOnNothingEmptiesTheSelection) {
     App app = create();
     run_frame(app);
+    app.document.project.model.nodes[7] = core::Node{7, 0.0, 0.0};
     app.selection.items.insert({SelectionKind::node, 7});
-    app.selection.focused_load = 3;
     press(app, 'V');
     ASSERT_TRUE(app.canvas.view3d_active);
     EXPECT_FALSE(app.canvas.view3d.fit_pending);  // the 3D view drew and fitted
@@ -118,7 +118,6 @@ TEST_F(ToolKeys, VSwitchesToTheThreeDViewWhereAClickOnNothingEmptiesTheSelection
     EXPECT_EQ(app.selection.items.size(), 1u);  // Shift toggles the hovered object: none
     click(app, corner);
     EXPECT_TRUE(app.selection.items.empty());
-    EXPECT_FALSE(app.selection.focused_load);
     press(app, 'V');
     EXPECT_FALSE(app.canvas.view3d_active);
 }

@@ -33,14 +33,15 @@ protected:
         ImGui::EndFrame();
         ImGui::DestroyContext(context_);
     }
-    // Paints the list and ends the frame; the background list as the renderer gets it.
+    // Paints the list and ends the frame; the background list as the renderer gets it, or an
+    // empty one when it was left out of the draw data for holding nothing.
     const ImDrawList& paint(DrawList3d& list) {
         paint_primitives(list, *ImGui::GetBackgroundDrawList());
         ImGui::Render();
         ImDrawData* data = ImGui::GetDrawData();
         for (int i = 0; i < data->CmdListsCount; ++i)
             if (data->CmdLists[i] == ImGui::GetBackgroundDrawList()) return *data->CmdLists[i];
-        ADD_FAILURE() << "background list not drawn";
+        EXPECT_EQ(ImGui::GetBackgroundDrawList()->VtxBuffer.Size, 0) << "a filled list left out";
         return *ImGui::GetBackgroundDrawList();
     }
     ImGuiContext* context_ = nullptr;

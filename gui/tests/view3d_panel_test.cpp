@@ -187,6 +187,7 @@ TEST_F(View3dPanelFrames, BadgesShowOnlyMagnifiedDrawings) {
     run();
     EXPECT_TRUE(shows("Deformed shape of the shown result"));
     EXPECT_FALSE(shows("Deformation ×"));
+    run();  // the strip grows to its new row from the next frame
     EXPECT_TRUE(has_widget("Undeformed"));
     deformed(ManualDeformation{200.0});
     run();
