@@ -54,7 +54,10 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work
 [[ -n "$shots" ]] && mkdir -p "$shots" && cp "$work/shot-3d.png" "$shots/view3d.png" && cp "$work/shot-orbit.png" "$shots/view3d-orbit.png"
 background=$(count "$work/shot-3d.png" "250,250,248")
 # Shaded faces of the members: the neutral grey (170, 180, 192) at 42 % to 100 % light.
-members=$(for shade in "170,180,192" "150,159,170" "130,138,147" "110,117,125" "90,96,103" "71,76,81"; do count "$work/shot-3d.png" "$shade"; done | paste -sd+ | bc)
+members=0
+for shade in "170,180,192" "150,159,170" "130,138,147" "110,117,125" "90,96,103" "71,76,81"; do
+  members=$((members + $(count "$work/shot-3d.png" "$shade")))
+done
 changed=$(compare -metric AE -fuzz 2% "$work/shot-3d.png" "$work/shot-orbit.png" null: 2>&1 || true)
 echo "background $background, member shades $members, pixels changed by the orbit $changed"
 (( background > 150000 )) || { echo "the 3D view's background is missing" >&2; exit 1; }
