@@ -14,7 +14,9 @@
 
 #include "fem/tests/fixtures.hpp"
 #include "gui/bench/allocations.hpp"
+#include "gui/bench/headless_toolkit.hpp"
 #include "gui/src/viewport3d/camera.hpp"
+#include "gui/src/viewport3d/panel.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 #include "gui/src/viewport3d/joints.hpp"
 #include "gui/src/viewport3d/scene.hpp"
@@ -135,6 +137,53 @@ void BM_TrimJoints(benchmark::State& state) {
 }
 BENCHMARK(BM_TrimJoints)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmark::oN);
 
+// Whole frames of the 3D view panel in a headless 1280 × 800 window, the pointer over the view,
+// on the 100 × 50 grid (rectangles and IPE 300) and on a 30 × 30 grid of rectangles (1,830
+// members), shaded with edges, from the iso view. The scene is kept between frames; the
+// allocations per frame are counted after the first frames.
+void BM_View3dFrame(benchmark::State& state, std::size_t bays, std::size_t storeys,
+                    const core::SectionShape& shape) {
+    bench::HeadlessToolkit toolkit;
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    ImGui::GetIO().MousePos = ImVec2(655.0f, 405.0f);
+    fem::fixtures::GridFrame g = fem::fixtures::grid_frame(bays, storeys, 6.0, 3.0);
+    g.builder.model.sections[g.builder.section].shape = shape;
+    const core::Model model = std::move(g.builder.model);
+    const ResultOverlay overlay = result_overlay_kind::Nothing{};
+    const Selection selection;
+    const std::map<core::Id, core::Rgb> colours;
+    View3dState view;
+    View3dInput in;
+    in.overlay = &overlay;
+    in.model = &model;
+    in.selection = &selection;
+    in.section_colors = &colours;
+    in.joint_through = &no_through;
+    std::size_t vertices = 0, commands = 0;
+    auto frame = [&] {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+        ImGui::Begin("view", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        benchmark::DoNotOptimize(view3d_panel(view, in));
+        ImGui::End();
+        ImGui::Render();
+        const ImDrawData* data = ImGui::GetDrawData();
+        vertices = static_cast<std::size_t>(data->TotalVtxCount);
+        commands = 0;
+        for (int i = 0; i < data->CmdListsCount; ++i) commands += static_cast<std::size_t>(data->CmdLists[i]->CmdBuffer.Size);
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : state) frame();
+    state.counters["allocations_per_frame"] = bench::allocations_per_iteration(state, before);
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["draw_commands"] = static_cast<double>(commands);
+    state.counters["members"] = static_cast<double>(model.members.size());
+}
+BENCHMARK_CAPTURE(BM_View3dFrame, grid_100x50_rectangles, 100, 50, rectangle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, grid_100x50_ipe300, 100, 50, ipe300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, grid_30x30_rectangles, 30, 30, rectangle)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quillbeam::gui
-

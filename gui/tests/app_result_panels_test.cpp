@@ -64,12 +64,12 @@ TEST_F(ResultPanels, AFindingsObjectIsSelectedAndBroughtIntoView) {
     EXPECT_DOUBLE_EQ(app.canvas.view.centre_x, 10.0);
     EXPECT_DOUBLE_EQ(app.canvas.view.centre_y, 12.0);
 
-    // In the 3D view its camera centres instead.
+    // In the 3D view its camera centres instead, in the same frame.
     app.canvas.view3d_active = true;
     run_frame(app);
     click_widget(app, "node 5");
-    ASSERT_TRUE(app.canvas.view3d.center_request.has_value());
-    EXPECT_EQ(*app.canvas.view3d.center_request, (Vec3{10.0, 12.0, 0.0}));
+    EXPECT_FALSE(app.canvas.view3d.center_request.has_value());
+    EXPECT_EQ(app.canvas.view3d.camera.target, (Vec3{10.0, 12.0, 0.0}));
 }
 
 // Revisions restart with every document: the findings and the Results tab's choices of the

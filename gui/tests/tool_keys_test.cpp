@@ -99,3 +99,25 @@ TEST_F(ToolKeys, EscapePutsADraggedLoadBackWhereItWas) {
     EXPECT_FALSE(app.tool_state.load_drag.has_value());
     EXPECT_EQ(app.selection.items.size(), 1u);  // the cancelled drag took the key
 }
+
+TEST_F(ToolKeys, VSwitchesToTheThreeDViewWhereAClickOnNothingEmptiesTheSelection) {
+    App app = create();
+    run_frame(app);
+    app.document.project.model.nodes[7] = core::Node{7, 0.0, 0.0};
+    app.selection.items.insert({SelectionKind::node, 7});
+    press(app, 'V');
+    ASSERT_TRUE(app.canvas.view3d_active);
+    EXPECT_FALSE(app.canvas.view3d.fit_pending);  // the 3D view drew and fitted
+    // The lower right corner of the central panel shows empty space.
+    const ImGuiWindow* central = ImGui::FindWindowByName("quillbeam_central");
+    ASSERT_NE(central, nullptr);
+    const ImVec2 corner = central->Rect().Max - ImVec2(30.0f, 30.0f);
+    ImGui::GetIO().KeyShift = true;
+    click(app, corner);
+    ImGui::GetIO().KeyShift = false;
+    EXPECT_EQ(app.selection.items.size(), 1u);  // Shift toggles the hovered object: none
+    click(app, corner);
+    EXPECT_TRUE(app.selection.items.empty());
+    press(app, 'V');
+    EXPECT_FALSE(app.canvas.view3d_active);
+}

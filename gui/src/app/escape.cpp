@@ -23,10 +23,10 @@ void close_blocking_window(App& app) {
         app.split_open = false;
     } else if (app.truss_open) {
         app.truss_open = false;
-    } else if (app.svg_export_open) {
-        app.svg_export_open = false;
-    } else if (app.report_export_open) {
-        app.report_export_open = false;
+    } else if (app.svg_export) {
+        app.svg_export.reset();
+    } else if (app.report_export) {
+        app.report_export.reset();
     } else if (app.path_chooser) {
         app.path_chooser.reset();  // the command that waited for a path is dropped
     } else {

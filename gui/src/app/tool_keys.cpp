@@ -13,6 +13,7 @@ namespace {
 
 // The window system numbers letter keys by their upper-case character and Escape as 256.
 constexpr int key_escape = 256;
+constexpr int key_view3d = 'V';
 
 struct ToolKey {
     int key;
@@ -67,6 +68,11 @@ void tool_key_step(App& app) {
     if (io.WantTextInput || blocking_window_open(app)) return;
     if (ImGui::IsKeyPressed(key_escape)) escape(app);
     if (io.KeyCtrl) return;
+    // V switches between the 2D editor and the 3D view.
+    if (ImGui::IsKeyPressed(key_view3d)) {
+        app.canvas.view3d_active = !app.canvas.view3d_active;
+        return;
+    }
     for (const ToolKey& entry : tool_keys)
         if (ImGui::IsKeyPressed(entry.key)) {
             choose_tool(app, entry.tool);

@@ -28,6 +28,7 @@
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
+#include "gui/src/viewport3d/panel.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/tools/load_drag.hpp"
 #include "gui/src/viewport/frame.hpp"
@@ -232,6 +233,33 @@ bool properties_panel_body(App& app) {
     return inspector_panel(context);
 }
 
+// The 3D view in the central panel; a click selects what it hovered (Shift toggles it).
+void central_view3d(App& app) {
+    core::Project& project = app.document.project;
+    const ResultOverlay overlay = result_overlay(app.outcome, app.buckling, project, app.tool_state.load_case,
+                                                 app.canvas.result_view, keep_stale_while_solving(app));
+    View3dInput input;
+    input.overlay = &overlay;
+    input.model = &project.model;
+    input.selection = &app.selection;
+    input.section_colors = &project.section_colors;
+    input.joint_through = &project.joint_through;
+    input.appearance = &app.settings.appearance;
+    input.show_member_labels = app.canvas.show_member_labels;
+    input.show_grid = app.canvas.show_grid;
+    const View3dResponse response = view3d_panel(app.canvas.view3d, input);
+    if (!response.clicked) return;
+    std::optional<SelectionItem> hovered;
+    if (response.hover.kind == HoverKind::node) hovered = SelectionItem{SelectionKind::node, response.hover.id};
+    if (response.hover.kind == HoverKind::member) hovered = SelectionItem{SelectionKind::member, response.hover.id};
+    if (response.shift) {
+        if (hovered && !app.selection.items.erase(*hovered)) app.selection.items.insert(*hovered);
+        return;
+    }
+    app.selection.items.clear();
+    if (hovered) app.selection.items.insert(*hovered);
+    app.selection.focused_load.reset();
+}
 
 }  // namespace
 
@@ -285,7 +313,10 @@ void App::update(Frame& frame) {
     ImGui::PopStyleVar();
     // A load drag cannot survive a switch to the 3D view: the load goes back.
     if (canvas.view3d_active) cancel_load_drag(tool_state, document.project.model);
-    if (central_visible) central_canvas(*this, frame);
+    if (central_visible) {
+        if (canvas.view3d_active) central_view3d(*this);
+        else central_canvas(*this, frame);
+    }
     end_panel();
     // An edit on the canvas is sent to auto-solve in the same frame.
     if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);

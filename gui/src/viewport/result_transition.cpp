@@ -60,7 +60,7 @@ const fem::Diagram& diagram_of_kind(const analysis::MemberForceDiagrams& diagram
     return report::diagram_of(diagrams, report_kind(kind));
 }
 
-SampledDeflections sample_deflection_lines(const std::map<core::Id, analysis::MemberDeflection>& lines) {
+SampledDeflections sample_deflection_lines(const analysis::MemberTable<analysis::MemberDeflection>& lines) {
     SampledDeflections sampled;
     sampled.members.reserve(lines.size());
     sampled.samples.reserve(lines.size() * deflection_stations);

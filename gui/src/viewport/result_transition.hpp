@@ -70,7 +70,7 @@ struct ResultCopy {
 };
 
 // Every line sampled at its 25 stations, in ascending member id.
-SampledDeflections sample_deflection_lines(const std::map<core::Id, analysis::MemberDeflection>& lines);
+SampledDeflections sample_deflection_lines(const analysis::MemberTable<analysis::MemberDeflection>& lines);
 
 ResultCopy copy_result(const analysis::CaseResult& result);
 const SampledDiagram& sampled_diagram(ResultCopy& copy, DiagramKind kind);

@@ -90,6 +90,12 @@ view3d-skipped = { $count ->
         [few] { $count } pruty nenakresleny (chybějící nebo totožné uzly)
        *[other] { $count } prutů nenakresleno (chybějící nebo totožné uzly)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } prut nenakreslen (v zobrazeném výsledku chybí deformovaný tvar)
+        [few] { $count } pruty nenakresleny (v zobrazeném výsledku chybí deformovaný tvar)
+       *[other] { $count } prutů nenakresleno (v zobrazeném výsledku chybí deformovaný tvar)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Měřítko profilů { $scale }× · průřezy nejsou ve skutečné velikosti
 view3d-style-wireframe = Drátový

@@ -81,6 +81,11 @@ view3d-skipped = { $count ->
         [one] { $count } Stab nicht gezeichnet (fehlende oder zusammenfallende Knoten)
        *[other] { $count } Stäbe nicht gezeichnet (fehlende oder zusammenfallende Knoten)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } Stab nicht gezeichnet (keine verformte Form im angezeigten Ergebnis)
+       *[other] { $count } Stäbe nicht gezeichnet (keine verformte Form im angezeigten Ergebnis)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Profilmaßstab { $scale }× · Querschnitte nicht in wahrer Größe
 view3d-style-wireframe = Drahtmodell

@@ -81,6 +81,11 @@ view3d-skipped = { $count ->
         [one] { $count } member not drawn (missing or coincident nodes)
        *[other] { $count } members not drawn (missing or coincident nodes)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } member not drawn (no deformed shape in the shown result)
+       *[other] { $count } members not drawn (no deformed shape in the shown result)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
 view3d-style-wireframe = Wireframe

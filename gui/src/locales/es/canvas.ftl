@@ -81,6 +81,11 @@ view3d-skipped = { $count ->
         [one] { $count } barra sin dibujar (nudos ausentes o coincidentes)
        *[other] { $count } barras sin dibujar (nudos ausentes o coincidentes)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } barra sin dibujar (sin deformada en el resultado mostrado)
+       *[other] { $count } barras sin dibujar (sin deformada en el resultado mostrado)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Escala de perfil { $scale }× · secciones no a tamaño real
 view3d-style-wireframe = Alámbrico

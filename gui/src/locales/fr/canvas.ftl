@@ -81,6 +81,11 @@ view3d-skipped = { $count ->
         [one] { $count } barre non dessinée (nœuds manquants ou confondus)
        *[other] { $count } barres non dessinées (nœuds manquants ou confondus)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } barre non dessinée (pas de déformée dans le résultat affiché)
+       *[other] { $count } barres non dessinées (pas de déformée dans le résultat affiché)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Échelle des profils { $scale }× · sections pas en vraie grandeur
 view3d-style-wireframe = Filaire

@@ -81,6 +81,11 @@ view3d-skipped = { $count ->
         [one] { $count } asta non disegnata (nodi mancanti o coincidenti)
        *[other] { $count } aste non disegnate (nodi mancanti o coincidenti)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } asta non disegnata (nessuna deformata nel risultato mostrato)
+       *[other] { $count } aste non disegnate (nessuna deformata nel risultato mostrato)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Scala dei profili { $scale }× · sezioni non in grandezza reale
 view3d-style-wireframe = Fil di ferro

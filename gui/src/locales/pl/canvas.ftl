@@ -90,6 +90,12 @@ view3d-skipped = { $count ->
         [few] { $count } pręty nienarysowane (brakujące lub pokrywające się węzły)
        *[many] { $count } prętów nienarysowanych (brakujące lub pokrywające się węzły)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } pręt nienarysowany (brak postaci odkształconej w pokazanym wyniku)
+        [few] { $count } pręty nienarysowane (brak postaci odkształconej w pokazanym wyniku)
+       *[many] { $count } prętów nienarysowanych (brak postaci odkształconej w pokazanym wyniku)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Skala profilu { $scale }× · przekroje nie w rzeczywistej wielkości
 view3d-style-wireframe = Szkielet

@@ -81,6 +81,11 @@ view3d-skipped = { $count ->
         [one] { $count } element inte ritat (saknade eller sammanfallande noder)
        *[other] { $count } element inte ritade (saknade eller sammanfallande noder)
     }
+# $count (Number) - a count
+view3d-skipped-deformed = { $count ->
+        [one] { $count } element inte ritat (ingen deformerad form i det visade resultatet)
+       *[other] { $count } element inte ritade (ingen deformerad form i det visade resultatet)
+    }
 # $scale (String) - already formatted
 view3d-badge-profile = Profilskala { $scale }× · tvärsnitt inte i verklig storlek
 view3d-style-wireframe = Trådmodell

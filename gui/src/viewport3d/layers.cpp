@@ -1,0 +1,173 @@
+#include "gui/src/viewport3d/layers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/src/model/queries.hpp"
+#include "gui/src/viewport3d/highlight.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr DashPattern centreline_dash{9.0f, 5.0f};
+constexpr float centreline_width = 2.0f;
+constexpr float marker_square = 7.0f;   // side
+constexpr float marker_lift = 9.0f;     // the square above the circle of a double release
+constexpr float marker_radius = 5.0f;
+constexpr float marker_stroke = 1.5f;
+constexpr float node_halo = 11.0f;
+constexpr float node_dot_lit = 5.0f;
+constexpr float node_dot = 3.0f;
+constexpr float label_size = 11.0f;
+
+const core::Member* existing_member(const LayersInput& in, core::Id id) {
+    const auto it = in.model->members.find(id);
+    return it == in.model->members.end() ? nullptr : &it->second;
+}
+
+std::optional<Color> highlight(const LayersInput& in, SelectionKind kind, core::Id id) {
+    return item_highlight_color({kind, id}, *in.selection, in.hover, *in.palette);
+}
+
+bool same_point(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
+
+void flush_dashes(const Painter& painter, std::vector<ImVec2>& line, Color colour) {
+    if (line.size() >= 2) {
+        float phase = 0.0f;  // every piece starts with a dash
+        dashed_polyline(painter, line, centreline_dash, centreline_width, colour, phase);
+    }
+    line.clear();
+}
+
+double polyline_length(std::span<const Vec3> line) {
+    double sum = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) sum += length(line[i] - line[i - 1]);
+    return sum;
+}
+
+// max and min that take the other operand when one is not a number.
+double nan_max(double a, double b) { return std::isnan(a) ? b : std::isnan(b) ? a : std::max(a, b); }
+double nan_min(double a, double b) { return std::isnan(a) ? b : std::isnan(b) ? a : std::min(a, b); }
+
+}  // namespace
+
+std::optional<ReleaseAnchor> release_anchor(EndFlags flags, std::span<const Vec3> line, bool from_end, double d) {
+    if (!(flags.axial || flags.shear || flags.moment) || line.size() < 2) return std::nullopt;
+    const std::size_t n = line.size();
+    auto at = [&](std::size_t i) { return from_end ? line[n - 1 - i] : line[i]; };
+    double t = std::max(d, 0.0);
+    for (std::size_t i = 1; i < n; ++i) {
+        const Vec3 a = at(i - 1), b = at(i);
+        const double l = length(b - a);
+        if (l > 0.0 && l >= t) return ReleaseAnchor{a + (t / l) * (b - a), flags};
+        t -= l;
+    }
+    return ReleaseAnchor{at(n - 1), flags};
+}
+
+ReleaseAnchors release_marker_anchors(EndFlags start, EndFlags end, std::span<const Vec3> line, double d) {
+    ReleaseAnchors out;
+    for (const auto& anchor : {release_anchor(start, line, false, d), release_anchor(end, line, true, d)})
+        if (anchor) out.items[out.count++] = *anchor;
+    return out;
+}
+
+double release_marker_distance(double drawn_radius, double diagonal, double length) {
+    return nan_min(nan_max(1.6 * drawn_radius, 0.025 * diagonal), 0.2 * length);
+}
+
+void draw_centrelines(const Painter& painter, const LayersInput& in) {
+    std::vector<ImVec2> line;
+    for (const SceneMember& m : in.scene->members) {
+        const core::Member* member = existing_member(in, m.member_id);
+        if (!member || !std::holds_alternative<member_body::Centreline>(m.body)) continue;
+        Color colour = in.palette->trusses;
+        if (const auto lit = highlight(in, SelectionKind::member, m.member_id)) colour = *lit;
+        else if (const auto own = in.section_colors->find(member->section_id); own != in.section_colors->end())
+            colour = rgb(own->second.r, own->second.g, own->second.b);
+        line.clear();
+        for (std::size_t i = 1; i < m.centre_line.size(); ++i) {
+            const auto s = project_segment(in.camera, m.centre_line[i - 1], m.centre_line[i], in.rect);
+            if (!s) {
+                flush_dashes(painter, line, colour);
+                continue;
+            }
+            const ImVec2 a(s->first.x, s->first.y), b(s->second.x, s->second.y);
+            if (!line.empty() && !same_point(line.back(), a)) flush_dashes(painter, line, colour);
+            if (line.empty()) line.push_back(a);
+            line.push_back(b);
+        }
+        flush_dashes(painter, line, colour);
+    }
+}
+
+void draw_release_markers(const Painter& painter, const LayersInput& in) {
+    for (const SceneMember& m : in.scene->members) {
+        const core::Member* member = existing_member(in, m.member_id);
+        if (!member) continue;
+        const Color colour = highlight(in, SelectionKind::member, m.member_id).value_or(in.palette->frames);
+        const core::EndReleases& r = member->releases;
+        const bool truss = member->kind == core::MemberKind::truss;
+        const EndFlags start = truss ? EndFlags{false, false, true}
+                                     : EndFlags{r.start_axial, r.start_shear, r.start_moment};
+        const EndFlags end = truss ? EndFlags{false, false, true} : EndFlags{r.end_axial, r.end_shear, r.end_moment};
+        if (!(start.axial || start.shear || start.moment || end.axial || end.shear || end.moment)) continue;
+        const double d = release_marker_distance(m.drawn_radius, in.diagonal, polyline_length(m.centre_line));
+        const ReleaseAnchors anchors = release_marker_anchors(start, end, m.centre_line, d);
+        for (std::size_t i = 0; i < anchors.count; ++i) {
+            const ReleaseAnchor& a = anchors.items[i];
+            const auto p = project_point(in.camera, a.point, in.rect);
+            if (!p) continue;
+            const ImVec2 at(p->x, p->y);
+            if (a.flags.axial || a.flags.shear) {
+                const ImVec2 c = a.flags.moment ? at - ImVec2(0.0f, marker_lift) : at;
+                const ImVec2 half(marker_square / 2.0f, marker_square / 2.0f);
+                painter.rect(c - half, c + half, 0.0f, in.palette->background, marker_stroke, colour);
+            }
+            if (a.flags.moment) {
+                painter.disc(at, marker_radius, in.palette->background);
+                painter.circle(at, marker_radius, marker_stroke, colour);
+            }
+        }
+    }
+}
+
+void draw_nodes(const Painter& painter, const LayersInput& in) {
+    for (const auto& [id, point] : *in.node_positions) {
+        const auto p = project_point(in.camera, point, in.rect);
+        if (!p) continue;
+        const ImVec2 at(p->x, p->y);
+        if (const auto lit = highlight(in, SelectionKind::node, id)) {
+            painter.disc(at, node_halo, scaled(*lit, 0.14f));
+            painter.disc(at, node_dot_lit, *lit);
+        } else {
+            painter.disc(at, node_dot, in.palette->nodes);
+        }
+    }
+}
+
+void draw_member_labels(const Painter& painter, const LayersInput& in) {
+    for (const SceneMember& m : in.scene->members) {
+        const core::Member* member = existing_member(in, m.member_id);
+        const std::size_t n = m.centre_line.size();
+        if (!member || n == 0) continue;
+        const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2]
+                                       : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
+        const auto p = project_point(in.camera, anchor, in.rect);
+        if (!p || p->x < in.rect.min_x || p->x > in.rect.max_x || p->y < in.rect.min_y || p->y > in.rect.max_y)
+            continue;
+        std::string text = core::member_name(*member);
+        if (const auto section = in.model->sections.find(member->section_id); section != in.model->sections.end())
+            text += " · " + section->second.name;
+        const Color colour = highlight(in, SelectionKind::member, m.member_id).value_or(in.palette->labels);
+        const ImVec2 size = text_extent(text, label_size);
+        const ImVec2 at(p->x, p->y);
+        const ImVec2 origin = at - size * 0.5f;
+        painter.rect(origin - ImVec2(4.0f, 2.0f), origin + size + ImVec2(4.0f, 2.0f), 3.0f, in.palette->label_background);
+        if (!text.empty()) painter.text(origin, size, label_size, FontFace::proportional, colour, text);
+    }
+}
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,67 @@
+#pragma once
+// The layers the 3D view paints over its depth-sorted solids, in this order: dashed centre
+// lines of members drawn without a solid, markers of released member ends, the nodes, and the
+// member labels. Not depth-sorted: each lies on top of the solids and of the earlier layers.
+//
+// Sizes are screen points; world points metres.
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "core/src/model/records.hpp"
+#include "gui/src/state/editing.hpp"
+#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport3d/camera.hpp"
+#include "gui/src/viewport3d/hover_pick.hpp"
+#include "gui/src/viewport3d/scene.hpp"
+
+namespace quillbeam::gui {
+
+struct LayersInput {
+    const Scene3d* scene = nullptr;
+    const std::map<core::Id, Vec3>* node_positions = nullptr;  // as drawn
+    const core::Model* model = nullptr;
+    const std::map<core::Id, core::Rgb>* section_colors = nullptr;
+    const Selection* selection = nullptr;
+    HoverPick hover;
+    Camera3d camera;
+    ViewRect rect;
+    double diagonal = 0.0;  // D, m
+    const CanvasPalette* palette = nullptr;
+};
+
+struct EndFlags {
+    bool axial = false;
+    bool shear = false;
+    bool moment = false;
+};
+
+struct ReleaseAnchor {
+    Vec3 point;
+    EndFlags flags;
+};
+
+struct ReleaseAnchors {
+    std::array<ReleaseAnchor, 2> items{};
+    std::size_t count = 0;  // the start's comes first
+};
+
+// The point at distance d (at least 0) along the polyline from its first point, else its last
+// point; none for an end without a release or a polyline of fewer than two points.
+std::optional<ReleaseAnchor> release_anchor(EndFlags flags, std::span<const Vec3> line, bool from_end, double d);
+ReleaseAnchors release_marker_anchors(EndFlags start, EndFlags end, std::span<const Vec3> line, double d);
+
+// The distance of a marker from its member end: 1.6 radii, at least 2.5 % of D, at most a
+// fifth of the member; a value that is not a number gives way to the other.
+double release_marker_distance(double drawn_radius, double diagonal, double length);
+
+void draw_centrelines(const Painter& painter, const LayersInput& in);
+void draw_release_markers(const Painter& painter, const LayersInput& in);
+void draw_nodes(const Painter& painter, const LayersInput& in);
+void draw_member_labels(const Painter& painter, const LayersInput& in);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,331 @@
+#include "gui/src/viewport3d/panel.hpp"
+
+#include <imgui.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/theme/palette.hpp"
+#include "gui/src/theme/style.hpp"
+#include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/pointer.hpp"
+#include "gui/src/viewport/result_measures.hpp"
+#include "gui/src/viewport3d/controls.hpp"
+#include "gui/src/viewport3d/decor.hpp"
+#include "gui/src/viewport3d/layers.hpp"
+#include "gui/src/viewport3d/painter.hpp"
+#include "gui/src/viewport3d/scene_bounds.hpp"
+#include "gui/src/viewport3d/solids.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+constexpr float orbit_drag_threshold = canvas_drag_threshold;
+constexpr float zoom_per_scroll_point = 0.0015f;
+
+// What the drawn scene depends on; the scene is rebuilt when any of it changes.
+struct SceneKey {
+    core::Model model;
+    std::map<core::Id, core::Id> joint_through;
+    double profile_scale = 1.0;
+    JointStyle joint_style = JointStyle::automatic;
+    const analysis::CaseResult* result = nullptr;  // deformed by this result, or undeformed
+    double scale = 0.0;                            // k of a deformed scene
+    bool ghost = false;
+    bool operator==(const SceneKey&) const = default;
+};
+
+// The frame values that follow from the scene key alone.
+struct SceneCache {
+    bool valid = false;
+    SceneKey key;
+    Scene3d scene;
+    Scene3d ghost;
+    std::map<core::Id, Vec3> node_positions;
+    std::vector<SupportMesh> supports;
+    Bounds3 box;
+    double diagonal = 0.0;
+    int generic = 0, invalid = 0, skipped = 0, skipped_deformed = 0;
+};
+
+// The reused buffers and the caption texts of the last frame.
+struct ViewScratch {
+    SceneCache cache;
+    DrawList3d list;
+    std::vector<MemberPickRecord> picks;
+    std::string caption;
+    std::string caption_key;
+    std::string profile_badge, deformation_badge;
+    double profile_badge_for = std::nan(""), deformation_badge_for = std::nan("");
+    UiLanguage language = UiLanguage::none;
+};
+
+ViewScratch& scratch() {
+    static ViewScratch s;
+    return s;
+}
+
+bool cacheable_key_matches(const SceneCache& c, const core::Model& model, const View3dState& state,
+                           const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result,
+                           double scale, bool ghost) {
+    const SceneKey& k = c.key;
+    return c.valid && k.profile_scale == state.profile_scale && k.joint_style == state.joint_style &&
+           k.result == result && (result == nullptr || k.scale == scale) && k.ghost == ghost &&
+           k.model == model && k.joint_through == through;
+}
+
+// A member that build_scene itself would skip: a node missing, or no finite length above 0.
+bool drawable_axis(const core::Model& model, const core::Member& m) {
+    const auto a = model.nodes.find(m.start_node), b = model.nodes.find(m.end_node);
+    if (a == model.nodes.end() || b == model.nodes.end()) return false;
+    const double l = std::hypot(b->second.x - a->second.x, b->second.y - a->second.y);
+    return std::isfinite(l) && l > 0.0;
+}
+
+void rebuild(SceneCache& c, const core::Model& model, const View3dState& state,
+             const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result, double k, bool ghost) {
+    c.key = SceneKey{model, through, state.profile_scale, state.joint_style, result, result ? k : 0.0, ghost};
+    c.valid = true;
+    if (result) {
+        c.scene = build_deformed_scene(model, result->deflections, k, state.profile_scale, through, state.joint_style);
+        c.ghost = ghost ? build_scene(model, state.profile_scale, through, state.joint_style) : Scene3d{};
+    } else {
+        c.scene = build_scene(model, state.profile_scale, through, state.joint_style);
+        c.ghost = {};
+    }
+    c.node_positions.clear();
+    for (const auto& [id, node] : model.nodes) {
+        double x = node.x, y = node.y;
+        if (result) {
+            if (const auto d = result->displacements.find(id); d != result->displacements.end()) {
+                x += k * d->second.ux.value_or(0.0);
+                y += k * d->second.uy.value_or(0.0);
+            }
+        }
+        if (std::isfinite(x) && std::isfinite(y)) c.node_positions.emplace(id, Vec3{x, y, 0.0});
+    }
+    c.box = view_fit_box(scene_bounds(c.scene.members), model);
+    c.diagonal = length(c.box.max - c.box.min);
+    c.supports = support_symbols(model, c.node_positions, c.scene, c.diagonal);
+    c.generic = c.invalid = c.skipped = c.skipped_deformed = 0;
+    for (const SceneMember& m : c.scene.members)
+        if (const auto* line = std::get_if<member_body::Centreline>(&m.body)) ++(line->invalid ? c.invalid : c.generic);
+    for (const core::Id id : c.scene.skipped) {
+        const auto m = model.members.find(id);
+        // In the deformed scene a member with a drawable axis is missing for want of its shape.
+        ++(result && m != model.members.end() && drawable_axis(model, m->second) ? c.skipped_deformed : c.skipped);
+    }
+}
+
+const char* state_line(const ResultOverlay& overlay, bool deformed) {
+    if (deformed) return "view3d-deformed";
+    using namespace result_overlay_kind;
+    if (const auto* s = std::get_if<Static>(&overlay)) return s->view.show_deformed ? "view3d-no-displacement" : nullptr;
+    if (std::holds_alternative<Stale>(overlay)) return "view3d-results-stale";
+    if (std::holds_alternative<Failed>(overlay)) return "view3d-results-failed";
+    if (std::holds_alternative<Missing>(overlay)) return "view3d-results-missing";
+    if (std::holds_alternative<Buckling>(overlay)) return "view3d-buckling-2d-only";
+    if (std::holds_alternative<StaleBuckling>(overlay)) return "view3d-buckling-stale";
+    return nullptr;
+}
+
+// The caption block, built again only when its language or one of its parts changed.
+const std::string& caption_text(ViewScratch& s, const core::Model& model, const char* line) {
+    const SceneCache& c = s.cache;
+    char key[160];
+    const auto n = fmt::format_to_n(key, sizeof key - 1, "{}|{}|{}|{}|{}|{}|{}|{}", static_cast<int>(i18n_state().language),
+                                    model.nodes.size(), model.members.size(), c.generic, c.invalid, c.skipped,
+                                    c.skipped_deformed, line ? line : "");
+    const std::string_view k(key, n.size);
+    if (k == s.caption_key) return s.caption;
+    s.caption_key.assign(k);
+    auto count = [](std::string_view name, std::int64_t value) {
+        return std::vector<MessageArg>{{std::string(name), fluent::Value{value}}};
+    };
+    std::string text = translate("view3d-read-only");
+    text += '\n';
+    text += translate_args("canvas-model-summary", {{"nodes", fluent::Value{static_cast<std::int64_t>(model.nodes.size())}},
+                                                    {"members", fluent::Value{static_cast<std::int64_t>(model.members.size())}}});
+    const std::pair<const char*, int> counts[] = {{"view3d-generic", c.generic},
+                                                  {"view3d-invalid", c.invalid},
+                                                  {"view3d-skipped", c.skipped},
+                                                  {"view3d-skipped-deformed", c.skipped_deformed}};
+    for (const auto& [id, value] : counts)
+        if (value > 0) text += '\n' + translate_args(id, count("count", value));
+    if (line) text += '\n' + translate(line);
+    s.caption = std::move(text);
+    return s.caption;
+}
+
+const std::string& badge_text(std::string& cached, double& cached_for, UiLanguage& language, const char* id,
+                              double value, std::string (*format)(double)) {
+    if (!(cached_for == value) || language != i18n_state().language)
+        cached = translate_args(id, {{"scale", fluent::Value{format(value)}}});
+    cached_for = value;
+    return cached;
+}
+
+std::string two_decimals(double x) { return fmt::format("{:.2f}", x); }
+
+bool inside(const ViewRect& r, ImVec2 p) { return p.x >= r.min_x && p.x <= r.max_x && p.y >= r.min_y && p.y <= r.max_y; }
+
+}  // namespace
+
+std::optional<double> shown_deformation_scale(const ResultOverlay& overlay) {
+    const auto* s = std::get_if<result_overlay_kind::Static>(&overlay);
+    if (!s || !s->view.show_deformed || !s->result) return std::nullopt;
+    std::optional<double> k;
+    if (const auto* manual = std::get_if<ManualDeformation>(&s->view.deformation)) k = manual->factor;
+    else k = auto_deformation_scale(*s->result);
+    if (!k || !std::isfinite(*k) || !(*k > 0.0)) return std::nullopt;
+    return k;
+}
+
+View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
+    ViewScratch& s = scratch();
+    const ImGuiIO& io = ImGui::GetIO();
+    const core::Model& model = *in.model;
+
+    // 1. The region.
+    const ImVec2 available = ImGui::GetContentRegionAvail();
+    ImGui::InvisibleButton("quillbeam_view3d", ImVec2(std::max(available.x, 1.0f), std::max(available.y, 1.0f)),
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight |
+                               ImGuiButtonFlags_MouseButtonMiddle);
+    const bool hovered = ImGui::IsItemHovered();
+    const bool active = ImGui::IsItemActive();
+    const bool deactivated = ImGui::IsItemDeactivated();
+    const ImVec2 rmin = ImGui::GetItemRectMin(), rmax = ImGui::GetItemRectMax();
+    const ViewRect rect{rmin.x, rmin.y, rmax.x, rmax.y};
+    const bool dragging = active && (ImGui::IsMouseDragging(ImGuiMouseButton_Left, orbit_drag_threshold) ||
+                                     ImGui::IsMouseDragging(ImGuiMouseButton_Right, orbit_drag_threshold) ||
+                                     ImGui::IsMouseDragging(ImGuiMouseButton_Middle, orbit_drag_threshold));
+    std::optional<ImVec2> pointer;
+    if (ImGui::IsMousePosValid()) pointer.emplace(io.MousePos.x, io.MousePos.y);
+
+    // 2.–5. Deformation, scenes, node positions and the frame box.
+    const std::optional<double> k = shown_deformation_scale(*in.overlay);
+    const analysis::CaseResult* result =
+        k ? std::get<result_overlay_kind::Static>(*in.overlay).result : nullptr;
+    const bool ghost = result && state.show_ghost;
+    if (!cacheable_key_matches(s.cache, model, state, *in.joint_through, result, k.value_or(0.0), ghost))
+        rebuild(s.cache, model, state, *in.joint_through, result, k.value_or(0.0), ghost);
+    const SceneCache& c = s.cache;
+
+    // 6.–8. The one-shot requests.
+    if (std::exchange(state.fit_pending, false) && is_finite(c.box.min) && is_finite(c.box.max))
+        fit_camera(state.camera, c.box.min, c.box.max, rect);
+    if (const auto centre = std::exchange(state.center_request, std::nullopt); centre && is_finite(*centre))
+        state.camera.target = *centre;
+    if (const auto factor = std::exchange(state.zoom_request, std::nullopt))
+        zoom_camera(state.camera, *factor, std::nullopt, rect);
+
+    // 9. Drags: pan with the middle or secondary button or Shift, orbit with the primary.
+    const bool shift = io.KeyShift;
+    if (active && dragging) {
+        const bool primary = io.MouseDown[ImGuiMouseButton_Left];
+        if (io.MouseDown[ImGuiMouseButton_Middle] || io.MouseDown[ImGuiMouseButton_Right] || (shift && primary)) {
+            pan_camera(state.camera, io.MouseDelta.x, io.MouseDelta.y, rect);
+            ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        } else if (primary) {
+            orbit_camera(state.camera, io.MouseDelta.x, io.MouseDelta.y);
+            ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
+        }
+    }
+    // 10. Wheel: one notch is 50 points of scroll.
+    if (hovered && pointer) {
+        const double factor = std::exp(static_cast<double>(zoom_per_scroll_point) * io.MouseWheel * scroll_points_per_notch);
+        if (std::abs(factor - 1.0) > 2.220446049250313e-16)
+            zoom_camera(state.camera, factor, ScreenPoint{pointer->x, pointer->y}, rect);
+    }
+
+    // 11. Hover, with the camera as it is drawn.
+    HoverPick hover;
+    if (hovered && pointer && !dragging) {
+        s.picks.clear();
+        for (const SceneMember& m : c.scene.members) s.picks.push_back({m.centre_line, m.member_id, m.drawn_radius});
+        hover = pick_3d_object(state.camera, rect, ScreenPoint{pointer->x, pointer->y}, c.node_positions, s.picks);
+        if (hover.kind != HoverKind::nothing) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    }
+
+    // 12.–14. Palette, background and ground grid.
+    const bool dark = dark_style_in_force();
+    const CanvasPalette palette = in.appearance ? canvas_palette(*in.appearance, dark) : built_in_canvas_palette(dark);
+    ImDrawList* draw_list = ImGui::GetWindowDrawList();
+    draw_list->PushClipRect(rmin, rmax, true);
+    const Painter painter{draw_list, nullptr};
+    painter.rect(rmin, rmax, 0.0f, palette.background);
+    if (in.show_grid) draw_ground_grid(painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
+
+    // 15. The depth-sorted solids.
+    reset_draw_list(s.list, state.camera, rect);
+    SolidsInput solids;
+    solids.ghost = ghost ? &c.ghost : nullptr;
+    solids.scene = &c.scene;
+    solids.model = &model;
+    solids.supports = c.supports;
+    solids.section_colors = in.section_colors;
+    solids.selection = in.selection;
+    solids.hover = hover;
+    solids.diagonal = c.diagonal;
+    solids.style = state.render_style;
+    solids.palette = &palette;
+    solids.dark = dark;
+    push_frame_solids(s.list, solids);
+    paint_primitives(s.list, *draw_list);
+
+    // 16. The layers over the solids.
+    const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
+                             state.camera, rect, c.diagonal, &palette};
+    draw_centrelines(painter, layers);
+    draw_release_markers(painter, layers);
+    draw_nodes(painter, layers);
+    if (in.show_member_labels) draw_member_labels(painter, layers);
+
+    // 17. The axis triad.
+    draw_axis_triad(painter, state.camera, rect, palette.axis_x, palette.axis_y, dark);
+
+    // 18. The control strip; its changes take effect from the next frame.
+    const ViewRect strip = view3d_controls(state, rect, result != nullptr);
+
+    // 19. The caption block under the strip.
+    anchored_text(painter, strip.min_x + 2.0f, strip.max_y + 8.0f, anchor_left_top,
+                  caption_text(s, model, state_line(*in.overlay, result != nullptr)), TextFont{12.0f},
+                  palette.muted_text);
+
+    // 20. Badges, the first lowest.
+    int badge = 0;
+    if (std::abs(state.profile_scale - 1.0) > 1e-9) {
+        const Color fill = dark ? rgb(251, 191, 36) : rgb(180, 83, 9);
+        draw_badge(painter, rect, badge++,
+                   badge_text(s.profile_badge, s.profile_badge_for, s.language, "view3d-badge-profile",
+                              state.profile_scale, two_decimals),
+                   fill, contrast_text_color(fill));
+    }
+    if (result && std::abs(*k - 1.0) > 1e-9) {
+        draw_badge(painter, rect, badge++,
+                   badge_text(s.deformation_badge, s.deformation_badge_for, s.language, "view3d-badge-deformation", *k,
+                              format_scale_factor),
+                   palette.deformed, contrast_text_color(palette.deformed));
+    }
+    s.language = i18n_state().language;
+    draw_list->PopClipRect();
+
+    // 21. The response; a click on the strip belongs to the strip.
+    View3dResponse out;
+    out.shift = io.KeyShift;
+    if (pointer && inside(strip, *pointer)) return out;
+    out.hover = hover;
+    // A press released after a drag is no click.
+    const float threshold = io.MouseDragThreshold;
+    out.clicked = deactivated && hovered && io.MouseReleased[ImGuiMouseButton_Left] &&
+                  io.MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] <= threshold * threshold;
+    out.double_clicked = out.clicked && io.MouseClickedLastCount[ImGuiMouseButton_Left] >= 2;
+    return out;
+}
+
+}  // namespace quillbeam::gui
