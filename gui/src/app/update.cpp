@@ -22,6 +22,7 @@
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
+#include "gui/src/tree/project_tree.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {
@@ -169,6 +170,14 @@ void central_canvas(App& app, Frame& frame) {
     if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
 }
 
+void project_tree_step(App& app) {
+    core::Project& project = app.document.project;
+    TreeContext context{project.name,        project.model,         project.units,
+                        app.selection,       app.editors,           app.messages,
+                        app.tool_state.load_case, project.section_colors, app.canvas.pending_centre};
+    project_tree_panel(context);
+}
+
 }  // namespace
 
 void App::update(Frame& frame) {
@@ -200,7 +209,8 @@ void App::update(Frame& frame) {
         if (run_requested && !blocking_window_open(*this)) run_static_analysis(*this);
     }
     if (left_panel_open) {
-        resizable_side_panel(layout, "quillbeam_project_tree", Side::left, panel_sizes.left_width);
+        if (resizable_side_panel(layout, "quillbeam_project_tree", Side::left, panel_sizes.left_width))
+            project_tree_step(*this);
         end_panel();
     }
     if (right_panel_open) {
