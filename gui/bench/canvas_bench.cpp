@@ -172,7 +172,7 @@ void BM_CaseLoadLayout(benchmark::State& bench) {
         lay_out_loads(layout, canvas, points);
         benchmark::DoNotOptimize(layout.members.figures.data());
     }
-    bench.counters["allocations_per_layout"] = per_iteration(bench, before);
+    bench.counters["allocations_per_layout"] = bench::allocations_per_iteration(bench, before);
     bench.counters["figures"] = static_cast<double>(layout.members.figures.size());
 }
 BENCHMARK(BM_CaseLoadLayout)->Unit(benchmark::kMillisecond);
@@ -186,7 +186,7 @@ void BM_CaseLoadPick(benchmark::State& bench) {
     const ImVec2 pointer(20.0f, 20.0f);
     const std::size_t before = bench::allocation_count();
     for (auto _ : bench) benchmark::DoNotOptimize(pick_load(layout, pointer));
-    bench.counters["allocations_per_pick"] = per_iteration(bench, before);
+    bench.counters["allocations_per_pick"] = bench::allocations_per_iteration(bench, before);
     if (pick_load(layout, pointer)) bench.SkipWithError("the pointer is over a load");
 }
 BENCHMARK(BM_CaseLoadPick)->Unit(benchmark::kMicrosecond);

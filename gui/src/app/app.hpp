@@ -20,7 +20,9 @@
 #include "gui/src/state/diagnostics_view.hpp"
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/state/highlights_deck.hpp"
 #include "gui/src/state/history.hpp"
+#include "gui/src/state/inspector_notice.hpp"
 #include "gui/src/state/results_tab.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
@@ -93,6 +95,8 @@ struct App {
     AutoSolveState auto_solve;
     ResultsTabState results_tab;  // the Results tab's own choice of result, pages and sorts
     DiagnosticsView diagnostics;
+    HighlightsDeck highlights;  // the inspector's Highlights card; kept across documents
+    InspectorNotice inspector_notice;
 
     // Windows and dialogs
     std::optional<FileAction> pending_file_action;

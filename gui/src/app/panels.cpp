@@ -57,10 +57,15 @@ PanelLayout begin_panel_layout() {
 }
 
 void top_panel(PanelLayout& layout, const char* id) {
-    const float height = std::min(strip_height(), layout.max.y - layout.min.y);
-    begin_window(id, layout.min, ImVec2(layout.max.x - layout.min.x, height));
+    begin_top_panel(layout, id);
     ImGui::End();
+}
+
+bool begin_top_panel(PanelLayout& layout, const char* id) {
+    const float height = std::min(strip_height(), layout.max.y - layout.min.y);
+    const bool visible = begin_window(id, layout.min, ImVec2(layout.max.x - layout.min.x, height));
     layout.min.y += height;
+    return visible;
 }
 
 void bottom_panel(PanelLayout& layout, const char* id) {

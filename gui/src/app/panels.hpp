@@ -24,6 +24,9 @@ PanelLayout begin_panel_layout();
 
 // A strip of the toolkit's default height (one row of widgets) at the top or bottom; empty.
 void top_panel(PanelLayout& layout, const char* id);
+// A top strip with a body: begins its window (close it with end_panel) and answers whether it
+// is visible.
+bool begin_top_panel(PanelLayout& layout, const char* id);
 void bottom_panel(PanelLayout& layout, const char* id);
 
 // Begins the panel's window (always close it with end_panel) and answers whether its body is

@@ -6,22 +6,29 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/escape.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/menu_bar.hpp"
 #include "gui/src/app/panels.hpp"
+#include "gui/src/app/results_strip.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/app/tool_keys.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
+#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/tool_click.hpp"
+#include "gui/src/state/result_selection.hpp"
+#include "gui/src/tools/load_drag.hpp"
 #include "gui/src/tree/project_tree.hpp"
 #include "gui/src/viewport/frame.hpp"
 
@@ -150,6 +157,24 @@ bool bottom_panel_body(App& app) {
     return run_requested;
 }
 
+// The pulse and the pinned callouts over the canvas in the Results stage with the Select
+// tool, while a static result is shown; the pins are kept when View > Result callouts is off.
+void pinned_callouts_step(App& app, Frame& frame, const CanvasInteraction& canvas) {
+    if (app.stage != Stage::results || app.tool_state.tool != Tool::select || app.canvas.result_view.buckling_mode)
+        return;
+    core::Project& project = app.document.project;
+    const analysis::CaseResult* shown = shown_result(app.outcome, project.model, app.tool_state.load_case,
+                                                     app.canvas.result_view, keep_stale_while_solving(app));
+    if (!shown) return;
+    static const std::set<core::ResultPin> no_pins;
+    const CanvasClip clip(canvas);
+    if (pinned_highlight_callout({canvas.painter, canvas.rect, canvas.view, canvas.palette}, ImGui::GetTime(), *shown,
+                                 project.model, project.units, app.highlights,
+                                 app.canvas.show_callouts ? project.pinned_results : no_pins,
+                                 app.auto_solve.generation))
+        frame.repaint_within(pulse_repaint_s);
+}
+
 // The 2D canvas in the central panel, then the clicks of the active tool on it.
 void central_canvas(App& app, Frame& frame) {
     core::Project& project = app.document.project;
@@ -168,6 +193,7 @@ void central_canvas(App& app, Frame& frame) {
                app.messages);
     if (canvas.input.hovered || canvas.input.active) frame.cursor = canvas.cursor;
     if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
+    pinned_callouts_step(app, frame, canvas);
 }
 
 void project_tree_step(App& app) {
@@ -176,6 +202,33 @@ void project_tree_step(App& app) {
                         app.selection,       app.editors,           app.messages,
                         app.tool_state.load_case, project.section_colors, app.canvas.pending_centre};
     project_tree_panel(context);
+}
+
+// The properties panel's body; true when the inspector asked for a run.
+bool properties_panel_body(App& app) {
+    core::Project& project = app.document.project;
+    const bool keep_stale = keep_stale_while_solving(app);
+    InspectorContext context{
+        .auto_scale = std::nullopt,
+        .model = project.model,
+        .units = project.units,
+        .selection = app.selection,
+        .tools = app.tool_state,
+        .messages = app.messages,
+        .notice = app.inspector_notice,
+        .result_view = app.canvas.result_view,
+        .grid_origin = app.canvas.grid_origin,
+        .deck = app.highlights,
+        .joint_through = project.joint_through,
+        .pinned = project.pinned_results,
+        .shown = shown_result(app.outcome, project.model, app.tool_state.load_case, app.canvas.result_view, keep_stale),
+        .current = current_results(app.outcome, project.model.revision),
+        .stage = app.stage,
+        .status = analysis_status(app),
+        .keep_stale_while_solving = keep_stale,
+        .generation = app.auto_solve.generation,
+    };
+    return inspector_panel(context);
 }
 
 }  // namespace
@@ -192,12 +245,17 @@ void App::update(Frame& frame) {
     }
 
     tool_key_step(*this);
+    blocking_escape_step(*this);
     menu_bar(*this, frame);
     prune_after_model_change(*this);
 
     PanelLayout layout = begin_panel_layout();
     top_panel(layout, "quillbeam_toolbar");
-    top_panel(layout, "quillbeam_stage_strip");
+    bool strip_solve = false;
+    if (begin_top_panel(layout, "quillbeam_stage_strip") && stage == Stage::results)
+        strip_solve = results_panel(canvas, analysis_status(*this));
+    end_panel();
+    if (strip_solve && !blocking_window_open(*this)) run_static_analysis(*this);
     bottom_panel(layout, "quillbeam_status_bar");
     if (bottom_panel_open) {
         bool run_requested = false;
@@ -214,13 +272,18 @@ void App::update(Frame& frame) {
         end_panel();
     }
     if (right_panel_open) {
-        resizable_side_panel(layout, "quillbeam_properties", Side::right, panel_sizes.right_width);
+        bool run_requested = false;
+        if (resizable_side_panel(layout, "quillbeam_properties", Side::right, panel_sizes.right_width))
+            run_requested = properties_panel_body(*this);
         end_panel();
+        if (run_requested && !blocking_window_open(*this)) run_static_analysis(*this);
     }
     const std::uint64_t revision_before_central = document.project.model.revision;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const bool central_visible = central_panel(layout, "quillbeam_central");
     ImGui::PopStyleVar();
+    // A load drag cannot survive a switch to the 3D view: the load goes back.
+    if (canvas.view3d_active) cancel_load_drag(tool_state, document.project.model);
     if (central_visible) central_canvas(*this, frame);
     end_panel();
     // An edit on the canvas is sent to auto-solve in the same frame.

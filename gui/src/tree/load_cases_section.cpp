@@ -10,6 +10,7 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/queries.hpp"
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/panels/load_case_details.hpp"
 #include "gui/src/panels/object_labels.hpp"
 #include "gui/src/tools/load_inserts.hpp"
 #include "gui/src/tools/load_placement.hpp"
@@ -25,9 +26,9 @@
 namespace quillbeam::gui {
 namespace {
 
-// "inactive · self-weight": what sets the case apart.
+// "Dead · inactive · self-weight": the category ("—" for none), then what sets the case apart.
 std::string load_case_markers(const core::LoadCase& load_case) {
-    std::vector<std::string> markers;
+    std::vector<std::string> markers{load_case_category_label(load_case.category)};
     if (!load_case.active) markers.push_back(translate("load-cases-inactive"));
     if (load_case.include_self_weight) markers.push_back(translate("load-cases-self-weight"));
     std::string text;
@@ -48,8 +49,7 @@ void case_id_label(const core::LoadCase& load_case) {
         const float y = (min.y + max.y) / 2.0f;
         ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, y), ImVec2(max.x, y), to_imgui(weak_text_colour()));
     }
-    const std::string markers = load_case_markers(load_case);
-    if (!markers.empty()) item_tooltip(markers);
+    item_tooltip(load_case_markers(load_case));
 }
 
 // One row on an editable copy; true when the delete button was pressed.

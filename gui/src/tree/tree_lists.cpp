@@ -8,7 +8,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/object_labels.hpp"
-#include "gui/src/panels/profile_summary.hpp"
+#include "gui/src/panels/inspector.hpp"
 #include "gui/src/tree/action_row.hpp"
 #include "gui/src/tree/clipped_rows.hpp"
 #include "gui/src/tree/entity_row.hpp"

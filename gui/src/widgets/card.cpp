@@ -4,7 +4,7 @@
 
 namespace quillbeam::gui {
 
-Card::Card(float margin) : margin_(margin) {
+Card::Card(float margin, float rounding) : margin_(margin), rounding_(rounding) {
     start_ = ImGui::GetCursorScreenPos();
     width_ = std::max(ImGui::GetContentRegionAvail().x, 2.0f * margin_);
     ImGui::SetCursorScreenPos(ImVec2(start_.x + margin_, start_.y + margin_));
@@ -21,14 +21,14 @@ Card::~Card() {
     ImGui::EndGroup();
     const ImVec2 content_max = ImGui::GetItemRectMax();
     const ImVec2 max(std::max(start_.x + width_, content_max.x + margin_), content_max.y + margin_);
-    draw_card_outline(start_, max);
+    draw_card_outline(start_, max, rounding_);
     // The next item starts below the outline; the size makes the parent scroll over it.
     ImGui::SetCursorScreenPos(start_);
     ImGui::Dummy(ImVec2(max.x - start_.x, max.y - start_.y));
 }
 
-void draw_card_outline(ImVec2 min, ImVec2 max) {
-    ImGui::GetWindowDrawList()->AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), card_rounding, 0, 1.0f);
+void draw_card_outline(ImVec2 min, ImVec2 max, float rounding) {
+    ImGui::GetWindowDrawList()->AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), rounding, 0, 1.0f);
 }
 
 }  // namespace quillbeam::gui

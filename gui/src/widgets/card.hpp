@@ -13,7 +13,7 @@ inline constexpr float card_rounding = 4.0f;  // px
 // `Card card;` opens the card, its destructor closes it.
 class [[nodiscard]] Card {
 public:
-    explicit Card(float margin = card_margin);
+    explicit Card(float margin = card_margin, float rounding = card_rounding);
     ~Card();
     Card(const Card&) = delete;
     Card& operator=(const Card&) = delete;
@@ -22,9 +22,10 @@ private:
     ImVec2 start_;  // screen position of the outline's top-left corner
     float width_ = 0.0f;
     float margin_ = card_margin;
+    float rounding_ = card_rounding;
 };
 
 // The outline of a card laid out from `min` to `max` (screen px) in the current window.
-void draw_card_outline(ImVec2 min, ImVec2 max);
+void draw_card_outline(ImVec2 min, ImVec2 max, float rounding = card_rounding);
 
 }  // namespace quillbeam::gui

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string>
 
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/widget_record.hpp"
@@ -48,6 +49,35 @@ bool selectable_label(std::string_view label, bool selected) {
     const ImVec2 size = ImGui::CalcTextSize(caption.data(), caption.data() + caption.size());
     const bool clicked = ImGui::Selectable(text.text, selected, ImGuiSelectableFlags_None, size);
     record_last_item(WidgetKind::selectable, caption, text_colour(), {.selected = selected, .clicked = clicked});
+    return clicked;
+}
+
+bool combo_box(std::string_view id, std::string_view shown, float width) {
+    const LabelText text(std::string("##").append(id));
+    const LabelText preview(shown);
+    // Measured before the list opens: an open list is a window of its own and takes the
+    // toolkit's last-item data.
+    RecordedWidget record;
+    if (widget_recording()) {
+        record.kind = WidgetKind::combo;
+        record.caption = std::string(shown);
+        record.id = ImGui::GetID(text.text);
+        record.min = ImGui::GetCursorScreenPos();
+        const float item_width = width > 0.0f ? width : ImGui::CalcItemWidth();
+        record.max = ImVec2(record.min.x + item_width, record.min.y + ImGui::GetFrameHeight());
+        record.text = text_colour();
+    }
+    if (width > 0.0f) ImGui::SetNextItemWidth(width);
+    const bool open = ImGui::BeginCombo(text.text, preview.text);
+    record.state.selected = open;
+    record_widget(std::move(record));
+    return open;
+}
+
+bool combo_entry(std::string_view label, bool selected) {
+    const LabelText text(label);
+    const bool clicked = ImGui::Selectable(text.text, selected);
+    record_last_item(WidgetKind::selectable, caption_of(label), text_colour(), {.selected = selected, .clicked = clicked});
     return clicked;
 }
 

@@ -16,5 +16,10 @@ bool check_box(std::string_view label, bool& value, std::optional<Color> caption
 bool radio_choice(std::string_view label, bool selected);
 // A selectable as wide as its caption; true when clicked in this frame.
 bool selectable_label(std::string_view label, bool selected);
+// A combo box showing `shown`, `width` px wide (0: the item width); true while its list is
+// open (end it with ImGui::EndCombo). `id` is its toolkit id.
+bool combo_box(std::string_view id, std::string_view shown, float width = 0.0f);
+// An entry of an open combo list, as wide as the list; true when clicked in this frame.
+bool combo_entry(std::string_view label, bool selected);
 
 }  // namespace quillbeam::gui

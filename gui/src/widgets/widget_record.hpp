@@ -25,6 +25,7 @@ enum class WidgetKind : std::uint8_t {
     radio,      // `selected` holds the choice
     header,     // a clickable table header
     selectable, // a clickable text that can be shown selected
+    combo,      // a combo box; the caption is the shown text
 };
 
 struct WidgetState {

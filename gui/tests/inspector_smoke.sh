@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the built program under a virtual X server with the example project and auto-solve
+# off and takes a screenshot (inspector.png in the output folder): the right-hand panel shows
+# the inspector's Properties and Load case cards. Checked loosely: the panel is no longer all
+# panel colour, and the cards' text and outlines are there.
+# Usage: inspector_smoke.sh path/to/quillbeam output-folder
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+project="$here/../assets/example_project.json"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out" "$work/config"
+printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 here=$3 out=$4 project=$5
+source "$here/x_window.sh"
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
+pid=$!
+window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+sleep 2
+xdotool mousemove 600 300; sleep 1
+xwd -root -silent | convert xwd:- "$out/inspector.png"
+status=0
+close_and_wait "$window" "$pid" || status=1
+wait "$pid" || status=1
+exit $status
+INNER
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+
+# Pixels of the right-hand panel (x 920 to 1270, y 80 to 540) not in the panel colour.
+other=$(convert "$out/inspector.png" -crop 350x460+920+80 -depth 8 -format %c histogram:info:- |
+  awk '{ gsub(/ /, "", $2); if ($2 != "(243,244,246)") { sub(/:/, "", $1); n += $1 } } END { print n + 0 }')
+echo "right-hand panel pixels other than the panel colour: $other"
+if (( other > 1500 )); then echo "ok: the inspector's cards"; else echo "FAILED: the inspector's cards" >&2; exit 1; fi
