@@ -31,6 +31,7 @@
 #include "gui/src/viewport3d/panel.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/tools/load_drag.hpp"
+#include "gui/src/tree/project_tree.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/src/viewport/result_probe.hpp"
 
@@ -206,6 +207,14 @@ void central_canvas(App& app, Frame& frame) {
     pinned_callouts_step(app, frame, canvas);
 }
 
+void project_tree_step(App& app) {
+    core::Project& project = app.document.project;
+    TreeContext context{project.name,        project.model,         project.units,
+                        app.selection,       app.editors,           app.messages,
+                        app.tool_state.load_case, project.section_colors, app.canvas.pending_centre};
+    project_tree_panel(context);
+}
+
 // The properties panel's body; true when the inspector asked for a run.
 bool properties_panel_body(App& app) {
     core::Project& project = app.document.project;
@@ -297,7 +306,8 @@ void App::update(Frame& frame) {
         if (run_requested && !blocking_window_open(*this)) run_static_analysis(*this);
     }
     if (left_panel_open) {
-        resizable_side_panel(layout, "quillbeam_project_tree", Side::left, panel_sizes.left_width);
+        if (resizable_side_panel(layout, "quillbeam_project_tree", Side::left, panel_sizes.left_width))
+            project_tree_step(*this);
         end_panel();
     }
     if (right_panel_open) {

@@ -10,7 +10,12 @@ UiMemory& ui_memory() { return context_value<UiMemory>(); }
 
 ImGuiID memory_id(std::string_view key) { return ImGui::GetID(key.data(), key.data() + key.size()); }
 
-void forget(ImGuiID id) { ui_memory().values.erase(id); }
+void forget(ImGuiID id) {
+    ui_memory().values.erase(id);
+    ui_memory().id_sets.erase(id);
+}
+
+std::set<std::uint64_t>& remembered_ids(ImGuiID id) { return ui_memory().id_sets[id]; }
 
 void push_id(std::uint64_t id) {
     char digits[20];  // 18446744073709551615

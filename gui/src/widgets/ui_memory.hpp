@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <cstdint>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -23,6 +24,7 @@ concept MemoryValue = std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(std
 
 struct UiMemory {
     std::unordered_map<ImGuiID, std::uint64_t> values;
+    std::unordered_map<ImGuiID, std::set<std::uint64_t>> id_sets;  // ticked object ids of a list
 };
 
 // The memory of the current toolkit context.
@@ -41,7 +43,7 @@ std::uint64_t memory_bits(T value) {
 template <MemoryValue T>
 T memory_value(std::uint64_t bits) {
     T value;
-    std::memcpy(&value, &bits, sizeof(T));
+    std::memcpy(static_cast<void*>(&value), &bits, sizeof(T));
     return value;
 }
 
@@ -59,6 +61,9 @@ void remember(ImGuiID id, T value) {
 }
 
 void forget(ImGuiID id);
+
+// The id set kept under `id`, made empty on first use.
+std::set<std::uint64_t>& remembered_ids(ImGuiID id);
 
 // Pushes a 64-bit object id onto the toolkit's id stack as its decimal digits; pop it with
 // ImGui::PopID.

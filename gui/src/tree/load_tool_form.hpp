@@ -1,0 +1,42 @@
+#pragma once
+// The load controls of the Loads stage strip: the Loads toggle with the current load case
+// picker, the compact form of the active load tool with its Apply button, and Clear loads of
+// the current case. They edit the tool state's templates, which the canvas clicks place.
+
+#include <optional>
+#include <string_view>
+
+#include "core/src/model/records.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/messages.hpp"
+#include "gui/src/state/editing.hpp"
+#include "gui/src/state/views.hpp"
+
+namespace quillbeam::gui {
+
+// A combo box of the load cases ("2  Dead"); the effective current case is shown and
+// highlighted, and only a pick writes `load_case`.
+void current_case_picker(std::string_view id_salt, std::optional<core::Id>& load_case, const core::Model& model);
+
+void loads_toggle(ToolState& tools, CanvasState& canvas, const core::Model& model);
+
+// The loads Clear loads removes: those of the current case, or every load without a case.
+struct CaseLoads {
+    std::vector<core::Id> nodal;
+    std::vector<core::Id> member;
+};
+CaseLoads current_case_loads(const core::Model& model, std::optional<core::Id> load_case);
+
+void load_case_tool_header(ToolState& tools, const CanvasState& canvas, core::Model& model, MessagesLog& messages);
+
+// Six kind tiles in the interface order; the index of the tile clicked this frame.
+std::optional<int> member_load_kind_picker(int index);
+
+// "Load case" and the picker, or the hint that the first load creates one.
+void load_case_row(ToolState& tools, const core::Model& model);
+
+// Draws nothing unless a load tool is active and the 2D view is shown.
+void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, const Selection& selection,
+                    const core::DisplayUnits& units, MessagesLog& messages);
+
+}  // namespace quillbeam::gui

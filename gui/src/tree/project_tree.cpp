@@ -1,0 +1,54 @@
+#include "gui/src/tree/project_tree.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/icons/icon.hpp"
+#include "gui/src/tree/load_cases_section.hpp"
+#include "gui/src/tree/load_lists.hpp"
+#include "gui/src/tree/tree_lists.hpp"
+#include "gui/src/tree/tree_section.hpp"
+#include "gui/src/widgets/text_styles.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+// A section whose body is drawn only while it is open. Bodies that are trees of their own
+// (none here) would push; these are flat lists.
+template <typename Body>
+void section(const char* key, Icon icon, const char* title, std::size_t count, std::optional<bool> default_open,
+             Body&& body) {
+    if (icon_label(key, icon, translate(title), count, default_open)) body();
+}
+
+}  // namespace
+
+void project_tree_panel(TreeContext& context) {
+    const core::Model& model = context.model;
+    strong_text(translate("tree-title"));
+    ImGui::Separator();
+    strong_text(icon_text(Icon::folder_open, context.project_name));
+    if (!ImGui::BeginChild("tree_scroll", ImVec2(0.0f, 0.0f), false)) {
+        ImGui::EndChild();
+        return;
+    }
+    // Nodes and members start closed whatever their count; load cases and combinations open.
+    section("Nodes", Icon::circle_dot, "tree-nodes", model.nodes.size(), false, [&] { node_list(context); });
+    section("Members", Icon::spline, "tree-members", model.members.size(), false, [&] { member_list(context); });
+    section("Materials", Icon::layers, "tree-materials", model.materials.size(), std::nullopt,
+            [&] { material_list(context); });
+    section("Sections", Icon::square_dashed, "tree-sections", model.sections.size(), std::nullopt,
+            [&] { section_list(context); });
+    section("MemberProfiles", Icon::spline, "tree-member-profiles", model.member_profiles.size(), std::nullopt,
+            [&] { profile_list(context); });
+    section("Load cases", Icon::list_checks, "load-cases-title", model.load_cases.size(), true,
+            [&] { load_cases_section(context); });
+    section("Load combinations", Icon::sigma, "load-combinations-title", model.load_combinations.size(), true,
+            [&] { combination_list(context); });
+    load_lists(context.model, context.units, context.messages);
+    ImGui::EndChild();
+}
+
+}  // namespace quillbeam::gui

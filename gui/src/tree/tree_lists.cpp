@@ -1,0 +1,135 @@
+#include "gui/src/tree/tree_lists.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "core/src/model/edit.hpp"
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/icons/icon.hpp"
+#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/panels/inspector.hpp"
+#include "gui/src/tree/action_row.hpp"
+#include "gui/src/tree/clipped_rows.hpp"
+#include "gui/src/tree/entity_row.hpp"
+#include "gui/src/tree/row_texts.hpp"
+#include "gui/src/tree/tree_section.hpp"
+#include "gui/src/widgets/buttons.hpp"
+#include "gui/src/widgets/text_styles.hpp"
+#include "gui/src/widgets/ui_memory.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+// What tells the object lists apart.
+struct ObjectList {
+    const char* empty_hint;
+    const char* add_caption;
+    const char* edit_hint;
+    const char* delete_hint;
+    const char* deleted_message;
+};
+
+// Lays out nothing below a row.
+constexpr auto nothing_below = [](const auto&) {};
+
+// `below(object)` lays out what follows an object's row.
+template <typename Map, typename Text, typename Remove, typename Below = decltype(nothing_below)>
+void object_list(TreeContext& context, const Map& objects, const ObjectList& list, bool add_enabled,
+                 std::optional<core::Id>& editor, Text&& row_text, Remove&& remove, const Below& below = nothing_below) {
+    if (objects.empty()) empty_list_hint(translate(list.empty_hint));
+    const std::string edit_hint = translate(list.edit_hint);
+    const std::string delete_hint = translate(list.delete_hint);
+    std::optional<core::Id> pending_delete;
+    // Rows of different lists share ids: each list has an id scope of its own.
+    ImGui::PushID(list.add_caption);
+    for (const auto& [id, object] : objects) {
+        const RowClicks clicks = action_row(row_text(object), {edit_hint, delete_hint}, id);
+        // The editor slot holds the object's id; a draft open there is replaced.
+        if (clicks.edit) editor = id;
+        if (clicks.remove) pending_delete = id;
+        below(object);
+    }
+    ImGui::PopID();
+    if (styled_button(ButtonKind::Secondary, add_enabled, icon_text(Icon::plus, translate(list.add_caption))).clicked)
+        editor = core::Id{0};
+    if (!pending_delete) return;
+    const auto removed = remove(context.model, *pending_delete);
+    if (removed)
+        push_info(context.messages, translate_args(list.deleted_message, {{"id", std::to_string(removed->id)},
+                                                                          {"name", removed->name}}));
+    else
+        push_message(context.messages, gui::model_error_text(removed.error()), MessageSeverity::warning);
+}
+
+template <typename Object>
+std::string id_and_name(const Object& object) {
+    return std::to_string(object.id) + "  " + object.name;
+}
+
+}  // namespace
+
+void node_list(TreeContext& context) {
+    if (context.model.nodes.empty()) empty_list_hint(translate("tree-nodes-empty"));
+    std::optional<SelectionItem> pending_delete;
+    clipped_rows(context.model.nodes, [&](const core::Node& node) {
+        tree_entity_row(context, {SelectionKind::node, node.id},
+                        node_row_text(node, context.model.supports, context.units.length), pending_delete);
+    });
+    if (pending_delete) delete_tree_item(context, *pending_delete);
+}
+
+void member_list(TreeContext& context) {
+    if (context.model.members.empty()) empty_list_hint(translate("tree-members-empty"));
+    std::optional<SelectionItem> pending_delete;
+    clipped_rows(context.model.members, [&](const core::Member& member) {
+        tree_entity_row(context, {SelectionKind::member, member.id}, member_row_text(member, context.model),
+                        pending_delete);
+    });
+    if (pending_delete) delete_tree_item(context, *pending_delete);
+}
+
+void material_list(TreeContext& context) {
+    object_list(context, context.model.materials,
+                {"tree-materials-empty", "tree-add-material", "tree-edit", "tree-delete", "tree-material-deleted"},
+                true, context.editors.material, id_and_name<core::Material>,
+                [](core::Model& model, core::Id id) { return core::remove_material(model, id); });
+}
+
+void section_list(TreeContext& context) {
+    object_list(context, context.model.sections,
+                {"tree-sections-empty", "tree-add-section", "tree-edit", "tree-delete", "tree-section-deleted"},
+                true, context.editors.section, id_and_name<core::Section>,
+                [](core::Model& model, core::Id id) { return core::remove_section(model, id); });
+}
+
+void profile_list(TreeContext& context) {
+    const auto text = [&](const core::MemberProfile& profile) {
+        return id_and_name(profile) + " \u2014 " + profile_summary(context.model, profile);
+    };
+    object_list(context, context.model.member_profiles,
+                {"tree-member-profiles-empty", "tree-add-member-profile", "tree-edit", "tree-delete",
+                 "tree-member-profile-deleted"},
+                true, context.editors.member_profile, text,
+                [](core::Model& model, core::Id id) { return core::remove_member_profile(model, id); });
+}
+
+void combination_list(TreeContext& context) {
+    // Combinations are made of load cases: none can be added before there is one.
+    object_list(
+        context, context.model.load_combinations,
+        {"load-combinations-empty", "load-combinations-add", "load-combinations-edit", "load-combinations-delete",
+         "load-combinations-deleted"},
+        !context.model.load_cases.empty(), context.editors.combination, id_and_name<core::LoadCombination>,
+        [](core::Model& model, core::Id id) { return core::remove_combination(model, id); },
+        [](const core::LoadCombination& combination) {
+            ImGui::PushID("combination_terms");
+            const IdScope scope(combination.id);
+            ImGui::Indent();
+            styled_text(combination_terms_text(combination), {.weak = true});
+            ImGui::Unindent();
+            ImGui::PopID();
+        });
+}
+
+}  // namespace quillbeam::gui

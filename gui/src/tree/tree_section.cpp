@@ -1,0 +1,56 @@
+#include "gui/src/tree/tree_section.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+#include "gui/src/theme/style.hpp"
+#include "gui/src/widgets/text_styles.hpp"
+#include "gui/src/widgets/widget_record.hpp"
+
+namespace quillbeam::gui {
+
+std::optional<Color> section_icon_tint(Icon icon, bool dark) {
+    switch (icon) {
+        case Icon::circle_dot:
+        case Icon::spline:
+        case Icon::layers:
+        case Icon::square_dashed: return dark ? rgb(95, 165, 255) : rgb(35, 100, 200);
+        case Icon::list_checks:
+        case Icon::sigma:
+        case Icon::arrow_down_to_dot:
+        case Icon::arrow_down_wide_narrow: return dark ? rgb(245, 145, 70) : rgb(210, 95, 25);
+        default: return std::nullopt;
+    }
+}
+
+bool icon_label(std::string_view key, Icon icon, std::string_view title, std::size_t count,
+                std::optional<bool> default_open) {
+    const bool starts_open = default_open.value_or(count <= open_section_limit);
+    ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_CollapsingHeader;
+    if (starts_open) flags |= ImGuiTreeNodeFlags_DefaultOpen;
+    // The key is the toolkit id; the label stays empty and the two runs are drawn over it.
+    const std::string id(key);
+    const bool open = ImGui::TreeNodeEx(id.c_str(), flags, "%s", "");
+
+    const std::string glyph = icon_glyph_text(icon) + ' ';
+    std::string rest(title);
+    rest += " (";
+    rest += std::to_string(count);
+    rest += ')';
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 min = ImGui::GetItemRectMin();
+    ImVec2 at(min.x + ImGui::GetFontSize() + 3.0f * style.FramePadding.x, min.y + style.FramePadding.y);
+    const Color text = text_colour();
+    const Color tint = section_icon_tint(icon, dark_style_in_force()).value_or(text);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddText(at, to_imgui(tint), glyph.c_str(), glyph.c_str() + glyph.size());
+    at.x += ImGui::CalcTextSize(glyph.c_str(), glyph.c_str() + glyph.size()).x;
+    draw->AddText(at, to_imgui(text), rest.c_str(), rest.c_str() + rest.size());
+    record_last_item(WidgetKind::header, rest, text, {.selected = open});
+    return open;
+}
+
+void empty_list_hint(std::string_view text) { styled_text(text, {.weak = true}); }
+
+}  // namespace quillbeam::gui
