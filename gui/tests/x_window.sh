@@ -56,3 +56,18 @@ colour_count() {
 check() {
   if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1" >&2; failed=1; fi
 }
+
+# wait_for_colour IMAGE GEOMETRY RGB MIN [SECONDS]: takes screenshots of the whole screen into
+# IMAGE until its region GEOMETRY holds at least MIN pixels of the colour "r,g,b", for up to
+# SECONDS (default 30). Fails when the colour never came; IMAGE then holds the last screenshot.
+wait_for_colour() {
+  local image=$1 geometry=$2 rgb=$3 min=$4 seconds=${5:-30} n deadline
+  deadline=$((SECONDS + seconds))
+  while :; do
+    xwd -root -silent | convert xwd:- "$image"
+    n=$(colour_count "$image" "$geometry" "$rgb")
+    (( n >= min )) && return 0
+    (( SECONDS >= deadline )) && return 1
+    sleep 0.3
+  done
+}

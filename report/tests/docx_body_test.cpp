@@ -232,9 +232,11 @@ TEST(DocxContents, NoHeadingLeavesNoField) {
     push_contents(body);
     push_paragraph(body, "<!--toc-->");  // user text never reads as the placeholder
     const std::string finished = finish_body(std::move(body));
-    EXPECT_EQ(finished, std::string(contents_heading) +
-                            "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr><w:r><w:t "
-                            "xml:space=\"preserve\">&lt;!--toc--&gt;</w:t></w:r></w:p>");
+    // Appended rather than joined with +: g++ 12 warns falsely about std::string's operator+.
+    std::string expected(contents_heading);
+    expected += "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr><w:r><w:t "
+                "xml:space=\"preserve\">&lt;!--toc--&gt;</w:t></w:r></w:p>";
+    EXPECT_EQ(finished, expected);
 }
 
 }  // namespace
