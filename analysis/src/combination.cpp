@@ -13,6 +13,16 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
                                               core::Id combination_id,
                                               const CaseSolutionStore& store,
                                               const std::vector<core::Diagnostic>& warnings) {
+    return combination_result(model, problem, EquilibriumLoads(model), combination_id, store,
+                              warnings);
+}
+
+AnalysisResult<CaseResult> combination_result(const core::Model& model,
+                                              const fem::FemProblem& problem,
+                                              const EquilibriumLoads& loads,
+                                              core::Id combination_id,
+                                              const CaseSolutionStore& store,
+                                              const std::vector<core::Diagnostic>& warnings) {
     const CaseRef source = load_combination_ref(combination_id);
     const auto fail = [&](fem::FemError error) {
         return std::unexpected(AnalysisError{analysis_error::Fem{source, std::move(error)}});
@@ -35,7 +45,7 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
 
     // The superposed reactions already belong to the combination; only the loads are scaled.
     const EquilibriumCheck check =
-        check_equilibrium(model, combination_terms(combination->get()), *solution);
+        check_equilibrium(loads, combination_terms(combination->get()), *solution);
     if (!equilibrium_passed(check)) {
         return std::unexpected(AnalysisError{analysis_error::Equilibrium{source, check}});
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "analysis/src/equilibrium.hpp"
 #include "analysis/src/errors.hpp"
 #include "analysis/src/results.hpp"
 #include "core/src/model/diagnostics.hpp"
@@ -20,6 +21,13 @@ using CaseSolutionStore = std::map<core::Id, fem::CaseSolution>;
 // Every failure names the combination as its source. The store is only read.
 AnalysisResult<CaseResult> combination_result(const core::Model& model,
                                               const fem::FemProblem& problem,
+                                              core::Id combination_id,
+                                              const CaseSolutionStore& store,
+                                              const std::vector<core::Diagnostic>& warnings);
+// The same with the loads of the model grouped once for all the checks of a run.
+AnalysisResult<CaseResult> combination_result(const core::Model& model,
+                                              const fem::FemProblem& problem,
+                                              const EquilibriumLoads& loads,
                                               core::Id combination_id,
                                               const CaseSolutionStore& store,
                                               const std::vector<core::Diagnostic>& warnings);

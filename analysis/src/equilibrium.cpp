@@ -232,12 +232,50 @@ void add_member_load(Sums& sums, const MemberFrame& f, core::CoordinateSystem sy
     sums.abs_moments += std::abs(load.couple);
 }
 
-void add_term(Sums& sums, const core::Model& model, MemberGeometry& geometry,
-              const LoadTerm& term) {
+}  // namespace
+
+struct EquilibriumLoads::Index {
+    struct CaseLoads {
+        std::vector<const core::NodalLoad*> nodal;
+        std::vector<const core::MemberLoad*> member;
+    };
+
+    explicit Index(const core::Model& m) : model(m), geometry(m) {
+        for (const auto& [id, load] : m.nodal_loads) {
+            cases[load.load_case_id].nodal.push_back(&load);
+        }
+        for (const auto& [id, load] : m.member_loads) {
+            cases[load.load_case_id].member.push_back(&load);
+        }
+    }
+
+    const CaseLoads& of(core::Id load_case_id) const {
+        static const CaseLoads none;
+        const auto it = cases.find(load_case_id);
+        return it == cases.end() ? none : it->second;
+    }
+
+    const core::Model& model;
+    MemberGeometry geometry;
+    std::map<core::Id, CaseLoads> cases;
+};
+
+EquilibriumLoads::EquilibriumLoads(const core::Model& model)
+    : index_(std::make_unique<Index>(model)) {}
+EquilibriumLoads::~EquilibriumLoads() = default;
+
+namespace {
+
+// The loads of the term's case in the order of the model's maps, so the sums add up exactly
+// as a walk over the whole maps would add them.
+void add_term(Sums& sums, EquilibriumLoads::Index& index, const LoadTerm& term) {
+    const core::Model& model = index.model;
+    MemberGeometry& geometry = index.geometry;
     const core::Id c = term.load_case_id;
     const double k = term.factor;
-    for (const auto& [id, load] : model.nodal_loads) {
-        if (load.load_case_id != c) continue;
+    const EquilibriumLoads::Index::CaseLoads& loads = index.of(c);
+    for (const core::NodalLoad* nodal : loads.nodal) {
+        const core::NodalLoad& load = *nodal;
         const Position p = node_position(model, load.node_id);
         const double fx = k * load.fx;
         const double fy = k * load.fy;
@@ -248,8 +286,8 @@ void add_term(Sums& sums, const core::Model& model, MemberGeometry& geometry,
         sums.abs_forces += std::abs(fx) + std::abs(fy);
         sums.abs_moments += std::abs(mz);
     }
-    for (const auto& [id, load] : model.member_loads) {
-        if (load.load_case_id != c) continue;
+    for (const core::MemberLoad* member_load : loads.member) {
+        const core::MemberLoad& load = *member_load;
         add_member_load(sums, geometry.frame(load.member_id), load.coordinate_system, load.kind,
                         k);
     }
@@ -297,6 +335,14 @@ void add_reactions(Sums& sums, const core::Model& model, const fem::CaseSolution
 
 EquilibriumCheck check_equilibrium(const core::Model& model, const std::vector<LoadTerm>& terms,
                                    const fem::CaseSolution& solution) {
+    return check_equilibrium(EquilibriumLoads(model), terms, solution);
+}
+
+EquilibriumCheck check_equilibrium(const EquilibriumLoads& loads,
+                                   const std::vector<LoadTerm>& terms,
+                                   const fem::CaseSolution& solution) {
+    EquilibriumLoads::Index& index = loads.index();
+    const core::Model& model = index.model;
     Sums sums;
     double length = 0.0;  // L, m
     if (const std::optional<Box> box = moment_box(model, solution)) {
@@ -304,8 +350,7 @@ EquilibriumCheck check_equilibrium(const core::Model& model, const std::vector<L
         sums.py = (box->min_y + box->max_y) / 2.0;
         length = std::max(box->max_x - box->min_x, box->max_y - box->min_y);
     }
-    MemberGeometry geometry(model);
-    for (const LoadTerm& term : terms) add_term(sums, model, geometry, term);
+    for (const LoadTerm& term : terms) add_term(sums, index, term);
     add_reactions(sums, model, solution);
 
     // fmax ignores a NaN operand: a sum that is NaN still leaves the solve's own scale.

@@ -6,6 +6,7 @@
 //
 // Units: N, N·m, m. Moments are counter-clockwise positive.
 
+#include <memory>
 #include <vector>
 
 #include "core/src/model/queries.hpp"
@@ -38,9 +39,32 @@ struct LoadTerm {
     double factor = 1.0;
 };
 
+// The model's nodal and member loads grouped by load case (each group in the order of the
+// model's maps) with the frames and masses of its members, looked up once for all the checks
+// of a run: a check then walks only the loads of its own terms instead of every load of the
+// model once per term. Refers into the model, which must outlive it unchanged; keeps a cache
+// of masses, so one is not shared between threads.
+class EquilibriumLoads {
+public:
+    explicit EquilibriumLoads(const core::Model& model);
+    ~EquilibriumLoads();
+    EquilibriumLoads(const EquilibriumLoads&) = delete;
+    EquilibriumLoads& operator=(const EquilibriumLoads&) = delete;
+
+    struct Index;
+    Index& index() const { return *index_; }
+
+private:
+    std::unique_ptr<Index> index_;
+};
+
 // Never fails: a load on a missing node or member, a missing load case or a member without
 // mass per length make the affected sums NaN, so the check does not pass.
 EquilibriumCheck check_equilibrium(const core::Model& model, const std::vector<LoadTerm>& terms,
+                                   const fem::CaseSolution& solution);
+// The same check with the loads of `loads`' model.
+EquilibriumCheck check_equilibrium(const EquilibriumLoads& loads,
+                                   const std::vector<LoadTerm>& terms,
                                    const fem::CaseSolution& solution);
 EquilibriumCheck check_equilibrium_case(const core::Model& model, core::Id load_case_id,
                                         const fem::CaseSolution& solution);

@@ -36,11 +36,12 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
 
     AnalysisResults results;
     CaseSolutionStore store;
+    const EquilibriumLoads loads(model);
     for (const core::Id id : needed) {
         const CaseRef source = load_case_ref(id);
         auto solution = fem::solve_load_case(*problem, model, id);
         if (!solution) return std::unexpected(fem_failure(source, solution.error()));
-        const EquilibriumCheck check = check_equilibrium_case(model, id, *solution);
+        const EquilibriumCheck check = check_equilibrium(loads, {LoadTerm{id, 1.0}}, *solution);
         if (!equilibrium_passed(check)) {
             return std::unexpected(analysis_error::Equilibrium{source, check});
         }
@@ -53,7 +54,7 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
     }
 
     for (const core::Id id : combinations) {
-        auto result = combination_result(model, *problem, id, store, warnings);
+        auto result = combination_result(model, *problem, loads, id, store, warnings);
         if (!result) return std::unexpected(std::move(result.error()));
         results.combinations.insert_or_assign(id, std::move(*result));
     }

@@ -42,6 +42,20 @@ ElementVisitor extended_visitor(const UnreleasedSystem& system,
     };
 }
 
+// At most the entries of every element's matrix over its own node freedoms and released
+// components: sizes the triplet lists once instead of letting them grow by doubling.
+std::size_t extended_entry_bound(const UnreleasedSystem& system,
+                                 const std::vector<Element>& elements) {
+    std::size_t bound = 0;
+    for (const Element& element : elements) {
+        const std::size_t own = std::holds_alternative<Truss>(element) ? 4 : 6;
+        bound += own * own;
+    }
+    // A released component adds a row and a column to its element's matrix.
+    const std::size_t largest = 6 + 6;
+    return bound + system.released_components.size() * (2 * largest - 1);
+}
+
 }  // namespace
 
 FemResult<UnreleasedSystem> check_partition_size(const std::vector<Element>& elements,
@@ -131,7 +145,8 @@ FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem
         return frame_local_stiffness(unloaded);
     };
     return assemble_constraint_blocks(system.partition,
-                                      extended_visitor(system, elements, dof_map, elastic), true);
+                                      extended_visitor(system, elements, dof_map, elastic), true,
+                                      extended_entry_bound(system, elements));
 }
 
 FemResult<PartitionedStiffness> check_axial_force_count(
@@ -157,7 +172,8 @@ FemResult<PartitionedStiffness> check_axial_force_count(
         return geometric_stiffness(std::get<Frame>(element).element, n);
     };
     return assemble_constraint_blocks(
-        system.partition, extended_visitor(system, elements, dof_map, geometric), false);
+        system.partition, extended_visitor(system, elements, dof_map, geometric), false,
+        extended_entry_bound(system, elements));
 }
 
 FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system,
