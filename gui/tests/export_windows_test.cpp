@@ -12,6 +12,7 @@
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fake_dialog.hpp"
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/typing.hpp"
 #include "gui/tests/result_fixtures.hpp"
 #include "report/tests/zip_entries.hpp"
 
@@ -24,16 +25,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int key_enter = 257;  // the window system's key codes, as the runner maps them
-
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-class ExportWindows : public quillbeam::gui::testing::HeadlessUi {
+class ExportWindows : public quillbeam::gui::testing::HeadlessTyping {
 protected:
-    void SetUp() override {
-        HeadlessUi::SetUp();
-        ImGui::GetIO().KeyMap[ImGuiKey_Enter] = key_enter;
-    }
     auto svg_body() {
         return [this] { svg_answer = export_svg_window(svg, svg_facts); };
     }
@@ -54,23 +49,6 @@ protected:
     template <typename Body>
     void show(Body&& body) {
         for (int i = 0; i < 3; ++i) frame(body);
-    }
-
-    // Types `typed` into the number field showing `shown` (Ctrl+click, the text, Enter).
-    template <typename Body>
-    void type_into(std::string_view shown, const char* typed, Body&& body) {
-        click(shown, body, true);
-        ImGuiIO& io = ImGui::GetIO();
-        io.KeyCtrl = true;  // select the text that is there
-        io.AddInputCharacter('a');
-        frame(body);
-        io.KeyCtrl = false;
-        io.AddInputCharactersUTF8(typed);
-        frame(body);
-        io.KeysDown[key_enter] = true;
-        frame(body);
-        io.KeysDown[key_enter] = false;
-        frame(body);
     }
 
     ExportSvgState svg;

@@ -26,6 +26,17 @@ int form_index(const core::MemberLoadKind& kind) {
     return static_cast<int>(kind.index());
 }
 
+bool is_distributed(const core::MemberLoadKind& kind) { return form_index(kind) <= 2; }
+
+const char* load_axes_text(core::CoordinateSystem axes) {
+    switch (axes) {
+        case core::CoordinateSystem::global: return "tool-load-global-axes";
+        case core::CoordinateSystem::global_projected: return "tool-load-projected-axes";
+        case core::CoordinateSystem::local: break;
+    }
+    return "tool-load-local-axes";
+}
+
 core::MemberLoadKind member_load_of_kind(const core::MemberLoadKind& old, int index, double length) {
     const auto [a, b] = carried_pair(old);
     switch (index) {

@@ -3,6 +3,7 @@
 // conversion to another kind carrying its intensity over, and the reference length that
 // follows the first selected member.
 
+#include <array>
 #include <optional>
 
 #include "core/src/model/records.hpp"
@@ -14,6 +15,15 @@ namespace quillbeam::gui {
 // force, concentrated moment, thermal; the model stores thermal before the moment. The two
 // orders are converted by kind, never by position.
 int form_index(const core::MemberLoadKind& kind);
+
+// Uniform, partial uniform and linearly varying: the kinds that may use projected axes.
+bool is_distributed(const core::MemberLoadKind& kind);
+
+// The load axes in the order they are offered (projected for distributed kinds only), and
+// the message of each: "Global X/Y", "Projected", "Local x/y".
+inline constexpr std::array<core::CoordinateSystem, 3> offered_load_axes{
+    core::CoordinateSystem::global, core::CoordinateSystem::global_projected, core::CoordinateSystem::local};
+const char* load_axes_text(core::CoordinateSystem axes);
 
 // A record of the kind at `index` (interface order) carrying the pair (a, b) of `old`: (qx, qy)
 // of a uniform or partial load, the non-zero start (else end) components of a linear one,

@@ -123,4 +123,14 @@ std::string member_not_added_message(const ToolEditError& error) {
     return translate_args("tool-member-not-added", {{"error", tool_error_text(error)}});
 }
 
+void add_node_reporting(core::Model& model, double x, double y, core::LengthUnit unit, MessagesLog& messages) {
+    const auto found = find_or_add_node(model, x, y);
+    if (!found)
+        push_message(messages, node_not_added_message(found.error()), MessageSeverity::warning);
+    else if (found->created)
+        push_info(messages, node_added_message(found->id, x, y, unit));
+    else
+        push_info(messages, node_exists_message(found->id));
+}
+
 }  // namespace quillbeam::gui

@@ -13,6 +13,7 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
+#include "gui/src/messages.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/tools/member_defaults.hpp"
 #include "gui/src/tools/tool_errors.hpp"
@@ -68,5 +69,9 @@ std::string node_added_message(core::Id id, double x, double y, core::LengthUnit
 std::string node_exists_message(core::Id id);
 std::string node_not_added_message(const ToolEditError& error);
 std::string member_not_added_message(const ToolEditError& error);
+
+// find_or_add_node at (x, y) m, reported as the Node tool does: the new node or the one that
+// stands there as information, a refusal as a warning.
+void add_node_reporting(core::Model& model, double x, double y, core::LengthUnit unit, MessagesLog& messages);
 
 }  // namespace quillbeam::gui

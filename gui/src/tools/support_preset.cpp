@@ -37,4 +37,10 @@ std::optional<SupportGlyph> support_preset_glyph(const SupportPreset& preset) {
     return std::nullopt;
 }
 
+void choose_custom(SupportPreset& preset) {
+    if (preset.kind == SupportPresetKind::custom) return;
+    preset.kind = SupportPresetKind::custom;
+    preset.custom = core::Support{.ux = true, .uy = true};
+}
+
 }  // namespace quillbeam::gui

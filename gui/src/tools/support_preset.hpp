@@ -16,6 +16,10 @@ namespace quillbeam::gui {
 // its three stiffnesses and its angle are all 0. Remove gives none.
 std::optional<core::Support> support_from_preset(const SupportPreset& preset, double angle);
 
+// Makes the preset Custom, starting as a pinned support without springs (Ux and Uy held, Rz
+// free, angle 0); a preset already Custom keeps its values.
+void choose_custom(SupportPreset& preset);
+
 // The symbol of the preset: the named glyph, Custom with the custom restraints; none for Remove.
 std::optional<SupportGlyph> support_preset_glyph(const SupportPreset& preset);
 

@@ -11,6 +11,8 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tools/support_edits.hpp"
+#include "gui/src/state/selected_ids.hpp"
+#include "gui/src/tools/support_preset.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/number_entry.hpp"
@@ -38,13 +40,6 @@ constexpr double radians_per_degree = 0.017453292519943295;
 constexpr std::array<std::pair<int, double>, 4> quick_angles{{
     {0, 0.0}, {90, std::numbers::pi / 2.0}, {180, std::numbers::pi}, {270, 3.0 * std::numbers::pi / 2.0}}};
 
-// Custom starts as a pinned support without springs: Ux and Uy held, Rz free.
-void choose_custom(SupportPreset& preset) {
-    if (preset.kind == SupportPresetKind::custom) return;
-    preset.kind = SupportPresetKind::custom;
-    preset.custom = core::Support{.ux = true, .uy = true};
-}
-
 // True when the angle was changed.
 bool angle_controls(double& angle) {
     bool changed = false;
@@ -71,13 +66,6 @@ bool angle_controls(double& angle) {
 }
 
 }  // namespace
-
-std::vector<core::Id> selected_nodes(const Selection& selection) {
-    std::vector<core::Id> nodes;
-    for (const SelectionItem& item : selection.items)
-        if (item.kind == SelectionKind::node) nodes.push_back(item.id);
-    return nodes;
-}
 
 void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model& model, const Selection& selection,
                         MessagesLog& messages) {
@@ -115,7 +103,7 @@ void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model
     if (remove_clicked) preset.kind = SupportPresetKind::remove;
     if (remove_clicked || changed) tools.tool = Tool::support;
 
-    const std::vector<core::Id> nodes = selected_nodes(selection);
+    const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
     if (!nodes.empty()) {
         ImGui::Separator();
         const std::string caption = icon_text(

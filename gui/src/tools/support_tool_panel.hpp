@@ -3,17 +3,12 @@
 // check boxes, the support angle with its quick angles, Remove support, and Apply to the
 // selected nodes. Any choice makes Support the active tool.
 
-#include <vector>
-
 #include "core/src/model/records.hpp"
 #include "gui/src/messages.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
 
 namespace quillbeam::gui {
-
-// The node items of the selection, ascending.
-std::vector<core::Id> selected_nodes(const Selection& selection);
 
 // Greyed and without effect while the 3D view is shown.
 void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model& model, const Selection& selection,

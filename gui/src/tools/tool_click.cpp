@@ -106,13 +106,7 @@ void select_click(const CanvasInteraction& canvas, const core::Model& model, Sel
 
 void node_click(const SnapTarget& snap, core::Model& model, const core::DisplayUnits& units, MessagesLog& messages) {
     const core::Vec2 p = snap_point(snap);
-    const auto found = find_or_add_node(model, p.x, p.y);
-    if (!found)
-        push_message(messages, node_not_added_message(found.error()), MessageSeverity::warning);
-    else if (found->created)
-        push_info(messages, node_added_message(found->id, p.x, p.y, units.length));
-    else
-        push_info(messages, node_exists_message(found->id));
+    add_node_reporting(model, p.x, p.y, units.length, messages);
 }
 
 void member_click(ToolState& tools, const SnapTarget& snap, core::Model& model, MessagesLog& messages) {

@@ -9,6 +9,7 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
+#include "gui/src/state/selected_ids.hpp"
 #include "gui/src/tools/load_direction.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
@@ -36,24 +37,6 @@ void strip_separator() {
 
 std::string case_line(const core::LoadCase& load_case) { return std::to_string(load_case.id) + "  " + load_case.name; }
 
-bool distributed(const core::MemberLoadKind& kind) { return form_index(kind) <= 2; }
-
-const char* axes_text(core::CoordinateSystem axes) {
-    switch (axes) {
-        case core::CoordinateSystem::global: return "tool-load-global-axes";
-        case core::CoordinateSystem::global_projected: return "tool-load-projected-axes";
-        case core::CoordinateSystem::local: break;
-    }
-    return "tool-load-local-axes";
-}
-
-std::vector<core::Id> selected_of_kind(const Selection& selection, SelectionKind kind) {
-    std::vector<core::Id> ids;
-    for (const SelectionItem& item : selection.items)
-        if (item.kind == kind) ids.push_back(item.id);
-    return ids;
-}
-
 // "Apply to selected …" when there is something to apply to; true on a click.
 bool apply_button(const char* message, std::size_t count) {
     if (count == 0) return false;
@@ -80,15 +63,14 @@ void temperature_entry(const char* label, double& value) {
 }
 
 void axes_combo(ToolState& tools) {
-    const bool offer_projected = distributed(tools.member_load);
+    const bool offer_projected = is_distributed(tools.member_load);
     if (!offer_projected && tools.load_axes == core::CoordinateSystem::global_projected)
         tools.load_axes = core::CoordinateSystem::global;
     ImGui::SetNextItemWidth(96.0f);
-    if (!ImGui::BeginCombo("##stage_load_axes", translate(axes_text(tools.load_axes)).c_str())) return;
-    for (const core::CoordinateSystem axes :
-         {core::CoordinateSystem::global, core::CoordinateSystem::global_projected, core::CoordinateSystem::local}) {
+    if (!ImGui::BeginCombo("##stage_load_axes", translate(load_axes_text(tools.load_axes)).c_str())) return;
+    for (const core::CoordinateSystem axes : offered_load_axes) {
         if (axes == core::CoordinateSystem::global_projected && !offer_projected) continue;
-        if (ImGui::Selectable(translate(axes_text(axes)).c_str(), tools.load_axes == axes)) tools.load_axes = axes;
+        if (ImGui::Selectable(translate(load_axes_text(axes)).c_str(), tools.load_axes == axes)) tools.load_axes = axes;
         if (axes == core::CoordinateSystem::global_projected) item_tooltip(translate("tool-load-projected-hint"));
     }
     ImGui::EndCombo();
@@ -197,7 +179,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         load_direction_row("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, units.force, true);
         ImGui::SameLine();
         moment_entry(tools.nodal_mz, units.moment);
-        const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
+        const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
         ImGui::SameLine();
         if (apply_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
         return;
@@ -212,7 +194,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         ImGui::SameLine();
     }
     member_values(tools, units);
-    const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
+    const std::vector<core::Id> members = selected_ids(selection, SelectionKind::member);
     ImGui::SameLine();
     if (apply_button("tool-apply-to-members", members.size()))
         place_member_loads(tools, members, std::nullopt, model, messages);

@@ -9,6 +9,7 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/object_labels.hpp"
 #include "gui/src/panels/inspector.hpp"
+#include "gui/src/section_geometry/section_preview.hpp"
 #include "gui/src/tree/action_row.hpp"
 #include "gui/src/tree/clipped_rows.hpp"
 #include "gui/src/tree/entity_row.hpp"
@@ -30,13 +31,28 @@ struct ObjectList {
     const char* deleted_message;
 };
 
-// Lays out nothing below a row.
-constexpr auto nothing_below = [](const auto&) {};
+// Lays out nothing before or below a row.
+constexpr auto nothing = [](const auto&) {};
 
-// `below(object)` lays out what follows an object's row.
-template <typename Map, typename Text, typename Remove, typename Below = decltype(nothing_below)>
+const ImVec2 thumbnail_size(16.0f, 16.0f);  // px
+
+// The section's thumbnail at the row's left, in its display colour; the row text follows on
+// the same line.
+void thumbnail_before_row(const TreeContext& context, const core::Section& section) {
+    const auto colour = context.section_colors.find(section.id);
+    section_thumbnail(section,
+                      colour == context.section_colors.end() ? std::nullopt : std::optional<core::Rgb>(colour->second),
+                      thumbnail_size);
+    ImGui::SameLine();
+}
+
+// `lead(object)` lays out what comes before an object's row on its line, `below(object)` what
+// follows the row.
+template <typename Map, typename Text, typename Remove, typename Lead = decltype(nothing),
+          typename Below = decltype(nothing)>
 void object_list(TreeContext& context, const Map& objects, const ObjectList& list, bool add_enabled,
-                 std::optional<core::Id>& editor, Text&& row_text, Remove&& remove, const Below& below = nothing_below) {
+                 std::optional<core::Id>& editor, Text&& row_text, Remove&& remove, const Lead& lead = nothing,
+                 const Below& below = nothing) {
     if (objects.empty()) empty_list_hint(translate(list.empty_hint));
     const std::string edit_hint = translate(list.edit_hint);
     const std::string delete_hint = translate(list.delete_hint);
@@ -44,6 +60,7 @@ void object_list(TreeContext& context, const Map& objects, const ObjectList& lis
     // Rows of different lists share ids: each list has an id scope of its own.
     ImGui::PushID(list.add_caption);
     for (const auto& [id, object] : objects) {
+        lead(object);
         const RowClicks clicks = action_row(row_text(object), {edit_hint, delete_hint}, id);
         // The editor slot holds the object's id; a draft open there is replaced.
         if (clicks.edit) editor = id;
@@ -100,7 +117,8 @@ void section_list(TreeContext& context) {
     object_list(context, context.model.sections,
                 {"tree-sections-empty", "tree-add-section", "tree-edit", "tree-delete", "tree-section-deleted"},
                 true, context.editors.section, id_and_name<core::Section>,
-                [](core::Model& model, core::Id id) { return core::remove_section(model, id); });
+                [](core::Model& model, core::Id id) { return core::remove_section(model, id); },
+                [&](const core::Section& section) { thumbnail_before_row(context, section); });
 }
 
 void profile_list(TreeContext& context) {
@@ -111,7 +129,13 @@ void profile_list(TreeContext& context) {
                 {"tree-member-profiles-empty", "tree-add-member-profile", "tree-edit", "tree-delete",
                  "tree-member-profile-deleted"},
                 true, context.editors.member_profile, text,
-                [](core::Model& model, core::Id id) { return core::remove_member_profile(model, id); });
+                [](core::Model& model, core::Id id) { return core::remove_member_profile(model, id); },
+                [&](const core::MemberProfile& profile) {
+                    // A profile whose section is gone has no thumbnail.
+                    if (const auto section = context.model.sections.find(profile.section_id);
+                        section != context.model.sections.end())
+                        thumbnail_before_row(context, section->second);
+                });
 }
 
 void combination_list(TreeContext& context) {
@@ -121,7 +145,7 @@ void combination_list(TreeContext& context) {
         {"load-combinations-empty", "load-combinations-add", "load-combinations-edit", "load-combinations-delete",
          "load-combinations-deleted"},
         !context.model.load_cases.empty(), context.editors.combination, id_and_name<core::LoadCombination>,
-        [](core::Model& model, core::Id id) { return core::remove_combination(model, id); },
+        [](core::Model& model, core::Id id) { return core::remove_combination(model, id); }, nothing,
         [](const core::LoadCombination& combination) {
             ImGui::PushID("combination_terms");
             const IdScope scope(combination.id);

@@ -348,10 +348,10 @@ member-load-force = Osamělá síla
 member-load-moment = Osamělý moment
 member-load-thermal = Změna teploty
 member-load-delta-t = ΔT rovnoměrná
-member-load-delta-t-gradient = ΔT rozdíl
-member-load-start = Začátek
-member-load-end = Konec
-member-load-position = Poloha
+member-load-delta-t-gradient = ΔT strana +y − strana −y
+member-load-start = Začátek (od počátečního uzlu)
+member-load-end = Konec (od počátečního uzlu)
+member-load-position = Poloha (od počátečního uzlu)
 member-load-at-start = na začátku
 member-load-at-end = na konci
 # $q (String) - already formatted

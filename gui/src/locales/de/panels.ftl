@@ -334,10 +334,10 @@ member-load-force = Einzelkraft
 member-load-moment = Einzelmoment
 member-load-thermal = Temperaturänderung
 member-load-delta-t = ΔT gleichmäßig
-member-load-delta-t-gradient = ΔT Gradient
-member-load-start = Anfang
-member-load-end = Ende
-member-load-position = Position
+member-load-delta-t-gradient = ΔT Seite +y − Seite −y
+member-load-start = Anfang (ab Anfangsknoten)
+member-load-end = Ende (ab Anfangsknoten)
+member-load-position = Position (ab Anfangsknoten)
 member-load-at-start = am Anfang
 member-load-at-end = am Ende
 # $q (String) - already formatted

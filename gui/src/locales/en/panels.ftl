@@ -334,10 +334,10 @@ member-load-force = Concentrated force
 member-load-moment = Concentrated moment
 member-load-thermal = Temperature change
 member-load-delta-t = ΔT uniform
-member-load-delta-t-gradient = ΔT gradient
-member-load-start = Start
-member-load-end = End
-member-load-position = Position
+member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-start = Start (from start node)
+member-load-end = End (from start node)
+member-load-position = Position (from start node)
 member-load-at-start = at start
 member-load-at-end = at end
 # $q (String) - already formatted

@@ -334,10 +334,10 @@ member-load-force = Fuerza puntual
 member-load-moment = Momento puntual
 member-load-thermal = Cambio de temperatura
 member-load-delta-t = ΔT uniforme
-member-load-delta-t-gradient = ΔT gradiente
-member-load-start = Inicio
-member-load-end = Final
-member-load-position = Posición
+member-load-delta-t-gradient = ΔT cara +y − cara −y
+member-load-start = Inicio (desde el nudo inicial)
+member-load-end = Final (desde el nudo inicial)
+member-load-position = Posición (desde el nudo inicial)
 member-load-at-start = en el inicio
 member-load-at-end = en el final
 # $q (String) - already formatted

@@ -334,10 +334,10 @@ member-load-force = Force ponctuelle
 member-load-moment = Moment ponctuel
 member-load-thermal = Variation de température
 member-load-delta-t = ΔT uniforme
-member-load-delta-t-gradient = ΔT gradient
-member-load-start = Début
-member-load-end = Fin
-member-load-position = Position
+member-load-delta-t-gradient = ΔT face +y − face −y
+member-load-start = Début (depuis le nœud de départ)
+member-load-end = Fin (depuis le nœud de départ)
+member-load-position = Position (depuis le nœud de départ)
 member-load-at-start = au début
 member-load-at-end = à la fin
 # $q (String) - already formatted

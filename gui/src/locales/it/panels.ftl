@@ -334,10 +334,10 @@ member-load-force = Forza concentrata
 member-load-moment = Momento concentrato
 member-load-thermal = Variazione termica
 member-load-delta-t = ΔT uniforme
-member-load-delta-t-gradient = ΔT gradiente
-member-load-start = Inizio
-member-load-end = Fine
-member-load-position = Posizione
+member-load-delta-t-gradient = ΔT faccia +y − faccia −y
+member-load-start = Inizio (dal nodo iniziale)
+member-load-end = Fine (dal nodo iniziale)
+member-load-position = Posizione (dal nodo iniziale)
 member-load-at-start = all'inizio
 member-load-at-end = alla fine
 # $q (String) - already formatted

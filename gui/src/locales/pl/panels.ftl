@@ -344,10 +344,10 @@ member-load-force = Siła skupiona
 member-load-moment = Moment skupiony
 member-load-thermal = Zmiana temperatury
 member-load-delta-t = ΔT równomierne
-member-load-delta-t-gradient = ΔT gradient
-member-load-start = Początek
-member-load-end = Koniec
-member-load-position = Położenie
+member-load-delta-t-gradient = ΔT strona +y − strona −y
+member-load-start = Początek (od węzła początkowego)
+member-load-end = Koniec (od węzła początkowego)
+member-load-position = Położenie (od węzła początkowego)
 member-load-at-start = na początku
 member-load-at-end = na końcu
 # $q (String) - already formatted

@@ -340,10 +340,10 @@ member-load-force = Сосредоточенная сила
 member-load-moment = Сосредоточенный момент
 member-load-thermal = Изменение температуры
 member-load-delta-t = ΔT равномерное
-member-load-delta-t-gradient = ΔT перепад
-member-load-start = Начало
-member-load-end = Конец
-member-load-position = Положение
+member-load-delta-t-gradient = ΔT грань +y − грань −y
+member-load-start = Начало (от начального узла)
+member-load-end = Конец (от начального узла)
+member-load-position = Положение (от начального узла)
 member-load-at-start = в начале
 member-load-at-end = в конце
 # $q (String) - already formatted

@@ -334,10 +334,10 @@ member-load-force = Punktkraft
 member-load-moment = Punktmoment
 member-load-thermal = Temperaturändring
 member-load-delta-t = ΔT jämn
-member-load-delta-t-gradient = ΔT gradient
-member-load-start = Start
-member-load-end = Slut
-member-load-position = Läge
+member-load-delta-t-gradient = ΔT sida +y − sida −y
+member-load-start = Start (från startnod)
+member-load-end = Slut (från startnod)
+member-load-position = Läge (från startnod)
 member-load-at-start = vid start
 member-load-at-end = vid slut
 # $q (String) - already formatted
