@@ -14,6 +14,7 @@
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/message_count.hpp"
+#include "gui/src/tools/tool_panel.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
@@ -162,7 +163,7 @@ std::optional<int> member_load_kind_picker(int index) {
 
 void load_case_row(ToolState& tools, const core::Model& model) {
     if (model.load_cases.empty()) {
-        styled_text(translate("tool-no-load-case-hint"), {.weak = true, .wrap = true});
+        tool_hint_label(translate("tool-no-load-case-hint"));
         return;
     }
     ImGui::TextUnformatted(translate("tool-load-case").c_str());
