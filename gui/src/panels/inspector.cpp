@@ -8,14 +8,19 @@
 #include "core/src/model/entity.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
-#include "gui/src/panels/bulk_node_support.hpp"
+#include "gui/src/panels/bulk_member_editor.hpp"
+#include "gui/src/panels/connection_summary.hpp"
+#include "gui/src/panels/internal_forces.hpp"
 #include "gui/src/panels/load_case_details.hpp"
+#include "gui/src/panels/member_loads_section.hpp"
+#include "gui/src/panels/member_properties.hpp"
 #include "gui/src/panels/node_inspector.hpp"
 #include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/panels/result_view_controls.hpp"
 #include "gui/src/panels/section_card.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/tools/load_placement.hpp"
+#include "gui/src/tools/reshape.hpp"
 #include "gui/src/widgets/default_open.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 
@@ -32,27 +37,48 @@ void notice_line(const InspectorContext& context, const SelectionItem& item) {
     if (context.notice.belongs_to(item.kind, item.id)) coloured_text(context.notice.text, ui_palette().error);
 }
 
-// The member's sections; their bodies belong to the member inspection. A working copy is
-// written back with one checked replacement when a body changed it.
-void member_sections(InspectorContext& context, core::Id member_id) {
+std::string member_length_text(const core::Model& model, core::Id member_id, core::LengthUnit unit) {
+    const auto length = core::member_length(model, member_id);
+    if (length) return core::format_quantity(*length, unit, 3);
+    return translate_args("inspector-length-unavailable", {{"error", core::model_error_text(length.error())}});
+}
+
+// The member's heading and sections. The Profile & material rows edit a working copy that is
+// written back with one checked replacement when they changed it.
+bool member_sections(InspectorContext& context, core::Id member_id) {
     core::Model& model = context.model;
     const auto found = core::member_by_id(model, member_id);
-    if (!found) return;
+    if (!found) return false;
     const core::Member member = found->get();
+    const std::string connections = connection_summary(effective_releases(member));
+    const std::string start = core::node_name_by_id(model, member.start_node);
+    const std::string end = core::node_name_by_id(model, member.end_node);
+    const std::string length = member_length_text(model, member_id, context.units.length);
+    member_heading(core::member_name(member), core::member_label(member).has_value(), member_id,
+                   {connections, start, end, length});
+    ImGui::Dummy(ImVec2(0.0f, 4.0f));
+
     core::Member copy = member;
-    (void)default_open_section(translate("inspector-section-profile"), with_id("member_profile_sec", member_id),
-                               context.stage == Stage::geometry);
+    if (default_open_section(translate("inspector-section-profile"), with_id("member_profile_sec", member_id),
+                             context.stage == Stage::geometry))
+        member_props_grid(member_id, model, context.units, copy);
     if (copy != member) (void)core::replace_member(model, copy);
-    (void)default_open_section(translate("inspector-section-split"), with_id("member_split_sec", member_id), false);
+    if (default_open_section(translate("inspector-section-split"), with_id("member_split_sec", member_id), false))
+        member_split_body(model, context.selection, member_id, context.units.length, context.messages);
     std::size_t loads = 0;
     for (const auto& [id, load] : model.member_loads)
         if (load.member_id == member_id) ++loads;
     const std::string loads_title = translate("inspector-section-loads") + " (" + std::to_string(loads) + ")";
-    (void)default_open_section(loads_title, with_id("member_loads_sec", member_id),
-                               context.stage == Stage::loads || loads != 0);
-    (void)default_open_section(translate("inspector-section-internal-forces"),
-                               with_id("member_internal_forces_sec", member_id),
-                               context.stage == Stage::results || context.shown);
+    if (default_open_section(loads_title, with_id("member_loads_sec", member_id),
+                             context.stage == Stage::loads || loads != 0))
+        member_loads_section(model, context.units, context.tools, member_id, &context.selection.focused_load,
+                             context.messages);
+    bool run = false;
+    if (default_open_section(translate("inspector-section-internal-forces"),
+                             with_id("member_internal_forces_sec", member_id),
+                             context.stage == Stage::results || context.shown))
+        run = internal_forces_section(context.shown, context.units, member_id);
+    return run;
 }
 
 bool properties_card(InspectorContext& context, std::span<const SelectionItem> items) {
@@ -128,17 +154,23 @@ bool selection_summary(InspectorContext& context, std::span<const SelectionItem>
     }
     if (items.size() == 1) {
         const SelectionItem& item = items.front();
+        bool run = false;
         if (item.kind == SelectionKind::node)
             node_inspector(context, item.id);
         else
-            member_sections(context, item.id);
+            run = member_sections(context, item.id);
         notice_line(context, item);
-        return false;
+        return run;
     }
     std::vector<core::Id> nodes;
-    for (const SelectionItem& item : items)
-        if (item.kind == SelectionKind::node) nodes.push_back(item.id);
-    if (!nodes.empty()) bulk_node_support(context.model, nodes);
+    std::vector<core::Id> members;
+    for (const SelectionItem& item : items) (item.kind == SelectionKind::node ? nodes : members).push_back(item.id);
+    bulk_member_editor(context.model, context.units, nodes, members);
+    if (!members.empty()) {
+        ImGui::Dummy(ImVec2(0.0f, 6.0f));
+        const auto [split, parts] = split_count_field(context.model, members, context.units.length);
+        if (split) split_selected_members(context.model, context.selection, members, parts, context.messages);
+    }
     return false;
 }
 

@@ -31,7 +31,7 @@ struct InspectorContext {
     std::optional<double> auto_scale;  // of the shown result; for the Results view card
     core::Model& model;
     const core::DisplayUnits& units;
-    const Selection& selection;
+    Selection& selection;  // split parts are selected; a clicked member load is focused
     ToolState& tools;  // its current load case
     MessagesLog& messages;
     InspectorNotice& notice;

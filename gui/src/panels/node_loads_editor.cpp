@@ -51,7 +51,7 @@ std::string load_case_label(const core::Model& model, core::Id load_case_id) {
     return translate_args("load-editor-case", {{"case", id}, {"name", found->second.name}});
 }
 
-void load_row_actions(core::Id load_id, std::string_view title, std::optional<core::Id>& pending_delete) {
+float load_delete_button(core::Id load_id, std::optional<core::Id>& pending_delete) {
     const ImVec2 row_start = ImGui::GetCursorPos();
     RightToLeftRow row;
     const std::string delete_id = "delete_load" + std::to_string(load_id);
@@ -61,6 +61,11 @@ void load_row_actions(core::Id load_id, std::string_view title, std::optional<co
     ImGui::SameLine();
     ImGui::SetCursorPos(row_start);
     ImGui::AlignTextToFramePadding();
+    return title_right;
+}
+
+void load_row_actions(core::Id load_id, std::string_view title, std::optional<core::Id>& pending_delete) {
+    const float title_right = load_delete_button(load_id, pending_delete);
     ImGui::PushClipRect(ImGui::GetCursorScreenPos(), ImVec2(title_right, ImGui::GetCursorScreenPos().y + 1e4f), true);
     strong_text(title);
     ImGui::PopClipRect();

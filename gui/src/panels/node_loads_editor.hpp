@@ -17,6 +17,10 @@ namespace quillbeam::gui {
 std::string load_case_label(const core::Model& model, core::Id load_case_id);
 
 // The Delete load button at the right end of the row (sets `pending_delete` to `load_id` when
+// clicked), the cursor put back at the row's start; returns the screen x where the row's
+// title must end.
+float load_delete_button(core::Id load_id, std::optional<core::Id>& pending_delete);
+// The Delete load button at the right end of the row (sets `pending_delete` to `load_id` when
 // clicked), then `title` strong in the rest of the row.
 void load_row_actions(core::Id load_id, std::string_view title, std::optional<core::Id>& pending_delete);
 

@@ -1,5 +1,7 @@
 #include "gui/src/widgets/ui_memory.hpp"
 
+#include <imgui_internal.h>
+
 #include <charconv>
 
 #include "gui/src/context_store.hpp"
@@ -9,6 +11,10 @@ namespace quillbeam::gui {
 UiMemory& ui_memory() { return context_value<UiMemory>(); }
 
 ImGuiID memory_id(std::string_view key) { return ImGui::GetID(key.data(), key.data() + key.size()); }
+
+ImGuiID object_memory_id(std::string_view key, std::uint64_t object_id) {
+    return ImHashData(&object_id, sizeof object_id, ImHashStr(key.data(), key.size()));
+}
 
 void forget(ImGuiID id) {
     ui_memory().values.erase(id);

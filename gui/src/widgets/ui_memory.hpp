@@ -33,6 +33,10 @@ UiMemory& ui_memory();
 // The id of `key` in the current id stack (as the toolkit would give a widget of that label).
 ImGuiID memory_id(std::string_view key);
 
+// The id of `key` for one model object, the same in every window and id stack: a value kept
+// under it is shared by every view of that object.
+ImGuiID object_memory_id(std::string_view key, std::uint64_t object_id);
+
 // The bits of a value as stored, and back.
 template <MemoryValue T>
 std::uint64_t memory_bits(T value) {

@@ -1,0 +1,160 @@
+#include "gui/src/panels/internal_forces.hpp"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "fem/src/polynomial/mod.hpp"
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/icons/icon.hpp"
+#include "gui/src/panels/station_values.hpp"
+#include "gui/src/widgets/buttons.hpp"
+#include "gui/src/widgets/response.hpp"
+#include "gui/src/widgets/text_styles.hpp"
+#include "gui/src/widgets/ui_memory.hpp"
+#include "gui/src/widgets/unit_field.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+ImGuiID station_id(core::Id member_id) { return object_memory_id("member_station_t", member_id); }
+
+std::string grid_id(const char* key, core::Id member_id) { return key + std::to_string(member_id); }
+
+// Start, end, smallest and largest value of one diagram, with the positions of the extremes.
+struct DiagramSummary {
+    double start = 0.0, end = 0.0;
+    fem::DiagramPoint min, max;
+};
+
+DiagramSummary summarise(const fem::Diagram& diagram) {
+    return {fem::diagram_start_value(diagram), fem::diagram_end_value(diagram), fem::diagram_min(diagram),
+            fem::diagram_max(diagram)};
+}
+
+template <typename Unit>
+void value_cell(const core::DisplayUnits& units, double value) {
+    ImGui::TableNextColumn();
+    mono_text(unit_value_text<Unit>(units, value));
+}
+
+template <typename Unit>
+void extreme_cell(const core::DisplayUnits& units, const fem::DiagramPoint& point) {
+    value_cell<Unit>(units, point.second);
+    item_tooltip("x = " + core::format_quantity(point.first, units.length, 3));
+}
+
+template <typename Unit>
+void force_row(std::string_view letter, Unit unit, const core::DisplayUnits& units, const DiagramSummary& summary) {
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    const std::string label = std::string(letter) + " [" + std::string(core::unit_symbol(unit)) + "]";
+    ImGui::TextUnformatted(label.c_str());
+    value_cell<Unit>(units, summary.start);
+    value_cell<Unit>(units, summary.end);
+    extreme_cell<Unit>(units, summary.min);
+    extreme_cell<Unit>(units, summary.max);
+}
+
+void member_forces_table(const analysis::MemberForceDiagrams& diagrams, const core::DisplayUnits& units,
+                         core::Id member_id) {
+    const std::string id = grid_id("member_internal_summary", member_id);
+    if (!ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit)) return;
+    ImGui::TableNextRow();
+    for (const char* header : {"member-forces-col-qty", "member-forces-col-start", "member-forces-col-end",
+                               "member-forces-col-min", "member-forces-col-max"}) {
+        ImGui::TableNextColumn();
+        strong_text(translate(header));
+    }
+    force_row("N", units.force, units, summarise(diagrams.n));
+    force_row("V", units.force, units, summarise(diagrams.v));
+    force_row("M", units.moment, units, summarise(diagrams.m));
+    ImGui::EndTable();
+}
+
+// The three buttons that put the station at the start, the middle and the end.
+void station_probe_row(double& t) {
+    strong_text(translate("member-forces-station"));
+    for (const auto& [caption, fraction] : {std::pair{"0", 0.0}, {"L/2", 0.5}, {"L", 1.0}}) {
+        ImGui::SameLine();
+        if (secondary_button(std::string(caption) + "##station").clicked) t = fraction;
+    }
+}
+
+void station_slider(double& t, double length, core::LengthUnit unit) {
+    const double shown_length = length / core::unit_factor(unit);
+    double shown = t * shown_length;
+    const double low = 0.0;
+    const std::string format = "%.3f " + std::string(core::unit_symbol(unit));
+    ImGui::SetNextItemWidth(-1.0f);
+    if (ImGui::SliderScalar("##member_station", ImGuiDataType_Double, &shown, &low, &shown_length, format.c_str()))
+        if (const auto fraction = station_fraction_from_slider(shown, shown_length)) t = *fraction;
+}
+
+void value_row(std::string_view label, const std::string& value) {
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    styled_text(label, {.weak = true});
+    ImGui::TableNextColumn();
+    mono_text(value);
+}
+
+void station_values_grid(const StationValues& values, const core::DisplayUnits& units, core::Id member_id) {
+    const std::string id = grid_id("member_station_values", member_id);
+    if (!ImGui::BeginTable(id.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) return;
+    value_row("N(x)", core::format_quantity(values.n, units.force, 3));
+    value_row("V(x)", core::format_quantity(values.shear, units.force, 3));
+    value_row("M(x)", core::format_quantity(values.m, units.moment, 3));
+    if (values.v) value_row(translate("member-forces-deflection"), core::format_quantity(*values.v, units.displacement, 3));
+    if (values.u) value_row(translate("member-forces-axial-disp"), core::format_quantity(*values.u, units.displacement, 3));
+    ImGui::EndTable();
+}
+
+}  // namespace
+
+double member_station_fraction(core::Id member_id) {
+    const double t = remembered(station_id(member_id), 0.5);
+    return std::isnan(t) ? 0.5 : std::clamp(t, 0.0, 1.0);
+}
+
+void store_member_station_fraction(core::Id member_id, double t) { remember(station_id(member_id), t); }
+
+std::optional<double> station_fraction_from_slider(double shown, double shown_length) {
+    if (!(shown_length > 0.0)) return std::nullopt;
+    const double t = shown / shown_length;
+    if (std::isnan(t)) return std::nullopt;
+    return std::clamp(t, 0.0, 1.0);
+}
+
+bool internal_forces_section(const analysis::CaseResult* result, const core::DisplayUnits& units,
+                             core::Id member_id) {
+    if (!result) {
+        weak_text(translate("member-forces-no-results"));
+        const bool clicked =
+            styled_button(ButtonKind::Primary, true, icon_text(Icon::play, translate("toolbar-solve")) + "##member_solve")
+                .clicked;
+        item_tooltip(translate("toolbar-solve-hint") + " (F5)");
+        return clicked;
+    }
+    const auto found = result->diagrams.find(member_id);
+    if (found == result->diagrams.end()) {
+        weak_text(translate("member-forces-no-results"));
+        return false;
+    }
+    const analysis::MemberForceDiagrams& diagrams = found->second;
+    IdScope scope(member_id);
+    member_forces_table(diagrams, units, member_id);
+    ImGui::Dummy(ImVec2(0.0f, 6.0f));
+    double t = member_station_fraction(member_id);
+    station_probe_row(t);
+    station_slider(t, std::max(diagrams.length, 0.0), units.length);
+    store_member_station_fraction(member_id, t);
+    const auto deflection = result->deflections.find(member_id);
+    const analysis::MemberDeflection* line = deflection == result->deflections.end() ? nullptr : &deflection->second;
+    station_values_grid(station_values(diagrams, line, std::max(diagrams.length, 0.0) * t), units, member_id);
+    return false;
+}
+
+}  // namespace quillbeam::gui

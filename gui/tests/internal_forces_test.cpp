@@ -1,0 +1,120 @@
+// The internal forces of a member: the Solve offer without a result, the end and extreme
+// table, the station kept per member across views, the slider's fraction in the display
+// unit, the station values with and without a deflection line.
+
+#include <string>
+
+#include "gui/src/panels/internal_forces.hpp"
+#include "gui/src/panels/station_values.hpp"
+#include "gui/tests/drawn_text.hpp"
+#include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/result_fixtures.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+using quillbeam::gui::testing::drawn_text;
+namespace fixtures = quillbeam::gui::testing;
+
+namespace {
+
+TEST(InternalForces, SliderFraction) {
+    // Length unit mm, L = 6 m: the slider runs to 6000 mm and 1500 is a quarter.
+    EXPECT_EQ(station_fraction_from_slider(1500.0, 6000.0), 0.25);
+    EXPECT_EQ(station_fraction_from_slider(7000.0, 6000.0), 1.0);
+    EXPECT_EQ(station_fraction_from_slider(-5.0, 6000.0), 0.0);
+    EXPECT_FALSE(station_fraction_from_slider(0.0, 0.0));  // zero length: t stays
+}
+
+TEST(InternalForces, StationValuesClampToTheMember) {
+    const analysis::MemberForceDiagrams lines = fixtures::force_lines(6.0, {10.0, 10.0}, {-3.0, 3.0}, {0.0, 12.0});
+    struct Case {
+        double x, clamped, shear, moment;
+    };
+    for (const Case c : {Case{-3.0, 0.0, -3.0, 0.0}, Case{3.0, 3.0, 0.0, 6.0}, Case{6.0, 6.0, 3.0, 12.0},
+                         Case{9.0, 6.0, 3.0, 12.0}}) {
+        const StationValues values = station_values(lines, nullptr, c.x);
+        EXPECT_EQ(values.x, c.clamped);
+        EXPECT_DOUBLE_EQ(values.shear, c.shear) << c.x;
+        EXPECT_DOUBLE_EQ(values.m, c.moment) << c.x;
+        EXPECT_FALSE(values.v);
+    }
+    const analysis::MemberDeflection line = fixtures::straight_deflection(0.0, 6.0, 0.0, -0.006);
+    const StationValues values = station_values(lines, &line, 3.0);
+    ASSERT_TRUE(values.v);
+    EXPECT_DOUBLE_EQ(*values.v, -0.003);
+    EXPECT_EQ(values.u, 0.0);
+}
+
+class InternalForcesSection : public quillbeam::gui::testing::HeadlessUi {
+protected:
+    void SetUp() override {
+        HeadlessUi::SetUp();
+        result.diagrams.insert_or_assign(1, fixtures::force_lines(6.0, {-1000.0, -1000.0}, {2000.0, -4000.0},
+                                                                  {0.0, 6000.0}));
+        result.diagrams.insert_or_assign(2, fixtures::force_lines(6.0, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}));
+    }
+    auto body(core::Id member) {
+        return [this, member] { solve = internal_forces_section(shown, units, member) || solve; };
+    }
+    static std::string text() { return drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts); }
+    static bool has_text(std::string_view part) { return text().find(part) != std::string::npos; }
+    analysis::CaseResult result;
+    const analysis::CaseResult* shown = &result;
+    core::DisplayUnits units;
+    bool solve = false;
+};
+
+TEST_F(InternalForcesSection, WithoutAResultOffersSolve) {
+    shown = nullptr;
+    frame(body(1));
+    EXPECT_TRUE(has_text("Run Solve to inspect internal forces."));
+    EXPECT_NE(widget("Solve").tooltip.find(" (F5)"), std::string::npos);
+    click("Solve", body(1));
+    EXPECT_TRUE(solve);
+    // A result without this member: the text alone.
+    shown = &result;
+    frame(body(7));
+    EXPECT_TRUE(has_text("Run Solve to inspect internal forces."));
+    EXPECT_FALSE(has_widget("Solve"));
+}
+
+TEST_F(InternalForcesSection, TableAndProbe) {
+    frame(body(1));
+    frame(body(1));  // tables size their columns in their first frame
+    for (const char* part : {"N [kN]", "V [kN]", "M [kN\u00b7m]", "-1.000", "2.000", "-4.000", "6.000"})
+        EXPECT_TRUE(has_text(part)) << part;
+    // The station starts at the middle: V(3) = -1 kN, M(3) = 3 kN·m.
+    EXPECT_DOUBLE_EQ(member_station_fraction(1), 0.5);
+    EXPECT_TRUE(has_text("-1.000 kN"));
+    EXPECT_TRUE(has_text("3.000 kN\u00b7m"));
+    EXPECT_FALSE(has_text("Deflection v(x)"));
+    // "L" on member 1 reads the end values; member 2 keeps its own station.
+    click("L", body(1));
+    EXPECT_DOUBLE_EQ(member_station_fraction(1), 1.0);
+    EXPECT_TRUE(has_text("6.000 kN\u00b7m"));
+    EXPECT_DOUBLE_EQ(member_station_fraction(2), 0.5);
+    // Another view of member 1, in another window, shares the station.
+    ImGui::NewFrame();
+    ImGui::Begin("another_view");
+    EXPECT_DOUBLE_EQ(member_station_fraction(1), 1.0);
+    ImGui::End();
+    ImGui::EndFrame();
+    // With a deflection line the displacement rows follow.
+    result.deflections.insert_or_assign(1, fixtures::straight_deflection(0.0, 6.0, 0.0, -0.006));
+    frame(body(1));
+    frame(body(1));
+    EXPECT_TRUE(has_text("Deflection v(x)"));
+    EXPECT_TRUE(has_text("-6.000 mm"));
+    EXPECT_TRUE(has_text("Axial u(x)"));
+}
+
+TEST_F(InternalForcesSection, ExtremesCarryTheirPosition) {
+    frame(body(1));
+    frame(body(1));
+    bool found = false;
+    for (const RecordedWidget& w : recorded_widgets())
+        if (w.tooltip == "x = 6.000 m") found = true;
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
