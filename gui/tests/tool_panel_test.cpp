@@ -74,6 +74,9 @@ TEST_F(ToolPanel, DeleteAndApplyAreEnabledOnlyForWhatTheyActOn) {
     tools.tool = Tool::nodal_load;
     show();
     EXPECT_FALSE(widget("Apply to selected nodes (0)").state.enabled);
+    tools.tool = Tool::member_load;
+    show();
+    EXPECT_TRUE(widget("Apply to selected members (1)").state.enabled);
 
     tools.tool = Tool::select;
     selection.items.clear();
@@ -173,6 +176,25 @@ TEST_F(ToolPanel, LoadAxesOfferProjectedOnlyForDistributedTemplatesAndKeepIt) {
     EXPECT_TRUE(widget("Projected").state.selected);
     click("Local x/y", axes);
     EXPECT_EQ(tools.load_axes, core::CoordinateSystem::local);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolPanel, TheMemberLoadFormFollowsTheSelectedMemberAndAppliesToIt) {
+    tools.tool = Tool::member_load;
+    model = cantilever_model();  // member 1 is 3 m long
+    tools.member_load = core::PartialUniformLoad{0.0, 4.0, 0.0, -2000.0};
+    tools.reference_length = 4.0;
+    selection.items = {{SelectionKind::member, 1}};
+    show();
+    EXPECT_EQ(tools.reference_length, 3.0);
+    EXPECT_EQ(tools.member_load, (core::MemberLoadKind{core::PartialUniformLoad{0.0, 3.0, 0.0, -2000.0}}));
+    EXPECT_TRUE(has_widget("Projected"));
+    click("Apply to selected members (1)", body());
+    ASSERT_EQ(model.member_loads.size(), 1u);
+    EXPECT_EQ(model.member_loads.begin()->second.kind, tools.member_load);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/src/fonts.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
+#include "gui/src/panels/end_connections.hpp"
 #include "gui/src/panels/inspector.hpp"
 #include "gui/src/state/selected_ids.hpp"
 #include "gui/src/tools/delete_edits.hpp"
@@ -92,6 +93,9 @@ void object_combo(const char* label, const char* id, std::optional<core::Id>& ch
 
 void member_options(ToolState& tools, const core::Model& model) {
     tool_hint_label(translate("tool-member-hint"));
+    if (const FormGrid grid("tool_member_connections", ImVec2(8.0f, 4.0f)); grid)
+        end_connections_editor("tool", tools.new_member_releases, translate("conn-start-node"),
+                               translate("conn-end-node"));
     object_combo("tool-profile", "tool_profile", tools.profile, model.member_profiles, "tool-no-profile");
     if (tools.profile) {
         if (const auto profile = model.member_profiles.find(*tools.profile); profile != model.member_profiles.end()) {
@@ -143,7 +147,7 @@ void tool_panel(ToolState& tools, core::Model& model, Selection& selection, cons
         case Tool::member: member_options(tools, model); break;
         case Tool::support: support_options(tools, model, selection, messages); break;
         case Tool::nodal_load: nodal_load_tool_panel(tools, model, selection, units, messages); break;
-        case Tool::member_load: break;
+        case Tool::member_load: member_load_tool_panel(tools, model, selection, units, messages); break;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tools/tool_panel.hpp"
+#include "gui/src/tree/load_tool_panels.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
@@ -195,6 +196,14 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         ImGui::SameLine();
     }
     member_values(tools, units);
+    // The full form of the tool in a pop-up: positions and the kind's every value.
+    ImGui::SameLine();
+    if (secondary_button(translate("stage-more-options") + "##member_load_options").clicked)
+        ImGui::OpenPopup("member_load_options");
+    if (ImGui::BeginPopup("member_load_options")) {
+        member_load_tool_panel(tools, model, selection, units, messages);
+        ImGui::EndPopup();
+    }
     const std::vector<core::Id> members = selected_ids(selection, SelectionKind::member);
     ImGui::SameLine();
     if (apply_button("tool-apply-to-members", members.size()))

@@ -8,6 +8,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/force_input.hpp"
+#include "gui/src/panels/member_load_form.hpp"
 #include "gui/src/state/selected_ids.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
@@ -51,6 +52,20 @@ void load_axes_buttons(ToolState& tools) {
         if (radio_choice(translate(load_axes_text(axes)), tools.load_axes == axes)) tools.load_axes = axes;
         if (axes == core::CoordinateSystem::global_projected) item_tooltip(translate("tool-load-projected-hint"));
     }
+}
+
+// The form follows the first selected member's length, as the stage strip's does.
+void member_load_tool_panel(ToolState& tools, core::Model& model, const Selection& selection,
+                            const core::DisplayUnits& units, MessagesLog& messages) {
+    tool_hint_label(translate("tool-member-load-hint"));
+    load_case_row(tools, model);
+    if (!std::holds_alternative<core::ThermalLoad>(tools.member_load)) load_axes_buttons(tools);
+    const double length = follow_reference_length(tools, model, selection);
+    member_load_form("tool_member_load", tools.member_load, tools.load_axes != core::CoordinateSystem::local, units,
+                     length);
+    const std::vector<core::Id> members = selected_ids(selection, SelectionKind::member);
+    if (apply_button("tool-apply-to-members", members.size()))
+        place_member_loads(tools, members, std::nullopt, model, messages);
 }
 
 }  // namespace quillbeam::gui
