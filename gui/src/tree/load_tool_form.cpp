@@ -14,6 +14,8 @@
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/message_count.hpp"
+#include "gui/src/tools/tool_panel.hpp"
+#include "gui/src/tree/load_tool_panels.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
@@ -162,7 +164,7 @@ std::optional<int> member_load_kind_picker(int index) {
 
 void load_case_row(ToolState& tools, const core::Model& model) {
     if (model.load_cases.empty()) {
-        styled_text(translate("tool-no-load-case-hint"), {.weak = true, .wrap = true});
+        tool_hint_label(translate("tool-no-load-case-hint"));
         return;
     }
     ImGui::TextUnformatted(translate("tool-load-case").c_str());
@@ -194,6 +196,14 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         ImGui::SameLine();
     }
     member_values(tools, units);
+    // The full form of the tool in a pop-up: positions and the kind's every value.
+    ImGui::SameLine();
+    if (secondary_button(translate("stage-more-options") + "##member_load_options").clicked)
+        ImGui::OpenPopup("member_load_options");
+    if (ImGui::BeginPopup("member_load_options")) {
+        member_load_tool_panel(tools, model, selection, units, messages);
+        ImGui::EndPopup();
+    }
     const std::vector<core::Id> members = selected_ids(selection, SelectionKind::member);
     ImGui::SameLine();
     if (apply_button("tool-apply-to-members", members.size()))

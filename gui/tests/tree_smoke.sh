@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the built program under a virtual X server with the example project and auto-solve
+# off, opens the Nodes section of the project tree in the left panel and clicks the first node
+# row; screenshots before and after (tree_before.png, tree_after.png in the output folder).
+# Checked loosely: the section opened (the left panel changed below its header), the row shows
+# selected in the selection colour, and the inspector on the right now shows the node.
+# Usage: tree_smoke.sh path/to/quillbeam output-folder
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+project="$here/../assets/example_project.json"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out" "$work/config"
+printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 here=$3 out=$4 project=$5
+source "$here/x_window.sh"
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
+pid=$!
+window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+# The first frame can take a while with software OpenGL: wait until the screen is drawn.
+shot() { xwd -root -silent | convert xwd:- "$1"; }
+for _ in $(seq 1 60); do
+  shot "$out/tree_before.png"
+  (( $(convert "$out/tree_before.png" -format %k info:) > 50 )) && break
+  sleep 1
+done
+xdotool mousemove 600 700; sleep 1
+shot "$out/tree_before.png"
+# The Nodes header, then the first node row under it.
+xdotool mousemove 97 174 click 1; sleep 1
+xdotool mousemove 60 196 click 1; sleep 1
+xdotool mousemove 600 700; sleep 1
+shot "$out/tree_after.png"
+status=0
+close_and_wait "$window" "$pid" || status=1
+wait "$pid" || status=1
+exit $status
+INNER
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+
+source "$here/x_window.sh"
+failed=0
+# Pixels that differ between the two shots in a region given as an ImageMagick crop.
+changed() {
+  convert "$out/tree_before.png" -crop "$1" +repage "$work/a.png"
+  convert "$out/tree_after.png" -crop "$1" +repage "$work/b.png"
+  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+left=$(changed 225x250+5+185)
+right=$(changed 350x300+920+150)
+# The selected row's fill in the light theme.
+selected=$(colour_count "$out/tree_after.png" 200x18+8+188 "161,186,242")
+echo "left panel pixels changed: $left; right panel: $right; selection colour in the first row: $selected"
+check "the Nodes section opened" '(( ${left%.*} > 2000 ))'
+check "the first node row is selected" '(( selected > 1000 ))'
+check "the inspector shows the node" '(( ${right%.*} > 1000 ))'
+exit $failed
