@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/input_queue.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/widget_record.hpp"
@@ -144,10 +145,35 @@ protected:
         Frame frame;
         frame.now = ImGui::GetTime();
         frame.close_requested = close_requested;
+        frame.key_presses = &keys_.presses();
         app.update(frame);
         ImGui::Render();
+        keys_.presses().clear();
         return frame;
     }
+
+    // Frames until the key events pushed to `keys_` are handed over, as the window's loop
+    // does: each frame takes the events up to a key's second change.
+    void run_key_frames(App& app) {
+        bool more = true;
+        while (more) {
+            more = keys_.apply(ImGui::GetIO());
+            run_frame(app);
+        }
+    }
+
+    // A press and release of `key` (a letter key given as 'A' to 'Z' is pressed as the key of
+    // that letter on a US layout) with the modifier keys `held` down around it.
+    void press_key(App& app, int key, std::initializer_list<int> held = {}) {
+        const char letter = key >= 'A' && key <= 'Z' ? static_cast<char>(key) : 0;
+        for (const int modifier : held) keys_.push_key(modifier, true);
+        keys_.push_key(key, true, letter);
+        keys_.push_key(key, false);
+        for (const int modifier : held) keys_.push_key(modifier, false);
+        run_key_frames(app);
+    }
+
+    InputQueue keys_;
 
     // A click of the primary button at a screen point: pressed for one frame, released the next.
     Frame click(App& app, ImVec2 at) {

@@ -25,15 +25,7 @@ protected:
         model.nodal_loads[1] = core::NodalLoad{1, 1, 2, 0.0, -1000.0, 0.0};
         return app;
     }
-    Frame press_escape(App& app) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.KeyMap[ImGuiKey_Escape] = key_escape;
-        io.KeysDown[key_escape] = true;
-        Frame frame = run_frame(app);
-        io.KeysDown[key_escape] = false;
-        run_frame(app);
-        return frame;
-    }
+    void press_escape(App& app) { press_key(app, key_escape); }
 };
 
 TEST_F(InspectorShell, EscapeUndoesALoadDragFirstThenEmptiesTheSelection) {

@@ -12,6 +12,7 @@
 #include "core/src/version.hpp"
 #include "gui/src/app/auto_solve.hpp"
 #include "gui/src/app/file_dialog.hpp"
+#include "gui/src/app/key_press.hpp"
 #include "gui/src/app/path_chooser.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/messages.hpp"
@@ -44,6 +45,8 @@ struct StartupOptions {
 struct Frame {
     double now = 0.0;              // toolkit time of the frame, s
     bool close_requested = false;  // the window's close button (or a close command) this frame
+    // The key presses of the frame, which the keyboard shortcuts take; null without a keyboard.
+    KeyPresses* key_presses = nullptr;
 
     bool cancel_close = false;  // keep the window open after all
     bool close_window = false;  // close the window after this frame (File > Quit)

@@ -1,8 +1,8 @@
 #include "gui/src/app/escape.hpp"
 
-#include <imgui.h>
-
 #include "gui/src/app/app.hpp"
+#include "gui/src/tools/escape_tool.hpp"
+#include "gui/src/tools/load_drag.hpp"
 
 namespace quillbeam::gui {
 
@@ -34,10 +34,22 @@ void close_blocking_window(App& app) {
     }
 }
 
-void blocking_escape_step(App& app) {
-    const int key = ImGui::GetKeyIndex(ImGuiKey_Escape);
-    if (key < 0 || ImGui::GetIO().WantTextInput || !ImGui::IsKeyPressed(key, false)) return;
-    close_blocking_window(app);
+void canvas_escape(App& app) {
+    if (app.canvas.view3d_active) {
+        app.selection.items.clear();
+        app.selection.focused_load.reset();
+        return;
+    }
+    if (!std::holds_alternative<clipboard_pick::None>(app.pick_mode)) {
+        app.pick_mode = clipboard_pick::None{};
+        return;
+    }
+    if (app.canvas.picking_grid_origin) {
+        app.canvas.picking_grid_origin = false;
+        return;
+    }
+    if (cancel_load_drag(app.tool_state, app.document.project.model)) return;
+    escape_tool(app.tool_state.tool, app.selection);
 }
 
 }  // namespace quillbeam::gui

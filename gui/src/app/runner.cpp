@@ -61,11 +61,24 @@ WindowEvents& events_of(GLFWwindow* window) {
     return *static_cast<WindowEvents*>(glfwGetWindowUserPointer(window));
 }
 
+// The letter the keyboard layout puts on a key, so that Ctrl+Z is the key labelled Z on any
+// layout; a layout whose key shows no Latin letter keeps the letter of the key's position.
+char layout_letter(int key, int scancode) {
+    const char* name = glfwGetKeyName(key, scancode);
+    if (name && name[0] != '\0' && name[1] == '\0') {
+        if (name[0] >= 'a' && name[0] <= 'z') return static_cast<char>(name[0] - 'a' + 'A');
+        if (name[0] >= 'A' && name[0] <= 'Z') return name[0];
+    }
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z) return static_cast<char>(key);
+    return 0;
+}
+
 void install_callbacks(GLFWwindow* window) {
-    glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int scancode, int action, int) {
         auto& events = events_of(w);
         events.any = true;
-        if (action == GLFW_PRESS) events.queue.push_key(key, true);
+        if (action == GLFW_PRESS) events.queue.push_key(key, true, layout_letter(key, scancode));
+        if (action == GLFW_REPEAT) events.queue.push_repeat(key, layout_letter(key, scancode));
         if (action == GLFW_RELEASE) events.queue.push_key(key, false);
     });
     glfwSetCharCallback(window, [](GLFWwindow* w, unsigned int c) {
@@ -175,6 +188,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             frame.now = ImGui::GetTime();
             frame.wake = post_wake;
             frame.close_requested = glfwWindowShouldClose(window);
+            frame.key_presses = &events.queue.presses();
             app.update(frame);
 
             ImGui::Render();

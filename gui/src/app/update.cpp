@@ -13,13 +13,12 @@
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/export_commands.hpp"
-#include "gui/src/app/escape.hpp"
+#include "gui/src/app/shortcut_run.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/menu_bar.hpp"
 #include "gui/src/app/panels.hpp"
 #include "gui/src/app/results_strip.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
-#include "gui/src/app/tool_keys.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
@@ -283,8 +282,7 @@ void App::update(Frame& frame) {
         pending_file_action = FileAction::quit;
     }
 
-    tool_key_step(*this);
-    blocking_escape_step(*this);
+    shortcut_step(*this, frame);
     menu_bar(*this, frame);
     prune_after_model_change(*this);
 

@@ -1,0 +1,93 @@
+#include "gui/src/app/menu_items.hpp"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/theme/color.hpp"
+#include "gui/src/theme/shadow.hpp"
+#include "gui/src/widgets/response.hpp"
+#include "gui/src/widgets/widget_record.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+std::string with_shortcut(std::string text, std::string_view shortcut) {
+    if (!shortcut.empty()) {
+        text += '\t';
+        text += shortcut;
+    }
+    return text;
+}
+
+
+// The entry for the tests' widget records: its visible text, whether it is enabled and, for a
+// check box, its tick.
+void record_entry(std::string_view label, WidgetKind kind, bool enabled, bool selected, bool clicked) {
+    if (!widget_recording()) return;
+    WidgetState state;
+    state.enabled = enabled;
+    state.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+    state.selected = selected;
+    state.clicked = clicked;
+    record_last_item(kind, label.substr(0, label.find("###")),
+                     from_imgui(ImGui::GetColorU32(enabled ? ImGuiCol_Text : ImGuiCol_TextDisabled)), state);
+}
+
+const char* shortcut_of(const MenuEntry& entry) { return entry.shortcut.empty() ? nullptr : entry.shortcut.c_str(); }
+
+}  // namespace
+
+
+std::string menu_item_text(Icon icon, const char* message, std::string_view shortcut) {
+    return with_shortcut(icon_text(icon, translate(message)), shortcut);
+}
+
+std::string undo_redo_item_text(Icon icon, const char* with_what, const char* without,
+                                const std::optional<std::string>& label, std::string_view shortcut) {
+    const std::string text = label ? translate_args(with_what, {{"what", *label}}) : translate(without);
+    return with_shortcut(icon_text(icon, text), shortcut);
+}
+
+MenuEntry menu_entry(std::string_view text, std::string_view key) {
+    const std::size_t tab = text.find('\t');
+    MenuEntry entry;
+    entry.label = std::string(text.substr(0, tab));
+    entry.label += "###";
+    entry.label += key;
+    if (tab != std::string_view::npos) entry.shortcut = std::string(text.substr(tab + 1));
+    return entry;
+}
+
+bool menu_command(const MenuEntry& entry, bool enabled) {
+    const bool clicked = ImGui::MenuItem(entry.label.c_str(), shortcut_of(entry), false, enabled);
+    record_entry(entry.label, WidgetKind::selectable, enabled, false, clicked);
+    return clicked;
+}
+
+bool menu_check(const MenuEntry& entry, bool& flag) {
+    ImGui::PushItemFlag(ImGuiItemFlags_SelectableDontClosePopup, true);
+    const bool clicked = ImGui::MenuItem(entry.label.c_str(), shortcut_of(entry), &flag);
+    ImGui::PopItemFlag();
+    record_entry(entry.label, WidgetKind::checkbox, true, flag, clicked);
+    return clicked;
+}
+
+bool begin_menu(const std::string& title, bool enabled) {
+    const bool open = ImGui::BeginMenu(title.c_str(), enabled);
+    // An open menu's title is the last item again once the menu has ended.
+    if (open) shadow_current_window(true);
+    else record_entry(title, WidgetKind::selectable, enabled, false, false);
+    return open;
+}
+
+void end_menu(const std::string& title) {
+    ImGui::EndMenu();
+    record_entry(title, WidgetKind::selectable, true, true, false);
+}
+
+void entry_hints(bool enabled, std::string_view hover, std::string_view disabled) {
+    item_tooltip(enabled ? hover : disabled);
+}
+
+}  // namespace quillbeam::gui

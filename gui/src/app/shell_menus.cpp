@@ -1,0 +1,139 @@
+#include "gui/src/app/shell_menus.hpp"
+
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/src/app/analysis_commands.hpp"
+#include "gui/src/app/app.hpp"
+#include "gui/src/app/menu_items.hpp"
+#include "gui/src/app/view_commands.hpp"
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/tools/reshape.hpp"
+
+namespace quillbeam::gui {
+namespace {
+
+struct ShellMenuTexts {
+    MenuEntry merge, reverse;
+    std::string merge_hint, reverse_hint, merge_disabled, reverse_disabled;
+    MenuEntry run, buckling, auto_solve;
+    std::string auto_solve_hint;
+    MenuEntry view3d, fit, zoom_in, zoom_out, grid, node_labels, member_labels, dimensions, callouts;
+    std::string dimensions_hint, callouts_hint;
+    MenuEntry panel_left, panel_right, panel_bottom;
+    MenuEntry member_window_on_click;
+    std::string member_window_on_click_hint;
+};
+
+MenuEntry entry(Icon icon, const char* message, const char* key, std::string_view shortcut = {}) {
+    return menu_entry(menu_item_text(icon, message, shortcut), key);
+}
+
+ShellMenuTexts shell_menu_texts() {
+    ShellMenuTexts texts;
+    texts.merge = entry(Icon::merge, "menu-geometry-merge", "menu_geometry_merge");
+    texts.merge_hint = translate("menu-geometry-merge-hint");
+    texts.merge_disabled = translate("menu-geometry-merge-disabled");
+    texts.reverse = entry(Icon::arrow_left_right, "menu-geometry-reverse", "menu_geometry_reverse");
+    texts.reverse_hint = translate("menu-geometry-reverse-hint");
+    texts.reverse_disabled = translate("menu-geometry-split-disabled");
+    texts.run = entry(Icon::play, "menu-analysis-run", "menu_analysis_run", "F5");
+    texts.buckling = entry(Icon::play, "menu-analysis-buckling", "menu_analysis_buckling");
+    texts.auto_solve = entry(Icon::refresh_cw, "menu-analysis-auto-solve", "menu_analysis_auto_solve");
+    texts.auto_solve_hint = translate("toolbar-auto-solve");
+    texts.view3d = entry(Icon::box, "menu-view-3d", "menu_view_3d", "V");
+    texts.fit = entry(Icon::scan, "menu-view-fit", "menu_view_fit", "Home");
+    texts.zoom_in = entry(Icon::zoom_in, "menu-view-zoom-in", "menu_view_zoom_in");
+    texts.zoom_out = entry(Icon::zoom_out, "menu-view-zoom-out", "menu_view_zoom_out");
+    texts.grid = entry(Icon::grid_3x3, "menu-view-grid", "menu_view_grid", "G");
+    texts.node_labels = entry(Icon::tag, "menu-view-node-labels", "menu_view_node_labels");
+    texts.member_labels = entry(Icon::tag, "menu-view-member-labels", "menu_view_member_labels");
+    texts.dimensions = entry(Icon::ruler, "menu-view-dimensions", "menu_view_dimensions");
+    texts.dimensions_hint = translate("menu-view-dimensions-hint");
+    texts.callouts = entry(Icon::pin, "menu-view-callouts", "menu_view_callouts");
+    texts.callouts_hint = translate("menu-view-callouts-hint");
+    texts.panel_left = entry(Icon::panel_left, "menu-view-panel-left", "menu_view_panel_left");
+    texts.panel_right = entry(Icon::panel_right, "menu-view-panel-right", "menu_view_panel_right");
+    texts.panel_bottom = entry(Icon::panel_bottom, "menu-view-panel-bottom", "menu_view_panel_bottom");
+    texts.member_window_on_click =
+        entry(Icon::spline, "menu-view-member-window-on-click", "menu_view_member_window_on_click");
+    texts.member_window_on_click_hint = translate("menu-view-member-window-on-click-hint");
+    return texts;
+}
+
+// The member entries of the selection in ascending id order (the set orders nodes first).
+std::vector<core::Id> selected_members(const Selection& selection) {
+    std::vector<core::Id> ids;
+    for (const SelectionItem& item : selection.items)
+        if (item.kind == SelectionKind::member) ids.push_back(item.id);
+    return ids;
+}
+
+}  // namespace
+
+void member_edit_items(App& app) {
+    const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
+    const bool free = !blocking_window_open(app);
+    const std::vector<core::Id> members = selected_members(app.selection);
+    // Split selected members… joins here once the Split members window exists.
+    const bool can_merge = free && members.size() >= 2;
+    if (menu_command(texts.merge, can_merge))
+        merge_selected_members(app.document.project.model, app.selection, members, app.messages);
+    entry_hints(can_merge, texts.merge_hint, texts.merge_disabled);
+    const bool can_reverse = free && !members.empty();
+    if (menu_command(texts.reverse, can_reverse))
+        reverse_selected_members(app.document.project.model, members, app.messages);
+    entry_hints(can_reverse, texts.reverse_hint, texts.reverse_disabled);
+}
+
+void geometry_menu(App& app) {
+    member_edit_items(app);
+    // Generate truss… follows a separator here once the truss generator window exists.
+}
+
+void analysis_menu(App& app) {
+    const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
+    const bool free = !blocking_window_open(app);
+    // Unlike F5, the stage and the tool stay as they are.
+    if (menu_command(texts.run, free)) run_static_analysis(app);
+    if (menu_command(texts.buckling, free)) run_buckling(app);
+    // Analysis settings… joins here once its window exists.
+    ImGui::Separator();
+    if (menu_check(texts.auto_solve, app.settings.auto_solve)) save_settings(app);
+    entry_hints(true, texts.auto_solve_hint);
+}
+
+void view_menu(App& app) {
+    const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
+    CanvasState& canvas = app.canvas;
+    menu_check(texts.view3d, canvas.view3d_active);
+    ImGui::Separator();
+    if (menu_command(texts.fit)) request_fit(canvas);
+    if (menu_command(texts.zoom_in)) request_zoom(canvas, zoom_in_factor);
+    if (menu_command(texts.zoom_out)) request_zoom(canvas, zoom_out_factor);
+    ImGui::Separator();
+    menu_check(texts.grid, canvas.show_grid);
+    menu_check(texts.node_labels, canvas.show_node_labels);
+    menu_check(texts.member_labels, canvas.show_member_labels);
+    menu_check(texts.dimensions, canvas.show_dimensions);
+    entry_hints(true, texts.dimensions_hint);
+    menu_check(texts.callouts, canvas.show_callouts);
+    entry_hints(true, texts.callouts_hint);
+    // The System, Light and Dark theme choices join here, between separators, with the theme
+    // captions of the Settings window.
+    ImGui::Separator();
+    menu_check(texts.panel_left, app.left_panel_open);
+    menu_check(texts.panel_right, app.right_panel_open);
+    menu_check(texts.panel_bottom, app.bottom_panel_open);
+}
+
+void settings_menu(App& app) {
+    const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
+    // Settings… and Display units… lead the menu, above a separator, once their windows exist.
+    if (menu_check(texts.member_window_on_click, app.settings.member_window_on_click)) save_settings(app);
+    entry_hints(true, texts.member_window_on_click_hint);
+}
+
+}  // namespace quillbeam::gui
