@@ -47,13 +47,6 @@ const char* axes_text(core::CoordinateSystem axes) {
     return "tool-load-local-axes";
 }
 
-std::vector<core::Id> selected_of_kind(const Selection& selection, SelectionKind kind) {
-    std::vector<core::Id> ids;
-    for (const SelectionItem& item : selection.items)
-        if (item.kind == kind) ids.push_back(item.id);
-    return ids;
-}
-
 // "Apply to selected …" when there is something to apply to; true on a click.
 bool apply_button(const char* message, std::size_t count) {
     if (count == 0) return false;
