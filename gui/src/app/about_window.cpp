@@ -58,7 +58,6 @@ bool about_body(AboutLogo& logo, const AboutPlatform& platform) {
     // The content is at least this wide; an empty item of that width sets it.
     ImGui::Dummy(ImVec2(min_content_width, 0.0f));
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
-
     if (logo.texture != nullptr)
         ImGui::Image(static_cast<ImTextureID>(logo.texture), ImVec2(logo_size, logo_size));
     else
@@ -72,7 +71,7 @@ bool about_body(AboutLogo& logo, const AboutPlatform& platform) {
     ImGui::EndGroup();
 
     ImGui::Dummy(ImVec2(0.0f, 4.0f));
-    styled_text(translate("about-summary"), {});
+    styled_text(translate("about-summary"), {.wrap = true});
     ImGui::Dummy(ImVec2(0.0f, 8.0f));
     {
         Card group(card_margin);
@@ -88,7 +87,9 @@ bool about_body(AboutLogo& logo, const AboutPlatform& platform) {
 
 void about_window(bool& open, AboutLogo& logo, const AboutPlatform& platform) {
     if (!open) return;
-    if (auto window = centred_window(translate("menu-help-about") + "###quillbeam_about", &open))
+    const std::string title = translate("menu-help-about") + "###quillbeam_about";
+    first_content_width(title, min_content_width);
+    if (auto window = centred_window(title, &open))
         if (about_body(logo, platform)) open = false;
 }
 

@@ -27,7 +27,7 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr float window_width = 460.0f;  // px
+constexpr float window_width = 460.0f;  // px, at first; wider when the rows need it
 constexpr float group_margin = 10.0f;   // px inside the General tab's frames
 constexpr float swatch_size = 18.0f;    // px
 constexpr float swatch_gap = 5.0f;      // px
@@ -278,10 +278,10 @@ SettingsAnswer settings_window_body(AppSettings& settings, bool dark, const Canv
 }
 
 SettingsAnswer settings_window(AppSettings& settings, bool& open, bool dark, const CanvasPalette& built_in) {
-    const float padding = ImGui::GetStyle().WindowPadding.x;
-    ImGui::SetNextWindowContentSize(ImVec2(window_width - 2.0f * padding, 0.0f));
+    const std::string title = translate("settings-title") + "###quillbeam_settings";
+    first_content_width(title, window_width - 2.0f * ImGui::GetStyle().WindowPadding.x);
     SettingsAnswer answer;
-    if (auto window = centred_window(translate("settings-title") + "###quillbeam_settings", &open))
+    if (auto window = centred_window(title, &open))
         answer = settings_window_body(settings, dark, built_in);
     return answer;
 }
