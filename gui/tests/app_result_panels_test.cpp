@@ -64,12 +64,17 @@ TEST_F(ResultPanels, AFindingsObjectIsSelectedAndBroughtIntoView) {
     EXPECT_DOUBLE_EQ(app.canvas.view.centre_x, 10.0);
     EXPECT_DOUBLE_EQ(app.canvas.view.centre_y, 12.0);
 
-    // In the 3D view its camera centres instead, in the same frame.
+    // In the 3D view its camera centres instead, in the same frame, and the 2D view stays.
+    app.canvas.view.centre_x = -3.0;
+    app.canvas.view.centre_y = -4.0;
     app.canvas.view3d_active = true;
     run_frame(app);
     click_widget(app, "node 5");
     EXPECT_FALSE(app.canvas.view3d.center_request.has_value());
     EXPECT_EQ(app.canvas.view3d.camera.target, (Vec3{10.0, 12.0, 0.0}));
+    EXPECT_DOUBLE_EQ(app.canvas.view.centre_x, -3.0);
+    EXPECT_DOUBLE_EQ(app.canvas.view.centre_y, -4.0);
+    EXPECT_FALSE(app.canvas.pending_centre.has_value());
 }
 
 // Revisions restart with every document: the findings and the Results tab's choices of the

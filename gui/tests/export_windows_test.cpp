@@ -2,11 +2,14 @@
 // why, the page limits, Confirm and Cancel), and the export flows of the shell with a file
 // dialog of the test's own: the options of the drawing, the files written and the messages.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "analysis/src/buckling.hpp"
+#include "core/src/model/edit.hpp"
 #include "gui/src/app/export_commands.hpp"
 #include "gui/src/export/export_windows.hpp"
 #include "gui/tests/drawn_text.hpp"
@@ -275,6 +278,24 @@ TEST_F(ExportFlows, TheDrawingOptionsFollowTheShownResult) {
     EXPECT_EQ(options().loads, std::nullopt);
 }
 
+TEST(ExportSubtitle, NamesTheSourceOrTheGeometry) {
+    core::Model model;
+    ASSERT_TRUE(core::add_load_case(model, {.id = 3, .name = "Snow"}));
+    ASSERT_TRUE(core::add_combination(model, {.id = 2, .name = "ULS"}));
+    struct Row {
+        std::optional<analysis::CaseRef> source;
+        const char* subtitle;
+    };
+    const Row rows[] = {
+        {analysis::CaseRef{analysis::CaseKind::load_case, 3}, "Load case 3 Snow"},
+        {analysis::CaseRef{analysis::CaseKind::load_combination, 2}, "Load combination 2 ULS"},
+        {std::nullopt, "Geometry"},
+        {analysis::CaseRef{analysis::CaseKind::load_case, 4}, ""},
+        {analysis::CaseRef{analysis::CaseKind::load_combination, 3}, ""},
+    };
+    for (const Row& row : rows) EXPECT_EQ(drawing_subtitle(model, row.source), row.subtitle) << row.subtitle;
+}
+
 TEST_F(ExportFlows, ConfirmWritesTheDrawingAndLogsIt) {
     App app = portal_app();
     open_svg_export(app);
@@ -312,6 +333,22 @@ TEST_F(ExportFlows, ACancelledDialogKeepsTheWindowAndAnUnwritablePathIsReported)
     EXPECT_TRUE(app.error_text->starts_with("Could not write " + path.string() + ": "));
     EXPECT_TRUE(logged(app, *app.error_text, MessageSeverity::error));
     EXPECT_FALSE(fs::exists(path));
+
+    // A folder without write access (the super-user writes anywhere, but not into /proc).
+    const fs::path locked = ::geteuid() == 0 ? fs::path("/proc") : config_dir_ / "locked";
+    if (locked != "/proc") {
+        fs::create_directories(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    open_svg_export(app);
+    app.error_text.reset();
+    dialog.answers = {DialogChosen{locked / "portal.svg"}};
+    confirm_svg_export(app, frame);
+    if (locked != "/proc") fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_FALSE(app.svg_export.has_value());
+    ASSERT_TRUE(app.error_text.has_value());
+    EXPECT_TRUE(app.error_text->starts_with("Could not write " + (locked / "portal.svg").string() + ": "));
+    EXPECT_TRUE(logged(app, *app.error_text, MessageSeverity::error));
 }
 
 TEST_F(ExportFlows, AShownBucklingModeIsExportedAsTheBucklingDrawing) {
@@ -384,6 +421,9 @@ TEST_F(ExportFlows, AFailedAnalysisWritesNoReport) {
               std::optional<std::string>("The analysis failed, so no report was written. See Messages and Diagnostics."));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(std::holds_alternative<AnalysisFailed>(app.outcome));
+    // The dialog alone says so; the log has the analysis's own failure.
+    EXPECT_FALSE(logged(app, *app.error_text, MessageSeverity::error));
+    EXPECT_FALSE(logged(app, *app.error_text, MessageSeverity::info));
 }
 
 TEST_F(ExportFlows, WithNothingToRunTheReportIsWrittenWithoutResults) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/src/version.hpp"
+#include "gui/src/app/about_window.hpp"
 #include "gui/src/app/auto_solve.hpp"
 #include "gui/src/app/file_dialog.hpp"
 #include "gui/src/app/key_press.hpp"
@@ -120,6 +121,8 @@ struct App {
     std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
     FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;
+    AboutLogo about_logo;                                    // made the first time About is shown
+    AboutPlatform about_platform = desktop_about_platform();  // texture maker and link opener
     std::optional<ExportSvgState> svg_export;        // while the Export SVG window is open
     std::optional<ExportReportState> report_export;  // while the Export report window is open
 

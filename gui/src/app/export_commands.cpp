@@ -39,20 +39,6 @@ const analysis::BucklingResult* current_buckling(const App& app) {
     return solved && solved->revision == model_of(app).revision ? &solved->result : nullptr;
 }
 
-// "Geometry" without a source; "Load case 3 Wind" or "Load combination 2 ULS" with one.
-std::string drawing_subtitle(const core::Model& model, const std::optional<analysis::CaseRef>& source) {
-    if (!source) return "Geometry";
-    if (source->kind == analysis::CaseKind::load_case) {
-        const auto found = model.load_cases.find(source->id);
-        return found == model.load_cases.end() ? std::string()
-                                               : fmt::format("Load case {} {}", source->id, found->second.name);
-    }
-    const auto found = model.load_combinations.find(source->id);
-    return found == model.load_combinations.end()
-               ? std::string()
-               : fmt::format("Load combination {} {}", source->id, found->second.name);
-}
-
 // The load case whose loads are drawn, when the box is ticked.
 std::optional<core::Id> drawn_load_case(const App& app, const std::optional<analysis::CaseRef>& source) {
     const core::Model& model = model_of(app);
@@ -70,6 +56,19 @@ void report_failure(App& app, const std::filesystem::path& path, std::string_vie
 }
 
 }  // namespace
+
+std::string drawing_subtitle(const core::Model& model, const std::optional<analysis::CaseRef>& source) {
+    if (!source) return "Geometry";
+    if (source->kind == analysis::CaseKind::load_case) {
+        const auto found = model.load_cases.find(source->id);
+        return found == model.load_cases.end() ? std::string()
+                                               : fmt::format("Load case {} {}", source->id, found->second.name);
+    }
+    const auto found = model.load_combinations.find(source->id);
+    return found == model.load_combinations.end()
+               ? std::string()
+               : fmt::format("Load combination {} {}", source->id, found->second.name);
+}
 
 void open_svg_export(App& app) { app.svg_export = default_svg_export(app.canvas); }
 

@@ -19,6 +19,10 @@ void open_svg_export(App& app);
 void open_report_export(App& app);
 
 SvgExportFacts svg_export_facts(const App& app);
+
+// The drawing's subtitle: "Geometry" without a source; "Load case 3 Snow" or "Load
+// combination 2 ULS" with one; the empty text for a case or combination that does not exist.
+std::string drawing_subtitle(const core::Model& model, const std::optional<analysis::CaseRef>& source);
 ReportExportFacts report_export_facts(const App& app);
 
 // The drawing's options from the window's state and the canvas's result view.

@@ -7,6 +7,7 @@
 #include "gui/src/fonts.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
+#include "gui/src/tools/reshape.hpp"
 #include "gui/src/widgets/dialog.hpp"
 
 namespace quillbeam::gui {
@@ -75,6 +76,18 @@ void error_dialog(std::optional<std::string>& error_text) {
         buttons.primary = DialogButtons::Primary{texts.ok, true};
         if (dialog_button_row(buttons).primary) error_text.reset();
     }
+}
+
+void split_members_body(const core::DisplayUnits& units, core::Model& model, Selection& selection,
+                        std::span<const core::Id> member_ids, MessagesLog& messages, bool& close) {
+    const auto [split, parts] = split_count_field(model, member_ids, units.length);
+    if (split) {
+        split_selected_members(model, selection, member_ids, parts, messages);
+        close = true;
+    }
+    DialogButtons buttons;
+    buttons.secondary = icon_text(Icon::x, translate("dialog-cancel"));
+    if (dialog_button_row(buttons).secondary) close = true;
 }
 
 }  // namespace quillbeam::gui

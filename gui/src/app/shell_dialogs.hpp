@@ -5,7 +5,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "core/src/model/records.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/messages.hpp"
+#include "gui/src/state/editing.hpp"
 
 namespace quillbeam::gui {
 
@@ -18,5 +24,10 @@ std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name);
 
 // The window `file-error-title` with the text of `error_text` (set) and OK, which clears it.
 void error_dialog(std::optional<std::string>& error_text);
+
+// The Split members window's body: the parts count with its Split button, which splits the
+// listed members and sets `close`, then Cancel, which sets `close` too.
+void split_members_body(const core::DisplayUnits& units, core::Model& model, Selection& selection,
+                        std::span<const core::Id> member_ids, MessagesLog& messages, bool& close);
 
 }  // namespace quillbeam::gui

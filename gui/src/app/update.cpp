@@ -19,6 +19,7 @@
 #include "gui/src/app/panels.hpp"
 #include "gui/src/app/results_strip.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
+#include "gui/src/app/shell_windows.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
@@ -342,6 +343,10 @@ void App::update(Frame& frame) {
     error_dialog_step(*this);
     export_windows_step(*this, frame);
     path_chooser_step(*this, frame);
+    settings_window_step(*this);
+    units_window_step(*this);
+    split_window_step(*this);
+    about_window_step(*this);
 
     std::string title = window_title(*this);
     if (title != title_cache) {

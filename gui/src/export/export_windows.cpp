@@ -70,6 +70,23 @@ ExportWindowAnswer button_row(const std::string& confirm, const std::string& can
 
 }  // namespace
 
+void svg_result_options(bool available, bool& deformed, bool& reactions, std::uint8_t& diagram) {
+    const WindowTexts& texts = per_language_texts<window_texts>();
+    ImGui::BeginDisabled(!available);
+    check_box(texts.deformed, deformed);
+    check_box(texts.reactions, reactions);
+    diagram_choice_row(diagram);
+    ImGui::EndDisabled();
+}
+
+void report_buckling_option(bool& include_buckling, bool available) {
+    const WindowTexts& texts = per_language_texts<window_texts>();
+    if (available)
+        check_box(texts.buckling, include_buckling);
+    else
+        disabled_check_box(texts.buckling, false, texts.buckling_none);
+}
+
 ExportWindowAnswer export_svg_window(ExportSvgState& state, const SvgExportFacts& facts) {
     const WindowTexts& texts = per_language_texts<window_texts>();
     bool open = true;
@@ -87,11 +104,7 @@ ExportWindowAnswer export_svg_window(ExportSvgState& state, const SvgExportFacts
             disabled_check_box(texts.loads, false, texts.loads_hint);
         else
             check_box(texts.loads, state.loads);
-        ImGui::BeginDisabled(!facts.current_result);
-        check_box(texts.deformed, state.deformed);
-        check_box(texts.reactions, state.reactions);
-        diagram_choice_row(state.diagram);
-        ImGui::EndDisabled();
+        svg_result_options(facts.current_result, state.deformed, state.reactions, state.diagram);
         if (!facts.current_result) notice(texts.no_results);
     }
     theme_row(state.theme);
@@ -110,12 +123,7 @@ ExportWindowAnswer export_report_window(ExportReportState& state, const ReportEx
     ImGui::BeginDisabled(!state.include_figures);
     theme_row(state.theme);
     ImGui::EndDisabled();
-    // Ticked only while a current buckling result exists; `include_buckling` is kept for when
-    // one does again.
-    if (facts.buckling_current)
-        check_box(texts.buckling, state.include_buckling);
-    else
-        disabled_check_box(texts.buckling, false, texts.buckling_none);
+    report_buckling_option(state.include_buckling, facts.buckling_current);
     return button_row(texts.report_confirm, texts.cancel, open);
 }
 

@@ -2,6 +2,13 @@
 
 namespace quillbeam::gui {
 
+std::vector<core::Id> selected_of_kind(const Selection& selection, SelectionKind kind) {
+    std::vector<core::Id> ids;
+    for (const SelectionItem& item : selection.items)
+        if (item.kind == kind) ids.push_back(item.id);
+    return ids;
+}
+
 void reset_tools_for_new_document(ToolState& tools) {
     const Tool tool = tools.tool.tool;
     const core::Support custom = tools.support_preset.custom;

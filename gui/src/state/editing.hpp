@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "core/src/model/records.hpp"
 #include "gui/src/viewport/load_hit.hpp"
@@ -76,6 +77,9 @@ struct Selection {
     std::set<SelectionItem> items;
     friend bool operator==(const Selection&, const Selection&) = default;
 };
+
+// The ids of the selected nodes or members, ascending.
+std::vector<core::Id> selected_of_kind(const Selection& selection, SelectionKind kind);
 
 // What the Support tool assigns: one of the four named supports, a custom set of restraints
 // and springs, or the removal of supports. The custom record is kept while another preset is

@@ -1,5 +1,7 @@
 #include "gui/src/widgets/dialog.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 
 #include "gui/src/theme/shadow.hpp"
@@ -66,5 +68,10 @@ CentredWindow::CentredWindow(const std::string& title, bool* open, WindowPlaceme
 }
 
 CentredWindow::~CentredWindow() { ImGui::End(); }
+
+void first_content_width(const std::string& title, float width) {
+    const ImGuiWindow* window = ImGui::FindWindowByName(title.c_str());
+    if (window == nullptr || !window->WasActive) ImGui::SetNextWindowContentSize(ImVec2(width, 0.0f));
+}
 
 }  // namespace quillbeam::gui

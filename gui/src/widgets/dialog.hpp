@@ -57,6 +57,12 @@ private:
     bool visible_ = false;
 };
 
+// Gives the window `title` a content width of `width` px in the frame it appears, before the
+// toolkit has measured it, so that text wrapping at the region's edge is laid out at that
+// width from the first frame; afterwards the window fits its content again. Call it just
+// before the window.
+void first_content_width(const std::string& title, float width);
+
 inline CentredWindow centred_window(const std::string& title, bool* open = nullptr,
                                     WindowPlacement placement = WindowPlacement::centred) {
     return CentredWindow(title, open, placement);

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Shows the About window and the Settings window, each alone in a real window under a virtual
+# X server, and takes screenshots (in the output folder): About with its logo in the light
+# theme; Settings in the light and the dark theme on its General tab and, after a click on
+# the Canvas colors tab, with the preview picture. Checks them loosely: the logo's blue, and
+# the preview's canvas background of each theme.
+# Usage: shell_windows_smoke.sh path/to/quillbeam_shell_windows_window output-folder
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 here=$3 out=$4
+source "$here/x_window.sh"
+status=0
+shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
+start() {  # what, theme
+  LIBGL_ALWAYS_SOFTWARE=1 "$program" "$1" "$2" >"$work/out-$1-$2.log" 2>&1 &
+  pid=$!
+  window=$(require_window 'Quillbeam shell windows' "$pid" "$work/out-$1-$2.log") || exit 1
+  sleep 2  # the auto-sized window settles over a few frames
+}
+stop() {
+  close_and_wait "$window" "$pid" || status=1
+  wait "$pid" || status=1
+}
+start about light
+shot about-light
+stop
+for theme in light dark; do
+  start settings "$theme"
+  shot "settings-general-$theme"
+  # The window opens centred on the 900 × 640 screen; its tab row starts below the title.
+  xdotool mousemove 350 170 click 1
+  sleep 1
+  shot "settings-canvas-$theme"
+  stop
+done
+exit $status
+INNER
+xvfb-run -a -s "-screen 0 900x640x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+
+source "$here/x_window.sh"
+count() { colour_count "$1" "$(identify -format '%wx%h+0+0' "$1")" "$2"; }
+failed=0
+logo=$(count "$out/about-light.png" 29,78,216)
+echo "about: logo blue pixels $logo"
+check "the About window shows the logo" '(( logo > 400 ))'
+for theme in light dark; do
+  if [[ $theme == light ]]; then background=250,250,248; else background=27,30,34; fi
+  before=$(count "$out/settings-general-$theme.png" "$background")
+  after=$(count "$out/settings-canvas-$theme.png" "$background")
+  echo "$theme: canvas background pixels $before on General, $after on Canvas colors"
+  check "$theme General tab has no preview" '(( before < 500 ))'
+  check "$theme Canvas colors tab shows the preview" '(( after > 15000 ))'
+done
+exit $failed
