@@ -13,6 +13,7 @@
 #include "gui/src/tools/support_edits.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/toggles.hpp"
@@ -48,7 +49,8 @@ void choose_custom(SupportPreset& preset) {
 // True when the angle was changed.
 bool angle_controls(double& angle) {
     bool changed = false;
-    ImGui::Separator();
+    row_separator();
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(translate("inspector-support-angle").c_str());
     item_tooltip(translate("inspector-support-angle-hint"));
     ImGui::SameLine();
@@ -107,7 +109,7 @@ void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model
         check_box("Rz", preset.custom.rz);
     }
     if (preset.kind != SupportPresetKind::remove) changed |= angle_controls(tools.support_angle);
-    ImGui::Separator();
+    row_separator();
     const bool remove_clicked =
         toggle_button(preset.kind == SupportPresetKind::remove, icon_text(Icon::trash_2, translate("tool-support-remove")))
             .clicked;
@@ -117,7 +119,7 @@ void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model
 
     const std::vector<core::Id> nodes = selected_nodes(selection);
     if (!nodes.empty()) {
-        ImGui::Separator();
+        row_separator();
         const std::string caption = icon_text(
             Icon::check, translate_args("tool-apply-to-nodes", {{"count", count_argument(nodes.size())}}));
         if (styled_button(ButtonKind::Secondary, true, caption).clicked)
