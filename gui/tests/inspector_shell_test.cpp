@@ -82,9 +82,11 @@ TEST_F(InspectorShell, TheThreeDViewPutsADraggedLoadBack) {
 class ResultsStrip : public quillbeam::gui::testing::HeadlessUi {
 protected:
     auto body() {
-        return [this] { solve = results_panel(canvas, status) || solve; };
+        return [this] { solve = results_panel(canvas, tools, model, status) || solve; };
     }
     CanvasState canvas;
+    ToolState tools;
+    core::Model model;
     AnalysisStatus status = AnalysisStatus::not_run;
     bool solve = false;
 };

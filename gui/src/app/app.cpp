@@ -39,6 +39,12 @@ void prune_after_model_change(App& app) {
         app.selection.focused_load.reset();
 
     forget_missing_tool_refs(app.tool_state, model);
+    if (app.context_target && !(app.context_target->kind == SelectionKind::node
+                                    ? model.nodes.contains(app.context_target->id)
+                                    : model.members.contains(app.context_target->id)))
+        app.context_target.reset();
+    if (app.member_window.target && !model.members.contains(*app.member_window.target))
+        app.member_window.target.reset();
 
     // Editor windows editing an object that is gone; 0 marks a window for a new object.
     auto close_orphan = [](std::optional<core::Id>& slot, const auto& map) {

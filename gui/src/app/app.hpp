@@ -27,6 +27,7 @@
 #include "gui/src/state/highlights_deck.hpp"
 #include "gui/src/state/history.hpp"
 #include "gui/src/state/inspector_notice.hpp"
+#include "gui/src/state/member_window.hpp"
 #include "gui/src/state/results_tab.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
@@ -89,6 +90,7 @@ struct App {
     ClipboardPick pick_mode;             // what the next canvas click is for, if a copy or paste waits
     core::Vec2 paste_step{1.0, 1.0};     // m, added per repeated paste in the 3D view
     std::uint32_t paste_count = 0;       // pastes since the last copy, saturating
+    std::optional<SelectionItem> context_target;  // what the canvas's context menu acts on
 
     // Views and panels
     CanvasState canvas;
@@ -118,6 +120,7 @@ struct App {
     bool about_open = false;
     bool analysis_settings_open = false;
     EditorWindows editors;
+    MemberWindowState member_window;
     std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
     FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;

@@ -47,6 +47,8 @@ void replace_document(App& app, Document document) {
     app.paste_count = 0;
     app.stage = Stage::geometry;
     app.editors = EditorWindows{};
+    app.member_window = MemberWindowState{};
+    app.context_target.reset();
     app.outcome = std::monostate{};
     app.buckling = std::monostate{};
     // The new model counts its revisions from its own start: what auto-solve noted of the

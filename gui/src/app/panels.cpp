@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <imgui_internal.h>
+
 #include "gui/src/theme/style.hpp"
 
 namespace quillbeam::gui {
@@ -26,8 +28,19 @@ bool begin_window(const char* id, ImVec2 pos, ImVec2 size) {
     return visible;
 }
 
-float strip_height() {
-    return ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().WindowPadding.y;
+float rows_height(int rows) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const auto n = static_cast<float>(std::max(rows, 1));
+    return n * ImGui::GetFrameHeight() + (n - 1.0f) * style.ItemSpacing.y + 2.0f * style.WindowPadding.y;
+}
+
+float strip_height() { return rows_height(1); }
+
+bool begin_top_window(PanelLayout& layout, const char* id, float height) {
+    height = std::min(height, layout.max.y - layout.min.y);
+    const bool visible = begin_window(id, layout.min, ImVec2(layout.max.x - layout.min.x, height));
+    layout.min.y += height;
+    return visible;
 }
 
 // An invisible button over the edge strip; the pointer's movement while it is held, px.
@@ -61,19 +74,32 @@ void top_panel(PanelLayout& layout, const char* id) {
     ImGui::End();
 }
 
-bool begin_top_panel(PanelLayout& layout, const char* id) {
+bool begin_top_panel(PanelLayout& layout, const char* id, int rows) {
+    return begin_top_window(layout, id, rows_height(rows));
+}
+
+bool begin_fitted_top_panel(PanelLayout& layout, const char* id) {
+    float height = strip_height();
+    if (const ImGuiWindow* window = ImGui::FindWindowByName(id))
+        height = std::max(height, window->ContentSize.y + 2.0f * ImGui::GetStyle().WindowPadding.y);
+    return begin_top_window(layout, id, height);
+}
+
+bool begin_bottom_panel(PanelLayout& layout, const char* id) {
     const float height = std::min(strip_height(), layout.max.y - layout.min.y);
-    const bool visible = begin_window(id, layout.min, ImVec2(layout.max.x - layout.min.x, height));
-    layout.min.y += height;
+    const bool visible = begin_window(id, ImVec2(layout.min.x, layout.max.y - height),
+                                      ImVec2(layout.max.x - layout.min.x, height));
+    layout.max.y -= height;
     return visible;
 }
 
 void bottom_panel(PanelLayout& layout, const char* id) {
-    const float height = std::min(strip_height(), layout.max.y - layout.min.y);
-    begin_window(id, ImVec2(layout.min.x, layout.max.y - height),
-                 ImVec2(layout.max.x - layout.min.x, height));
+    begin_bottom_panel(layout, id);
     ImGui::End();
-    layout.max.y -= height;
+}
+
+float strip_inner_width(const PanelLayout& layout) {
+    return std::max(layout.max.x - layout.min.x - 2.0f * ImGui::GetStyle().WindowPadding.x, 0.0f);
 }
 
 bool resizable_bottom_panel(PanelLayout& layout, const char* id, float& height) {

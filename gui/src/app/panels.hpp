@@ -25,9 +25,16 @@ PanelLayout begin_panel_layout();
 // A strip of the toolkit's default height (one row of widgets) at the top or bottom; empty.
 void top_panel(PanelLayout& layout, const char* id);
 // A top strip with a body: begins its window (close it with end_panel) and answers whether it
-// is visible.
-bool begin_top_panel(PanelLayout& layout, const char* id);
+// is visible. It is `rows` rows of widgets high.
+bool begin_top_panel(PanelLayout& layout, const char* id, int rows = 1);
+// A top strip as high as its content was in the last frame, at least one row.
+bool begin_fitted_top_panel(PanelLayout& layout, const char* id);
+// A bottom strip of one row with a body; close it with end_panel.
+bool begin_bottom_panel(PanelLayout& layout, const char* id);
 void bottom_panel(PanelLayout& layout, const char* id);
+
+// The width inside a strip's padding, px.
+float strip_inner_width(const PanelLayout& layout);
 
 // Begins the panel's window (always close it with end_panel) and answers whether its body is
 // visible. `size` is the height or width in px, changed by dragging the handle and kept in

@@ -1,14 +1,16 @@
 #pragma once
 // The stage strip's panel of the Results stage: Solve while the results are not current,
 // what the drawing shows of the results (deformed shape, reactions, one internal-force
-// diagram) and whether the loads of the current case are drawn.
+// diagram), the load case shown and whether its loads are drawn.
 
+#include "core/src/model/records.hpp"
 #include "gui/src/state/analysis.hpp"
+#include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
 
 namespace quillbeam::gui {
 
 // The row; true when Solve was clicked in this frame.
-bool results_panel(CanvasState& canvas, AnalysisStatus status);
+bool results_panel(CanvasState& canvas, ToolState& tools, const core::Model& model, AnalysisStatus status);
 
 }  // namespace quillbeam::gui

@@ -4,9 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -17,56 +15,23 @@
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/menu_bar.hpp"
 #include "gui/src/app/panels.hpp"
-#include "gui/src/app/results_strip.hpp"
+#include "gui/src/app/bottom_tabs.hpp"
+#include "gui/src/app/central_panel.hpp"
+#include "gui/src/app/stage_strip.hpp"
+#include "gui/src/app/status_bar.hpp"
+#include "gui/src/app/toolbar.hpp"
+#include "gui/src/app/undo_commands.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/app/shell_windows.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
-#include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/panels/results_tab.hpp"
-#include "gui/src/icons/lucide.hpp"
-#include "gui/src/tools/load_placement.hpp"
-#include "gui/src/tools/tool_click.hpp"
-#include "gui/src/viewport3d/panel.hpp"
 #include "gui/src/state/result_selection.hpp"
-#include "gui/src/tools/load_drag.hpp"
 #include "gui/src/tree/project_tree.hpp"
-#include "gui/src/viewport/frame.hpp"
-#include "gui/src/viewport/result_probe.hpp"
 
 namespace quillbeam::gui {
 namespace {
-
-// "label###key": the label may change with the language, the toolkit id stays.
-std::string labelled(const std::string& label, const char* key) { return label + "###" + key; }
-
-struct TabRow {
-    BottomTab tab;
-    const char* icon;
-    const char* caption;
-    const char* key;
-};
-constexpr std::array<TabRow, 3> tab_rows{{
-    {BottomTab::messages, "message-square", "tab-messages", "tab_messages"},
-    {BottomTab::results, "table", "tab-results", "tab_results"},
-    {BottomTab::diagnostics, "stethoscope", "tab-diagnostics", "tab_diagnostics"},
-}};
-
-// The bottom tab row's texts in the current language.
-struct ShellTexts {
-    std::array<std::string, tab_rows.size()> tab_captions;  // what the tab shows
-    std::array<std::string, tab_rows.size()> tab_labels;    // with its toolkit id
-};
-
-ShellTexts shell_texts() {
-    ShellTexts texts;
-    for (std::size_t i = 0; i < tab_rows.size(); ++i) {
-        texts.tab_captions[i] = lucide_caption(tab_rows[i].icon, translate(tab_rows[i].caption));
-        texts.tab_labels[i] = labelled(texts.tab_captions[i], tab_rows[i].key);
-    }
-    return texts;
-}
 
 // The unsaved-changes dialog while a file action waits for it; the action is dropped before
 // the choice runs, so a save that fails or is cancelled leaves nothing pending.
@@ -98,17 +63,6 @@ void path_chooser_step(App& app, Frame& frame) {
     if (answer.action == ChooserAction::chosen) then(app, frame, answer.path);
 }
 
-void bottom_tab_row(BottomTab& tab) {
-    const ShellTexts& texts = per_language_texts<shell_texts>();
-    for (std::size_t i = 0; i < tab_rows.size(); ++i) {
-        const TabRow& row = tab_rows[i];
-        if (i > 0) ImGui::SameLine();
-        const ImVec2 size = ImGui::CalcTextSize(texts.tab_captions[i].c_str());
-        if (ImGui::Selectable(texts.tab_labels[i].c_str(), tab == row.tab, 0, size) && tab != row.tab)
-            tab = row.tab;
-    }
-}
-
 // A click on the object of a finding: that node or member becomes the selection and the
 // shown view centres on it (the 3D camera only on a finite point).
 void focus_diagnostic(App& app, const core::Entity& subject) {
@@ -127,7 +81,7 @@ void focus_diagnostic(App& app, const core::Entity& subject) {
 // The tabs' bodies; true when the Results tab asked for a run.
 bool bottom_panel_body(App& app) {
     bool run_requested = false;
-    bottom_tab_row(app.bottom_tab);
+    bottom_tab_row(app.bottom_tab, app.outcome, app.document.project.model, app.diagnostics, app.auto_solve.generation);
     ImGui::Separator();
     switch (app.bottom_tab) {
         case BottomTab::messages: {
@@ -158,53 +112,6 @@ bool bottom_panel_body(App& app) {
         }
     }
     return run_requested;
-}
-
-// The pulse and the pinned callouts over the canvas in the Results stage with the Select
-// tool, while a static result is shown; the pins are kept when View > Result callouts is off.
-void pinned_callouts_step(App& app, Frame& frame, const CanvasInteraction& canvas) {
-    if (app.stage != Stage::results || app.tool_state.tool != Tool::select || app.canvas.result_view.buckling_mode)
-        return;
-    core::Project& project = app.document.project;
-    const analysis::CaseResult* shown = shown_result(app.outcome, project.model, app.tool_state.load_case,
-                                                     app.canvas.result_view, keep_stale_while_solving(app));
-    if (!shown) return;
-    static const std::set<core::ResultPin> no_pins;
-    const CanvasClip clip(canvas);
-    if (pinned_highlight_callout({canvas.painter, canvas.rect, canvas.view, canvas.palette}, ImGui::GetTime(), *shown,
-                                 project.model, project.units, app.highlights,
-                                 app.canvas.show_callouts ? project.pinned_results : no_pins,
-                                 app.auto_solve.generation))
-        frame.repaint_within(pulse_repaint_s);
-}
-
-// The 2D canvas in the central panel, then the clicks of the active tool on it.
-void central_canvas(App& app, Frame& frame) {
-    core::Project& project = app.document.project;
-    core::Model& model = project.model;
-    const Tool tool = app.tool_state.tool.tool;
-    CanvasContext context;
-    context.units = project.units;
-    context.nodal_load_display = app.settings.nodal_load_display;
-    context.section_colors = &project.section_colors;
-    if (app.canvas.show_loads)
-        if (const auto load_case = load_case_for_new_load(model, app.tool_state.load_case))
-            context.load_case = &model.load_cases.at(*load_case);
-    context.hide_empty_card = tool == Tool::node || tool == Tool::member;
-    const bool keep_stale = keep_stale_while_solving(app);
-    const ResultOverlay overlay =
-        result_overlay(app.outcome, app.buckling, project, app.tool_state.load_case, app.canvas.result_view, keep_stale);
-    context.results = &overlay;
-    CanvasInteraction canvas = draw_canvas(app.canvas, model, app.selection, pick_mode_for(tool), context);
-    tool_click(app.tool_state, canvas, model, app.selection, project.units, app.settings.nodal_load_display,
-               app.messages);
-    if (app.stage == Stage::results && app.tool_state.tool == Tool::select)
-        if (const analysis::CaseResult* shown = shown_result(app.outcome, model, app.tool_state.load_case,
-                                                             app.canvas.result_view, false))
-            draw_member_hover_readout(canvas, *shown, model, project.units);
-    if (canvas.input.hovered || canvas.input.active) frame.cursor = canvas.cursor;
-    if (canvas.animating) frame.repaint_after = 1.0 / 60.0;
-    pinned_callouts_step(app, frame, canvas);
 }
 
 void project_tree_step(App& app) {
@@ -242,32 +149,40 @@ bool properties_panel_body(App& app) {
     return inspector_panel(context);
 }
 
-// The 3D view in the central panel; a click selects what it hovered (Shift toggles it).
-void central_view3d(App& app) {
-    core::Project& project = app.document.project;
-    const ResultOverlay overlay = result_overlay(app.outcome, app.buckling, project, app.tool_state.load_case,
-                                                 app.canvas.result_view, keep_stale_while_solving(app));
-    View3dInput input;
-    input.overlay = &overlay;
-    input.model = &project.model;
-    input.selection = &app.selection;
-    input.section_colors = &project.section_colors;
-    input.joint_through = &project.joint_through;
-    input.appearance = &app.settings.appearance;
-    input.show_member_labels = app.canvas.show_member_labels;
-    input.show_grid = app.canvas.show_grid;
-    const View3dResponse response = view3d_panel(app.canvas.view3d, input);
-    if (!response.clicked) return;
-    std::optional<SelectionItem> hovered;
-    if (response.hover.kind == HoverKind::node) hovered = SelectionItem{SelectionKind::node, response.hover.id};
-    if (response.hover.kind == HoverKind::member) hovered = SelectionItem{SelectionKind::member, response.hover.id};
-    if (response.shift) {
-        if (hovered && !app.selection.items.erase(*hovered)) app.selection.items.insert(*hovered);
-        return;
+// The toolbar's or the stage strip's command.
+void run_toolbar_action(App& app, ToolbarAction action, double now) {
+    switch (action) {
+        case ToolbarAction::geometry:
+        case ToolbarAction::supports:
+        case ToolbarAction::loads:
+        case ToolbarAction::results: set_stage(app, static_cast<Stage>(action)); return;
+        case ToolbarAction::solve: run_static_analysis(app); return;
+        case ToolbarAction::undo: undo_command(app, now); return;
+        case ToolbarAction::redo: redo_command(app, now); return;
+        case ToolbarAction::none: return;
     }
-    app.selection.items.clear();
-    if (hovered) app.selection.items.insert(*hovered);
-    app.selection.focused_load.reset();
+}
+
+void run_status_action(App& app, StatusBarAction action) {
+    switch (action) {
+        case StatusBarAction::show_results:
+            app.bottom_tab = BottomTab::results;
+            app.bottom_panel_open = true;
+            return;
+        case StatusBarAction::show_diagnostics:
+            app.bottom_tab = BottomTab::diagnostics;
+            app.bottom_panel_open = true;
+            return;
+        case StatusBarAction::fit_view:
+            if (app.canvas.view3d_active)
+                app.canvas.view3d.fit_pending = true;
+            else
+                app.canvas.fit_pending = true;
+            return;
+        case StatusBarAction::open_units: app.units_open = true; return;
+        case StatusBarAction::open_analysis_settings: app.analysis_settings_open = true; return;
+        case StatusBarAction::none: return;
+    }
 }
 
 }  // namespace
@@ -288,13 +203,37 @@ void App::update(Frame& frame) {
     prune_after_model_change(*this);
 
     PanelLayout layout = begin_panel_layout();
-    top_panel(layout, "quillbeam_toolbar");
-    bool strip_solve = false;
-    if (begin_top_panel(layout, "quillbeam_stage_strip") && stage == Stage::results)
-        strip_solve = results_panel(canvas, analysis_status(*this));
+    // While a blocking window is open the toolbar and the stage strip are greyed: nothing they
+    // change or report takes effect.
+    const bool blocked = blocking_window_open(*this);
+    ToolbarAction action = ToolbarAction::none;
+    if (begin_top_panel(layout, "quillbeam_toolbar", toolbar_rows(strip_inner_width(layout)))) {
+        ImGui::BeginDisabled(blocked);
+        action = toolbar({history, canvas, stage, settings.auto_solve});
+        ImGui::EndDisabled();
+    }
     end_panel();
-    if (strip_solve && !blocking_window_open(*this)) run_static_analysis(*this);
-    bottom_panel(layout, "quillbeam_status_bar");
+    ToolbarAction strip_action = ToolbarAction::none;
+    if (begin_fitted_top_panel(layout, "quillbeam_stage_strip")) {
+        ImGui::BeginDisabled(blocked);
+        strip_action = stage_strip({tool_state, canvas, document.project.model, selection, document.project.units,
+                                    messages, stage, analysis_status(*this)});
+        ImGui::EndDisabled();
+    }
+    end_panel();
+    if (action == ToolbarAction::none) action = strip_action;
+    if (!blocking_window_open(*this)) run_toolbar_action(*this, action, frame.now);
+
+    StatusBarAction status_action = StatusBarAction::none;
+    if (begin_bottom_panel(layout, "quillbeam_status_bar")) {
+        const core::Model& model = document.project.model;
+        status_action = status_bar({canvas, document.project.units, tool_state.tool.tool,
+                                    tool_state.tool.has_member_start(), analysis_status(*this),
+                                    model.analysis.order == core::AnalysisOrder::second_order,
+                                    analysis_solving(*this, frame.now)});
+    }
+    end_panel();
+    run_status_action(*this, status_action);
     if (bottom_panel_open) {
         bool run_requested = false;
         if (resizable_bottom_panel(layout, "quillbeam_bottom_panel", panel_sizes.bottom_height))
@@ -320,17 +259,17 @@ void App::update(Frame& frame) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const bool central_visible = central_panel(layout, "quillbeam_central");
     ImGui::PopStyleVar();
-    // A load drag cannot survive a switch to the 3D view: the load goes back.
-    if (canvas.view3d_active) cancel_load_drag(tool_state, document.project.model);
-    if (central_visible) {
-        if (canvas.view3d_active) central_view3d(*this);
-        else central_canvas(*this, frame);
-    }
+    std::optional<core::Id> member_clicked;
+    if (central_visible) member_clicked = gui::central_panel(*this, frame);
     end_panel();
     // An edit on the canvas is sent to auto-solve in the same frame.
     if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);
 
     prune_after_model_change(*this);
+    if (member_clicked) member_window.target = member_clicked;
+    follow_selection(member_window, selection, settings.member_window_on_click);
+    if (member_window.target && !document.project.model.members.contains(*member_window.target))
+        member_window.target.reset();
 
     // All changes of one load drag merge into one undo entry, whatever time they take.
     history.merge_next = tool_state.load_drag.has_value();

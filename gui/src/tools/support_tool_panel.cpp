@@ -15,6 +15,7 @@
 #include "gui/src/tools/support_preset.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/toggles.hpp"
@@ -43,7 +44,8 @@ constexpr std::array<std::pair<int, double>, 4> quick_angles{{
 // True when the angle was changed.
 bool angle_controls(double& angle) {
     bool changed = false;
-    ImGui::Separator();
+    row_separator();
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(translate("inspector-support-angle").c_str());
     item_tooltip(translate("inspector-support-angle-hint"));
     ImGui::SameLine();
@@ -95,7 +97,7 @@ void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model
         check_box("Rz", preset.custom.rz);
     }
     if (preset.kind != SupportPresetKind::remove) changed |= angle_controls(tools.support_angle);
-    ImGui::Separator();
+    row_separator();
     const bool remove_clicked =
         toggle_button(preset.kind == SupportPresetKind::remove, icon_text(Icon::trash_2, translate("tool-support-remove")))
             .clicked;
@@ -105,7 +107,7 @@ void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model
 
     const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
     if (!nodes.empty()) {
-        ImGui::Separator();
+        row_separator();
         const std::string caption = icon_text(
             Icon::check, translate_args("tool-apply-to-nodes", {{"count", count_argument(nodes.size())}}));
         if (styled_button(ButtonKind::Secondary, true, caption).clicked)

@@ -1,0 +1,73 @@
+// One whole frame of the application, headless at 1280 × 800: menu bar, toolbar, stage strip,
+// status bar, bottom panel, project tree, inspector and the canvas with its tool, on a
+// 100-bay, 50-storey grid frame (10,050 members, 5,151 nodes). Arguments: 0 the Geometry stage
+// with the Select tool; 1 the Results stage with the current results, the M diagram, the
+// deformed shape and the reactions, the Results tab shown. Allocations per frame are counted
+// after the first frames have filled every cache.
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "analysis/src/run.hpp"
+#include "core/src/model/records.hpp"
+#include "fem/tests/fixtures.hpp"
+#include "gui/bench/allocations.hpp"
+#include "gui/bench/headless_toolkit.hpp"
+#include "gui/src/app/analysis_commands.hpp"
+#include "gui/src/app/app.hpp"
+
+namespace {
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+
+App grid_app(bool results) {
+    // Settings from an empty folder of the benchmark's own: the defaults, nothing written.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillbeam-shell-frame-bench";
+    std::filesystem::create_directories(folder);
+    setenv("QUILLBEAM_CONFIG_DIR", folder.c_str(), 1);
+    App app = App::create(nullptr, {});
+    app.settings.auto_solve = false;
+    app.autosave.enabled = false;
+    core::Project project = core::new_project("Grid");
+    project.model = std::move(fem::fixtures::grid_frame(100, 50, 6.0, 3.0).builder.model);
+    app.document = document_from_project(std::move(project), std::nullopt);
+    reset_history(app.history, app.document.project.model);
+    app.canvas.fit_pending = true;
+    if (results) {
+        run_static_analysis(app);
+        set_stage(app, Stage::results);
+        app.canvas.result_view.diagram = DiagramKind::m;
+        app.canvas.result_view.show_deformed = true;
+        app.canvas.result_view.show_reactions = true;
+        app.bottom_tab = BottomTab::results;
+    }
+    return app;
+}
+
+void frame(App& app) {
+    ImGui::NewFrame();
+    Frame f;
+    f.now = ImGui::GetTime();
+    app.update(f);
+    ImGui::Render();
+}
+
+void BM_ShellFrame(benchmark::State& state) {
+    const bench::HeadlessToolkit toolkit;
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // as the OpenGL 3 renderer sets it
+    App app = grid_app(state.range(0) == 1);
+    // The pointer rests over the canvas, away from the panels.
+    ImGui::GetIO().MousePos = ImVec2(700.0f, 350.0f);
+    for (int i = 0; i < 8; ++i) frame(app);
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : state) frame(app);
+    state.counters["allocations"] = bench::allocations_per_iteration(state, before);
+}
+BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

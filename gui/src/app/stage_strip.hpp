@@ -1,0 +1,57 @@
+#pragma once
+// The stage strip, the third strip from the top: the panel of the current stage with the
+// editing tools of that stage and their options, or, in the Results stage, what the drawing
+// shows of the results. The panels apply their edits themselves; the strip reports only the
+// Results panel's Solve.
+
+#include <span>
+
+#include "core/src/model/records.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/app/shell_actions.hpp"
+#include "gui/src/messages.hpp"
+#include "gui/src/state/analysis.hpp"
+#include "gui/src/state/editing.hpp"
+#include "gui/src/state/views.hpp"
+
+namespace quillbeam::gui {
+
+struct StageStripInput {
+    ToolState& tools;
+    CanvasState& canvas;
+    core::Model& model;
+    Selection& selection;
+    const core::DisplayUnits& units;
+    MessagesLog& messages;
+    Stage stage = Stage::geometry;
+    AnalysisStatus status = AnalysisStatus::not_run;  // without the solving flag
+};
+
+ToolbarAction stage_strip(const StageStripInput& input);
+
+void geometry_panel(const StageStripInput& input);
+void supports_panel(const StageStripInput& input);
+void loads_panel(const StageStripInput& input);
+
+// Toggle buttons for `tools`, the active one selected (every Member state counts as Member);
+// a click on another tool makes it active in its initial state. Greyed, with the tooltip
+// `toolbar-tools-3d`, unless `enabled`.
+void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state);
+
+// Grid spacing, the grid origin, labels and the two snaps; greyed with `disabled_tooltip`
+// unless `enabled`.
+void drawing_aids_row(bool enabled, CanvasState& canvas, core::LengthUnit unit, std::string_view disabled_tooltip);
+
+// The limits of the grid spacing field in `unit` (0.01 m … 100 m), its drag step being the
+// lower limit.
+struct SpacingLimits {
+    double min = 0.0;
+    double max = 0.0;
+};
+SpacingLimits grid_spacing_limits(core::LengthUnit unit);
+
+// The Node tool's Add node: the tool's numbers, held in `unit`, converted to metres; a new
+// node, or the one already there, reported in the messages log.
+void add_node_from_tool(ToolState& tools, core::Model& model, core::LengthUnit unit, MessagesLog& messages);
+
+}  // namespace quillbeam::gui

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The toolbar and the stage strip as a user drives them, in a window 800 px wide: the example
+# project is opened, the toolbar's Results button is clicked (the analysis runs and the stage
+# strip shows the result choices), the strip's "M" diagram toggle is clicked, then the
+# toolbar's Geometry button and the strip's Node tool. Screenshots after each step; the
+# Results button's fill, the current analysis in the status bar, the diagram on the canvas and
+# the Geometry button's fill are checked by their colours.
+# Usage: shell_smoke.sh path/to/quillbeam [folder for the screenshots]
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+shots=${2:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$here/../assets/example_project.json" "$work/hall.json"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 here=$3
+mkdir -p "$work/config"
+printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config/settings.json"
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 \
+  "$program" "$work/hall.json" >"$work/out.log" 2>"$work/err.log" &
+pid=$!
+source "$here/x_window.sh"
+window=$(require_window '\(hall\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
+xdotool windowsize --sync "$window" 800 600 2>/dev/null || xdotool windowsize "$window" 800 600
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
+# One shot of the window, after the pointer has moved off the controls.
+shot() {
+  xdotool mousemove --window "$window" 400 400
+  sleep 0.6
+  xwd -id "$window" -silent | convert xwd:- "$work/$1.png"
+}
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.3
+  xdotool click --window "$window" 1
+  sleep 0.6
+}
+sleep 1
+shot start
+click_at "$RESULTS_X" "$TOOLBAR_Y"
+shot results
+click_at "$M_X" "$STRIP_Y"
+shot diagram
+click_at "$GEOMETRY_X" "$TOOLBAR_Y"
+click_at "$NODE_X" "$STRIP_Y"
+shot node
+close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
+wait "$pid" || { echo "exit status $?" >&2; cat "$work/err.log" >&2; exit 1; }
+INNER
+
+# Where the buttons are in the 800 px window: the toolbar wraps onto two rows, the stage strip
+# follows.
+export RESULTS_X=305 GEOMETRY_X=55 TOOLBAR_Y=44 M_X=361 NODE_X=130 STRIP_Y=113
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+[[ -n "$shots" ]] && mkdir -p "$shots" && for s in start results diagram node; do cp "$work/$s.png" "$shots/shell-$s.png"; done
+source "$here/x_window.sh"
+# The number of pixels of the region (an ImageMagick crop) within 8 % of the colour "r,g,b".
+near() {
+  convert "$1" -crop "$2" +repage -fuzz 8% -fill black +opaque "rgb($3)" -fill white -opaque "rgb($3)" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+failed=0
+width=$(identify -format %w "$work/start.png")
+toolbar=800x60+0+28
+status=800x30+0+570
+canvas=200x220+240+135
+results_fill=$(near "$work/results.png" "$toolbar" "130,70,205")
+current=$(near "$work/results.png" "$status" "21,128,61")
+diagram=$(compare -metric AE -fuzz 3% "$work/results.png[$canvas]" "$work/diagram.png[$canvas]" null: 2>&1 || true)
+geometry_fill=$(near "$work/node.png" "$toolbar" "35,100,200")
+echo "Results fill $results_fill, current $current, canvas pixels changed by M $diagram, Geometry fill $geometry_fill"
+check "the window is 800 px wide" '(( width == 800 ))'
+check "the Results button is filled with its colour" '(( results_fill > 300 ))'
+check "the status bar says the analysis is current" '(( current > 20 ))'
+check "the M diagram changed the canvas" '(( ${diagram%%.*} > 100 ))'
+check "the Geometry button is filled with its colour" '(( geometry_fill > 300 ))'
+exit $failed

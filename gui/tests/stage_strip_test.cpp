@@ -1,0 +1,164 @@
+// The stage strip headless: the tool rows, the Geometry panel's tool options and drawing aids
+// in the 2D and 3D views, and the Results panel's load case picker.
+
+#include "core/src/model/edit.hpp"
+#include "gui/src/app/stage_strip.hpp"
+#include "gui/src/icons/icon.hpp"
+#include "gui/tests/canvas_models.hpp"
+#include "gui/tests/drawn_text.hpp"
+#include "gui/tests/headless_fixture.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+
+namespace {
+
+class StageStrip : public quillbeam::gui::testing::HeadlessUi {
+protected:
+    auto body() {
+        return [this] {
+            const ToolbarAction answer =
+                stage_strip({tools, canvas, model, selection, units, messages, stage, status});
+            if (answer != ToolbarAction::none) action = answer;
+        };
+    }
+    void run() { frame(body()); }
+    std::string last_message() const { return messages.empty() ? "" : messages.back().text; }
+
+    ToolState tools;
+    CanvasState canvas = default_canvas_state();
+    core::Model model;
+    Selection selection;
+    core::DisplayUnits units;
+    MessagesLog messages;
+    Stage stage = Stage::geometry;
+    AnalysisStatus status = AnalysisStatus::not_run;
+    ToolbarAction action = ToolbarAction::none;
+};
+
+TEST_F(StageStrip, TheThreeDViewGreysTheToolsAndDrawingAidsButNotTheGridToggle) {
+    canvas.view3d_active = true;
+    tools.tool = Tool::node;
+    run();
+    const RecordedWidget& member = widget("Member");
+    EXPECT_FALSE(member.state.enabled);
+    EXPECT_EQ(member.tooltip, "Editing tools work in the 2D view (press V)");
+    EXPECT_FALSE(has_widget("Add node"));  // no tool options in 3D
+    const RecordedWidget& snap = widget(icon_glyph_text(Icon::magnet) + icon_glyph_text(Icon::grid_3x3));
+    EXPECT_FALSE(snap.state.enabled);
+    EXPECT_EQ(snap.tooltip, "Applies to the 2D view (press V)");
+    click(icon_glyph_text(Icon::magnet) + icon_glyph_text(Icon::grid_3x3), body());
+    EXPECT_TRUE(canvas.snap_to_grid);  // greyed: no effect
+    click("Member", body());
+    EXPECT_EQ(tools.tool, Tool::node);
+
+    const std::string grid = icon_glyph_text(Icon::grid_3x3);
+    EXPECT_TRUE(widget(grid).state.enabled);
+    EXPECT_EQ(widget(grid).tooltip, "Show grid (G)");
+    click(grid, body());
+    EXPECT_FALSE(canvas.show_grid);
+}
+
+TEST_F(StageStrip, ChoosingTheActiveMemberToolKeepsItsStart) {
+    tools.tool = ActiveTool::member_from(member_start::Node{3});
+    run();
+    click("Member", body());
+    EXPECT_TRUE(tools.tool.has_member_start());
+    click("Node", body());
+    EXPECT_EQ(tools.tool, Tool::node);
+    click("Member", body());
+    EXPECT_FALSE(tools.tool.has_member_start());
+}
+
+TEST_F(StageStrip, AddNodeReadsTheNumbersInTheLengthUnitOfTheMoment) {
+    tools.tool = Tool::node;
+    tools.node_x = 250.0;
+    tools.node_y = 100.0;
+    units.length = core::LengthUnit::cm;
+    run();
+    EXPECT_EQ(widget("250.000 cm").kind, WidgetKind::number_field);
+    click("Add node", body());
+    ASSERT_EQ(model.nodes.size(), 1u);
+    EXPECT_DOUBLE_EQ(model.nodes.begin()->second.x, 2.5);
+    EXPECT_DOUBLE_EQ(model.nodes.begin()->second.y, 1.0);
+    EXPECT_EQ(last_message(), "Added node 1 at (250.000, 100.000) cm.");
+    click("Add node", body());
+    EXPECT_EQ(model.nodes.size(), 1u);
+    EXPECT_EQ(last_message(), "Node 1 already exists there.");
+    // The numbers are not converted with the unit.
+    units.length = core::LengthUnit::mm;
+    run();
+    click("Add node", body());
+    ASSERT_EQ(model.nodes.size(), 2u);
+    EXPECT_DOUBLE_EQ(model.nodes.at(2).x, 0.25);
+    EXPECT_DOUBLE_EQ(model.nodes.at(2).y, 0.1);
+}
+
+TEST_F(StageStrip, DeleteSelectedNeedsASelection) {
+    gui::testing::add_node(model, 1, 0.0, 0.0);
+    run();
+    EXPECT_FALSE(widget("Delete selected").state.enabled);
+    selection.items.insert({SelectionKind::node, 1});
+    run();
+    click("Delete selected", body());
+    EXPECT_TRUE(model.nodes.empty());
+    EXPECT_TRUE(selection.items.empty());
+}
+
+TEST_F(StageStrip, GridSpacingLimitsAndTheLabelsToggle) {
+    const SpacingLimits mm = grid_spacing_limits(core::LengthUnit::mm);
+    EXPECT_DOUBLE_EQ(mm.min, 10.0);
+    EXPECT_DOUBLE_EQ(mm.max, 100000.0);
+    const SpacingLimits cm = grid_spacing_limits(core::LengthUnit::cm);
+    EXPECT_DOUBLE_EQ(cm.min, 1.0);
+    EXPECT_DOUBLE_EQ(cm.max, 10000.0);
+
+    canvas.show_node_labels = true;
+    canvas.show_member_labels = false;
+    run();
+    const std::string labels = icon_glyph_text(Icon::tag);
+    click(labels, body());
+    EXPECT_FALSE(canvas.show_node_labels || canvas.show_member_labels);
+    click(labels, body());
+    EXPECT_TRUE(canvas.show_node_labels && canvas.show_member_labels);
+}
+
+TEST_F(StageStrip, TheMemberToolChoosesAProfileThatExists) {
+    tools.tool = Tool::member;
+    model.member_profiles[4] = core::MemberProfile{.id = 4, .name = "HEA 200"};
+    tools.profile = 9;  // gone
+    run();
+    EXPECT_TRUE(has_widget("None (material and section)"));
+    tools.profile = 4;
+    run();
+    EXPECT_TRUE(has_widget("HEA 200"));
+}
+
+TEST_F(StageStrip, TheResultsPanelSolvesAndPicksTheCaseOnlyWithCases) {
+    stage = Stage::results;
+    const auto drawn = [] { return quillbeam::gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts); };
+    model.load_cases[1] = core::LoadCase{.id = 1, .name = "Dead"};
+    run();
+    EXPECT_NE(drawn().find("1  Dead"), std::string::npos);  // the case picker
+    click("Solve", body());
+    EXPECT_EQ(action, ToolbarAction::solve);
+    model.load_cases.clear();
+    status = AnalysisStatus::current;
+    run();
+    EXPECT_EQ(drawn().find("1  Dead"), std::string::npos);
+    EXPECT_FALSE(has_widget("Solve"));
+}
+
+TEST_F(StageStrip, TheSupportsAndLoadsPanelsHostTheirTools) {
+    stage = Stage::supports;
+    run();
+    click("Support", body());
+    EXPECT_EQ(tools.tool, Tool::support);
+    stage = Stage::loads;
+    run();
+    EXPECT_TRUE(has_widget("Nodal load"));
+    click("Member load", body());
+    EXPECT_EQ(tools.tool, Tool::member_load);
+}
+
+}  // namespace
