@@ -13,7 +13,7 @@
 #include "gui/src/app/shell_menus.hpp"
 #include "gui/src/app/undo_commands.hpp"
 #include "gui/src/i18n/mod.hpp"
-#include "gui/src/widgets/icon_toggle.hpp"
+#include "gui/src/widgets/toolbar_buttons.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 
 namespace quillbeam::gui {
