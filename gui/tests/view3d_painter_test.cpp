@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport3d/painter.hpp"
@@ -86,6 +89,31 @@ TEST_F(PainterFrames, EqualDepthsKeepThePushOrderAndEdgeOffsetsPullLinesInFront)
     ASSERT_EQ(out.VtxBuffer.Size, 3 + 3 + 4);
     EXPECT_EQ(out.VtxBuffer[0].col, to_imgui(scale_rgb(red, face_shade({0, 0, 1}, list.light))));
     EXPECT_GT(out.VtxBuffer[3].pos.x, 450.0f);
+}
+
+// Depths that differ in their low bits only, in their high bits, by sign, and repeat: the
+// triangles come out in the order of a stable sort by depth, farthest first.
+TEST_F(PainterFrames, ManyDepthsComeOutAsAStableSortFarthestFirst) {
+    DrawList3d list = new_draw_list(front_camera(), view_800x600);
+    std::vector<double> z;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 600; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double coarse = static_cast<double>(seed >> 29) - 3.0;      // −3 … 4 m, often equal
+        const double fine = (i % 3 == 0) ? 0.0 : static_cast<double>((seed >> 8) & 0xff) * 1e-12;
+        z.push_back(coarse + fine);
+    }
+    for (std::size_t i = 0; i < z.size(); ++i) push_face(list, facing_triangle(static_cast<double>(i), z[i]), red);
+    std::vector<double> pushed_x;
+    for (const DrawPrimitive& p : list.primitives) pushed_x.push_back(p.points[0].x);
+    std::vector<std::size_t> expected(z.size());
+    for (std::size_t i = 0; i < z.size(); ++i) expected[i] = i;
+    // Farther is smaller z for the front camera.
+    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) { return z[a] < z[b]; });
+    const ImDrawList& out = paint(list);
+    ASSERT_EQ(out.VtxBuffer.Size, static_cast<int>(3 * z.size()));
+    for (std::size_t k = 0; k < z.size(); ++k)
+        ASSERT_EQ(out.VtxBuffer[static_cast<int>(3 * k)].pos.x, pushed_x[expected[k]]) << "position " << k;
 }
 
 TEST_F(PainterFrames, ARunAboveTheIndexRangeIsSplitIntoChunksWithRisingVertexOffsets) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the built program under a virtual X server with the portal frame of data/, switches to
-# the 3D view with the V key, takes a screenshot, orbits with a drag of the primary button and
-# takes another: the first must show the 3D view's background and shaded members, the second
-# must differ from it.
+# Starts the built program under a virtual X server with the portal frame of data/, switches
+# to the 3D view with the V key and takes screenshots as a user sees the view: shaded with
+# edges, orbited by a drag of the primary button, in the wireframe and shaded styles, and in
+# the front view, whose ground grid must show square cells (the projection keeps the view's
+# aspect).
 # Usage: view3d_smoke.sh path/to/quillbeam [folder for the screenshots]
 set -euo pipefail
 program=$1
@@ -17,20 +18,39 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3
 mkdir -p "$work/config"
-printf '{ "theme": "light" }\n' > "$work/config/settings.json"
+printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config/settings.json"
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 \
   "$program" "$work/portal_frame.json" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
 source "$here/x_window.sh"
 window=$(require_window '^Portal \(portal_frame\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
+shoot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
+# settle OUT [BEFORE]: the window as it shows once it has changed from BEFORE (when given) and
+# two screenshots in a row agree; gives up after about 15 s.
+settle() {
+  local out=$1 before=${2:-} last="$work/settle-last.png" changed
+  shoot "$last"
+  for _ in $(seq 1 50); do
+    sleep 0.3
+    shoot "$out"
+    changed=$(compare -metric AE "$last" "$out" null: 2>&1 || true)
+    if [[ ${changed%%.*} == 0 ]]; then
+      [[ -z "$before" ]] && return 0
+      changed=$(compare -metric AE "$before" "$out" null: 2>&1 || true)
+      [[ ${changed%%.*} != 0 ]] && return 0
+    fi
+    cp "$out" "$last"
+  done
+}
+# click X Y: a click at the window point, then the pointer out of the view.
+click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; xdotool click 1; xdotool mousemove --window "$window" 5 5; }
+settle "$work/shot-2d.png"
 xdotool mousemove --window "$window" 640 450
-sleep 0.5
+sleep 0.2
 xdotool key --window "$window" v
-sleep 1.5
 xdotool mousemove --window "$window" 5 5
-sleep 0.5
-xwd -id "$window" -silent | convert xwd:- "$work/shot-3d.png"
+settle "$work/shot-3d.png" "$work/shot-2d.png"
 xdotool mousemove --window "$window" 600 450 mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
   xdotool mousemove --window "$window" $((600 + step * 20)) $((450 + step * 6))
@@ -38,28 +58,72 @@ for step in 1 2 3 4 5 6 7 8; do
 done
 xdotool mouseup 1
 xdotool mousemove --window "$window" 5 5
-sleep 1
-xwd -id "$window" -silent | convert xwd:- "$work/shot-orbit.png"
+settle "$work/shot-orbit.png" "$work/shot-3d.png"
+# The control strip's first row: Wireframe, Shaded, Shaded + edges; its third: Fit, Iso, Front.
+click 295 127
+settle "$work/shot-wireframe.png" "$work/shot-orbit.png"
+click 373 127
+settle "$work/shot-shaded.png" "$work/shot-wireframe.png"
+click 467 127
+click 376 185
+settle "$work/shot-front.png" "$work/shot-shaded.png"
 close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err.log" >&2; exit 1; }
 INNER
 
-# The number of pixels within 6 % of the colour "r,g,b" in the picture.
+xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+if [[ -n "$shots" ]]; then
+  mkdir -p "$shots"
+  for name in 3d orbit wireframe shaded front; do cp "$work/shot-$name.png" "$shots/view3d-$name.png"; done
+fi
+
+# The number of pixels within 6 % of the colour "r,g,b" in the 3D view's region of the picture.
 count() {
-  convert "$1" -fuzz 6% -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
+  convert "$1" -crop 660x440+245+110 +repage -fuzz 6% -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
     -format '%[fx:round(mean*w*h)]' info:
 }
-
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
-[[ -n "$shots" ]] && mkdir -p "$shots" && cp "$work/shot-3d.png" "$shots/view3d.png" && cp "$work/shot-orbit.png" "$shots/view3d-orbit.png"
-background=$(count "$work/shot-3d.png" "250,250,248")
 # Shaded faces of the members: the neutral grey (170, 180, 192) at 42 % to 100 % light.
-members=0
-for shade in "170,180,192" "150,159,170" "130,138,147" "110,117,125" "90,96,103" "71,76,81"; do
-  members=$((members + $(count "$work/shot-3d.png" "$shade")))
-done
-changed=$(compare -metric AE -fuzz 2% "$work/shot-3d.png" "$work/shot-orbit.png" null: 2>&1 || true)
-echo "background $background, member shades $members, pixels changed by the orbit $changed"
-(( background > 150000 )) || { echo "the 3D view's background is missing" >&2; exit 1; }
-(( members > 300 )) || { echo "no shaded members drawn" >&2; exit 1; }
-(( ${changed%%.*} > 1000 )) || { echo "the orbit drag changed nothing" >&2; exit 1; }
+shades() {
+  local n=0
+  for shade in "170,180,192" "150,159,170" "130,138,147" "110,117,125" "90,96,103" "71,76,81"; do
+    n=$((n + $(count "$1" "$shade")))
+  done
+  echo "$n"
+}
+differ() { local n; n=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true); echo "${n%%.*}"; }
+source "$here/x_window.sh"
+failed=0
+background=$(count "$work/shot-3d.png" "250,250,248")
+members=$(shades "$work/shot-3d.png")
+echo "background $background, member shades $members"
+check "the 3D view's background" '(( background > 150000 ))'
+check "shaded members drawn" '(( members > 300 ))'
+check "the orbit drag moves the view" '(( $(differ "$work/shot-3d.png" "$work/shot-orbit.png") > 1000 ))'
+check "wireframe differs from shaded" '(( $(differ "$work/shot-wireframe.png" "$work/shot-shaded.png") > 500 ))'
+check "shaded draws faces" '(( $(shades "$work/shot-shaded.png") > 300 ))'
+check "shaded without edges differs from shaded with edges" \
+  '(( $(differ "$work/shot-orbit.png" "$work/shot-shaded.png") > 100 ))'
+# Front view: the spacing of the ground grid's vertical lines equals that of its horizontal
+# ones in the view region.
+spacing=$(convert "$work/shot-front.png" -crop 660x320+245+235 +repage -depth 8 rgb:- | python3 -c '
+import sys, statistics
+pixels = sys.stdin.buffer.read()
+w, h = 660, 320
+def grid(p):
+    # The minor (234, 235, 237) and major (214, 216, 220) grey, also where anti-aliasing
+    # spreads a line over two pixels.
+    c = pixels[p:p + 3]
+    return min(c) >= 205 and max(c) <= 245 and max(c) - min(c) <= 8
+cols = [x for x in range(w) if sum(grid(3 * (y * w + x)) for y in range(h)) > h // 6]
+rows = [y for y in range(h) if sum(grid(3 * (y * w + x)) for x in range(w)) > w // 3]
+def steps(lines):
+    starts = [v for i, v in enumerate(lines) if i == 0 or lines[i - 1] != v - 1]
+    return [b - a for a, b in zip(starts, starts[1:])]
+dx, dy = steps(cols), steps(rows)
+print(statistics.median(dx) if dx else 0, statistics.median(dy) if dy else 0)
+')
+read -r dx dy <<<"$spacing"
+echo "front view grid cells ${dx} × ${dy} px"
+check "the front view's grid cells are square" \
+  "python3 -c 'import sys; sys.exit(0 if $dy > 5 and abs($dx - $dy) <= 1 else 1)'"
+exit $failed

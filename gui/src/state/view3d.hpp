@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "gui/src/state/owned_scratch.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/joints.hpp"
 #include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
+
+// The 3D view's kept scenes and reused buffers (defined by the view).
+struct View3dScratch;
 
 enum class RenderStyle : std::uint8_t { wireframe = 0, shaded = 1, shaded_with_edges = 2 };
 
@@ -22,6 +26,10 @@ struct View3dState {
     bool fit_pending = true;     // fit the camera to the model on the next drawing
     RenderStyle render_style = RenderStyle::shaded_with_edges;
     JointStyle joint_style = JointStyle::automatic;
+
+    // The scenes built for the last drawn model and settings, and the frame's buffers; each
+    // state has its own.
+    OwnedScratch<View3dScratch> scratch;
 };
 
 }  // namespace quillbeam::gui

@@ -1,27 +1,13 @@
 #pragma once
 // The canvas's per-frame buffers, owned by the canvas state so that they keep their storage
-// from frame to frame. They mean nothing between frames: a copy of the state starts with
-// empty buffers of its own.
+// from frame to frame (a copy of the state starts with empty buffers of its own).
 
-#include <memory>
+#include "gui/src/state/owned_scratch.hpp"
 
 namespace quillbeam::gui {
 
 struct CanvasScratch;
 
-class ScratchHandle {
-public:
-    ScratchHandle();
-    ~ScratchHandle();
-    ScratchHandle(const ScratchHandle&);
-    ScratchHandle& operator=(const ScratchHandle&);
-    ScratchHandle(ScratchHandle&&) noexcept;
-    ScratchHandle& operator=(ScratchHandle&&) noexcept;
-
-    CanvasScratch& get();
-
-private:
-    std::unique_ptr<CanvasScratch> scratch_;
-};
+using ScratchHandle = OwnedScratch<CanvasScratch>;
 
 }  // namespace quillbeam::gui

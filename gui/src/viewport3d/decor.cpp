@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillbeam::gui {
 namespace {
@@ -75,9 +76,10 @@ void draw_axis_triad(const Painter& painter, const Camera3d& camera, const ViewR
     const std::array<Color, 3> colours{x_axis, y_axis, dark ? rgb(110, 160, 255) : rgb(50, 95, 205)};
     constexpr std::array<std::string_view, 3> letters{"X", "Y", "Z"};
     std::array<int, 3> order{0, 1, 2};
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return std::strong_order(towards[a], towards[b]) < 0;
-    });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer from the heap.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && std::strong_order(towards[order[j]], towards[order[j - 1]]) < 0; --j)
+            std::swap(order[j], order[j - 1]);
     const ImVec2 o(rect.min_x + triad_inset, rect.max_y - triad_inset);
     for (const int i : order) {
         const ImVec2 d(axes[i].x, axes[i].y);

@@ -79,7 +79,8 @@ double release_marker_distance(double drawn_radius, double diagonal, double leng
 }
 
 void draw_centrelines(const Painter& painter, const LayersInput& in) {
-    std::vector<ImVec2> line;
+    std::vector<ImVec2> local;
+    std::vector<ImVec2>& line = in.line_buffer ? *in.line_buffer : local;
     for (const SceneMember& m : in.scene->members) {
         const core::Member* member = existing_member(in, m.member_id);
         if (!member || !std::holds_alternative<member_body::Centreline>(m.body)) continue;
@@ -148,8 +149,18 @@ void draw_nodes(const Painter& painter, const LayersInput& in) {
     }
 }
 
+std::string member_label(const core::Model& model, const core::Member& member) {
+    std::string text = core::member_name(member);
+    if (const auto section = model.sections.find(member.section_id); section != model.sections.end())
+        text += " · " + section->second.name;
+    return text;
+}
+
 void draw_member_labels(const Painter& painter, const LayersInput& in) {
-    for (const SceneMember& m : in.scene->members) {
+    const bool kept = in.labels.size() >= in.scene->members.size();
+    std::string made;
+    for (std::size_t i = 0; i < in.scene->members.size(); ++i) {
+        const SceneMember& m = in.scene->members[i];
         const core::Member* member = existing_member(in, m.member_id);
         const std::size_t n = m.centre_line.size();
         if (!member || n == 0) continue;
@@ -158,9 +169,8 @@ void draw_member_labels(const Painter& painter, const LayersInput& in) {
         const auto p = project_point(in.camera, anchor, in.rect);
         if (!p || p->x < in.rect.min_x || p->x > in.rect.max_x || p->y < in.rect.min_y || p->y > in.rect.max_y)
             continue;
-        std::string text = core::member_name(*member);
-        if (const auto section = in.model->sections.find(member->section_id); section != in.model->sections.end())
-            text += " · " + section->second.name;
+        if (!kept) made = member_label(*in.model, *member);
+        const std::string& text = kept ? in.labels[i] : made;
         const Color colour = highlight(in, SelectionKind::member, m.member_id).value_or(in.palette->labels);
         const ImVec2 size = text_extent(text, label_size);
         const ImVec2 at(p->x, p->y);

@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/src/model/records.hpp"
 #include "gui/src/state/editing.hpp"
@@ -32,6 +34,10 @@ struct LayersInput {
     ViewRect rect;
     double diagonal = 0.0;  // D, m
     const CanvasPalette* palette = nullptr;
+    // The label texts by scene member, kept with the scene; made afresh each frame when they
+    // are not given (fewer texts than scene members).
+    std::span<const std::string> labels;
+    std::vector<ImVec2>* line_buffer = nullptr;  // reused for the dashed lines; a local one when none
 };
 
 struct EndFlags {
@@ -58,6 +64,10 @@ ReleaseAnchors release_marker_anchors(EndFlags start, EndFlags end, std::span<co
 // The distance of a marker from its member end: 1.6 radii, at least 2.5 % of D, at most a
 // fifth of the member; a value that is not a number gives way to the other.
 double release_marker_distance(double drawn_radius, double diagonal, double length);
+
+// The label of a member in the 3D view: its name, with " · " and the name of its section when
+// the section exists.
+std::string member_label(const core::Model& model, const core::Member& member);
 
 void draw_centrelines(const Painter& painter, const LayersInput& in);
 void draw_release_markers(const Painter& painter, const LayersInput& in);

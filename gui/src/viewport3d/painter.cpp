@@ -3,8 +3,10 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace quillbeam::gui {
 namespace {
@@ -24,6 +26,28 @@ std::uint64_t descending_key(double depth) {
     const auto bits = std::bit_cast<std::uint64_t>(depth);
     const std::uint64_t ascending = (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
     return ~ascending;
+}
+
+using OrderEntry = std::pair<std::uint64_t, std::uint32_t>;
+
+// Sorts the entries by key, stably, with a least-significant-digit radix sort on bytes: the
+// entries come in push order, so equal keys keep it, as the (key, index) order asks. A byte
+// that is the same in every key (the sign and exponent of depths in a narrow range) costs no
+// pass.
+void sort_by_key(std::vector<OrderEntry>& order, std::vector<OrderEntry>& buffer) {
+    const std::size_t n = order.size();
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const OrderEntry& e : order)
+        for (int d = 0; d < 8; ++d) ++counts[d][(e.first >> (8 * d)) & 0xffu];
+    buffer.resize(n);
+    for (int d = 0; d < 8; ++d) {
+        std::array<std::uint32_t, 256>& count = counts[d];
+        if (count[(order.front().first >> (8 * d)) & 0xffu] == n) continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : count) sum += std::exchange(c, sum);
+        for (const OrderEntry& e : order) buffer[count[(e.first >> (8 * d)) & 0xffu]++] = e;
+        order.swap(buffer);
+    }
 }
 
 ScreenPoint screen(const ProjectedPoint& p) { return {p.x, p.y}; }
@@ -144,7 +168,7 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
     list.order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         list.order[i] = {descending_key(list.primitives[i].depth), static_cast<std::uint32_t>(i)};
-    if (n >= 2) std::sort(list.order.begin(), list.order.end());
+    if (n >= 2) sort_by_key(list.order, list.order_buffer);
     std::size_t run = 0;  // first triangle of the open run, in sorted positions
     for (std::size_t i = 0; i < n; ++i) {
         const DrawPrimitive& p = list.primitives[list.order[i].second];

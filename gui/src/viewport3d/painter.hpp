@@ -43,9 +43,10 @@ struct DrawList3d {
     ViewRect rect;
     CameraProjection projection;  // of camera and rect, worked out once
     Vec3 light;                   // unit direction towards the light, world axes
-    // The sort's scratch, kept with the list so that a reused list sorts without allocating.
-    // (descending depth key, push index) per primitive, sorted.
+    // The sort's scratch, kept with the list so that a reused list sorts without allocating:
+    // (descending depth key, push index) per primitive, sorted, and the sort's second buffer.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order_buffer;
 };
 
 struct MeshStyle {

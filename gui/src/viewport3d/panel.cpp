@@ -48,27 +48,11 @@ struct SceneCache {
     Scene3d ghost;
     std::map<core::Id, Vec3> node_positions;
     std::vector<SupportMesh> supports;
+    std::vector<std::string> labels;  // "name · section" per scene member, empty when it has none
     Bounds3 box;
     double diagonal = 0.0;
     int generic = 0, invalid = 0, skipped = 0, skipped_deformed = 0;
 };
-
-// The reused buffers and the caption texts of the last frame.
-struct ViewScratch {
-    SceneCache cache;
-    DrawList3d list;
-    std::vector<MemberPickRecord> picks;
-    std::string caption;
-    std::string caption_key;
-    std::string profile_badge, deformation_badge;
-    double profile_badge_for = std::nan(""), deformation_badge_for = std::nan("");
-    UiLanguage language = UiLanguage::none;
-};
-
-ViewScratch& scratch() {
-    static ViewScratch s;
-    return s;
-}
 
 bool cacheable_key_matches(const SceneCache& c, const core::Model& model, const View3dState& state,
                            const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result,
@@ -112,6 +96,11 @@ void rebuild(SceneCache& c, const core::Model& model, const View3dState& state,
     c.box = view_fit_box(scene_bounds(c.scene.members), model);
     c.diagonal = length(c.box.max - c.box.min);
     c.supports = support_symbols(model, c.node_positions, c.scene, c.diagonal);
+    c.labels.clear();
+    for (const SceneMember& m : c.scene.members) {
+        const auto member = model.members.find(m.member_id);
+        c.labels.push_back(member == model.members.end() ? std::string() : member_label(model, member->second));
+    }
     c.generic = c.invalid = c.skipped = c.skipped_deformed = 0;
     for (const SceneMember& m : c.scene.members)
         if (const auto* line = std::get_if<member_body::Centreline>(&m.body)) ++(line->invalid ? c.invalid : c.generic);
@@ -135,15 +124,14 @@ const char* state_line(const ResultOverlay& overlay, bool deformed) {
 }
 
 // The caption block, built again only when its language or one of its parts changed.
-const std::string& caption_text(ViewScratch& s, const core::Model& model, const char* line) {
-    const SceneCache& c = s.cache;
+const std::string& caption_text(const SceneCache& c, std::string& caption, std::string& caption_key, const core::Model& model, const char* line) {
     char key[160];
     const auto n = fmt::format_to_n(key, sizeof key - 1, "{}|{}|{}|{}|{}|{}|{}|{}", static_cast<int>(i18n_state().language),
                                     model.nodes.size(), model.members.size(), c.generic, c.invalid, c.skipped,
                                     c.skipped_deformed, line ? line : "");
     const std::string_view k(key, n.size);
-    if (k == s.caption_key) return s.caption;
-    s.caption_key.assign(k);
+    if (k == caption_key) return caption;
+    caption_key.assign(k);
     auto count = [](std::string_view name, std::int64_t value) {
         return std::vector<MessageArg>{{std::string(name), fluent::Value{value}}};
     };
@@ -158,8 +146,8 @@ const std::string& caption_text(ViewScratch& s, const core::Model& model, const 
     for (const auto& [id, value] : counts)
         if (value > 0) text += '\n' + translate_args(id, count("count", value));
     if (line) text += '\n' + translate(line);
-    s.caption = std::move(text);
-    return s.caption;
+    caption = std::move(text);
+    return caption;
 }
 
 const std::string& badge_text(std::string& cached, double& cached_for, UiLanguage& language, const char* id,
@@ -176,6 +164,19 @@ bool inside(const ViewRect& r, ImVec2 p) { return p.x >= r.min_x && p.x <= r.max
 
 }  // namespace
 
+// The scenes and the reused buffers and caption texts of the last frame.
+struct View3dScratch {
+    SceneCache cache;
+    DrawList3d list;
+    std::vector<MemberPickRecord> picks;
+    std::vector<ImVec2> dashes;
+    std::string caption;
+    std::string caption_key;
+    std::string profile_badge, deformation_badge;
+    double profile_badge_for = std::nan(""), deformation_badge_for = std::nan("");
+    UiLanguage language = UiLanguage::none;
+};
+
 std::optional<double> shown_deformation_scale(const ResultOverlay& overlay) {
     const auto* s = std::get_if<result_overlay_kind::Static>(&overlay);
     if (!s || !s->view.show_deformed || !s->result) return std::nullopt;
@@ -187,7 +188,7 @@ std::optional<double> shown_deformation_scale(const ResultOverlay& overlay) {
 }
 
 View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
-    ViewScratch& s = scratch();
+    View3dScratch& s = state.scratch.get();
     const ImGuiIO& io = ImGui::GetIO();
     const core::Model& model = *in.model;
 
@@ -280,7 +281,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
 
     // 16. The layers over the solids.
     const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
-                             state.camera, rect, c.diagonal, &palette};
+                             state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes};
     draw_centrelines(painter, layers);
     draw_release_markers(painter, layers);
     draw_nodes(painter, layers);
@@ -294,7 +295,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
 
     // 19. The caption block under the strip.
     anchored_text(painter, strip.min_x + 2.0f, strip.max_y + 8.0f, anchor_left_top,
-                  caption_text(s, model, state_line(*in.overlay, result != nullptr)), TextFont{12.0f},
+                  caption_text(s.cache, s.caption, s.caption_key, model, state_line(*in.overlay, result != nullptr)), TextFont{12.0f},
                   palette.muted_text);
 
     // 20. Badges, the first lowest.
