@@ -8,11 +8,13 @@
 #include "gui/src/panels/end_connections.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/tests/drawn_text.hpp"
+#include "gui/tests/found_widgets.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 using quillbeam::gui::testing::drawn_text;
+using quillbeam::gui::testing::find;
 
 namespace {
 
@@ -126,11 +128,6 @@ protected:
     void settle() {
         panel_frame();
         panel_frame();
-    }
-    static const RecordedWidget* find(WidgetKind kind, std::string_view caption, int nth = 0) {
-        for (const RecordedWidget& w : recorded_widgets())
-            if (w.kind == kind && w.caption == caption && nth-- == 0) return &w;
-        return nullptr;
     }
     static std::string text() { return drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts); }
     void choose_kind(int end_index, std::string_view shown, std::string_view entry) {

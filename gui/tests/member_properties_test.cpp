@@ -14,11 +14,13 @@
 #include "gui/src/panels/member_properties.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/tests/drawn_text.hpp"
+#include "gui/tests/found_widgets.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 using quillbeam::gui::testing::drawn_text;
+using quillbeam::gui::testing::find;
 
 namespace {
 
@@ -144,11 +146,6 @@ protected:
     void settle() {
         rows_frame();
         rows_frame();
-    }
-    static const RecordedWidget* find(WidgetKind kind, std::string_view caption) {
-        for (const RecordedWidget& w : recorded_widgets())
-            if (w.kind == kind && w.caption == caption) return &w;
-        return nullptr;
     }
     static bool drawn(std::string_view part) {
         return drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts).find(part) != std::string::npos;
@@ -331,11 +328,6 @@ class BulkEditor : public quillbeam::gui::testing::HeadlessUi {
 protected:
     auto body() {
         return [this] { bulk_member_editor(model, units, nodes, members); };
-    }
-    static const RecordedWidget* find(WidgetKind kind, std::string_view caption) {
-        for (const RecordedWidget& w : recorded_widgets())
-            if (w.kind == kind && w.caption == caption) return &w;
-        return nullptr;
     }
     core::Model model = members_model();
     core::DisplayUnits units;

@@ -9,7 +9,9 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/force_input.hpp"
 #include "gui/src/tools/load_template.hpp"
+#include "gui/src/tree/member_load_fields.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/form_grid.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -28,18 +30,18 @@ std::string member_load_kind_label(int choice) {
 
 void member_load_form(std::string_view salt, core::MemberLoadKind& kind, bool global_axes,
                       const core::DisplayUnits& units, double length) {
-    (void)global_axes;
-    (void)units;
     const int current = form_index(kind);
-    std::optional<int> chosen;
+    int chosen = current;
     if (combo_box("member_load_shape" + std::string(salt), member_load_kind_label(current), kind_combo_width)) {
-        for (int choice = 0; choice < 6; ++choice)
-            if (combo_entry(member_load_kind_label(choice), choice == current)) chosen = choice;
+        (void)member_load_kind_options(chosen);
         ImGui::EndCombo();
     }
-    if (chosen && *chosen != current) kind = member_load_of_kind(kind, *chosen, length);
+    if (chosen != current) kind = member_load_of_kind(kind, chosen, length);
     if (!std::holds_alternative<core::ThermalLoad>(kind) && !std::holds_alternative<core::ConcentratedMomentLoad>(kind))
         force_input_mode_switch();
+    const auto axes = global_axes ? core::CoordinateSystem::global : core::CoordinateSystem::local;
+    FormGrid grid("member_load_fields" + std::string(salt), ImVec2(8.0f, 4.0f));
+    if (grid) (void)member_load_field_grid(kind, member_load_form_context(axes, salt, units));
 }
 
 }  // namespace quillbeam::gui

@@ -16,6 +16,7 @@
 #include "gui/src/panels/node_loads_editor.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/tools/load_placement.hpp"
+#include "gui/src/tools/load_template.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/card.hpp"
 #include "gui/src/widgets/choices.hpp"
@@ -36,10 +37,6 @@ void store_expanded(core::Id member_id, std::optional<core::Id> load_id) {
 }
 
 bool is_thermal(const core::MemberLoadKind& kind) { return std::holds_alternative<core::ThermalLoad>(kind); }
-bool is_distributed(const core::MemberLoadKind& kind) {
-    return std::holds_alternative<core::UniformLoad>(kind) || std::holds_alternative<core::PartialUniformLoad>(kind) ||
-           std::holds_alternative<core::LinearlyVaryingLoad>(kind);
-}
 
 struct ListState {
     std::optional<core::Id> expanded;
