@@ -13,6 +13,7 @@
 #include "gui/src/app/auto_solve.hpp"
 #include "gui/src/app/file_dialog.hpp"
 #include "gui/src/app/path_chooser.hpp"
+#include "gui/src/dialogs/truss/truss_dialog.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
@@ -117,6 +118,7 @@ struct App {
     std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
     FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;
+    std::optional<TrussDialogState> truss_form;  // the truss window's form while it is open
     std::optional<ExportSvgState> svg_export;        // while the Export SVG window is open
     std::optional<ExportReportState> report_export;  // while the Export report window is open
 

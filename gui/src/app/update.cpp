@@ -20,6 +20,8 @@
 #include "gui/src/app/results_strip.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/app/tool_keys.hpp"
+#include "gui/src/app/tool_windows.hpp"
+#include "gui/src/dialogs/editor_windows.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
@@ -331,6 +333,9 @@ void App::update(Frame& frame) {
     // An edit on the canvas is sent to auto-solve in the same frame.
     if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);
 
+    show_editor_windows(editors, document.project.model, document.project.section_colors, document.project.units,
+                        messages);
+    // A removal seen in this frame (the tree, Undo, an editor) closes what showed the object.
     prune_after_model_change(*this);
 
     // All changes of one load drag merge into one undo entry, whatever time they take.
@@ -343,6 +348,8 @@ void App::update(Frame& frame) {
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
     export_windows_step(*this, frame);
+    analysis_settings_step(*this);
+    truss_window_step(*this);
     path_chooser_step(*this, frame);
 
     std::string title = window_title(*this);
