@@ -149,8 +149,9 @@ TEST_F(Frames, PruningDropsWhatRefersToMissingObjects) {
     app.selection.focused_load = 3;
     app.tool_state.section = 6;
     app.tool_state.material = 1;
-    app.editors.section = 6;
-    app.editors.material = 0;  // a new material being made
+    app.editors.section = new_section_draft(quillbeam::core::LengthUnit::mm);
+    app.editors.section->id = 6;
+    app.editors.material = new_material_draft(quillbeam::core::StressUnit::mpa);  // a new material being made
     run_frame(app);
     EXPECT_EQ(project.joint_through, (std::map<quillbeam::core::Id, quillbeam::core::Id>{{1, 10}, {2, 10}}));
     EXPECT_EQ(project.section_colors.size(), 1u);
@@ -160,7 +161,8 @@ TEST_F(Frames, PruningDropsWhatRefersToMissingObjects) {
     EXPECT_FALSE(app.tool_state.section.has_value());
     EXPECT_FALSE(app.tool_state.material.has_value());
     EXPECT_FALSE(app.editors.section.has_value());
-    EXPECT_EQ(app.editors.material, std::optional<quillbeam::core::Id>(0));
+    ASSERT_TRUE(app.editors.material.has_value());
+    EXPECT_FALSE(app.editors.material->id.has_value());
 }
 
 TEST_F(Frames, AnUnreadableSettingsFileIsAnEnglishWarningBeforeTheStartMessage) {

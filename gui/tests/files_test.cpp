@@ -176,7 +176,8 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     app.tool_state.section = 2;
     app.tool_state.load_drag = LoadDrag{LoadHitPart::nodal, 4, core::NodalLoad{.id = 4, .fy = -5.0}, 0.0};
     app.stage = Stage::loads;
-    app.editors.section = 2;
+    app.editors.section = new_section_draft(quillbeam::core::LengthUnit::mm);
+    app.editors.section->id = 2;
     app.outcome = AnalysisSolved{{}, 9};
     app.buckling = BucklingSolved{{}, 9};
     app.auto_solve.job_sent_for = 9;

@@ -135,8 +135,11 @@ protected:
     MessageSeverity last_severity() const { return messages.back().severity; }
 
     void add_materials(core::Id count) {
-        for (core::Id id = 1; id <= count; ++id)
-            ASSERT_TRUE(core::add_material(project.model, {.id = id, .name = "S" + std::to_string(id)}));
+        for (core::Id id = 1; id <= count; ++id) {
+            std::string name = std::to_string(id);
+            name.insert(name.begin(), 'S');
+            ASSERT_TRUE(core::add_material(project.model, {.id = id, .name = name}));
+        }
     }
 };
 
@@ -252,10 +255,15 @@ TEST_F(ProjectTree, ARefusedDeleteNamesTheUserAndAnAllowedOneNamesTheObject) {
 
 TEST_F(ProjectTree, EditAndAddOpenTheEditorSlots) {
     project.model = gui::testing::cantilever_model();
-    editors.section = 5;
+    project.units.section_dimension = core::LengthUnit::cm;
+    project.section_colors[1] = {10, 20, 30};
+    editors.section = new_section_draft(core::LengthUnit::mm);
+    editors.section->id = 5;
     draw();
     click("Add material\u2026");
-    EXPECT_EQ(editors.material, core::Id{0});
+    ASSERT_TRUE(editors.material.has_value());
+    EXPECT_FALSE(editors.material->id.has_value());
+    EXPECT_EQ(editors.material->name, "Structural steel");
     const auto edits = [] {
         std::vector<RecordedWidget> found;
         for (const RecordedWidget& w : recorded_widgets())
@@ -264,7 +272,11 @@ TEST_F(ProjectTree, EditAndAddOpenTheEditorSlots) {
     }();
     ASSERT_EQ(edits.size(), 2u);  // material 1, section 1
     click_with(edits[1].centre(), [&] { draw(); });
-    EXPECT_EQ(editors.section, core::Id{1});
+    // The open draft is replaced by the stored section's, in the present unit and colour.
+    ASSERT_TRUE(editors.section.has_value());
+    EXPECT_EQ(editors.section->id, core::Id{1});
+    EXPECT_EQ(editors.section->unit, core::LengthUnit::cm);
+    EXPECT_EQ(editors.section->colour, (core::Rgb{10, 20, 30}));
 }
 
 TEST_F(ProjectTree, TheCurrentCaseFallsBackWithoutWritingAndDeletionsReportTheirCounts) {

@@ -225,7 +225,7 @@ TEST_F(Startup, OpeningResetsWhatBelongedToTheOldDocument) {
     app.tool_state.section = 2;
     app.selection.items = {{SelectionKind::node, 1}};
     app.stage = Stage::results;
-    app.editors.material = 0;
+    app.editors.material = new_material_draft(quillbeam::core::StressUnit::mpa);
     app.outcome = AnalysisSolved{{}, 0};
     app.canvas.grid_origin = {2.0, 0.0};
     app.canvas.picking_grid_origin = true;

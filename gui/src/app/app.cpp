@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "gui/src/dialogs/editor_windows.hpp"
 #include "gui/src/state/settings_file.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/theme/system_theme.hpp"
@@ -46,14 +47,7 @@ void prune_after_model_change(App& app) {
     if (app.member_window.target && !model.members.contains(*app.member_window.target))
         app.member_window.target.reset();
 
-    // Editor windows editing an object that is gone; 0 marks a window for a new object.
-    auto close_orphan = [](std::optional<core::Id>& slot, const auto& map) {
-        if (slot && *slot != 0 && !map.contains(*slot)) slot.reset();
-    };
-    close_orphan(app.editors.material, model.materials);
-    close_orphan(app.editors.section, model.sections);
-    close_orphan(app.editors.member_profile, model.member_profiles);
-    close_orphan(app.editors.combination, model.load_combinations);
+    close_orphan_editors(app.editors, model);
 
     std::erase_if(project.section_colors,
                   [&](const auto& entry) { return !model.sections.contains(entry.first); });

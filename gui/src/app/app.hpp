@@ -15,6 +15,7 @@
 #include "gui/src/app/file_dialog.hpp"
 #include "gui/src/app/key_press.hpp"
 #include "gui/src/app/path_chooser.hpp"
+#include "gui/src/dialogs/truss/truss_dialog.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/messages.hpp"
 #include "gui/src/state/analysis.hpp"
@@ -126,6 +127,7 @@ struct App {
     bool truss_open = false;
     AboutLogo about_logo;                                    // made the first time About is shown
     AboutPlatform about_platform = desktop_about_platform();  // texture maker and link opener
+    std::optional<TrussDialogState> truss_form;  // the truss window's form while it is open
     std::optional<ExportSvgState> svg_export;        // while the Export SVG window is open
     std::optional<ExportReportState> report_export;  // while the Export report window is open
 

@@ -3,6 +3,7 @@
 #include "gui/src/app/app.hpp"
 #include "gui/src/tools/escape_tool.hpp"
 #include "gui/src/tools/load_drag.hpp"
+#include "gui/src/dialogs/editor_windows.hpp"
 
 namespace quillbeam::gui {
 
@@ -30,7 +31,7 @@ void close_blocking_window(App& app) {
     } else if (app.path_chooser) {
         app.path_chooser.reset();  // the command that waited for a path is dropped
     } else {
-        app.editors = EditorWindows{};  // unapplied edits are dropped
+        close_all_editors(app.editors);  // unapplied edits are dropped
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/src/text/unicode.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/assets.hpp"
+#include "gui/src/dialogs/editor_windows.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/project_file.hpp"
 
@@ -46,9 +47,9 @@ void replace_document(App& app, Document document) {
     app.pick_mode = clipboard_pick::None{};
     app.paste_count = 0;
     app.stage = Stage::geometry;
-    app.editors = EditorWindows{};
     app.member_window = MemberWindowState{};
     app.context_target.reset();
+    close_all_editors(app.editors);
     app.outcome = std::monostate{};
     app.buckling = std::monostate{};
     // The new model counts its revisions from its own start: what auto-solve noted of the

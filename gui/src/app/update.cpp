@@ -23,6 +23,8 @@
 #include "gui/src/app/undo_commands.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/app/shell_windows.hpp"
+#include "gui/src/app/tool_windows.hpp"
+#include "gui/src/dialogs/editor_windows.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
@@ -265,6 +267,9 @@ void App::update(Frame& frame) {
     // An edit on the canvas is sent to auto-solve in the same frame.
     if (document.project.model.revision != revision_before_central) auto_solve_tick(*this, frame);
 
+    show_editor_windows(editors, document.project.model, document.project.section_colors, document.project.units,
+                        messages);
+    // A removal seen in this frame (the tree, Undo, an editor) closes what showed the object.
     prune_after_model_change(*this);
     if (member_clicked) member_window.target = member_clicked;
     follow_selection(member_window, selection, settings.member_window_on_click);
@@ -281,6 +286,8 @@ void App::update(Frame& frame) {
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
     export_windows_step(*this, frame);
+    analysis_settings_step(*this);
+    truss_window_step(*this);
     path_chooser_step(*this, frame);
     settings_window_step(*this);
     units_window_step(*this);

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/dialogs/combination/combination_draft.hpp"
+#include "gui/src/dialogs/material/material_draft.hpp"
+#include "gui/src/dialogs/profile/profile_draft.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/viewport/load_hit.hpp"
 
 namespace quillbeam::gui {
@@ -136,15 +140,16 @@ struct ToolState {
 // model and is dropped without being written.
 void reset_tools_for_new_document(ToolState& tools);
 
-// The material, section, member profile and combination windows; each open while it holds
-// the id of the object it edits (0 for a new one).
+// The material, section, member profile and combination windows: each open while its slot
+// holds a draft, on a new object when the draft has no id. An opener writes a whole draft,
+// replacing the one open there (its unapplied edits are dropped).
 struct EditorWindows {
-    std::optional<core::Id> material;
-    std::optional<core::Id> section;
-    std::optional<core::Id> member_profile;
-    std::optional<core::Id> combination;
+    std::optional<MaterialDraft> material;
+    std::optional<SectionDraft> section;
+    std::optional<ProfileDraft> profile;
+    std::optional<CombinationDraft> combination;
 
-    bool any_open() const { return material || section || member_profile || combination; }
+    bool any_open() const { return material || section || profile || combination; }
 };
 
 }  // namespace quillbeam::gui

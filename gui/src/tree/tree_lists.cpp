@@ -47,12 +47,13 @@ void thumbnail_before_row(const TreeContext& context, const core::Section& secti
 }
 
 // `lead(object)` lays out what comes before an object's row on its line, `below(object)` what
-// follows the row.
-template <typename Map, typename Text, typename Remove, typename Lead = decltype(nothing),
-          typename Below = decltype(nothing)>
+// follows the row. The editor slot receives `edit_draft(object)` or `new_draft()`; a draft open
+// there is replaced.
+template <typename Map, typename Slot, typename EditDraft, typename NewDraft, typename Text, typename Remove,
+          typename Lead = decltype(nothing), typename Below = decltype(nothing)>
 void object_list(TreeContext& context, const Map& objects, const ObjectList& list, bool add_enabled,
-                 std::optional<core::Id>& editor, Text&& row_text, Remove&& remove, const Lead& lead = nothing,
-                 const Below& below = nothing) {
+                 std::optional<Slot>& editor, EditDraft&& edit_draft, NewDraft&& new_draft, Text&& row_text,
+                 Remove&& remove, const Lead& lead = nothing, const Below& below = nothing) {
     if (objects.empty()) empty_list_hint(translate(list.empty_hint));
     const std::string edit_hint = translate(list.edit_hint);
     const std::string delete_hint = translate(list.delete_hint);
@@ -62,14 +63,13 @@ void object_list(TreeContext& context, const Map& objects, const ObjectList& lis
     for (const auto& [id, object] : objects) {
         lead(object);
         const RowClicks clicks = action_row(row_text(object), {edit_hint, delete_hint}, id);
-        // The editor slot holds the object's id; a draft open there is replaced.
-        if (clicks.edit) editor = id;
+        if (clicks.edit) editor = edit_draft(object);
         if (clicks.remove) pending_delete = id;
         below(object);
     }
     ImGui::PopID();
     if (styled_button(ButtonKind::Secondary, add_enabled, icon_text(Icon::plus, translate(list.add_caption))).clicked)
-        editor = core::Id{0};
+        editor = new_draft();
     if (!pending_delete) return;
     const auto removed = remove(context.model, *pending_delete);
     if (removed)
@@ -109,14 +109,23 @@ void member_list(TreeContext& context) {
 void material_list(TreeContext& context) {
     object_list(context, context.model.materials,
                 {"tree-materials-empty", "tree-add-material", "tree-edit", "tree-delete", "tree-material-deleted"},
-                true, context.editors.material, id_and_name<core::Material>,
+                true, context.editors.material,
+                [&](const core::Material& material) { return material_draft_from(material, context.units.stress); },
+                [&] { return new_material_draft(context.units.stress); }, id_and_name<core::Material>,
                 [](core::Model& model, core::Id id) { return core::remove_material(model, id); });
 }
 
 void section_list(TreeContext& context) {
     object_list(context, context.model.sections,
                 {"tree-sections-empty", "tree-add-section", "tree-edit", "tree-delete", "tree-section-deleted"},
-                true, context.editors.section, id_and_name<core::Section>,
+                true, context.editors.section,
+                [&](const core::Section& section) {
+                    SectionDraft draft = section_draft_from(section, context.units.section_dimension);
+                    const auto colour = context.section_colors.find(section.id);
+                    if (colour != context.section_colors.end()) draft.colour = colour->second;
+                    return draft;
+                },
+                [&] { return new_section_draft(context.units.section_dimension); }, id_and_name<core::Section>,
                 [](core::Model& model, core::Id id) { return core::remove_section(model, id); },
                 [&](const core::Section& section) { thumbnail_before_row(context, section); });
 }
@@ -128,7 +137,9 @@ void profile_list(TreeContext& context) {
     object_list(context, context.model.member_profiles,
                 {"tree-member-profiles-empty", "tree-add-member-profile", "tree-edit", "tree-delete",
                  "tree-member-profile-deleted"},
-                true, context.editors.member_profile, text,
+                true, context.editors.profile,
+                [&](const core::MemberProfile& profile) { return profile_draft_from(profile, context.section_colors); },
+                [&] { return new_profile_draft(context.model, context.section_colors); }, text,
                 [](core::Model& model, core::Id id) { return core::remove_member_profile(model, id); },
                 [&](const core::MemberProfile& profile) {
                     // A profile whose section is gone has no thumbnail.
@@ -144,7 +155,8 @@ void combination_list(TreeContext& context) {
         context, context.model.load_combinations,
         {"load-combinations-empty", "load-combinations-add", "load-combinations-edit", "load-combinations-delete",
          "load-combinations-deleted"},
-        !context.model.load_cases.empty(), context.editors.combination, id_and_name<core::LoadCombination>,
+        !context.model.load_cases.empty(), context.editors.combination, combination_draft_from,
+        [&] { return default_combination_name(context.model); }, id_and_name<core::LoadCombination>,
         [](core::Model& model, core::Id id) { return core::remove_combination(model, id); }, nothing,
         [](const core::LoadCombination& combination) {
             ImGui::PushID("combination_terms");

@@ -61,7 +61,8 @@ CentredWindow::CentredWindow(const std::string& title, bool* open, WindowPlaceme
         ImGui::SetNextWindowFocus();
         flags |= ImGuiWindowFlags_NoMove;
     } else {
-        ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+        const ImGuiCond when = placement == WindowPlacement::first_centred ? ImGuiCond_FirstUseEver : ImGuiCond_Appearing;
+        ImGui::SetNextWindowPos(viewport->GetCenter(), when, ImVec2(0.5f, 0.5f));
     }
     visible_ = ImGui::Begin(title.c_str(), open, flags);
     if (visible_) shadow_current_window(false);

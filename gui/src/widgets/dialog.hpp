@@ -38,6 +38,7 @@ DialogClicks dialog_button_row(const DialogButtons& buttons);
 
 enum class WindowPlacement : std::uint8_t {
     centred,        // opens centred on the screen and can be moved
+    first_centred,  // centred the first time only: later openings keep where it was moved
     fixed_centred,  // stays at the centre of the screen and takes the focus
 };
 

@@ -192,18 +192,20 @@ void section_name_row(SectionDraft& draft) {
     item_tooltip(translate("section-auto-name-hint"));
 }
 
-void section_colour_row(SectionDraft& draft) {
-    bool custom = draft.colour.has_value();
+void display_colour_row(std::optional<core::Rgb>& colour) {
+    bool custom = colour.has_value();
     check_box(translate("section-custom-color") + "##custom_colour", custom);
-    const core::Rgb shown = draft.colour.value_or(colour_without_choice);
+    const core::Rgb shown = colour.value_or(colour_without_choice);
     float rgb[3] = {shown.r / 255.0f, shown.g / 255.0f, shown.b / 255.0f};
     ImGui::SameLine();
     ImGui::BeginDisabled(!custom);
     ImGui::ColorEdit3("##display_colour", rgb, ImGuiColorEditFlags_NoInputs);
     ImGui::EndDisabled();
     const auto byte = [](float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
-    draft.colour = custom ? std::optional(core::Rgb{byte(rgb[0]), byte(rgb[1]), byte(rgb[2])}) : std::nullopt;
+    colour = custom ? std::optional(core::Rgb{byte(rgb[0]), byte(rgb[1]), byte(rgb[2])}) : std::nullopt;
 }
+
+void section_colour_row(SectionDraft& draft) { display_colour_row(draft.colour); }
 
 void section_form_grid(SectionDraft& draft, const core::DisplayUnits& units) {
     if (!ImGui::BeginTable("section_form", 2, ImGuiTableFlags_SizingFixedFit)) return;

@@ -3,6 +3,7 @@
 // colour, dimensions and orientation, then the profile catalogue or the parts editor. Every
 // widget edits the draft in place; nothing here touches the model.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ void section_name_row(SectionDraft& draft);
 // "custom" and a colour button that is greyed while it is unticked; the draft's colour is
 // the button's while ticked, none otherwise. Without a colour the button shows 90, 120, 160.
 void section_colour_row(SectionDraft& draft);
+// The same row on any display colour (a member profile's section colour).
+void display_colour_row(std::optional<core::Rgb>& colour);
 
 // " " and the unit's symbol, the suffix of a field.
 std::string unit_suffix(std::string_view symbol);

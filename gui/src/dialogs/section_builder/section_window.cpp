@@ -9,6 +9,7 @@
 #include "core/src/model/entity.hpp"
 #include "core/src/model/section.hpp"
 #include "core/src/model/validate_sections.hpp"
+#include "gui/src/dialogs/editor_body.hpp"
 #include "gui/src/dialogs/section_builder/section_form.hpp"
 #include "gui/src/dialogs/section_builder/section_problems.hpp"
 #include "gui/src/i18n/mod.hpp"
@@ -126,23 +127,13 @@ std::optional<core::Id> apply_section_draft(const SectionDraft& draft, core::Mod
     const core::Section section = section_from_draft(draft, id);
     // Section equality compares every dimension by value, so a NaN never matches.
     const bool unchanged = draft.id && draft.baseline && *draft.baseline == section;
-    if (!unchanged) {
-        std::optional<core::ModelError> refused;
-        if (draft.id) {
-            if (auto replaced = core::replace_section(model, section); !replaced) refused = replaced.error();
-        } else if (auto added = core::add_section(model, section); !added) {
-            refused = added.error();
-        }
-        if (refused) {
-            push_message(log, translate_args("section-not-saved", {{"error", core::model_error_text(*refused)}}),
-                         MessageSeverity::error);
-            return std::nullopt;
-        }
-    }
+    if (!store_checked(
+            !draft.id, unchanged, [&] { return core::add_section(model, section); },
+            [&] { return core::replace_section(model, section); }, "section-not-saved", log))
+        return std::nullopt;
     if (draft.colour) colours.insert_or_assign(id, *draft.colour);
     else colours.erase(id);
-    push_message(log, translate_args("section-saved", {{"id", std::to_string(id)}, {"name", section.name}}),
-                 MessageSeverity::info);
+    log_saved("section-saved", id, section.name, log);
     return id;
 }
 
@@ -151,12 +142,8 @@ void section_window(SectionDraft& draft, const core::DisplayUnits& units, core::
     const core::DisplayUnits shown = units_of_draft(draft, units);
     section_editor_panes(draft, model, shown);
     const std::vector<std::string> problems = section_draft_problems(draft);
-    const Color error = ui_palette().error;
-    for (const std::string& problem : problems) coloured_text("\u2022 " + problem, error);
-    DialogButtons buttons;
-    buttons.primary = DialogButtons::Primary{icon_text(Icon::check, translate("dialog-apply")), problems.empty()};
-    buttons.secondary = icon_text(Icon::x, translate("dialog-cancel"));
-    const DialogClicks clicks = dialog_button_row(buttons);
+    problem_lines(problems);
+    const DialogClicks clicks = editor_buttons("dialog-apply", problems.empty());
     if (clicks.secondary) {
         outcome = editor_outcome::Cancelled{};
         return;

@@ -9,7 +9,7 @@ dialog-name-required = a name is required
 # $id (String) - already formatted
 material-title = Material { $id }
 material-new-title = New material
-material-catalog = Catalog
+material-catalog = Material catalog
 material-family-steel = Steel
 material-family-concrete = Concrete
 material-family-timber = Timber
@@ -21,13 +21,13 @@ catalog-no-match = Nothing matches the filter.
 material-young-modulus = Young's modulus E
 material-poisson-ratio = Poisson's ratio ν
 material-density = Density ρ
-material-thermal-expansion = Thermal expansion α_T
-material-thermal-expansion-hint = Coefficient of linear thermal expansion, used by thermal member loads
-material-problem-e = Young's modulus must be finite and positive
-material-problem-nu = Poisson's ratio must be finite, greater than -1 and less than 0.5
-material-problem-density = density must be finite and not negative
-material-problem-alpha = thermal expansion must be a finite number
-material-disclaimer = Catalog values are typical nominal values; check them against the applicable standard and the product data.
+material-thermal-expansion = Thermal expansion α
+material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-problem-e = Young's modulus E must be finite and positive
+material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-density = density ρ must be finite and non-negative
+material-problem-alpha = thermal expansion α must be finite and non-negative
+material-disclaimer = Idealized isotropic linear elastic. No design checks.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Material { $id } "{ $name }" saved.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Section not saved: { $error }.
 combination-title = Load combination { $id }
 combination-new-title = New load combination
 combination-description = Description
-combination-factor = Factor
+combination-factor = Factor γ
 combination-load-case = Load case
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (missing)
 combination-remove = Remove
-combination-add-case = Add load case
+combination-add-case = Add case
 combination-note = The loads of each load case are multiplied by its factor and solved together.
-combination-no-cases = No load cases in this combination yet.
+combination-no-cases = add at least one load case
 # $case (String) - already formatted
 combination-case-missing = load case { $case } does not exist
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Largest deflection { $value } at { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Sway φ₀
-combination-sway-hint = Initial sway imperfection φ₀ of this combination, used by second-order analysis
-combination-sway-too-large = the sway imperfection is unusually large
+combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
 # $id (String) - already formatted
 profile-title = Member profile { $id }
 profile-new-title = New member profile
 profile-base-material = Base material
-profile-default-theory = Default beam theory
-profile-new-section = New section…
-profile-edit-section = Edit section…
-profile-new-material = New material…
-profile-color-hint = Color of the members with this profile on the canvas
-profile-problem-section = choose a section
-profile-problem-material = choose a material
+profile-default-theory = Default theory
+profile-new-section = New…
+profile-edit-section = Edit…
+profile-new-material = New…
+profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-problem-section = choose a section that exists
+profile-problem-material = choose a material that exists
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Member profile { $id } "{ $name }" saved.
 # $error (String) - already formatted

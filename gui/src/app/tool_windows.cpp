@@ -1,0 +1,65 @@
+#include "gui/src/app/tool_windows.hpp"
+
+#include "gui/src/app/app.hpp"
+#include "gui/src/dialogs/analysis_settings.hpp"
+#include "gui/src/dialogs/truss/truss_dialog.hpp"
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/widgets/dialog.hpp"
+
+namespace quillbeam::gui {
+
+void open_truss_generator(App& app) {
+    app.truss_open = true;
+    app.truss_form = TrussDialogState{};
+}
+
+void open_analysis_settings(App& app) { app.analysis_settings_open = true; }
+
+void truss_window_step(App& app) {
+    // Closed by Escape or a new document: the form goes with the window.
+    if (!app.truss_open) {
+        app.truss_form.reset();
+        return;
+    }
+    if (!app.truss_form) app.truss_form = TrussDialogState{};
+    TrussChoice choice = TrussChoice::none;
+    if (const CentredWindow window = centred_window(translate("truss-title") + "###truss_window"); window)
+        choice = truss_dialog(*app.truss_form, app.document.project.units.length);
+    if (choice == TrussChoice::cancel) {
+        app.truss_open = false;
+        app.truss_form.reset();
+        return;
+    }
+    if (choice != TrussChoice::generate) return;
+    core::Model& model = app.document.project.model;
+    const bool was_empty = model.nodes.empty();
+    const auto created = generate_truss(*app.truss_form, model, app.messages, app.tool_state, app.selection);
+    if (!created) {
+        push_message(app.messages, created.error(), MessageSeverity::warning);
+        return;
+    }
+    app.truss_open = false;
+    app.truss_form.reset();
+    if (was_empty) {
+        app.canvas.fit_pending = true;
+        app.canvas.view3d.fit_pending = true;
+    }
+}
+
+void analysis_settings_step(App& app) {
+    if (!app.analysis_settings_open) return;
+    core::Model& model = app.document.project.model;
+    core::AnalysisSettings settings = model.analysis;
+    bool changed = false;
+    if (const CentredWindow window =
+            centred_window(translate("analysis-settings-title") + "###analysis_settings_window",
+                           &app.analysis_settings_open);
+        window)
+        changed = analysis_settings_window(settings);
+    if (!changed) return;
+    // The one model change outside the checked operations: the settings hold no references.
+    model.analysis = settings;
+    ++model.revision;
+}
+
+}  // namespace quillbeam::gui
