@@ -5,6 +5,7 @@
 // view. Whole frames of the tree at the top and scrolled to the middle, and the load lists
 // alone. Each reports its allocations per frame in the steady state, after the first frames.
 
+#include <fmt/format.h>
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -38,12 +39,12 @@ core::Model large_model() {
     for (core::Id id = 1; id <= 20; ++id) {
         core::Section section;
         section.id = id;
-        section.name = "R" + std::to_string(id);
+        section.name = fmt::format("R{}", id);
         section.shape = core::RectangularShape{.width = 0.1 + 0.01 * static_cast<double>(id), .height = 0.3};
         (void)core::add_section(model, section);
     }
     for (core::Id id = 1; id <= 5; ++id)
-        (void)core::add_member_profile(model, {.id = id, .name = "P" + std::to_string(id), .section_id = id,
+        (void)core::add_member_profile(model, {.id = id, .name = fmt::format("P{}", id), .section_id = id,
                                                .material_id = 1});
     // Beams along each row, then columns up the first grid column until there are 10,000.
     core::Id member = 1;
@@ -61,9 +62,9 @@ core::Model large_model() {
         (void)core::add_member(model, column);
     }
     for (core::Id id = 1; id <= 3; ++id)
-        (void)core::add_load_case(model, {.id = id, .name = "Case " + std::to_string(id)});
+        (void)core::add_load_case(model, {.id = id, .name = fmt::format("Case {}", id)});
     for (core::Id id = 1; id <= 4; ++id)
-        (void)core::add_combination(model, {.id = id, .name = "ULS " + std::to_string(id),
+        (void)core::add_combination(model, {.id = id, .name = fmt::format("ULS {}", id),
                                             .factors = {{1, 1.35}, {2, 1.5}, {3, -0.5}}});
     for (core::Id id = 1; id <= 1000; ++id)
         (void)core::add_nodal_load(model, {.id = id, .load_case_id = 2, .node_id = id * 10, .fy = -1000.0});

@@ -184,11 +184,13 @@ TEST_F(Menus, ReshapingEntriesCountSelectedMembersOnlyAndSayWhyTheyAreGreyed) {
 
 TEST_F(Menus, SwitchesAndThePanelTogglesShareTheirFlags) {
     App app = started();
-    // The toggles at the right of the bar read project, bottom, properties.
+    // The toggles at the right of the bar read project, bottom, properties; the toolbar's own
+    // toggles lie below the bar.
     const auto toggles = [] {
+        const float bar_height = ImGui::GetFrameHeight();
         std::vector<RecordedWidget> found;
         for (const RecordedWidget& record : recorded_widgets())
-            if (record.kind == WidgetKind::toggle && record.max.y < 40.0f) found.push_back(record);
+            if (record.kind == WidgetKind::toggle && record.max.y <= bar_height + 1.0f) found.push_back(record);
         return found;
     };
     ASSERT_EQ(toggles().size(), 3u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/src/app/shortcuts.hpp"
 #include "gui/src/settings/settings_preview.hpp"
 #include "gui/src/settings/settings_window.hpp"
 #include "gui/src/settings/units_window.hpp"
@@ -217,10 +218,7 @@ TEST_F(SettingsInApp, ResetAllSavesAndStaysOpenAndClosingSaves) {
     click_widget(app, "Separate Fx / Fy arrows");
     EXPECT_NE(app.saved_settings, app.settings);
     app.settings_open = true;
-    ImGui::GetIO().KeyMap[ImGuiKey_Escape] = 256;
-    ImGui::GetIO().KeysDown[256] = true;
-    run_frame(app);
-    ImGui::GetIO().KeysDown[256] = false;
+    press_key(app, key_escape);
     EXPECT_FALSE(app.settings_open);
     EXPECT_EQ(app.saved_settings, app.settings);
 }

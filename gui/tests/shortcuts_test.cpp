@@ -159,7 +159,10 @@ TEST_F(Shortcuts, LettersChooseTheToolWithItsStageButNotInTheThreeDView) {
 TEST_F(Shortcuts, WhileAWindowBlocksOnlyEscapeActsClosingOneWindowInTurn) {
     App app = started();
     gui::testing::add_node(app.document.project.model, 1, 0.0, 0.0);
-    app.selection.items = {{SelectionKind::node, 1}};
+    gui::testing::add_node(app.document.project.model, 2, 4.0, 0.0);
+    gui::testing::add_member(app.document.project.model, 1, 1, 2);
+    // The split window stays open only while members are selected.
+    app.selection.items = {{SelectionKind::member, 1}};
     app.split_open = true;
     press_key(app, '3');
     EXPECT_EQ(app.stage, Stage::geometry);

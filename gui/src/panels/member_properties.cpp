@@ -1,5 +1,6 @@
 #include "gui/src/panels/member_properties.hpp"
 
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -41,7 +42,7 @@ void label_row(core::Member& member) {
     grid_label(translate("inspector-label"), hint);
     ImGui::SetNextItemWidth(combo_width);
     std::string text = member.label.value_or("");
-    const std::string placeholder = "M" + std::to_string(member.id);
+    const std::string placeholder = fmt::format("M{}", member.id);
     if (ImGui::InputTextWithHint("##member_label", placeholder.c_str(), &text)) {
         const std::string_view trimmed = core::trim_white_space(text);
         member.label = trimmed.empty() ? std::nullopt : std::optional<std::string>(std::string(trimmed));

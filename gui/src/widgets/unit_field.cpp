@@ -85,11 +85,11 @@ std::optional<double> parse_unit_text(std::string_view text, std::span<const cor
     return std::nullopt;
 }
 
-Response unit_text_field(std::string_view label, double& si_value, std::span<const core::UnitInfo, 3> units,
+Response unit_text_field(std::string_view label, double& value_si, std::span<const core::UnitInfo, 3> units,
                          std::uint8_t shown, unsigned decimals,
                          std::optional<double> (*reader)(std::string_view, std::uint8_t)) {
     const core::UnitInfo& unit = units[shown <= 2 ? shown : 0];
-    double value = si_value / unit.factor;
+    double value = value_si / unit.factor;
     // " " + symbol, kept without allocation for the short symbols.
     char suffix[16] = " ";
     const std::size_t length = std::min(unit.symbol.size(), sizeof suffix - 2);
@@ -107,7 +107,7 @@ Response unit_text_field(std::string_view label, double& si_value, std::span<con
     // A value near the top of the doubles shown in a small unit overflows when taken back to SI.
     const double si = value * unit.factor;
     if (std::isfinite(si)) {
-        si_value = si;
+        value_si = si;
     } else {
         response.changed = false;
     }
@@ -115,13 +115,13 @@ Response unit_text_field(std::string_view label, double& si_value, std::span<con
 }
 
 template <>
-std::string unit_value_text<core::ForceUnit>(const core::DisplayUnits& units, double si_value) {
-    return core::format_three_decimals(si_value / core::unit_factor(units.force));
+std::string unit_value_text<core::ForceUnit>(const core::DisplayUnits& units, double value_si) {
+    return core::format_three_decimals(value_si / core::unit_factor(units.force));
 }
 
 template <>
-std::string unit_value_text<core::MomentUnit>(const core::DisplayUnits& units, double si_value) {
-    return core::format_three_decimals(si_value / core::unit_factor(units.moment));
+std::string unit_value_text<core::MomentUnit>(const core::DisplayUnits& units, double value_si) {
+    return core::format_three_decimals(value_si / core::unit_factor(units.moment));
 }
 
 std::string significant_digits_formatter(double value, unsigned) { return core::format_significant(value, 6); }

@@ -56,13 +56,13 @@ std::optional<double> unit_text_reader(std::string_view text, std::uint8_t shown
 // the symbol after it ("25.000 mm"), dragged by 0.1 shown units per pixel without limits. The
 // SI value is written (shown × factor) only when the user changed the field and the result is
 // finite; otherwise it is left untouched, so showing a value never alters it by rounding.
-Response unit_text_field(std::string_view label, double& si_value, std::span<const core::UnitInfo, 3> units,
+Response unit_text_field(std::string_view label, double& value_si, std::span<const core::UnitInfo, 3> units,
                          std::uint8_t shown, unsigned decimals,
                          std::optional<double> (*reader)(std::string_view, std::uint8_t));
 
 template <FieldUnit Unit>
-Response unit_field(std::string_view label, double& si_value, Unit unit, unsigned decimals) {
-    return unit_text_field(label, si_value, core::detail::UnitTable<Unit>::rows, static_cast<std::uint8_t>(unit),
+Response unit_field(std::string_view label, double& value_si, Unit unit, unsigned decimals) {
+    return unit_text_field(label, value_si, core::detail::UnitTable<Unit>::rows, static_cast<std::uint8_t>(unit),
                            decimals, unit_text_reader<Unit>);
 }
 
@@ -70,7 +70,7 @@ Response unit_field(std::string_view label, double& si_value, Unit unit, unsigne
 // minus sign before a zero: −0.4 N in kN is "0.000", 1234.6 N is "1.235".
 // Unit is core::ForceUnit or core::MomentUnit.
 template <typename Unit>
-std::string unit_value_text(const core::DisplayUnits& units, double si_value);
+std::string unit_value_text(const core::DisplayUnits& units, double value_si);
 
 // The number of a plain field (a section dimension, …) with six significant digits; the
 // decimals of the field are ignored. A NumberFormatter.

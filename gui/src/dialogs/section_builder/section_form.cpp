@@ -43,10 +43,10 @@ std::string field_label(std::string_view id) {
 // A field over an SI area or inertia shown in its display unit with six significant digits;
 // typed text may carry a unit symbol of the quantity.
 template <typename Unit>
-void generic_value_row(std::string_view label_message, std::string_view id, double& si_value, Unit unit) {
+void generic_value_row(std::string_view label_message, std::string_view id, double& value_si, Unit unit) {
     grid_label(label_message);
     const double factor = core::unit_factor(unit);
-    double shown = si_value / factor;
+    double shown = value_si / factor;
     const std::string suffix = unit_suffix(core::unit_symbol(unit));
     NumberFieldOptions options;
     options.speed = static_cast<float>(std::isnan(shown) ? 1e-9 : std::max(std::abs(shown) * 0.005, 1e-9));
@@ -56,7 +56,7 @@ void generic_value_row(std::string_view label_message, std::string_view id, doub
     options.reader_state = static_cast<std::uint8_t>(unit);
     options.suffix = suffix;
     ImGui::SetNextItemWidth(-FLT_MIN);
-    if (number_field(field_label(id), shown, options).changed) si_value = shown * factor;
+    if (number_field(field_label(id), shown, options).changed) value_si = shown * factor;
 }
 
 // The flange slope: a percentage, not converted.
