@@ -215,3 +215,29 @@ TEST_F(Menus, SwitchesAndThePanelTogglesShareTheirFlags) {
     EXPECT_FALSE(app.settings.auto_solve);
     EXPECT_NE(gui::testing::read_file(config_dir_ / "settings.json").find("\"auto_solve\": false"), std::string::npos);
 }
+
+TEST_F(Menus, WindowEntriesOpenTheirWindows) {
+    struct Case {
+        const char* menu;
+        const char* entry;
+        bool App::*flag;
+    };
+    const Case cases[] = {
+        {"Settings", "Settings…", &App::settings_open},       {"Settings", "Display units…", &App::units_open},
+        {"Help", "About Quillbeam", &App::about_open},        {"Geometry", "Generate truss…", &App::truss_open},
+        {"Geometry", "Split selected members…", &App::split_open},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        App app = started();
+        core::Model& model = app.document.project.model;
+        gui::testing::add_node(model, 1, 0.0, 0.0);
+        gui::testing::add_node(model, 2, 4.0, 0.0);
+        gui::testing::add_member(model, 1, 1, 2);
+        app.selection.items = {{SelectionKind::member, 1}};
+        run_frame(app);
+        open_menu(app, c.menu);
+        click_widget(app, c.entry);
+        EXPECT_TRUE(app.*c.flag);
+    }
+}

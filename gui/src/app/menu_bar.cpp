@@ -159,8 +159,7 @@ void menu_bar(App& app, Frame& frame) {
     menu(texts.analysis, [&] { analysis_menu(app); });
     menu(texts.view, [&] { view_menu(app); });
     menu(texts.settings, [&] { settings_menu(app); });
-    // The About window, the only entry of Help, is not built yet: the menu stays greyed.
-    menu(texts.help, [] {}, false);
+    menu(texts.help, [&] { help_menu(app); });
     panel_toggles(app.left_panel_open, app.bottom_panel_open, app.right_panel_open);
     ImGui::EndMainMenuBar();
 }

@@ -8,22 +8,25 @@
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/menu_items.hpp"
+#include "gui/src/app/tool_windows.hpp"
 #include "gui/src/app/view_commands.hpp"
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/settings/settings_window.hpp"
 #include "gui/src/tools/reshape.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
 struct ShellMenuTexts {
-    MenuEntry merge, reverse;
-    std::string merge_hint, reverse_hint, merge_disabled, reverse_disabled;
-    MenuEntry run, buckling, auto_solve;
+    MenuEntry split, merge, reverse, truss;
+    std::string split_disabled, merge_hint, reverse_hint, merge_disabled, reverse_disabled;
+    MenuEntry run, buckling, analysis_settings, auto_solve;
     std::string auto_solve_hint;
     MenuEntry view3d, fit, zoom_in, zoom_out, grid, node_labels, member_labels, dimensions, callouts;
     std::string dimensions_hint, callouts_hint;
     MenuEntry panel_left, panel_right, panel_bottom;
-    MenuEntry member_window_on_click;
+    MenuEntry settings, units, member_window_on_click;
+    std::string theme_system, theme_light, theme_dark;
     std::string member_window_on_click_hint;
 };
 
@@ -33,6 +36,9 @@ MenuEntry entry(Icon icon, const char* message, const char* key, std::string_vie
 
 ShellMenuTexts shell_menu_texts() {
     ShellMenuTexts texts;
+    texts.split = entry(Icon::scissors, "menu-geometry-split", "menu_geometry_split");
+    texts.split_disabled = translate("menu-geometry-split-disabled");
+    texts.truss = entry(Icon::spline, "menu-geometry-truss", "menu_geometry_truss");
     texts.merge = entry(Icon::merge, "menu-geometry-merge", "menu_geometry_merge");
     texts.merge_hint = translate("menu-geometry-merge-hint");
     texts.merge_disabled = translate("menu-geometry-merge-disabled");
@@ -41,6 +47,7 @@ ShellMenuTexts shell_menu_texts() {
     texts.reverse_disabled = translate("menu-geometry-split-disabled");
     texts.run = entry(Icon::play, "menu-analysis-run", "menu_analysis_run", "F5");
     texts.buckling = entry(Icon::play, "menu-analysis-buckling", "menu_analysis_buckling");
+    texts.analysis_settings = entry(Icon::settings, "menu-analysis-settings", "menu_analysis_settings");
     texts.auto_solve = entry(Icon::refresh_cw, "menu-analysis-auto-solve", "menu_analysis_auto_solve");
     texts.auto_solve_hint = translate("toolbar-auto-solve");
     texts.view3d = entry(Icon::box, "menu-view-3d", "menu_view_3d", "V");
@@ -57,6 +64,11 @@ ShellMenuTexts shell_menu_texts() {
     texts.panel_left = entry(Icon::panel_left, "menu-view-panel-left", "menu_view_panel_left");
     texts.panel_right = entry(Icon::panel_right, "menu-view-panel-right", "menu_view_panel_right");
     texts.panel_bottom = entry(Icon::panel_bottom, "menu-view-panel-bottom", "menu_view_panel_bottom");
+    texts.settings = entry(Icon::settings, "menu-view-settings", "menu_view_settings");
+    texts.units = entry(Icon::ruler, "menu-view-units", "menu_view_units");
+    texts.theme_system = theme_label(ThemePreference::system);
+    texts.theme_light = theme_label(ThemePreference::light);
+    texts.theme_dark = theme_label(ThemePreference::dark);
     texts.member_window_on_click =
         entry(Icon::spline, "menu-view-member-window-on-click", "menu_view_member_window_on_click");
     texts.member_window_on_click_hint = translate("menu-view-member-window-on-click-hint");
@@ -71,13 +83,17 @@ std::vector<core::Id> selected_members(const Selection& selection) {
     return ids;
 }
 
+MenuEntry about_entry() { return entry(Icon::info, "menu-help-about", "menu_help_about"); }
+
 }  // namespace
 
 void member_edit_items(App& app) {
     const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
     const bool free = !blocking_window_open(app);
     const std::vector<core::Id> members = selected_members(app.selection);
-    // Split selected members… joins here once the Split members window exists.
+    const bool can_split = free && !members.empty();
+    if (menu_command(texts.split, can_split)) app.split_open = true;
+    entry_hints(can_split, {}, texts.split_disabled);
     const bool can_merge = free && members.size() >= 2;
     if (menu_command(texts.merge, can_merge))
         merge_selected_members(app.document.project.model, app.selection, members, app.messages);
@@ -90,7 +106,9 @@ void member_edit_items(App& app) {
 
 void geometry_menu(App& app) {
     member_edit_items(app);
-    // Generate truss… follows a separator here once the truss generator window exists.
+    ImGui::Separator();
+    const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
+    if (menu_command(texts.truss, !blocking_window_open(app))) open_truss_generator(app);
 }
 
 void analysis_menu(App& app) {
@@ -99,7 +117,7 @@ void analysis_menu(App& app) {
     // Unlike F5, the stage and the tool stay as they are.
     if (menu_command(texts.run, free)) run_static_analysis(app);
     if (menu_command(texts.buckling, free)) run_buckling(app);
-    // Analysis settings… joins here once its window exists.
+    if (menu_command(texts.analysis_settings)) open_analysis_settings(app);
     ImGui::Separator();
     if (menu_check(texts.auto_solve, app.settings.auto_solve)) save_settings(app);
     entry_hints(true, texts.auto_solve_hint);
@@ -121,8 +139,18 @@ void view_menu(App& app) {
     entry_hints(true, texts.dimensions_hint);
     menu_check(texts.callouts, canvas.show_callouts);
     entry_hints(true, texts.callouts_hint);
-    // The System, Light and Dark theme choices join here, between separators, with the theme
-    // captions of the Settings window.
+    ImGui::Separator();
+    // A theme choice saves the settings and closes the menu; the next frame applies it.
+    const auto theme_choice = [&](const std::string& label, ThemePreference theme) {
+        if (ImGui::RadioButton(label.c_str(), app.settings.theme == theme)) {
+            app.settings.theme = theme;
+            save_settings(app);
+            ImGui::CloseCurrentPopup();
+        }
+    };
+    theme_choice(texts.theme_system, ThemePreference::system);
+    theme_choice(texts.theme_light, ThemePreference::light);
+    theme_choice(texts.theme_dark, ThemePreference::dark);
     ImGui::Separator();
     menu_check(texts.panel_left, app.left_panel_open);
     menu_check(texts.panel_right, app.right_panel_open);
@@ -131,9 +159,16 @@ void view_menu(App& app) {
 
 void settings_menu(App& app) {
     const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
-    // Settings… and Display units… lead the menu, above a separator, once their windows exist.
+    if (menu_command(texts.settings)) app.settings_open = true;
+    if (menu_command(texts.units)) app.units_open = true;
+    ImGui::Separator();
     if (menu_check(texts.member_window_on_click, app.settings.member_window_on_click)) save_settings(app);
     entry_hints(true, texts.member_window_on_click_hint);
+}
+
+void help_menu(App& app) {
+    const MenuEntry& about = per_language_texts<about_entry>();
+    if (menu_command(about)) app.about_open = true;
 }
 
 }  // namespace quillbeam::gui
