@@ -40,7 +40,10 @@ public:
     void show() {
         for (int i = 0; i < 2; ++i) frame([&] { show_editor_windows(editors, model, colours, units, log); });
     }
+    // The windows size themselves to their contents one frame late: the layout settles before
+    // the widget's place is read.
     void click_in_windows(std::string_view caption) {
+        show();
         click(caption, [&] { show_editor_windows(editors, model, colours, units, log); });
     }
     std::string drawn() const { return gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts); }
@@ -417,7 +420,7 @@ TEST(CombinationDraftProblems, TheRulesAndTheirOrder) {
     }
 }
 
-TEST_F(EditorWindowsTest, DISABLED_AddCaseTakesTheLowestUnusedCaseAndOkSavesOnce) {
+TEST_F(EditorWindowsTest, AddCaseTakesTheLowestUnusedCaseAndOkSavesOnce) {
     for (core::Id id : {2, 3}) ASSERT_TRUE(core::add_load_case(model, {.id = id, .name = "Q" + std::to_string(id)}));
     ASSERT_TRUE(core::add_combination(model, {.id = 4, .name = "Old"}));
     editors.combination = default_combination_name(model);
@@ -429,6 +432,7 @@ TEST_F(EditorWindowsTest, DISABLED_AddCaseTakesTheLowestUnusedCaseAndOkSavesOnce
     ASSERT_EQ(editors.combination->factors.size(), 3u);
     EXPECT_EQ(editors.combination->factors[1], (core::CombinationFactor{1, 1.0}));
     EXPECT_EQ(editors.combination->factors[2], (core::CombinationFactor{3, 1.0}));
+    show();
     EXPECT_FALSE(widget("Add case").state.enabled);  // every case is listed
     click_in_windows("OK");
     ASSERT_FALSE(editors.combination.has_value());

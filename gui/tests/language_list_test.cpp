@@ -33,12 +33,13 @@ TEST_F(LanguageList, CzechFrameDrawsTheNineNativeNamesWithRealGlyphs) {
     EXPECT_FALSE(widget("Čeština").state.selected);
 }
 
-TEST_F(LanguageList, DISABLED_ClicksSetTheFieldAndTheChosenEntryStaysChosen) {
+TEST_F(LanguageList, ClicksSetTheFieldAndTheChosenEntryStaysChosen) {
     std::optional<UiLanguage> language;
     const auto body = [&] { language_choices(language, "System (English)"); };
     frame(body);
     click("Русский", body);
     EXPECT_EQ(language, UiLanguage::russian);
+    frame(body);  // the record of the clicking frame was drawn before the click
     EXPECT_TRUE(widget("Русский").state.selected);
     click("Русский", body);
     EXPECT_EQ(language, UiLanguage::russian);
