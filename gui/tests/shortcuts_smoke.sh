@@ -77,6 +77,7 @@ INNER
 status=0
 xvfb-run -a -s "-screen 0 1000x700x24" bash "$work/session.sh" "$program" "$work" "$here" || status=$?
 if [[ -n "$shots" ]]; then
+  mkdir -p "$shots"
   for name in menu after; do
     [[ -f "$work/$name.png" ]] && cp "$work/$name.png" "$shots/shortcuts-$name.png"
   done
