@@ -75,14 +75,6 @@ ShellMenuTexts shell_menu_texts() {
     return texts;
 }
 
-// The member entries of the selection in ascending id order (the set orders nodes first).
-std::vector<core::Id> selected_members(const Selection& selection) {
-    std::vector<core::Id> ids;
-    for (const SelectionItem& item : selection.items)
-        if (item.kind == SelectionKind::member) ids.push_back(item.id);
-    return ids;
-}
-
 MenuEntry about_entry() { return entry(Icon::info, "menu-help-about", "menu_help_about"); }
 
 }  // namespace
@@ -90,7 +82,7 @@ MenuEntry about_entry() { return entry(Icon::info, "menu-help-about", "menu_help
 void member_edit_items(App& app) {
     const ShellMenuTexts& texts = per_language_texts<shell_menu_texts>();
     const bool free = !blocking_window_open(app);
-    const std::vector<core::Id> members = selected_members(app.selection);
+    const std::vector<core::Id> members = selected_of_kind(app.selection, SelectionKind::member);
     const bool can_split = free && !members.empty();
     if (menu_command(texts.split, can_split)) app.split_open = true;
     entry_hints(can_split, {}, texts.split_disabled);

@@ -8,6 +8,7 @@
 
 #include "gui/src/app/history_label.hpp"
 #include "gui/src/app/stages.hpp"
+#include "gui/src/app/view_commands.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/theme/palette.hpp"
 #include "gui/src/theme/shadow.hpp"
@@ -25,8 +26,6 @@ namespace {
 constexpr float compact_spacing = 4.0f;                 // px between items
 const ImVec2 compact_padding{5.0f, 4.0f};  // px inside buttons
 constexpr float stage_outline_opacity = 115.0f / 255.0f;  // of the other stages' outline
-constexpr double zoom_in_factor = 1.25;
-constexpr double zoom_out_factor = 0.8;
 
 struct ShowBox {
     Icon icon;
@@ -180,12 +179,6 @@ bool history_button(Icon icon, bool enabled, const char* with_what, const char* 
     return clicked;
 }
 
-// The pending zoom of the view shown: set to the factor, or multiplied by it when one waits.
-void add_zoom(CanvasState& canvas, double factor) {
-    std::optional<double>& pending = canvas.view3d_active ? canvas.view3d.zoom_request : canvas.pending_zoom;
-    pending = pending ? *pending * factor : factor;
-}
-
 void show_menu(const ToolbarTexts& texts, CanvasState& canvas) {
     if (styled_button(ButtonKind::Secondary, true, texts.show).clicked) ImGui::OpenPopup("toolbar_show_list");
     item_tooltip(texts.show_hint);
@@ -258,17 +251,12 @@ ToolbarAction toolbar(const ToolbarInput& input) {
     icon_toggle(input.auto_solve, Icon::refresh_cw, texts.auto_solve, "toolbar_auto_solve");
     separator();
     next();
-    if (toolbar_icon_button(Icon::scan, true, texts.fit, "toolbar_fit")) {
-        if (canvas.view3d_active)
-            canvas.view3d.fit_pending = true;
-        else
-            canvas.fit_pending = true;
-    }
+    if (toolbar_icon_button(Icon::scan, true, texts.fit, "toolbar_fit")) request_fit(canvas);
     next();
-    if (toolbar_icon_button(Icon::zoom_in, true, texts.zoom_in, "toolbar_zoom_in")) add_zoom(canvas, zoom_in_factor);
+    if (toolbar_icon_button(Icon::zoom_in, true, texts.zoom_in, "toolbar_zoom_in")) request_zoom(canvas, zoom_in_factor);
     next();
     if (toolbar_icon_button(Icon::zoom_out, true, texts.zoom_out, "toolbar_zoom_out"))
-        add_zoom(canvas, zoom_out_factor);
+        request_zoom(canvas, zoom_out_factor);
     next();
     show_menu(texts, canvas);
     return action;

@@ -11,7 +11,7 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tools/support_edits.hpp"
-#include "gui/src/state/selected_ids.hpp"
+#include "gui/src/state/editing.hpp"
 #include "gui/src/tools/support_preset.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
@@ -105,7 +105,7 @@ void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model
     if (remove_clicked) preset.kind = SupportPresetKind::remove;
     if (remove_clicked || changed) tools.tool = Tool::support;
 
-    const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
+    const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
     if (!nodes.empty()) {
         row_separator();
         const std::string caption = icon_text(

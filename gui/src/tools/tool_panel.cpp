@@ -11,7 +11,7 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/end_connections.hpp"
 #include "gui/src/panels/inspector.hpp"
-#include "gui/src/state/selected_ids.hpp"
+#include "gui/src/state/editing.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tools/node_member_edits.hpp"
@@ -122,7 +122,7 @@ void support_options(ToolState& tools, core::Model& model, const Selection& sele
         ImGui::SameLine();
         check_box("Rz", preset.custom.rz);
     }
-    const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
+    const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
     const std::string caption =
         icon_text(Icon::check, translate_args("tool-apply-to-nodes", {{"count", count_argument(nodes.size())}}));
     if (styled_button(ButtonKind::Primary, !nodes.empty(), caption).clicked)

@@ -9,7 +9,7 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
-#include "gui/src/state/selected_ids.hpp"
+#include "gui/src/state/editing.hpp"
 #include "gui/src/tools/load_direction.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
@@ -181,7 +181,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         load_direction_row("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, units.force, true);
         ImGui::SameLine();
         moment_entry(tools.nodal_mz, units.moment);
-        const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
+        const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
         ImGui::SameLine();
         if (apply_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
         return;
@@ -204,7 +204,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         member_load_tool_panel(tools, model, selection, units, messages);
         ImGui::EndPopup();
     }
-    const std::vector<core::Id> members = selected_ids(selection, SelectionKind::member);
+    const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
     ImGui::SameLine();
     if (apply_button("tool-apply-to-members", members.size()))
         place_member_loads(tools, members, std::nullopt, model, messages);

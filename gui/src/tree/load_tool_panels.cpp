@@ -9,7 +9,7 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/force_input.hpp"
 #include "gui/src/panels/member_load_form.hpp"
-#include "gui/src/state/selected_ids.hpp"
+#include "gui/src/state/editing.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/message_count.hpp"
@@ -38,7 +38,7 @@ void nodal_load_tool_panel(ToolState& tools, core::Model& model, const Selection
     force_input_mode_switch();
     if (const FormGrid grid("tool_nodal_load_fields", ImVec2(8.0f, 4.0f)); grid)
         tool_nodal_load_fields(tools.nodal_fx, tools.nodal_fy, tools.nodal_mz, units);
-    const std::vector<core::Id> nodes = selected_ids(selection, SelectionKind::node);
+    const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
     if (apply_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
 }
 
@@ -63,7 +63,7 @@ void member_load_tool_panel(ToolState& tools, core::Model& model, const Selectio
     const double length = follow_reference_length(tools, model, selection);
     member_load_form("tool_member_load", tools.member_load, tools.load_axes != core::CoordinateSystem::local, units,
                      length);
-    const std::vector<core::Id> members = selected_ids(selection, SelectionKind::member);
+    const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
     if (apply_button("tool-apply-to-members", members.size()))
         place_member_loads(tools, members, std::nullopt, model, messages);
 }
