@@ -109,10 +109,31 @@ std::span<const float> baked_sizes(FontFace face) {
     return proportional_sizes_px;
 }
 
+// The font of `face` in `atlas` whose baked size is nearest to `size_px`; null when there is none.
+ImFont* nearest_baked(const ImFontAtlas& atlas, FontFace face, float size_px) {
+    char prefix[40];
+    std::snprintf(prefix, sizeof prefix, "quillbeam-%s-", face_name(face));
+    const std::size_t prefix_length = std::char_traits<char>::length(prefix);
+    ImFont* best = nullptr;
+    for (ImFont* font : atlas.Fonts) {
+        if (!font->ConfigData || std::char_traits<char>::compare(font->ConfigData->Name, prefix, prefix_length) != 0)
+            continue;
+        if (!best || std::abs(font->FontSize - size_px) < std::abs(best->FontSize - size_px)) best = font;
+    }
+    return best;
+}
+
 }  // namespace
 
 Fonts setup_fonts(ImGuiIO& io) {
     Fonts fonts;
+    // An atlas shared by several contexts gets its fonts once.
+    if (ImFont* proportional = nearest_baked(*io.Fonts, FontFace::proportional, font_size_px)) {
+        fonts.proportional = proportional;
+        fonts.monospace = nearest_baked(*io.Fonts, FontFace::monospace, font_size_px);
+        io.FontDefault = fonts.proportional;
+        return fonts;
+    }
     for (const FontFace face :
          {FontFace::proportional, FontFace::strong, FontFace::monospace, FontFace::strong_monospace}) {
         for (const float size : baked_sizes(face)) {
@@ -142,15 +163,7 @@ ImFont* ui_font(FontFace face, float size_px) {
                            : nullptr;
     if (slot && *slot) return *slot;
 
-    char prefix[40];
-    std::snprintf(prefix, sizeof prefix, "quillbeam-%s-", face_name(face));
-    const std::size_t prefix_length = std::char_traits<char>::length(prefix);
-    ImFont* best = nullptr;
-    for (ImFont* font : atlas->Fonts) {
-        if (!font->ConfigData || std::char_traits<char>::compare(font->ConfigData->Name, prefix, prefix_length) != 0)
-            continue;
-        if (!best || std::abs(font->FontSize - size_px) < std::abs(best->FontSize - size_px)) best = font;
-    }
+    ImFont* best = nearest_baked(*atlas, face, size_px);
     if (!best) return ImGui::GetFont();  // not kept: the current font changes with PushFont
     if (slot) *slot = best;
     return best;

@@ -33,7 +33,8 @@ struct Fonts {
     ImFont* monospace = nullptr;     // 16 px
 };
 
-// Adds every baked font to the atlas of `io`; the 16 px proportional font is the default.
+// Adds every baked font to the atlas of `io` (once: an atlas that holds them already, shared
+// with another context, is left as it is); the 16 px proportional font is the default.
 Fonts setup_fonts(ImGuiIO& io);
 
 // The baked font of `face` whose size is nearest to `size_px` in the current context's atlas;

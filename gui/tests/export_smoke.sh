@@ -65,7 +65,7 @@ wait "$pid" || status=1
 cp "$work/Industrial hall with annex.svg" "$work/Industrial hall with annex.docx" "$out/" 2>/dev/null
 exit $status
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
 
 failed=0
 check() {  # description, test

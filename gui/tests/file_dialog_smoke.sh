@@ -108,4 +108,4 @@ wait "$pid"
 status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"

@@ -6,9 +6,16 @@
 
 namespace quillbeam::gui::testing {
 
-// Creates the context and makes it current.
+// The font atlas of every headless context of the process. Baking every size of the four
+// faces is most of a test's set-up time, and the tests only read the atlas once it is built.
+inline ImFontAtlas* shared_font_atlas() {
+    static ImFontAtlas atlas;
+    return &atlas;
+}
+
+// Creates the context, with the process's shared font atlas, and makes it current.
 inline ImGuiContext* create_headless_context() {
-    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiContext* context = ImGui::CreateContext(shared_font_atlas());
     ImGui::SetCurrentContext(context);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;

@@ -48,4 +48,4 @@ wait "$pid" 2>/dev/null
 (( used * 4 <= ticks_per_second )) || fail "an idle window used $used ticks in 5 s"
 [[ ! -e "$work/hall.autosave.json" ]] || fail "a recovery copy was written before its interval"
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work"

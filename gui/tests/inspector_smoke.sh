@@ -30,7 +30,7 @@ close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
 exit $status
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
 
 # Pixels of the right-hand panel (x 920 to 1270, y 80 to 540) not in the panel colour.
 other=$(convert "$out/inspector.png" -crop 350x460+920+80 -depth 8 -format %c histogram:info:- |

@@ -44,7 +44,7 @@ close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
 exit $status
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
 
 if grep -q '"young_modulus": *200000000000' "$work/hall.json"; then
   echo "ok: the saved project holds E = 200000 MPa"

@@ -75,7 +75,7 @@ wait "$pid" || status=1
 exit $status
 INNER
 session() {
-  xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$1" "$2"
+  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$1" "$2"
 }
 session "$here/../assets/example_project.json" example
 session "$work/grid.json" grid

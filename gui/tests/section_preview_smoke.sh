@@ -29,7 +29,7 @@ for theme in light dark; do
 done
 exit $status
 INNER
-xvfb-run -a -s "-screen 0 1100x700x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1100x700x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
 
 # How many pixels have exactly the colour "r,g,b".
 count() { convert "$1" -depth 8 -format %c histogram:info:- | awk -v want="($2)" '{ gsub(/ /, "", $2); if ($2 == want) { sub(/:/, "", $1); n += $1 } } END { print n + 0 }'; }

@@ -55,7 +55,7 @@ INNER
 # Where the buttons are in the 800 px window: the toolbar wraps onto two rows, the stage strip
 # follows.
 export RESULTS_X=305 GEOMETRY_X=55 TOOLBAR_Y=44 M_X=361 NODE_X=130 STRIP_Y=113
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
 [[ -n "$shots" ]] && mkdir -p "$shots" && for s in start results diagram node; do cp "$work/$s.png" "$shots/shell-$s.png"; done
 source "$here/x_window.sh"
 # The number of pixels of the region (an ImageMagick crop) within 8 % of the colour "r,g,b".

@@ -44,7 +44,7 @@ for theme in light dark; do
 done
 exit $status
 INNER
-xvfb-run -a -s "-screen 0 900x640x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 900x640x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
 
 source "$here/x_window.sh"
 count() { colour_count "$1" "$(identify -format '%wx%h+0+0' "$1")" "$2"; }

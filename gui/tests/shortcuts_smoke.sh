@@ -75,7 +75,7 @@ exit "$failed"
 INNER
 
 status=0
-xvfb-run -a -s "-screen 0 1000x700x24" bash "$work/session.sh" "$program" "$work" "$here" || status=$?
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1000x700x24" bash "$work/session.sh" "$program" "$work" "$here" || status=$?
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
   for name in menu after; do

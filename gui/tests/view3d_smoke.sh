@@ -71,7 +71,7 @@ close_and_wait "$window" "$pid" || { echo "the program did not exit after the cl
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err.log" >&2; exit 1; }
 INNER
 
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
   for name in 3d orbit wireframe shaded front; do cp "$work/shot-$name.png" "$shots/view3d-$name.png"; done

@@ -70,4 +70,4 @@ cat "$work/out.log"
 [[ $status -eq 0 ]] || { echo "exit status $status" >&2; cat "$work/err.log" >&2; exit 1; }
 grep -q "starting Quillbeam 0.1.0" "$work/out.log" || { echo "no start line in the log" >&2; exit 1; }
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$title" "${args[@]}"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$title" "${args[@]}"
