@@ -41,11 +41,7 @@ protected:
         run_frame(app);
         run_frame(app);
     }
-    ImVec2 at(double x, double y) const {
-        const ImGuiWindow* central = ImGui::FindWindowByName("quillbeam_central");
-        const CanvasRect rect{central->Pos, central->Pos + central->Size};
-        return model_to_screen(app.canvas.view, rect, x, y);
-    }
+    ImVec2 at(double x, double y) const { return canvas_point(app, x, y); }
     void press(int button, ImVec2 where) {
         ImGuiIO& io = ImGui::GetIO();
         io.MousePos = where;
@@ -57,17 +53,7 @@ protected:
     }
     void left_click(ImVec2 where) { press(0, where); }
     void right_click(ImVec2 where) { press(1, where); }
-    void double_click(ImVec2 where) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = where;
-        run_frame(app);
-        for (int i = 0; i < 2; ++i) {
-            io.MouseDown[0] = true;
-            run_frame(app);
-            io.MouseDown[0] = false;
-            run_frame(app);
-        }
-    }
+    void double_click(ImVec2 where) { Headless::double_click(app, where); }
     const ImVec2 empty_point() const { return at(2.0, 2.0); }
     App app;
 };

@@ -139,10 +139,13 @@ TEST_F(EditorWindowsTest, AProfileRequestOpensItsWindowAndReplacesAnOpenDraft) {
     EXPECT_EQ(log.size(), messages);
 }
 
-TEST_F(EditorWindowsTest, DISABLED_SavedMaterialsAndSectionsReachTheProfileDraftInTheSameFrame) {
+TEST_F(EditorWindowsTest, SavedMaterialsAndSectionsReachTheProfileDraftInTheSameFrame) {
     ASSERT_TRUE(core::add_material(model, {.id = 2, .name = "S355", .young_modulus = 210e9, .poisson_ratio = 0.3}));
     editors.profile = new_profile_draft(model, colours);
     ASSERT_EQ(editors.profile->name, "R \u00b7 S235");
+    // The profile window is open first, as when its New… or the tree opens another editor: the
+    // window opened later comes in front of it (both are first placed at the centre).
+    show();
     // An existing material the profile does not use: the draft is not touched.
     editors.material = material_draft_from(model.materials.at(2), units.stress);
     editors.material->name = "S355 N";
@@ -342,7 +345,7 @@ TEST(ProfileNames, TheAutomaticNameJoinsTheSectionAndTheMaterial) {
                                         translate("profile-problem-material")}));
 }
 
-TEST_F(EditorWindowsTest, DISABLED_TheProfileColourFollowsTheChosenSectionAndApplyRewritesItsMembers) {
+TEST_F(EditorWindowsTest, TheProfileColourFollowsTheChosenSectionAndApplyRewritesItsMembers) {
     core::Section second = model.sections.at(1);
     second.id = 2;
     second.name = "R2";

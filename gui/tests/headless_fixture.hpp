@@ -22,6 +22,7 @@
 #include "gui/src/app/input_queue.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
+#include "gui/src/viewport/view.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 #include "gui/tests/headless_context.hpp"
 
@@ -189,6 +190,26 @@ protected:
 
     // A click on the styled widget captioned `caption` of the last frame.
     Frame click_widget(App& app, std::string_view caption) { return click(app, widget(caption).centre()); }
+
+    // Two clicks of the primary button in quick succession at a screen point.
+    void double_click(App& app, ImVec2 at) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        run_frame(app);
+        for (int i = 0; i < 2; ++i) {
+            io.MouseDown[0] = true;
+            run_frame(app);
+            io.MouseDown[0] = false;
+            run_frame(app);
+        }
+    }
+
+    // Where the model point (x, y), m, lay on the 2D canvas in the last frame.
+    static ImVec2 canvas_point(const App& app, double x, double y) {
+        const ImGuiWindow* central = ImGui::FindWindowByName("quillbeam_central");
+        const CanvasRect rect{central->Pos, central->Pos + central->Size};
+        return model_to_screen(app.canvas.view, rect, x, y);
+    }
 
     void write_settings(std::string_view text) const {
         std::ofstream(config_dir_ / "settings.json", std::ios::binary) << text;

@@ -20,11 +20,35 @@ class ToolWindows : public gui::testing::Headless {
 protected:
     std::string drawn() const { return gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts); }
 
+    // The windows size themselves to their content one frame late, and a window or popup that
+    // appears is placed only once its size is known: two frames let the layout settle before
+    // a widget's place is read (a button below the old bottom edge is clipped, not recorded).
+    void settle(App& app) {
+        run_frame(app);
+        run_frame(app);
+    }
+    void click_settled(App& app, std::string_view caption) {
+        settle(app);
+        click_widget(app, caption);
+    }
+    // An entry of the open combo box's list, which may share its caption with the box.
+    void click_entry(App& app, std::string_view caption) {
+        settle(app);
+        for (const RecordedWidget& w : recorded_widgets())
+            if (w.kind == WidgetKind::selectable && w.caption == caption) {
+                click(app, w.centre());
+                return;
+            }
+        ADD_FAILURE() << "no entry \"" << caption << "\" in the last frame";
+    }
+
     // Presses the widget, moves the pointer by `dx` px over a few frames and lets go.
+    // A press soon after the last one on the same spot would be a double click, which opens
+    // the field's text entry instead: the double-click time passes first.
     void drag(App& app, std::string_view caption, float dx) {
         ImGuiIO& io = ImGui::GetIO();
         io.MousePos = widget(caption).centre();
-        run_frame(app);
+        for (float t = 0.0f; t <= io.MouseDoubleClickTime; t += io.DeltaTime) run_frame(app);
         io.MouseDown[0] = true;
         run_frame(app);
         for (int i = 1; i <= 4; ++i) {
@@ -57,7 +81,7 @@ TEST(ToleranceText, OneDigitMantissaAndAPlainExponent) {
     EXPECT_EQ(tolerance_text(2.5e-9), "3e-9");  // the double lies just above 2.5e-9
 }
 
-TEST_F(ToolWindows, DISABLED_TheTrussWindowShowsTheSpanMessageFirstAndGeneratesIntoTheModel) {
+TEST_F(ToolWindows, TheTrussWindowShowsTheSpanMessageFirstAndGeneratesIntoTheModel) {
     App app = create();
     open_truss_generator(app);
     run_frame(app);
@@ -76,8 +100,8 @@ TEST_F(ToolWindows, DISABLED_TheTrussWindowShowsTheSpanMessageFirstAndGeneratesI
 
     *app.truss_form = TrussDialogState{};
     app.canvas.fit_pending = false;
-    run_frame(app);
-    click_widget(app, "Generate");
+    // The preview comes back in place of the message: the window grows in the next frame.
+    click_settled(app, "Generate");
     EXPECT_FALSE(app.truss_open);
     EXPECT_FALSE(app.truss_form.has_value());
     EXPECT_FALSE(app.document.project.model.nodes.empty());
@@ -86,34 +110,33 @@ TEST_F(ToolWindows, DISABLED_TheTrussWindowShowsTheSpanMessageFirstAndGeneratesI
     // Opened again, the form starts from the defaults.
     open_truss_generator(app);
     EXPECT_EQ(*app.truss_form, TrussDialogState{});
-    run_frame(app);
-    click_widget(app, "Cancel");
+    click_settled(app, "Cancel");
     EXPECT_FALSE(app.truss_open);
 }
 
-TEST_F(ToolWindows, DISABLED_AnalysisSettingsCountOneRevisionPerChangeAndClampTheCounts) {
+TEST_F(ToolWindows, AnalysisSettingsCountOneRevisionPerChangeAndClampTheCounts) {
     App app = create();
     open_analysis_settings(app);
-    run_frame(app);
     core::Model& model = app.document.project.model;
     auto revision = model.revision;
-    click_widget(app, "Second-order (P-\u0394 / P-\u03b4)");
+    click_settled(app, "Second-order (P-\u0394 / P-\u03b4)");
     EXPECT_EQ(model.analysis.order, core::AnalysisOrder::second_order);
     EXPECT_EQ(model.revision, ++revision);
-    click_widget(app, "Second-order (P-\u0394 / P-\u03b4)");
+    click_settled(app, "Second-order (P-\u0394 / P-\u03b4)");
     EXPECT_EQ(model.revision, revision);
-    click_widget(app, "First-order linear");
+    click_settled(app, "First-order linear");
     EXPECT_EQ(model.revision, ++revision);
 
     // The preset already set: no change; another preset: one.
-    click_widget(app, "1e-8");  // the displacement tolerance combo
-    click_widget(app, "1e-8");  // its entry
+    click_settled(app, "1e-8");  // the displacement tolerance combo
+    click_entry(app, "1e-8");
     EXPECT_EQ(model.revision, revision);
-    click_widget(app, "1e-8");
-    click_widget(app, "1e-12");
+    click_settled(app, "1e-8");
+    click_entry(app, "1e-12");
     EXPECT_EQ(model.analysis.displacement_tolerance, 1e-12);
     EXPECT_EQ(model.revision, ++revision);
 
+    settle(app);
     drag(app, "Maximum iterations", -600.0f);
     EXPECT_EQ(model.analysis.max_iterations, 1u);
     drag(app, "Maximum iterations", 3000.0f);

@@ -28,6 +28,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
 #include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/member_window.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/tree/project_tree.hpp"
@@ -273,8 +274,15 @@ void App::update(Frame& frame) {
     prune_after_model_change(*this);
     if (member_clicked) member_window.target = member_clicked;
     follow_selection(member_window, selection, settings.member_window_on_click);
-    if (member_window.target && !document.project.model.members.contains(*member_window.target))
-        member_window.target.reset();
+    if (member_window.target) {
+        core::Project& project = document.project;
+        // Only results of the current model revision: an edit hides the Results card at once.
+        const MemberWindowContext context{
+            project.model, project.units,         tool_state,
+            messages,      editors,               project.section_colors,
+            shown_result(outcome, project.model, tool_state.load_case, canvas.result_view, false)};
+        gui::member_window(member_window.target, context);
+    }
 
     // All changes of one load drag merge into one undo entry, whatever time they take.
     history.merge_next = tool_state.load_drag.has_value();

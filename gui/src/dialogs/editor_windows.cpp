@@ -60,10 +60,7 @@ void serve_profile_request(EditorWindows& editors, const core::Model& model,
         const core::Id id = std::get<profile_request::EditSection>(*request).section_id;
         const auto section = model.sections.find(id);
         if (section == model.sections.end()) return;  // removed meanwhile: nothing to edit
-        SectionDraft draft = section_draft_from(section->second, units.section_dimension);
-        const auto colour = colours.find(id);
-        draft.colour = colour == colours.end() ? std::nullopt : std::optional(colour->second);
-        editors.section = std::move(draft);
+        editors.section = section_draft_from(section->second, units.section_dimension, colours);
     }
 }
 

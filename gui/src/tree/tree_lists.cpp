@@ -120,10 +120,7 @@ void section_list(TreeContext& context) {
                 {"tree-sections-empty", "tree-add-section", "tree-edit", "tree-delete", "tree-section-deleted"},
                 true, context.editors.section,
                 [&](const core::Section& section) {
-                    SectionDraft draft = section_draft_from(section, context.units.section_dimension);
-                    const auto colour = context.section_colors.find(section.id);
-                    if (colour != context.section_colors.end()) draft.colour = colour->second;
-                    return draft;
+                    return section_draft_from(section, context.units.section_dimension, context.section_colors);
                 },
                 [&] { return new_section_draft(context.units.section_dimension); }, id_and_name<core::Section>,
                 [](core::Model& model, core::Id id) { return core::remove_section(model, id); },

@@ -143,6 +143,13 @@ SectionDraft section_draft_from(const core::Section& section, core::LengthUnit u
     return d;
 }
 
+SectionDraft section_draft_from(const core::Section& section, core::LengthUnit unit,
+                                const std::map<core::Id, core::Rgb>& colours) {
+    SectionDraft draft = section_draft_from(section, unit);
+    if (const auto colour = colours.find(section.id); colour != colours.end()) draft.colour = colour->second;
+    return draft;
+}
+
 SectionDraft new_section_draft(core::LengthUnit unit) {
     SectionDraft d = section_draft_from(core::new_section(0, "", core::RectangularShape{0.2, 0.3}), unit);
     d.id.reset();

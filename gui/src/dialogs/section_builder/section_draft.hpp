@@ -7,6 +7,7 @@
 // parts, the generic area (m²) and inertia (m⁴) are SI.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ struct SectionDraft {
 // the defaults (a 200 × 300 mm rectangle, an IPE 300, a 100 mm circle, 8 mm walls, a 14 %
 // slope); the generic area and inertia are the section's in the member plane.
 SectionDraft section_draft_from(const core::Section& section, core::LengthUnit unit);
+// The same with the section's display colour from `colours` when it has one (none otherwise):
+// the draft every Edit of a stored section opens.
+SectionDraft section_draft_from(const core::Section& section, core::LengthUnit unit,
+                                const std::map<core::Id, core::Rgb>& colours);
 // The draft of a new section: a 200 × 300 mm rectangle, named after its shape.
 SectionDraft new_section_draft(core::LengthUnit unit);
 

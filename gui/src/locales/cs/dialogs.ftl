@@ -9,7 +9,7 @@ dialog-name-required = název je povinný
 # $id (String) - already formatted
 material-title = Materiál { $id }
 material-new-title = Nový materiál
-material-catalog = Katalog
+material-catalog = Katalog materiálů
 material-family-steel = Ocel
 material-family-concrete = Beton
 material-family-timber = Dřevo
@@ -21,13 +21,13 @@ catalog-no-match = Filtru nic neodpovídá.
 material-young-modulus = Modul pružnosti E
 material-poisson-ratio = Poissonův součinitel ν
 material-density = Hustota ρ
-material-thermal-expansion = Teplotní roztažnost α_T
-material-thermal-expansion-hint = Součinitel délkové teplotní roztažnosti, používaný teplotním zatížením prutů
-material-problem-e = modul pružnosti musí být konečný a kladný
-material-problem-nu = Poissonův součinitel musí být konečný, větší než -1 a menší než 0.5
-material-problem-density = hustota musí být konečná a nezáporná
-material-problem-alpha = teplotní roztažnost musí být konečné číslo
-material-disclaimer = Hodnoty v katalogu jsou typické jmenovité hodnoty; ověřte je podle platné normy a údajů výrobce.
+material-thermal-expansion = Teplotní roztažnost α
+material-thermal-expansion-hint = Součinitel délkové teplotní roztažnosti. 0 znamená nezadáno: teplotní zatížení prutů z tohoto materiálu se odmítne.
+material-problem-e = modul pružnosti E musí být konečný a kladný
+material-problem-nu = Poissonův součinitel ν musí být konečný a ležet v (−1, 0.5)
+material-problem-density = hustota ρ musí být konečná a nezáporná
+material-problem-alpha = teplotní roztažnost α musí být konečná a nezáporná
+material-disclaimer = Idealizovaný izotropní lineárně pružný materiál. Bez posouzení únosnosti.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Materiál { $id } "{ $name }" uložen.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Průřez nebyl uložen: { $error }.
 combination-title = Kombinace zatížení { $id }
 combination-new-title = Nová kombinace zatížení
 combination-description = Popis
-combination-factor = Součinitel
+combination-factor = Součinitel γ
 combination-load-case = Zatěžovací stav
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (chybí)
 combination-remove = Odebrat
-combination-add-case = Přidat zatěžovací stav
+combination-add-case = Přidat stav
 combination-note = Zatížení každého stavu se násobí jeho součinitelem a počítají se společně.
-combination-no-cases = V této kombinaci zatím nejsou žádné zatěžovací stavy.
+combination-no-cases = přidejte alespoň jeden zatěžovací stav
 # $case (String) - already formatted
 combination-case-missing = zatěžovací stav { $case } neexistuje
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Největší průhyb { $value } v { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Naklonění φ₀
-combination-sway-hint = Počáteční naklonění φ₀ této kombinace, použité ve výpočtu II. řádu
-combination-sway-too-large = naklonění je neobvykle velké
+combination-sway-hint = Globální naklonění kombinace ve výpočtu II. řádu (úhly jejích zatěžovacích stavů se nepoužijí).
+combination-sway-too-large = Naklonění musí být v absolutní hodnotě menší než 0.5 rad.
 # $id (String) - already formatted
 profile-title = Profil prutu { $id }
 profile-new-title = Nový profil prutu
 profile-base-material = Základní materiál
-profile-default-theory = Výchozí teorie nosníku
-profile-new-section = Nový průřez…
-profile-edit-section = Upravit průřez…
-profile-new-material = Nový materiál…
-profile-color-hint = Barva prutů s tímto profilem na výkresu
-profile-problem-section = vyberte průřez
-profile-problem-material = vyberte materiál
+profile-default-theory = Výchozí teorie
+profile-new-section = Nový…
+profile-edit-section = Upravit…
+profile-new-material = Nový…
+profile-color-hint = Zobrazovací barva průřezu: sdílejí ji všechny profily s tímto průřezem. Barva nikdy neovlivňuje výsledky.
+profile-problem-section = vyberte existující průřez
+profile-problem-material = vyberte existující materiál
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Profil prutu { $id } "{ $name }" uložen.
 # $error (String) - already formatted

@@ -9,7 +9,7 @@ dialog-name-required = ein Name ist erforderlich
 # $id (String) - already formatted
 material-title = Material { $id }
 material-new-title = Neues Material
-material-catalog = Katalog
+material-catalog = Materialkatalog
 material-family-steel = Stahl
 material-family-concrete = Beton
 material-family-timber = Holz
@@ -21,13 +21,13 @@ catalog-no-match = Nichts entspricht dem Filter.
 material-young-modulus = Elastizitätsmodul E
 material-poisson-ratio = Querdehnzahl ν
 material-density = Dichte ρ
-material-thermal-expansion = Wärmedehnzahl α_T
-material-thermal-expansion-hint = Linearer Wärmeausdehnungskoeffizient, verwendet von Temperaturlasten auf Stäben
-material-problem-e = der Elastizitätsmodul muss endlich und positiv sein
-material-problem-nu = die Querdehnzahl muss endlich, größer als -1 und kleiner als 0.5 sein
-material-problem-density = die Dichte muss endlich und nicht negativ sein
-material-problem-alpha = die Wärmedehnzahl muss eine endliche Zahl sein
-material-disclaimer = Katalogwerte sind typische Nennwerte; prüfen Sie sie anhand der maßgebenden Norm und der Herstellerangaben.
+material-thermal-expansion = Wärmedehnzahl α
+material-thermal-expansion-hint = Linearer Wärmeausdehnungskoeffizient. 0 bedeutet nicht angegeben: Temperaturlasten auf Stäben aus diesem Material werden abgelehnt.
+material-problem-e = der Elastizitätsmodul E muss endlich und positiv sein
+material-problem-nu = die Querdehnzahl ν muss endlich sein und in (−1, 0.5) liegen
+material-problem-density = die Dichte ρ muss endlich und nicht negativ sein
+material-problem-alpha = die Wärmedehnzahl α muss endlich und nicht negativ sein
+material-disclaimer = Idealisiert isotrop linear-elastisch. Keine Bemessungsnachweise.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Material { $id } "{ $name }" gespeichert.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Querschnitt nicht gespeichert: { $error }.
 combination-title = Lastkombination { $id }
 combination-new-title = Neue Lastkombination
 combination-description = Beschreibung
-combination-factor = Faktor
+combination-factor = Faktor γ
 combination-load-case = Lastfall
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (fehlt)
 combination-remove = Entfernen
 combination-add-case = Lastfall hinzufügen
 combination-note = Die Lasten jedes Lastfalls werden mit seinem Faktor multipliziert und gemeinsam berechnet.
-combination-no-cases = Diese Kombination enthält noch keine Lastfälle.
+combination-no-cases = mindestens einen Lastfall hinzufügen
 # $case (String) - already formatted
 combination-case-missing = Lastfall { $case } existiert nicht
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Größte Durchbiegung { $value } bei { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Schiefstellung φ₀
-combination-sway-hint = Anfangsschiefstellung φ₀ dieser Kombination, wirksam nach Theorie II. Ordnung
-combination-sway-too-large = die Schiefstellung ist ungewöhnlich groß
+combination-sway-hint = Globale Schiefstellung der Kombination in der Berechnung nach Theorie II. Ordnung (die Winkel ihrer Lastfälle werden nicht verwendet).
+combination-sway-too-large = Die Schiefstellung muss betragsmäßig kleiner als 0.5 rad sein.
 # $id (String) - already formatted
 profile-title = Stabprofil { $id }
 profile-new-title = Neues Stabprofil
 profile-base-material = Grundmaterial
-profile-default-theory = Standard-Balkentheorie
-profile-new-section = Neuer Querschnitt…
-profile-edit-section = Querschnitt bearbeiten…
-profile-new-material = Neues Material…
-profile-color-hint = Farbe der Stäbe mit diesem Stabprofil auf der Zeichenfläche
-profile-problem-section = einen Querschnitt wählen
-profile-problem-material = ein Material wählen
+profile-default-theory = Standardtheorie
+profile-new-section = Neu…
+profile-edit-section = Bearbeiten…
+profile-new-material = Neu…
+profile-color-hint = Die Anzeigefarbe des Querschnitts: Alle Profile mit diesem Querschnitt teilen sie. Die Farbe beeinflusst nie die Ergebnisse.
+profile-problem-section = einen vorhandenen Querschnitt wählen
+profile-problem-material = ein vorhandenes Material wählen
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Stabprofil { $id } "{ $name }" gespeichert.
 # $error (String) - already formatted

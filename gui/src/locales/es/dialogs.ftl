@@ -9,7 +9,7 @@ dialog-name-required = se necesita un nombre
 # $id (String) - already formatted
 material-title = Material { $id }
 material-new-title = Material nuevo
-material-catalog = Catálogo
+material-catalog = Catálogo de materiales
 material-family-steel = Acero
 material-family-concrete = Hormigón
 material-family-timber = Madera
@@ -21,13 +21,13 @@ catalog-no-match = Nada coincide con el filtro.
 material-young-modulus = Módulo de Young E
 material-poisson-ratio = Coeficiente de Poisson ν
 material-density = Densidad ρ
-material-thermal-expansion = Dilatación térmica α_T
-material-thermal-expansion-hint = Coeficiente de dilatación térmica lineal, usado por las cargas térmicas en barras
-material-problem-e = el módulo de Young debe ser finito y positivo
-material-problem-nu = el coeficiente de Poisson debe ser finito, mayor que -1 y menor que 0.5
-material-problem-density = la densidad debe ser finita y no negativa
-material-problem-alpha = la dilatación térmica debe ser un número finito
-material-disclaimer = Los valores del catálogo son valores nominales habituales; compruébelos con la norma aplicable y los datos del fabricante.
+material-thermal-expansion = Dilatación térmica α
+material-thermal-expansion-hint = Coeficiente de dilatación térmica lineal. 0 significa sin indicar: se rechazan las cargas térmicas en barras de este material.
+material-problem-e = el módulo de Young E debe ser finito y positivo
+material-problem-nu = el coeficiente de Poisson ν debe ser finito y estar en (−1, 0.5)
+material-problem-density = la densidad ρ debe ser finita y no negativa
+material-problem-alpha = la dilatación térmica α debe ser finita y no negativa
+material-disclaimer = Elástico lineal isótropo idealizado. Sin comprobaciones de dimensionamiento.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Material { $id } "{ $name }" guardado.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Sección no guardada: { $error }.
 combination-title = Combinación de cargas { $id }
 combination-new-title = Combinación de cargas nueva
 combination-description = Descripción
-combination-factor = Coeficiente
+combination-factor = Coeficiente γ
 combination-load-case = Hipótesis de carga
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (no existe)
 combination-remove = Quitar
-combination-add-case = Añadir hipótesis de carga
+combination-add-case = Añadir hipótesis
 combination-note = Las cargas de cada hipótesis se multiplican por su coeficiente y se calculan juntas.
-combination-no-cases = Esta combinación aún no tiene hipótesis de carga.
+combination-no-cases = añada al menos una hipótesis de carga
 # $case (String) - already formatted
 combination-case-missing = la hipótesis de carga { $case } no existe
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Mayor flecha { $value } en { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Desplome φ₀
-combination-sway-hint = Desplome inicial φ₀ de esta combinación, usado por el cálculo de segundo orden
-combination-sway-too-large = el desplome es inusualmente grande
+combination-sway-hint = Desplome global de la combinación en el cálculo de segundo orden (no se usan los ángulos de sus hipótesis).
+combination-sway-too-large = El desplome debe ser menor que 0.5 rad en valor absoluto.
 # $id (String) - already formatted
 profile-title = Perfil de barra { $id }
 profile-new-title = Perfil de barra nuevo
 profile-base-material = Material base
-profile-default-theory = Teoría de vigas por defecto
-profile-new-section = Sección nueva…
-profile-edit-section = Editar sección…
-profile-new-material = Material nuevo…
-profile-color-hint = Color de las barras con este perfil en el dibujo
-profile-problem-section = elija una sección
-profile-problem-material = elija un material
+profile-default-theory = Teoría por defecto
+profile-new-section = Nueva…
+profile-edit-section = Editar…
+profile-new-material = Nuevo…
+profile-color-hint = El color de visualización de la sección: todos los perfiles de esta sección lo comparten. El color nunca afecta a los resultados.
+profile-problem-section = elija una sección existente
+profile-problem-material = elija un material existente
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Perfil de barra { $id } "{ $name }" guardado.
 # $error (String) - already formatted

@@ -9,7 +9,7 @@ dialog-name-required = un nom est requis
 # $id (String) - already formatted
 material-title = Matériau { $id }
 material-new-title = Nouveau matériau
-material-catalog = Catalogue
+material-catalog = Catalogue de matériaux
 material-family-steel = Acier
 material-family-concrete = Béton
 material-family-timber = Bois
@@ -21,13 +21,13 @@ catalog-no-match = Rien ne correspond au filtre.
 material-young-modulus = Module d'Young E
 material-poisson-ratio = Coefficient de Poisson ν
 material-density = Masse volumique ρ
-material-thermal-expansion = Dilatation thermique α_T
-material-thermal-expansion-hint = Coefficient de dilatation thermique linéaire, utilisé par les charges thermiques sur barres
-material-problem-e = le module d'Young doit être fini et positif
-material-problem-nu = le coefficient de Poisson doit être fini, supérieur à -1 et inférieur à 0.5
-material-problem-density = la masse volumique doit être finie et non négative
-material-problem-alpha = la dilatation thermique doit être un nombre fini
-material-disclaimer = Les valeurs du catalogue sont des valeurs nominales courantes ; vérifiez-les selon la norme applicable et les données du fabricant.
+material-thermal-expansion = Dilatation thermique α
+material-thermal-expansion-hint = Coefficient de dilatation thermique linéaire. 0 signifie non renseigné : les charges thermiques sur les barres de ce matériau sont refusées.
+material-problem-e = le module d'Young E doit être fini et positif
+material-problem-nu = le coefficient de Poisson ν doit être fini et compris dans (−1, 0.5)
+material-problem-density = la masse volumique ρ doit être finie et non négative
+material-problem-alpha = la dilatation thermique α doit être finie et non négative
+material-disclaimer = Élasticité linéaire isotrope idéalisée. Aucune vérification de dimensionnement.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Matériau { $id } "{ $name }" enregistré.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Section non enregistrée : { $error }.
 combination-title = Combinaison de charges { $id }
 combination-new-title = Nouvelle combinaison de charges
 combination-description = Description
-combination-factor = Coefficient
+combination-factor = Coefficient γ
 combination-load-case = Cas de charge
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (manquant)
 combination-remove = Supprimer
-combination-add-case = Ajouter un cas de charge
+combination-add-case = Ajouter un cas
 combination-note = Les charges de chaque cas sont multipliées par son coefficient et calculées ensemble.
-combination-no-cases = Aucun cas de charge dans cette combinaison pour l'instant.
+combination-no-cases = ajouter au moins un cas de charge
 # $case (String) - already formatted
 combination-case-missing = le cas de charge { $case } n'existe pas
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Plus grande flèche { $value } à { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Défaut d'aplomb φ₀
-combination-sway-hint = Défaut d'aplomb initial φ₀ de cette combinaison, pris en compte au second ordre
-combination-sway-too-large = le défaut d'aplomb est anormalement grand
+combination-sway-hint = Défaut d'aplomb global de la combinaison dans l'analyse au second ordre (les angles de ses cas ne sont pas utilisés).
+combination-sway-too-large = Le défaut d'aplomb doit être inférieur à 0.5 rad en valeur absolue.
 # $id (String) - already formatted
 profile-title = Profil de barre { $id }
 profile-new-title = Nouveau profil de barre
 profile-base-material = Matériau de base
-profile-default-theory = Théorie des poutres par défaut
-profile-new-section = Nouvelle section…
-profile-edit-section = Modifier la section…
-profile-new-material = Nouveau matériau…
-profile-color-hint = Couleur des barres de ce profil sur le dessin
-profile-problem-section = choisir une section
-profile-problem-material = choisir un matériau
+profile-default-theory = Théorie par défaut
+profile-new-section = Nouvelle…
+profile-edit-section = Modifier…
+profile-new-material = Nouveau…
+profile-color-hint = La couleur d'affichage de la section : tous les profils de cette section la partagent. La couleur n'influe jamais sur les résultats.
+profile-problem-section = choisir une section existante
+profile-problem-material = choisir un matériau existant
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Profil de barre { $id } "{ $name }" enregistré.
 # $error (String) - already formatted

@@ -9,7 +9,7 @@ dialog-name-required = serve un nome
 # $id (String) - already formatted
 material-title = Materiale { $id }
 material-new-title = Nuovo materiale
-material-catalog = Catalogo
+material-catalog = Catalogo materiali
 material-family-steel = Acciaio
 material-family-concrete = Calcestruzzo
 material-family-timber = Legno
@@ -21,13 +21,13 @@ catalog-no-match = Niente corrisponde al filtro.
 material-young-modulus = Modulo di Young E
 material-poisson-ratio = Coefficiente di Poisson ν
 material-density = Densità ρ
-material-thermal-expansion = Dilatazione termica α_T
-material-thermal-expansion-hint = Coefficiente di dilatazione termica lineare, usato dai carichi termici sulle aste
-material-problem-e = il modulo di Young deve essere finito e positivo
-material-problem-nu = il coefficiente di Poisson deve essere finito, maggiore di -1 e minore di 0.5
-material-problem-density = la densità deve essere finita e non negativa
-material-problem-alpha = la dilatazione termica deve essere un numero finito
-material-disclaimer = I valori del catalogo sono valori nominali tipici; verificali con la norma applicabile e i dati del produttore.
+material-thermal-expansion = Dilatazione termica α
+material-thermal-expansion-hint = Coefficiente di dilatazione termica lineare. 0 significa non indicato: i carichi termici sulle aste di questo materiale vengono rifiutati.
+material-problem-e = il modulo di Young E deve essere finito e positivo
+material-problem-nu = il coefficiente di Poisson ν deve essere finito e compreso in (−1, 0.5)
+material-problem-density = la densità ρ deve essere finita e non negativa
+material-problem-alpha = la dilatazione termica α deve essere finita e non negativa
+material-disclaimer = Elastico lineare isotropo idealizzato. Nessuna verifica di progetto.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Materiale { $id } "{ $name }" salvato.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Sezione non salvata: { $error }.
 combination-title = Combinazione di carico { $id }
 combination-new-title = Nuova combinazione di carico
 combination-description = Descrizione
-combination-factor = Coefficiente
+combination-factor = Coefficiente γ
 combination-load-case = Caso di carico
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (mancante)
 combination-remove = Rimuovi
-combination-add-case = Aggiungi caso di carico
+combination-add-case = Aggiungi caso
 combination-note = I carichi di ogni caso sono moltiplicati per il suo coefficiente e calcolati insieme.
-combination-no-cases = Ancora nessun caso di carico in questa combinazione.
+combination-no-cases = aggiungi almeno un caso di carico
 # $case (String) - already formatted
 combination-case-missing = il caso di carico { $case } non esiste
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Freccia massima { $value } a { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Fuori piombo φ₀
-combination-sway-hint = Fuori piombo iniziale φ₀ di questa combinazione, usato dall'analisi del secondo ordine
-combination-sway-too-large = il fuori piombo è insolitamente grande
+combination-sway-hint = Fuori piombo globale della combinazione nell'analisi del secondo ordine (gli angoli dei suoi casi non sono usati).
+combination-sway-too-large = Il fuori piombo deve essere minore di 0.5 rad in valore assoluto.
 # $id (String) - already formatted
 profile-title = Profilo d'asta { $id }
 profile-new-title = Nuovo profilo d'asta
 profile-base-material = Materiale di base
-profile-default-theory = Teoria della trave predefinita
-profile-new-section = Nuova sezione…
-profile-edit-section = Modifica sezione…
-profile-new-material = Nuovo materiale…
-profile-color-hint = Colore delle aste con questo profilo nel disegno
-profile-problem-section = scegli una sezione
-profile-problem-material = scegli un materiale
+profile-default-theory = Teoria predefinita
+profile-new-section = Nuova…
+profile-edit-section = Modifica…
+profile-new-material = Nuovo…
+profile-color-hint = Il colore di visualizzazione della sezione: tutti i profili su questa sezione lo condividono. Il colore non influisce mai sui risultati.
+profile-problem-section = scegli una sezione esistente
+profile-problem-material = scegli un materiale esistente
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Profilo d'asta { $id } "{ $name }" salvato.
 # $error (String) - already formatted

@@ -9,7 +9,7 @@ dialog-name-required = nazwa jest wymagana
 # $id (String) - already formatted
 material-title = Materiał { $id }
 material-new-title = Nowy materiał
-material-catalog = Katalog
+material-catalog = Katalog materiałów
 material-family-steel = Stal
 material-family-concrete = Beton
 material-family-timber = Drewno
@@ -21,13 +21,13 @@ catalog-no-match = Nic nie pasuje do filtra.
 material-young-modulus = Moduł Younga E
 material-poisson-ratio = Współczynnik Poissona ν
 material-density = Gęstość ρ
-material-thermal-expansion = Rozszerzalność cieplna α_T
-material-thermal-expansion-hint = Współczynnik liniowej rozszerzalności cieplnej, używany przez obciążenia termiczne prętów
-material-problem-e = moduł Younga musi być skończony i dodatni
-material-problem-nu = współczynnik Poissona musi być skończony, większy od -1 i mniejszy od 0.5
-material-problem-density = gęstość musi być skończona i nieujemna
-material-problem-alpha = rozszerzalność cieplna musi być liczbą skończoną
-material-disclaimer = Wartości katalogowe są typowymi wartościami nominalnymi; sprawdź je z obowiązującą normą i danymi producenta.
+material-thermal-expansion = Rozszerzalność cieplna α
+material-thermal-expansion-hint = Współczynnik liniowej rozszerzalności cieplnej. 0 oznacza brak wartości: obciążenia termiczne prętów z tego materiału są odrzucane.
+material-problem-e = moduł Younga E musi być skończony i dodatni
+material-problem-nu = współczynnik Poissona ν musi być skończony i należeć do (−1, 0.5)
+material-problem-density = gęstość ρ musi być skończona i nieujemna
+material-problem-alpha = rozszerzalność cieplna α musi być skończona i nieujemna
+material-disclaimer = Idealizowany materiał izotropowy, liniowo sprężysty. Bez sprawdzeń wymiarowania.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Zapisano materiał { $id } "{ $name }".
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Nie zapisano przekroju: { $error }.
 combination-title = Kombinacja obciążeń { $id }
 combination-new-title = Nowa kombinacja obciążeń
 combination-description = Opis
-combination-factor = Współczynnik
+combination-factor = Współczynnik γ
 combination-load-case = Przypadek obciążenia
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (brak)
 combination-remove = Usuń
-combination-add-case = Dodaj przypadek obciążenia
+combination-add-case = Dodaj przypadek
 combination-note = Obciążenia każdego przypadku są mnożone przez jego współczynnik i obliczane razem.
-combination-no-cases = Ta kombinacja nie ma jeszcze przypadków obciążenia.
+combination-no-cases = dodaj co najmniej jeden przypadek obciążenia
 # $case (String) - already formatted
 combination-case-missing = przypadek obciążenia { $case } nie istnieje
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Największe ugięcie { $value } w { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Przechyłka φ₀
-combination-sway-hint = Wstępna imperfekcja przechyłowa φ₀ tej kombinacji, uwzględniana w analizie II rzędu
-combination-sway-too-large = imperfekcja przechyłowa jest nietypowo duża
+combination-sway-hint = Globalna imperfekcja przechyłowa kombinacji w analizie II rzędu (kąty jej przypadków nie są używane).
+combination-sway-too-large = Imperfekcja przechyłowa musi mieć wartość bezwzględną mniejszą niż 0.5 rad.
 # $id (String) - already formatted
 profile-title = Profil pręta { $id }
 profile-new-title = Nowy profil pręta
 profile-base-material = Materiał bazowy
-profile-default-theory = Domyślna teoria belki
-profile-new-section = Nowy przekrój…
-profile-edit-section = Edytuj przekrój…
-profile-new-material = Nowy materiał…
-profile-color-hint = Kolor prętów z tym profilem na rysunku
-profile-problem-section = wybierz przekrój
-profile-problem-material = wybierz materiał
+profile-default-theory = Domyślna teoria
+profile-new-section = Nowy…
+profile-edit-section = Edytuj…
+profile-new-material = Nowy…
+profile-color-hint = Kolor wyświetlania przekroju: wszystkie profile z tym przekrojem go współdzielą. Kolor nigdy nie wpływa na wyniki.
+profile-problem-section = wybierz istniejący przekrój
+profile-problem-material = wybierz istniejący materiał
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Zapisano profil pręta { $id } "{ $name }".
 # $error (String) - already formatted

@@ -9,7 +9,7 @@ dialog-name-required = требуется имя
 # $id (String) - already formatted
 material-title = Материал { $id }
 material-new-title = Новый материал
-material-catalog = Каталог
+material-catalog = Каталог материалов
 material-family-steel = Сталь
 material-family-concrete = Бетон
 material-family-timber = Древесина
@@ -21,13 +21,13 @@ catalog-no-match = Ничего не соответствует фильтру.
 material-young-modulus = Модуль упругости E
 material-poisson-ratio = Коэффициент Пуассона ν
 material-density = Плотность ρ
-material-thermal-expansion = Температурное расширение α_T
-material-thermal-expansion-hint = Коэффициент линейного температурного расширения, используется температурными нагрузками на стержни
-material-problem-e = модуль упругости должен быть конечным и положительным
-material-problem-nu = коэффициент Пуассона должен быть конечным, больше -1 и меньше 0.5
-material-problem-density = плотность должна быть конечной и неотрицательной
-material-problem-alpha = температурное расширение должно быть конечным числом
-material-disclaimer = Значения каталога — типичные номинальные значения; проверяйте их по действующим нормам и данным производителя.
+material-thermal-expansion = Температурное расширение α
+material-thermal-expansion-hint = Коэффициент линейного температурного расширения. 0 означает «не задан»: температурные нагрузки на стержни из этого материала отклоняются.
+material-problem-e = модуль упругости E должен быть конечным и положительным
+material-problem-nu = коэффициент Пуассона ν должен быть конечным и лежать в (−1, 0.5)
+material-problem-density = плотность ρ должна быть конечной и неотрицательной
+material-problem-alpha = температурное расширение α должно быть конечным и неотрицательным
+material-disclaimer = Идеализированный изотропный линейно-упругий материал. Без проверок несущей способности.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Материал { $id } "{ $name }" сохранён.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Сечение не сохранено: { $error }.
 combination-title = Сочетание нагрузок { $id }
 combination-new-title = Новое сочетание нагрузок
 combination-description = Описание
-combination-factor = Коэффициент
+combination-factor = Коэффициент γ
 combination-load-case = Загружение
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (отсутствует)
 combination-remove = Удалить
 combination-add-case = Добавить загружение
 combination-note = Нагрузки каждого загружения умножаются на его коэффициент и рассчитываются вместе.
-combination-no-cases = В этом сочетании пока нет загружений.
+combination-no-cases = добавьте хотя бы одно загружение
 # $case (String) - already formatted
 combination-case-missing = загружение { $case } не существует
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Наибольший прогиб { $value } в { $at
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Наклон φ₀
-combination-sway-hint = Начальный наклон φ₀ этого сочетания, учитывается в расчёте второго порядка
-combination-sway-too-large = начальный наклон необычно велик
+combination-sway-hint = Глобальный начальный наклон сочетания в расчёте второго порядка (углы его загружений не используются).
+combination-sway-too-large = Начальный наклон по модулю должен быть меньше 0.5 рад.
 # $id (String) - already formatted
 profile-title = Профиль стержня { $id }
 profile-new-title = Новый профиль стержня
 profile-base-material = Базовый материал
-profile-default-theory = Теория стержня по умолчанию
-profile-new-section = Новое сечение…
-profile-edit-section = Изменить сечение…
-profile-new-material = Новый материал…
-profile-color-hint = Цвет стержней с этим профилем на чертеже
-profile-problem-section = выберите сечение
-profile-problem-material = выберите материал
+profile-default-theory = Теория по умолчанию
+profile-new-section = Новое…
+profile-edit-section = Изменить…
+profile-new-material = Новый…
+profile-color-hint = Цвет отображения сечения: его используют все профили с этим сечением. Цвет никогда не влияет на результаты.
+profile-problem-section = выберите существующее сечение
+profile-problem-material = выберите существующий материал
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Профиль стержня { $id } "{ $name }" сохранён.
 # $error (String) - already formatted

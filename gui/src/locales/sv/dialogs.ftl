@@ -9,7 +9,7 @@ dialog-name-required = ett namn krävs
 # $id (String) - already formatted
 material-title = Material { $id }
 material-new-title = Nytt material
-material-catalog = Katalog
+material-catalog = Materialkatalog
 material-family-steel = Stål
 material-family-concrete = Betong
 material-family-timber = Trä
@@ -21,13 +21,13 @@ catalog-no-match = Inget matchar filtret.
 material-young-modulus = Elasticitetsmodul E
 material-poisson-ratio = Tvärkontraktionstal ν
 material-density = Densitet ρ
-material-thermal-expansion = Värmeutvidgning α_T
-material-thermal-expansion-hint = Längdutvidgningskoefficient, används av temperaturlaster på element
-material-problem-e = elasticitetsmodulen måste vara ändlig och positiv
-material-problem-nu = tvärkontraktionstalet måste vara ändligt, större än -1 och mindre än 0.5
-material-problem-density = densiteten måste vara ändlig och inte negativ
-material-problem-alpha = värmeutvidgningen måste vara ett ändligt tal
-material-disclaimer = Katalogvärdena är typiska nominella värden; kontrollera dem mot gällande standard och tillverkarens data.
+material-thermal-expansion = Värmeutvidgning α
+material-thermal-expansion-hint = Längdutvidgningskoefficient. 0 betyder ej angiven: temperaturlaster på element av detta material avvisas.
+material-problem-e = elasticitetsmodulen E måste vara ändlig och positiv
+material-problem-nu = tvärkontraktionstalet ν måste vara ändligt och ligga i (−1, 0.5)
+material-problem-density = densiteten ρ måste vara ändlig och inte negativ
+material-problem-alpha = värmeutvidgningen α måste vara ändlig och inte negativ
+material-disclaimer = Idealiserat isotropt linjärt elastiskt. Inga dimensioneringskontroller.
 # $id (String) - already formatted; $name (String) - already formatted
 material-saved = Material { $id } "{ $name }" sparat.
 # $error (String) - already formatted
@@ -130,14 +130,14 @@ section-not-saved = Tvärsnittet sparades inte: { $error }.
 combination-title = Lastkombination { $id }
 combination-new-title = Ny lastkombination
 combination-description = Beskrivning
-combination-factor = Faktor
+combination-factor = Faktor γ
 combination-load-case = Lastfall
 # $case (String) - already formatted
 combination-case-missing-entry = { $case } (saknas)
 combination-remove = Ta bort
 combination-add-case = Lägg till lastfall
 combination-note = Lasterna i varje lastfall multipliceras med dess faktor och beräknas tillsammans.
-combination-no-cases = Inga lastfall i denna kombination än.
+combination-no-cases = lägg till minst ett lastfall
 # $case (String) - already formatted
 combination-case-missing = lastfall { $case } finns inte
 # $case (String) - already formatted
@@ -174,19 +174,19 @@ member-window-deflection = Största nedböjning { $value } vid { $at }
 
 ## Combination sway imperfection and the member profile editor
 combination-sway = Snedställning φ₀
-combination-sway-hint = Initial snedställning φ₀ för denna kombination, används av andra ordningens analys
-combination-sway-too-large = snedställningen är ovanligt stor
+combination-sway-hint = Global snedställning för kombinationen i andra ordningens analys (dess lastfalls vinklar används inte).
+combination-sway-too-large = Snedställningen måste till beloppet vara mindre än 0.5 rad.
 # $id (String) - already formatted
 profile-title = Elementprofil { $id }
 profile-new-title = Ny elementprofil
 profile-base-material = Basmaterial
-profile-default-theory = Standardbalkteori
-profile-new-section = Nytt tvärsnitt…
-profile-edit-section = Redigera tvärsnitt…
-profile-new-material = Nytt material…
-profile-color-hint = Färg på elementen med denna profil på ritytan
-profile-problem-section = välj ett tvärsnitt
-profile-problem-material = välj ett material
+profile-default-theory = Standardteori
+profile-new-section = Nytt…
+profile-edit-section = Redigera…
+profile-new-material = Nytt…
+profile-color-hint = Tvärsnittets visningsfärg: alla profiler med detta tvärsnitt delar den. Färgen påverkar aldrig resultaten.
+profile-problem-section = välj ett tvärsnitt som finns
+profile-problem-material = välj ett material som finns
 # $id (String) - already formatted; $name (String) - already formatted
 profile-saved = Elementprofil { $id } "{ $name }" sparad.
 # $error (String) - already formatted

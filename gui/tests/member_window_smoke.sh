@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Member window as a user opens it: under a virtual X server with the example project and
+# auto-solve off, a double click on column C1 of the canvas opens its window. Checked: the
+# window's title bar appears at its first place (x = window width − 700, y = 90), and the
+# screenshot (member_window.png in the output folder) shows "Member C1" with its cards.
+# Usage: member_window_smoke.sh path/to/quillbeam output-folder
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+project="$here/../assets/example_project.json"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out" "$work/config"
+printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
+
+cat > "$work/session.sh" <<'INNER'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2 here=$3 out=$4 project=$5
+source "$here/x_window.sh"
+QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
+pid=$!
+window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+status=0
+# The canvas is drawn once column C1 shows in the member colour of the light theme.
+if ! wait_for_colour "$work/before.png" 6x60+333+300 "$C1_COLOUR" 40 60; then
+  echo "FAILED: the canvas never showed column C1" >&2
+  status=1
+fi
+xdotool mousemove 336 345; sleep 0.3
+xdotool click --repeat 2 --delay 80 1
+# The window's active title bar at its first place.
+if ! wait_for_colour "$out/member_window.png" 300x14+600+92 "$TITLE_COLOUR" 2000 20; then
+  echo "FAILED: no Member window title bar at (580, 90)" >&2
+  status=1
+fi
+close_and_wait "$window" "$pid" || status=1
+wait "$pid" || status=1
+exit $status
+INNER
+# Column C1 in its section colour; the title bar of the focused window in the light theme.
+export C1_COLOUR="59,130,246" TITLE_COLOUR="209,209,209"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+echo "ok: the Member window opened on a double click"
