@@ -27,8 +27,6 @@ QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$work/ha
 pid=$!
 window=$(require_window '\(hall\.json\) — Quillbeam$' "$pid" "$work/out.log") || exit 1
 shot="$work/shot.png"
-# The pointer rests on a control long enough for a frame to see it before the button goes down.
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; }
 # Waits for a colour in a region, or says which step it was and stops the session.
 expect() {
   wait_for_colour "$shot" "$2" "$3" "$4" || { echo "no $1" >&2; cp "$shot" "$out/member_inspector_failed.png"; kill "$pid"; exit 1; }
@@ -58,14 +56,7 @@ for _ in $(seq 1 7); do xdotool click 5; done
 xdotool mousemove 600 700
 sleep 0.8
 xwd -root -silent | convert xwd:- "$out/member_inspector_forces.png"
-xdotool key --window "$window" ctrl+s
-title=""
-for _ in $(seq 1 50); do
-  title=$(xdotool getwindowname "$window")
-  [[ "$title" != \** ]] && break
-  sleep 0.2
-done
-echo "$title" > "$work/title.txt"
+saved_title "$window" > "$work/title.txt"
 status=0
 close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
