@@ -147,7 +147,7 @@ BENCHMARK(BM_ProjectTreeScrolledToMiddle)->Unit(benchmark::kMicrosecond);
 // The two load lists open: 1,000 nodal and 10,000 member loads.
 void BM_LoadLists(benchmark::State& state) {
     HeadlessTree tree;
-    const auto body = [&] { load_lists(tree.model, tree.units, tree.messages); };
+    const auto body = [&] { load_lists(tree.model, tree.units, tree.messages, 0); };
     tree.frame(body);
     HeadlessTree::open_sections(ImGui::FindWindowByName(panel_name));
     for (int i = 0; i < 3; ++i) tree.frame(body);

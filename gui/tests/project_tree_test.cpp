@@ -93,12 +93,13 @@ protected:
     MessagesLog messages;
     std::optional<core::Id> load_case;
     std::optional<core::Vec2> pending_centre;
+    std::uint64_t generation = 0;  // of the document, as the shell counts it
 
     void draw() {
         frame([&] {
             TreeContext context{project.name, project.model, project.units,  selection,
                                 editors,      messages,      load_case,      project.section_colors,
-                                pending_centre};
+                                pending_centre, generation};
             project_tree_panel(context);
         });
     }
@@ -206,6 +207,47 @@ TEST_F(ProjectTree, NodeRowsSelectToggleWithShiftAndCentreOnDoubleClick) {
     ASSERT_TRUE(pending_centre);
     EXPECT_EQ(pending_centre->x, 1.5);
     EXPECT_EQ(pending_centre->y, 0.0);
+}
+
+// Row texts are kept from frame to frame; whatever they show must still be current.
+TEST_F(ProjectTree, KeptRowTextsFollowEditsUnitsLanguageAndAnotherDocument) {
+    project.model = gui::testing::cantilever_model();  // with a nodal load of −1 kN on N2
+    draw();
+    click("Nodes (2)");
+    EXPECT_TRUE(has_widget("N2  (3.000 m, 0.000 m)"));
+    EXPECT_TRUE(has_widget("1  N2  case 1: 0.00 kN, -1.00 kN, 0.00 kN·m"));
+
+    core::Node moved = project.model.nodes.at(2);
+    moved.x = 4.0;
+    ASSERT_TRUE(core::replace_node(project.model, moved));
+    draw();
+    EXPECT_TRUE(has_widget("N2  (4.000 m, 0.000 m)"));
+    EXPECT_FALSE(has_widget("N2  (3.000 m, 0.000 m)"));
+
+    project.units.length = core::LengthUnit::mm;
+    project.units.force = core::ForceUnit::n;
+    draw();
+    EXPECT_TRUE(has_widget("N2  (4000.000 mm, 0.000 mm)"));
+    EXPECT_TRUE(has_widget("1  N2  case 1: 0.00 N, -1000.00 N, 0.00 kN·m"));
+
+    set_language(UiLanguage::german);
+    draw();
+    const core::Node fixed_node = project.model.nodes.at(1);
+    EXPECT_TRUE(has_widget(node_row_text(fixed_node, project.model.supports, core::LengthUnit::mm)));
+    EXPECT_FALSE(has_widget("N1  (0.000 mm, 0.000 mm)  fixed"));
+    set_language(UiLanguage::english);
+
+    // Another document whose model happens to stand at the same revision.
+    core::Model other = gui::testing::cantilever_model();
+    core::Node far = other.nodes.at(2);
+    far.x = 5.0;
+    ASSERT_TRUE(core::replace_node(other, far));
+    other.revision = project.model.revision;
+    project.model = other;
+    ++generation;
+    draw();
+    EXPECT_TRUE(has_widget("N2  (5000.000 mm, 0.000 mm)"));
+    EXPECT_FALSE(has_widget("N2  (4000.000 mm, 0.000 mm)"));
 }
 
 TEST_F(ProjectTree, TheRowMenuDeletesOnlyTheRowsObject) {

@@ -71,3 +71,31 @@ wait_for_colour() {
     sleep 0.3
   done
 }
+
+# click_at X Y: moves the pointer to the screen point (X, Y), lets a frame see it there, clicks
+# the left button and lets a frame see the click.
+click_at() {
+  xdotool mousemove "$1" "$2"; sleep 0.3
+  xdotool click 1; sleep 0.3
+}
+
+# type_into X Y TEXT: a Ctrl+click on the number field at (X, Y) turns it into a text entry with
+# its text selected; TEXT replaces it and Return ends the entry.
+type_into() {
+  xdotool mousemove "$1" "$2"; sleep 0.3
+  xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
+  xdotool key ctrl+a type -- "$3"; xdotool key Return; sleep 0.3
+}
+
+# saved_title WINDOW: sends Ctrl+S to WINDOW and prints its title once it no longer begins with
+# "*" (the project saved), waiting up to 10 s; prints the last title otherwise.
+saved_title() {
+  local window=$1 title=""
+  xdotool key --window "$window" ctrl+s
+  for _ in $(seq 1 50); do
+    title=$(xdotool getwindowname "$window")
+    [[ "$title" != \** ]] && break
+    sleep 0.2
+  done
+  printf '%s' "$title"
+}

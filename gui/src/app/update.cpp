@@ -121,7 +121,8 @@ void project_tree_step(App& app) {
     core::Project& project = app.document.project;
     TreeContext context{project.name,        project.model,         project.units,
                         app.selection,       app.editors,           app.messages,
-                        app.tool_state.load_case, project.section_colors, app.canvas.pending_centre};
+                        app.tool_state.load_case, project.section_colors, app.canvas.pending_centre,
+                        app.auto_solve.generation};
     project_tree_panel(context);
 }
 

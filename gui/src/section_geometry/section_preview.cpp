@@ -171,19 +171,33 @@ void section_preview(const core::Section& section, const core::DisplayUnits& uni
     paint_section_preview(Painter{ImGui::GetWindowDrawList(), record}, rect, section, units, display_colour);
 }
 
-void paint_section_thumbnail(const Painter& painter, const ImRect& rect, const core::Section& section,
+namespace {
+
+void paint_thumbnail_drawing(const Painter& painter, const ImRect& rect, const std::optional<SectionDrawing>& drawing,
                              std::optional<core::Rgb> display_colour) {
-    const std::optional<SectionDrawing> drawing = section_drawing(section);
     if (!drawing) return;
     if (const auto to_screen = fit_section_transform(*drawing, rect, thumbnail_margin)) {
         paint_section_drawing(painter, *drawing, *to_screen, section_colours(display_colour));
     }
 }
 
+}  // namespace
+
+void paint_section_thumbnail(const Painter& painter, const ImRect& rect, const core::Section& section,
+                             std::optional<core::Rgb> display_colour) {
+    paint_thumbnail_drawing(painter, rect, section_drawing(section), display_colour);
+}
+
 void section_thumbnail(const core::Section& section, std::optional<core::Rgb> display_colour, ImVec2 size,
                        std::vector<Shape>* record) {
     const ImRect rect = reserve(size, false);
     paint_section_thumbnail(Painter{ImGui::GetWindowDrawList(), record}, rect, section, display_colour);
+}
+
+void section_thumbnail(const std::optional<SectionDrawing>& drawing, std::optional<core::Rgb> display_colour,
+                       ImVec2 size, std::vector<Shape>* record) {
+    const ImRect rect = reserve(size, false);
+    paint_thumbnail_drawing(Painter{ImGui::GetWindowDrawList(), record}, rect, drawing, display_colour);
 }
 
 }  // namespace quillbeam::gui

@@ -1,7 +1,8 @@
 #pragma once
 // The dimensioned picture of a section in the cross-section editor, and the small undimensioned
-// one of list rows. Both rebuild the drawing from the section every frame; a section that cannot
-// be drawn shows a message in the preview and leaves a thumbnail empty.
+// one of list rows. Both build the drawing from the section each frame unless a row passes one it
+// keeps; a section that cannot be drawn shows a message in the preview and leaves a thumbnail
+// empty.
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -11,6 +12,7 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
+#include "gui/src/section_geometry/outlines.hpp"
 #include "gui/src/viewport/pen.hpp"
 
 namespace quillbeam::gui {
@@ -36,5 +38,9 @@ void paint_section_thumbnail(const Painter& painter, const ImRect& rect, const c
                              std::optional<core::Rgb> display_colour);
 void section_thumbnail(const core::Section& section, std::optional<core::Rgb> display_colour, ImVec2 size,
                        std::vector<Shape>* record = nullptr);
+// The same from a drawing made beforehand (`section_drawing`), for lists that keep the drawings
+// of their rows from frame to frame; nothing when there is none.
+void section_thumbnail(const std::optional<SectionDrawing>& drawing, std::optional<core::Rgb> display_colour,
+                       ImVec2 size, std::vector<Shape>* record = nullptr);
 
 }  // namespace quillbeam::gui

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
@@ -81,7 +82,7 @@ void load_row(bool is_checked, std::set<core::Id>& checked, core::Id id, std::st
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const float text_x = ImGui::GetCursorPosX();
     clipped_text(text, row_x + avail - icon_button_width(Icon::trash_2) - spacing - text_x);
-    if (delete_at_right(row_x, avail, translate("load-cases-delete"))) pending_delete = id;
+    if (delete_at_right(row_x, avail, translate_cached("load-cases-delete"))) pending_delete = id;
 }
 
 }  // namespace quillbeam::gui

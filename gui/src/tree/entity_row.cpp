@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <string>
 
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
@@ -37,8 +38,10 @@ void tree_entity_row(TreeContext& context, SelectionItem item, std::string_view 
     ImGui::PushID(static_cast<int>(item.kind));
     const IdScope scope(item.id);
     const bool selected = context.selection.items.contains(item);
-    // The text may repeat (labels are free): the id is the object's, under "###".
-    std::string label(text);
+    // The text may repeat (labels are free): the id is the object's, under "###". The label is
+    // put together in a buffer that keeps its storage from row to row.
+    static std::string label;
+    label.assign(text);
     label += "###row";
     const bool pressed = ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick);
     record_last_item(WidgetKind::selectable, text, text_colour(), {.selected = selected, .clicked = pressed});

@@ -9,15 +9,18 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/queries.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/load_case_details.hpp"
 #include "gui/src/panels/object_labels.hpp"
 #include "gui/src/tools/load_inserts.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/message_count.hpp"
+#include "gui/src/tree/row_cache.hpp"
 #include "gui/src/tree/tree_section.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/lazy_tooltip.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/text_styles.hpp"
@@ -49,7 +52,7 @@ void case_id_label(const core::LoadCase& load_case) {
         const float y = (min.y + max.y) / 2.0f;
         ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, y), ImVec2(max.x, y), to_imgui(weak_text_colour()));
     }
-    item_tooltip(load_case_markers(load_case));
+    lazy_tooltip([&] { return load_case_markers(load_case); });
 }
 
 // One row on an editable copy; true when the delete button was pressed.
@@ -94,23 +97,26 @@ core::ModelResult<LoadCaseDeletion> delete_load_case(core::Model& model, core::I
 
 void load_cases_section(TreeContext& context) {
     core::Model& model = context.model;
-    if (model.load_cases.empty()) empty_list_hint(translate("load-cases-empty"));
+    if (model.load_cases.empty()) empty_list_hint(translate_cached("load-cases-empty"));
     const std::optional<core::Id> effective = load_case_for_new_load(model, context.load_case);
-    const std::string current_hint = translate("load-cases-current-hint");
-    const std::string delete_hint = translate("load-cases-delete");
+    const std::string& current_hint = translate_cached("load-cases-current-hint");
+    const std::string& delete_hint = translate_cached("load-cases-delete");
     std::optional<core::Id> pending_delete;
-    std::vector<core::LoadCase> cases;
-    cases.reserve(model.load_cases.size());
-    for (const auto& [id, load_case] : model.load_cases) cases.push_back(load_case);
+    // One working copy, reused from row to row and frame to frame so that its name keeps its
+    // storage. A replacement changes the stored value in place: the walk goes on.
+    static core::LoadCase copy;
     ImGui::PushID("load_case_rows");
-    for (core::LoadCase& copy : cases) {
-        if (load_case_row(copy, copy.id == effective, context.load_case, current_hint, delete_hint))
-            pending_delete = copy.id;
+    for (const auto& [id, stored] : model.load_cases) {
+        copy = stored;
+        if (load_case_row(copy, id == effective, context.load_case, current_hint, delete_hint)) pending_delete = id;
         // A refusal cannot happen for a case that was just drawn; it is dropped.
-        if (copy != model.load_cases.at(copy.id)) (void)core::replace_load_case(model, copy);
+        if (copy != stored) (void)core::replace_load_case(model, copy);
     }
     ImGui::PopID();
-    if (styled_button(ButtonKind::Secondary, true, icon_text(Icon::plus, translate("load-cases-add"))).clicked) {
+    if (styled_button(ButtonKind::Secondary, true,
+                      tree_row_cache(row_cache_key(context.generation, model, context.units))
+                          .icon_caption(Icon::plus, translate_cached("load-cases-add")))
+            .clicked) {
         if (const auto added = add_default_load_case(model)) {
             context.load_case = *added;
             push_info(context.messages, translate_args("load-cases-added", {{"id", std::to_string(*added)}}));

@@ -7,12 +7,14 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/queries.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/member_load_summary.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tree/action_row.hpp"
 #include "gui/src/tree/clipped_rows.hpp"
+#include "gui/src/tree/row_cache.hpp"
 #include "gui/src/tree/tree_section.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/text_styles.hpp"
@@ -41,15 +43,17 @@ void fill_with_ids(std::set<core::Id>& ids, const Map& loads) {
     for (const auto& [id, load] : loads) ids.insert(id);
 }
 
-// One list's header and rows; the id of a row whose delete was pressed.
+// One list's header and rows; the id of a row whose delete was pressed. Row texts are made once
+// per revision in `texts`.
 template <typename Map, typename Text>
 std::optional<core::Id> load_list(const char* key, Icon icon, const char* title, const Map& loads,
-                                  std::set<core::Id>& checked, Text&& row_text) {
+                                  std::set<core::Id>& checked, RowValues<std::string>& texts, Text&& row_text) {
     std::optional<core::Id> pending_delete;
-    if (!icon_label(key, icon, translate(title), loads.size())) return pending_delete;
+    if (!icon_label(key, icon, translate_cached(title), loads.size())) return pending_delete;
     ImGui::PushID(key);
     clipped_rows(loads, [&](const auto& load) {
-        load_row(checked.contains(load.id), checked, load.id, row_text(load), pending_delete);
+        const std::string& text = texts.get(load.id, [&] { return row_text(load); });
+        load_row(checked.contains(load.id), checked, load.id, text, pending_delete);
     });
     ImGui::PopID();
     return pending_delete;
@@ -80,7 +84,9 @@ std::string member_load_row_text(const core::Model& model, const core::MemberLoa
     return translate_args("load-cases-member-row", args);
 }
 
-void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog& messages) {
+void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog& messages,
+                std::uint64_t generation) {
+    TreeRowCache& cache = tree_row_cache(row_cache_key(generation, model, units));
     const std::size_t nodal_count = model.nodal_loads.size();
     const std::size_t member_count = model.member_loads.size();
     std::set<core::Id>& nodal_checked = remembered_ids(memory_id("selected_nodal_loads"));
@@ -91,7 +97,7 @@ void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog
 
     if (nodal_count + member_count > 0) {
         const bool all = checked == nodal_count + member_count;
-        if (styled_button(ButtonKind::Secondary, true, translate(all ? "load-select-none" : "load-select-all"))
+        if (styled_button(ButtonKind::Secondary, true, translate_cached(all ? "load-select-none" : "load-select-all"))
                 .clicked) {
             nodal_checked.clear();
             member_checked.clear();
@@ -118,10 +124,10 @@ void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog
 
     const auto nodal_delete =
         load_list("Nodal loads", Icon::arrow_down_to_dot, "load-cases-nodal-loads", model.nodal_loads, nodal_checked,
-                  [&](const core::NodalLoad& load) { return nodal_load_row_text(model, load, units); });
+                  cache.nodal_loads, [&](const core::NodalLoad& load) { return nodal_load_row_text(model, load, units); });
     const auto member_delete = load_list(
         "Member loads", Icon::arrow_down_wide_narrow, "load-cases-member-loads", model.member_loads, member_checked,
-        [&](const core::MemberLoad& load) { return member_load_row_text(model, load, units); });
+        cache.member_loads, [&](const core::MemberLoad& load) { return member_load_row_text(model, load, units); });
     if (nodal_delete && core::remove_nodal_load(model, *nodal_delete)) {
         nodal_checked.erase(*nodal_delete);
         push_info(messages, translate_args("load-cases-nodal-deleted", {{"id", std::to_string(*nodal_delete)}}));
@@ -130,7 +136,8 @@ void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog
         member_checked.erase(*member_delete);
         push_info(messages, translate_args("load-cases-member-deleted", {{"id", std::to_string(*member_delete)}}));
     }
-    if (model.nodal_loads.empty() && model.member_loads.empty()) styled_text(translate("load-cases-no-loads"), {.wrap = true});
+    if (model.nodal_loads.empty() && model.member_loads.empty())
+        styled_text(translate_cached("load-cases-no-loads"), {.wrap = true});
 }
 
 }  // namespace quillbeam::gui

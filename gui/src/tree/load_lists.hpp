@@ -3,6 +3,7 @@
 // model, of all load cases, one line each, with ticks (kept for the session, apart from the
 // editor's selection), Select all / Clear selection, Delete (n) and a delete per row.
 
+#include <cstdint>
 #include <string>
 
 #include "core/src/model/records.hpp"
@@ -17,6 +18,8 @@ std::string nodal_load_row_text(const core::Model& model, const core::NodalLoad&
 std::string member_load_row_text(const core::Model& model, const core::MemberLoad& load,
                                  const core::DisplayUnits& units);
 
-void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog& messages);
+// `generation` is that of the open document, under which the row texts are kept.
+void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog& messages,
+                std::uint64_t generation);
 
 }  // namespace quillbeam::gui

@@ -172,7 +172,7 @@ void load_case_row(ToolState& tools, const core::Model& model) {
     current_case_picker("tool_load_case", tools.load_case, model);
 }
 
-void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, const Selection& selection,
+void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, Selection& selection,
                     const core::DisplayUnits& units, MessagesLog& messages) {
     const Tool tool = tools.tool.tool;
     if ((tool != Tool::nodal_load && tool != Tool::member_load) || canvas.view3d_active) return;
@@ -196,12 +196,13 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         ImGui::SameLine();
     }
     member_values(tools, units);
-    // The full form of the tool in a pop-up: positions and the kind's every value.
+    // The Tool panel of the tool in a pop-up, with its heading: positions and the kind's every
+    // value.
     ImGui::SameLine();
     if (secondary_button(translate("stage-more-options") + "##member_load_options").clicked)
         ImGui::OpenPopup("member_load_options");
     if (ImGui::BeginPopup("member_load_options")) {
-        member_load_tool_panel(tools, model, selection, units, messages);
+        tool_panel(tools, model, selection, units, messages);
         ImGui::EndPopup();
     }
     const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);

@@ -36,7 +36,7 @@ std::optional<int> member_load_kind_picker(int index);
 void load_case_row(ToolState& tools, const core::Model& model);
 
 // Draws nothing unless a load tool is active and the 2D view is shown.
-void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, const Selection& selection,
+void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, Selection& selection,
                     const core::DisplayUnits& units, MessagesLog& messages);
 
 }  // namespace quillbeam::gui

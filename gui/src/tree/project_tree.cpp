@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/tree/load_cases_section.hpp"
 #include "gui/src/tree/load_lists.hpp"
+#include "gui/src/tree/row_cache.hpp"
 #include "gui/src/tree/tree_lists.hpp"
 #include "gui/src/tree/tree_section.hpp"
 #include "gui/src/widgets/text_styles.hpp"
@@ -20,16 +22,17 @@ namespace {
 template <typename Body>
 void section(const char* key, Icon icon, const char* title, std::size_t count, std::optional<bool> default_open,
              Body&& body) {
-    if (icon_label(key, icon, translate(title), count, default_open)) body();
+    if (icon_label(key, icon, translate_cached(title), count, default_open)) body();
 }
 
 }  // namespace
 
 void project_tree_panel(TreeContext& context) {
     const core::Model& model = context.model;
-    strong_text(translate("tree-title"));
+    strong_text(translate_cached("tree-title"));
     ImGui::Separator();
-    strong_text(icon_text(Icon::folder_open, context.project_name));
+    strong_text(tree_row_cache(row_cache_key(context.generation, model, context.units))
+                    .icon_caption(Icon::folder_open, context.project_name));
     if (!ImGui::BeginChild("tree_scroll", ImVec2(0.0f, 0.0f), false)) {
         ImGui::EndChild();
         return;
@@ -47,7 +50,7 @@ void project_tree_panel(TreeContext& context) {
             [&] { load_cases_section(context); });
     section("Load combinations", Icon::sigma, "load-combinations-title", model.load_combinations.size(), true,
             [&] { combination_list(context); });
-    load_lists(context.model, context.units, context.messages);
+    load_lists(context.model, context.units, context.messages, context.generation);
     ImGui::EndChild();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the project tree reads and changes of the application object, for one frame.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,8 @@ struct TreeContext {
     std::optional<core::Id>& load_case;  // the tool state's current load case
     const std::map<core::Id, core::Rgb>& section_colors;
     std::optional<core::Vec2>& pending_centre;  // the canvas centres on it next frame, m
+    // Of the open document: the rows' texts are kept per document and model revision.
+    std::uint64_t generation = 0;
 };
 
 }  // namespace quillbeam::gui

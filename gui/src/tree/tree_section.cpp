@@ -1,7 +1,9 @@
 #include "gui/src/tree/tree_section.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <charconv>
 #include <string>
 
 #include "gui/src/theme/style.hpp"
@@ -30,13 +32,19 @@ bool icon_label(std::string_view key, Icon icon, std::string_view title, std::si
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_CollapsingHeader;
     if (starts_open) flags |= ImGuiTreeNodeFlags_DefaultOpen;
     // The key is the toolkit id; the label stays empty and the two runs are drawn over it.
-    const std::string id(key);
-    const bool open = ImGui::TreeNodeEx(id.c_str(), flags, "%s", "");
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return false;
+    const bool open = ImGui::TreeNodeBehavior(window->GetID(key.data(), key.data() + key.size()), flags, "", nullptr);
 
-    const std::string glyph = icon_glyph_text(icon) + ' ';
-    std::string rest(title);
+    // The runs are put together in buffers that keep their storage from header to header.
+    static std::string glyph;
+    static std::string rest;
+    glyph.assign(icon_glyph_text(icon));
+    glyph += ' ';
+    rest.assign(title);
     rest += " (";
-    rest += std::to_string(count);
+    char digits[20];  // 18446744073709551615
+    rest.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
     rest += ')';
     const ImGuiStyle& style = ImGui::GetStyle();
     const ImVec2 min = ImGui::GetItemRectMin();
