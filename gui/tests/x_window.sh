@@ -71,3 +71,17 @@ wait_for_colour() {
     sleep 0.3
   done
 }
+
+# run_analysis: Run analysis (F5) from the Results tab of the window's 1280 × 800 px at the
+# screen's corner (the tab at y 576, its button after the not-run text), then the pointer over
+# the canvas.
+run_analysis() {
+  local at
+  for at in "144 576" "729 606"; do
+    xdotool mousemove $at
+    sleep 0.3
+    xdotool click 1
+    sleep 1
+  done
+  xdotool mousemove 640 300
+}
