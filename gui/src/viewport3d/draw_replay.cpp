@@ -62,9 +62,11 @@ bool replay(const DrawCapture& capture, ImDrawList& draw_list) {
     const ImDrawIdx* indices = capture.indices.data();
     for (const auto& [nv, ni] : capture.runs) {
         draw_list.PrimReserve(ni, nv);
-        const unsigned base = draw_list._VtxCurrentIdx;
+        const auto base = static_cast<ImDrawIdx>(draw_list._VtxCurrentIdx);
         std::memcpy(draw_list._VtxWritePtr, vertices, static_cast<std::size_t>(nv) * sizeof(ImDrawVert));
-        for (int i = 0; i < ni; ++i) draw_list._IdxWritePtr[i] = static_cast<ImDrawIdx>(indices[i] + base);
+        // Through local pointers, so that the loop runs on whole vectors of indices.
+        ImDrawIdx* out = draw_list._IdxWritePtr;
+        for (int i = 0; i < ni; ++i) out[i] = static_cast<ImDrawIdx>(indices[i] + base);
         draw_list._VtxWritePtr += nv;
         draw_list._IdxWritePtr += ni;
         draw_list._VtxCurrentIdx += static_cast<unsigned>(nv);
