@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -140,9 +141,11 @@ BENCHMARK(BM_TrimJoints)->RangeMultiplier(2)->Range(8, 256)->Complexity(benchmar
 // Whole frames of the 3D view panel in a headless 1280 × 800 window, the pointer over the view,
 // on the 100 × 50 grid (rectangles and IPE 300) and on a 30 × 30 grid of rectangles (1,830
 // members), shaded with edges, from the iso view. The scene is kept between frames; the
-// allocations per frame are counted after the first frames.
+// allocations per frame are counted after the first frames. Still: the view stays as it is, so
+// a frame copies the last one's drawing; orbiting: the camera turns by 0.1° before every frame,
+// so every frame projects, sorts and draws the whole scene.
 void BM_View3dFrame(benchmark::State& state, std::size_t bays, std::size_t storeys,
-                    const core::SectionShape& shape) {
+                    const core::SectionShape& shape, bool orbit) {
     bench::HeadlessToolkit toolkit;
     ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     ImGui::GetIO().MousePos = ImVec2(655.0f, 405.0f);
@@ -173,17 +176,29 @@ void BM_View3dFrame(benchmark::State& state, std::size_t bays, std::size_t store
         commands = 0;
         for (int i = 0; i < data->CmdListsCount; ++i) commands += static_cast<std::size_t>(data->CmdLists[i]->CmdBuffer.Size);
     };
-    for (int i = 0; i < 3; ++i) frame();
+    auto turn = [&] {
+        if (orbit) view.camera.yaw = std::fmod(view.camera.yaw + 0.00174533, 6.283185307179586);
+    };
+    for (int i = 0; i < 3; ++i) {
+        turn();
+        frame();
+    }
     const std::size_t before = bench::allocation_count();
-    for (auto _ : state) frame();
+    for (auto _ : state) {
+        turn();
+        frame();
+    }
     state.counters["allocations_per_frame"] = bench::allocations_per_iteration(state, before);
     state.counters["vertices"] = static_cast<double>(vertices);
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["members"] = static_cast<double>(model.members.size());
 }
-BENCHMARK_CAPTURE(BM_View3dFrame, grid_100x50_rectangles, 100, 50, rectangle)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_View3dFrame, grid_100x50_ipe300, 100, 50, ipe300)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_View3dFrame, grid_30x30_rectangles, 30, 30, rectangle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, grid_100x50_rectangles, 100, 50, rectangle, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, grid_100x50_ipe300, 100, 50, ipe300, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, grid_30x30_rectangles, 30, 30, rectangle, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, orbiting_grid_100x50_rectangles, 100, 50, rectangle, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, orbiting_grid_100x50_ipe300, 100, 50, ipe300, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_View3dFrame, orbiting_grid_30x30_rectangles, 30, 30, rectangle, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillbeam::gui

@@ -60,12 +60,7 @@ window=$(require_window 'Quillbeam$' "$pid" "$work/$name.log") || exit 1
 xdotool mousemove 640 300
 # The first frames are drawn once the frame members show on the canvas (y 60 to 540).
 wait_for_colour "$out/results-canvas-$name-before.png" 1280x480+0+60 37,99,235 50 60 || true
-# The window's 1280 × 800 px at the screen's corner: the Results tab at y 576, then its Run
-# analysis (F5) button after the not-run text.
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; sleep 1; }
-click_at 144 576
-click_at 729 606
-xdotool mousemove 640 300
+run_analysis
 # The run is over once the deformed shape and the reactions are drawn.
 wait_for_colour "$out/results-canvas-$name-after.png" 1280x480+0+60 204,51,170 300 60 &&
   wait_for_colour "$out/results-canvas-$name-after.png" 1280x480+0+60 20,130,60 40 10 || true

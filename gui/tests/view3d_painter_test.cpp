@@ -1,16 +1,24 @@
 // The 3D view's depth-sorted painter: what reaches the toolkit's draw data (order of meshes and
-// lines, chunks of the 16-bit index range), the shading, and the solids of one frame.
+// lines, chunks of the 16-bit index range), the shading, and the solids of one frame. Its fast
+// paths give what the plain ones give: a member's faces and edge lines pushed from rings
+// projected once equal those of the face and edge walk; its line vertices equal the toolkit's
+// `AddLine`; culling drops only what colours no pixel; a kept drawing written again equals the
+// first.
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/viewport3d/draw_replay.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene.hpp"
 #include "gui/src/viewport3d/solids.hpp"
@@ -255,6 +263,251 @@ TEST_F(SolidsFixture, StylesChooseFacesAndEdgesAndTheGhostIsFaint) {
     ASSERT_FALSE(list.primitives.empty());
     EXPECT_EQ(list.primitives.front().color.a, 71);
     EXPECT_EQ(list.primitives.front().width, 1.0f);
+}
+
+// A fresh draw list with the given flags, as a frame starts one.
+struct OwnList {
+    ImDrawList list{ImGui::GetDrawListSharedData()};
+    explicit OwnList(ImDrawListFlags flags) {
+        list._ResetForNewFrame();
+        list.PushClipRectFullScreen();
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        list.Flags = flags;
+    }
+};
+
+bool same_vertex(const ImDrawVert& a, const ImDrawVert& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void expect_same_buffers(const ImDrawList& a, const ImDrawList& b) {
+    ASSERT_EQ(a.VtxBuffer.Size, b.VtxBuffer.Size);
+    ASSERT_EQ(a.IdxBuffer.Size, b.IdxBuffer.Size);
+    for (int i = 0; i < a.VtxBuffer.Size; ++i) ASSERT_TRUE(same_vertex(a.VtxBuffer[i], b.VtxBuffer[i])) << "vertex " << i;
+    for (int i = 0; i < a.IdxBuffer.Size; ++i) ASSERT_EQ(a.IdxBuffer[i], b.IdxBuffer[i]) << "index " << i;
+}
+
+// Every path the toolkit takes for a two-point line: textured, thin and thick anti-aliased, and
+// aliased, at the widths the 3D view draws with and a few more; the segments run every way,
+// short, long and of zero length; a colour of alpha 0 draws nothing.
+TEST_F(PainterFrames, LinesAreWrittenAsTheToolkitDrawsThem) {
+    const ImDrawListFlags flag_sets[] = {
+        ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex | ImDrawListFlags_AllowVtxOffset,
+        ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AllowVtxOffset, ImDrawListFlags_AllowVtxOffset};
+    const float widths[] = {0.5f, 1.0f, 1.1f, 1.3f, 1.4f, 1.8f, 2.0f, 3.0f, 3.5f};
+    const ImU32 colours[] = {IM_COL32(200, 10, 30, 255), IM_COL32(20, 40, 60, 71), IM_COL32(1, 2, 3, 0)};
+    std::uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (const ImDrawListFlags flags : flag_sets) {
+        OwnList toolkit(flags), ours(flags);
+        for (const float width : widths) {
+            for (int k = 0; k < 40; ++k) {
+                const ImVec2 a(800.0f * next(), 600.0f * next());
+                const ImVec2 b = k % 10 == 0 ? a : k % 3 == 0 ? a + ImVec2(0.3f * next(), -0.2f * next())
+                                                                  : ImVec2(800.0f * next(), 600.0f * next());
+                const ImU32 colour = colours[k % 3];
+                toolkit.list.AddLine(a, b, colour, width);
+                const LineSize size = line_size(ours.list, width, colour);
+                if (size.vertices > 0) ours.list.PrimReserve(size.indices, size.vertices);
+                write_line(ours.list, a, b, colour, width);
+            }
+        }
+        expect_same_buffers(toolkit.list, ours.list);
+        EXPECT_EQ(toolkit.list._VtxCurrentIdx, ours.list._VtxCurrentIdx);
+    }
+}
+
+// A two-bay frame of IPE-like filleted sections with trimmed joints and a deformed member of
+// many stations, so that rings of several loops, cut caps and turning stations are all there.
+Scene3d sample_scene() {
+    testing_helpers::ModelBuilder b;
+    b.node(1, 0, 0).node(2, 0, 4).node(3, 6, 5).node(4, 6, 0).node(5, 11, 4);
+    b.section(1, core::IProfileShape{0.3, 0.15, 0.0071, 0.0107, 0.015});
+    b.section(2, core::RectangularShape{0.2, 0.3});
+    b.member(1, 1, 2, 1).member(2, 2, 3, 1).member(3, 3, 4, 2).member(4, 3, 5, 2);
+    return build_scene(b.model, 1.0, {}, JointStyle::automatic);
+}
+
+struct PrimitiveRow {
+    double depth;
+    int kind;
+    std::uint32_t colour;
+    float width;
+    float points[6];
+};
+
+std::vector<PrimitiveRow> rows_of(const DrawList3d& list) {
+    std::vector<PrimitiveRow> rows;
+    for (const DrawPrimitive& p : list.primitives) {
+        const int corners = p.kind == PrimitiveKind::triangle ? 3 : 2;
+        PrimitiveRow r;
+        std::memset(&r, 0, sizeof r);  // padding too: rows are compared bytewise
+        r.depth = p.depth;
+        r.kind = static_cast<int>(p.kind);
+        r.colour = to_imgui(p.color);
+        r.width = p.width;
+        for (int i = 0; i < corners; ++i) {
+            r.points[2 * i] = p.points[i].x;
+            r.points[2 * i + 1] = p.points[i].y;
+        }
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+void expect_same_rows(const std::vector<PrimitiveRow>& a, const std::vector<PrimitiveRow>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(std::memcmp(&a[i], &b[i], sizeof(PrimitiveRow)), 0) << "primitive " << i;
+}
+
+TEST(MeshPush, RingsProjectedOnceGiveTheFacesAndEdgesOfTheWalk) {
+    const Scene3d scene = sample_scene();
+    struct View {
+        double yaw, pitch, distance;
+        Vec3 target;
+        bool perspective;
+    };
+    // Oblique orthographic views, and perspective views with the eye close to and inside the
+    // frame, where ring points lie behind the eye and edges are cut at the near depth.
+    const View views[] = {{0.7, 0.5, 30.0, {5, 2, 0}, false},
+                          {3.9, -0.4, 12.0, {5, 2, 0}, false},
+                          {0.3, 0.2, 8.0, {3, 3, 0}, true},
+                          {1.2, 0.1, 2.0, {0.1, 2.0, 0.2}, true},
+                          {0.0, 0.0, 0.5, {3, 4.1, 0.05}, true}};
+    const Color face = rgb(120, 130, 140);
+    const Stroke3d edge{1.0f, rgb(40, 40, 40)};
+    for (const View& v : views) {
+        Camera3d camera;
+        camera.yaw = v.yaw;
+        camera.pitch = v.pitch;
+        camera.distance = v.distance;
+        camera.target = v.target;
+        camera.perspective = v.perspective;
+        DrawList3d fast = new_draw_list(camera, view_800x600);
+        DrawList3d walked = new_draw_list(camera, view_800x600);
+        for (const SceneMember& m : scene.members) {
+            const auto* solid = std::get_if<member_body::Solid>(&m.body);
+            ASSERT_NE(solid, nullptr);
+            push_mesh(fast, solid->mesh, MeshStyle{edge, face}, true, true, 0.01);
+            for_each_face(solid->mesh, [&](const MeshFace& f) { push_face(walked, f, face); });
+            for_each_edge(solid->mesh, [&](const Vec3& a, const Vec3& b) { push_segment(walked, a, b, edge, 0.01); });
+        }
+        EXPECT_GT(walked.primitives.size(), 100u);
+        expect_same_rows(rows_of(fast), rows_of(walked));
+    }
+}
+
+// Whether a pixel centre (i + ½, j + ½) lies inside or on the triangle.
+bool covers_a_pixel_centre(const DrawPrimitive& t) {
+    const ScreenPoint* p = t.points;
+    const float lo_x = std::min({p[0].x, p[1].x, p[2].x}), hi_x = std::max({p[0].x, p[1].x, p[2].x});
+    const float lo_y = std::min({p[0].y, p[1].y, p[2].y}), hi_y = std::max({p[0].y, p[1].y, p[2].y});
+    auto side = [](ScreenPoint a, ScreenPoint b, double x, double y) {
+        return (static_cast<double>(b.x) - a.x) * (y - a.y) - (static_cast<double>(b.y) - a.y) * (x - a.x);
+    };
+    for (double y = std::floor(lo_y - 1.0) + 0.5; y <= hi_y + 1.0; y += 1.0)
+        for (double x = std::floor(lo_x - 1.0) + 0.5; x <= hi_x + 1.0; x += 1.0) {
+            const double s0 = side(p[0], p[1], x, y), s1 = side(p[1], p[2], x, y), s2 = side(p[2], p[0], x, y);
+            if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+        }
+    return false;
+}
+
+TEST(MeshPush, CullingDropsOnlyWhatColoursNoPixelInTheView) {
+    const Scene3d scene = sample_scene();
+    Camera3d camera;
+    camera.yaw = 0.6;
+    camera.pitch = 0.4;
+    camera.target = {5, 2, 0};
+    const Color face = rgb(120, 130, 140);
+    const Stroke3d edge{1.0f, rgb(40, 40, 40)};
+    // Far away the sections are a fraction of a pixel across; near, parts leave the view.
+    for (const double distance : {400.0, 60.0, 6.0}) {
+        camera.distance = distance;
+        DrawList3d all = new_draw_list(camera, view_800x600);
+        DrawList3d culled = new_draw_list(camera, view_800x600);
+        culled.cull = PixelGrid{0.0f, 0.0f, 1.0f, 1.0f};
+        for (const SceneMember& m : scene.members) {
+            const auto& mesh = std::get<member_body::Solid>(m.body).mesh;
+            const Sphere3 bounds = mesh_bounds(mesh);
+            push_mesh(all, mesh, MeshStyle{edge, face}, true, true, 0.01);
+            push_mesh(culled, mesh, MeshStyle{edge, face}, true, true, 0.01, &bounds);
+        }
+        // The kept primitives are the whole list less the dropped ones, in order.
+        const std::vector<PrimitiveRow> kept = rows_of(culled), every = rows_of(all);
+        std::size_t k = 0, dropped = 0;
+        for (std::size_t i = 0; i < every.size(); ++i) {
+            if (k < kept.size() && std::memcmp(&kept[k], &every[i], sizeof(PrimitiveRow)) == 0) {
+                ++k;
+                continue;
+            }
+            ++dropped;
+            const DrawPrimitive& p = all.primitives[i];
+            if (p.kind == PrimitiveKind::triangle) {
+                const bool in_view = std::max({p.points[0].x, p.points[1].x, p.points[2].x}) >= 0.0f &&
+                                     std::min({p.points[0].x, p.points[1].x, p.points[2].x}) <= 800.0f &&
+                                     std::max({p.points[0].y, p.points[1].y, p.points[2].y}) >= 0.0f &&
+                                     std::min({p.points[0].y, p.points[1].y, p.points[2].y}) <= 600.0f;
+                EXPECT_FALSE(in_view && covers_a_pixel_centre(p)) << "a visible triangle dropped at " << distance;
+            } else {
+                EXPECT_TRUE(std::max(p.points[0].x, p.points[1].x) < -1.0f || std::min(p.points[0].x, p.points[1].x) > 801.0f ||
+                            std::max(p.points[0].y, p.points[1].y) < -1.0f || std::min(p.points[0].y, p.points[1].y) > 601.0f)
+                    << "a line in the view dropped at " << distance;
+            }
+        }
+        EXPECT_EQ(k, kept.size()) << "the kept primitives are not in the order pushed";
+        if (distance == 400.0) {
+            EXPECT_GT(dropped, every.size() / 4);  // most faces are between pixel centres
+        }
+    }
+    // A member wholly outside the view pushes nothing.
+    camera.distance = 6.0;
+    camera.target = {500, 0, 0};
+    DrawList3d away = new_draw_list(camera, view_800x600);
+    away.cull = PixelGrid{0.0f, 0.0f, 1.0f, 1.0f};
+    const auto& mesh = std::get<member_body::Solid>(scene.members.front().body).mesh;
+    const Sphere3 bounds = mesh_bounds(mesh);
+    push_mesh(away, mesh, MeshStyle{edge, face}, true, true, 0.01, &bounds);
+    EXPECT_TRUE(away.primitives.empty());
+}
+
+// Triangles, lines of every width and text, more than one 16-bit index range of them, drawn
+// after something else: written again from the capture they give the same buffers as drawn.
+TEST_F(PainterFrames, AKeptDrawingWrittenAgainEqualsTheDrawing) {
+    const ImDrawListFlags flags =
+        ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex | ImDrawListFlags_AllowVtxOffset;
+    auto before = [](ImDrawList& l) { l.AddRectFilled(ImVec2(0, 0), ImVec2(30, 30), IM_COL32(9, 9, 9, 255), 3.0f); };
+    auto drawing = [](ImDrawList& l) {
+        for (int i = 0; i < 9000; ++i) {
+            const float x = static_cast<float>(i % 800), y = static_cast<float>(i / 800) * 40.0f;
+            l.AddTriangleFilled(ImVec2(x, y), ImVec2(x + 5, y), ImVec2(x, y + 5), IM_COL32(200, 0, 0, 255));
+            l.AddLine(ImVec2(x, y), ImVec2(x + 3, y + 7), IM_COL32(0, 0, 200, 255), i % 2 ? 1.0f : 1.8f);
+        }
+        l.AddText(ImVec2(10, 10), IM_COL32(0, 0, 0, 255), "Member 1 · IPE 300");
+    };
+    OwnList drawn(flags), again(flags);
+    before(drawn.list);
+    const DrawMark mark = draw_mark(drawn.list);
+    drawing(drawn.list);
+    DrawCapture capture;
+    capture_since(capture, drawn.list, mark);
+    ASSERT_TRUE(capture.valid);
+    EXPECT_GE(capture.runs.size(), 2u);  // past one index range
+    before(again.list);
+    ASSERT_TRUE(replay(capture, again.list));
+    expect_same_buffers(drawn.list, again.list);
+    ASSERT_EQ(drawn.list.CmdBuffer.Size, again.list.CmdBuffer.Size);
+    for (int c = 0; c < drawn.list.CmdBuffer.Size; ++c) {
+        EXPECT_EQ(drawn.list.CmdBuffer[c].ElemCount, again.list.CmdBuffer[c].ElemCount);
+        EXPECT_EQ(drawn.list.CmdBuffer[c].VtxOffset, again.list.CmdBuffer[c].VtxOffset);
+    }
+    // Under another clip rectangle the copy is refused.
+    OwnList clipped(flags);
+    clipped.list.PushClipRect(ImVec2(5, 5), ImVec2(50, 50));
+    EXPECT_FALSE(replay(capture, clipped.list));
+    EXPECT_EQ(clipped.list.VtxBuffer.Size, 0);
 }
 
 }  // namespace

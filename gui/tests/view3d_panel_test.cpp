@@ -1,7 +1,9 @@
 // The 3D view panel and its control strip run headless over the whole screen: pointer input
 // fed in, the frame called, the view settings, the response and the drawn text checked.
 
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
@@ -131,6 +133,46 @@ TEST_F(View3dPanelFrames, DragsOrbitAndPanAndTheWheelZoomsWithoutClicking) {
     run();
     io().MouseWheel = 0.0f;
     EXPECT_NEAR(state.camera.distance, distance / std::exp(0.075), distance * 1e-6);
+}
+
+// Every vertex of the frame's draw data, in order.
+std::vector<ImDrawVert> drawn_vertices() {
+    std::vector<ImDrawVert> out;
+    const ImDrawData& data = *ImGui::GetDrawData();
+    for (int i = 0; i < data.CmdListsCount; ++i)
+        out.insert(out.end(), data.CmdLists[i]->VtxBuffer.begin(), data.CmdLists[i]->VtxBuffer.end());
+    return out;
+}
+
+bool same_drawing(const std::vector<ImDrawVert>& a, const std::vector<ImDrawVert>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ImDrawVert)) == 0;
+}
+
+// A view that stays still draws the same frame after frame (from its kept drawing after the
+// second); a selection, a turn of the camera or another style shows at once.
+TEST_F(View3dPanelFrames, AStillViewDrawsTheSameAndEveryChangeShowsAtOnce) {
+    io().MousePos = ImVec2(5.0f, 5.0f);
+    std::vector<std::vector<ImDrawVert>> frames;
+    for (int i = 0; i < 4; ++i) {
+        run();
+        frames.push_back(drawn_vertices());
+    }
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(same_drawing(frames[0], frames[i])) << "frame " << i;
+    auto changes = [&](const char* what, auto change) {
+        change();
+        run();
+        const std::vector<ImDrawVert> changed = drawn_vertices();
+        EXPECT_FALSE(same_drawing(frames[0], changed)) << what;
+        run();
+        EXPECT_TRUE(same_drawing(changed, drawn_vertices())) << what << ", drawn again";
+        run();
+        EXPECT_TRUE(same_drawing(changed, drawn_vertices())) << what << ", copied";
+        frames[0] = changed;
+    };
+    changes("a member selected", [&] { selection.items.insert({SelectionKind::member, 2}); });
+    changes("the camera turned", [&] { state.camera.yaw += 0.05; });
+    changes("the wireframe style", [&] { state.render_style = RenderStyle::wireframe; });
+    changes("a section colour", [&] { colours[1] = core::Rgb{200, 30, 30}; });
 }
 
 TEST_F(View3dPanelFrames, ClicksOnTheViewCountButClicksOnTheStripDoNot) {

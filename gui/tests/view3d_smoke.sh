@@ -3,7 +3,8 @@
 # to the 3D view with the V key and takes screenshots as a user sees the view: shaded with
 # edges, orbited by a drag of the primary button, in the wireframe and shaded styles, and in
 # the front view, whose ground grid must show square cells (the projection keeps the view's
-# aspect).
+# aspect). Then the example project, solved with Run analysis and switched to the 3D view: the
+# deformed shape over the faint undeformed ghost, with the deformation badge.
 # Usage: view3d_smoke.sh path/to/quillbeam [folder for the screenshots]
 set -euo pipefail
 program=$1
@@ -13,17 +14,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here/data/portal_frame.json" "$work/portal_frame.json"
 
+# session.sh PROGRAM WORK HERE PROJECT TITLE-PATTERN portal|ghost
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
 set -uo pipefail
-program=$1 work=$2 here=$3
-mkdir -p "$work/config"
-printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config/settings.json"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 \
-  "$program" "$work/portal_frame.json" >"$work/out.log" 2>"$work/err.log" &
+program=$1 work=$2 here=$3 project=$4 title=$5 mode=$6
+mkdir -p "$work/config-$mode"
+printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config-$mode/settings.json"
+QUILLBEAM_CONFIG_DIR="$work/config-$mode" LIBGL_ALWAYS_SOFTWARE=1 \
+  "$program" "$project" >"$work/out-$mode.log" 2>"$work/err-$mode.log" &
 pid=$!
 source "$here/x_window.sh"
-window=$(require_window '^Portal \(portal_frame\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
+window=$(require_window "$title" "$pid" "$work/out-$mode.log" "$work/err-$mode.log") || exit 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
 shoot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
 # settle OUT [BEFORE]: the window as it shows once it has changed from BEFORE (when given) and
@@ -45,6 +47,23 @@ settle() {
 }
 # click X Y: a click at the window point, then the pointer out of the view.
 click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; xdotool click 1; xdotool mousemove --window "$window" 5 5; }
+if [[ $mode == ghost ]]; then
+  # Solved from the Results tab, then the 3D view: the deformation badge in its colour shows
+  # once the view is drawn over the result; the strip's Undeformed switch turns the ghost off.
+  xdotool mousemove --window "$window" 640 300
+  wait_for_colour "$work/ghost-2d.png" 1280x480+0+60 37,99,235 50 60 || true
+  run_analysis
+  wait_for_colour "$work/ghost-2d.png" 1280x480+0+60 204,51,170 300 60 || true
+  xdotool key --window "$window" v
+  xdotool mousemove --window "$window" 5 5
+  wait_for_colour "$work/ghost-3d.png" 1280x800+0+0 204,51,170 400 30 || true
+  settle "$work/shot-ghost.png"
+  click 614 185
+  settle "$work/shot-no-ghost.png" "$work/shot-ghost.png"
+  close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
+  wait "$pid" || { echo "exit status $?" >&2; cat "$work/err-$mode.log" >&2; exit 1; }
+  exit 0
+fi
 settle "$work/shot-2d.png"
 xdotool mousemove --window "$window" 640 450
 sleep 0.2
@@ -68,13 +87,20 @@ click 467 127
 click 376 185
 settle "$work/shot-front.png" "$work/shot-shaded.png"
 close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
-wait "$pid" || { echo "exit status $?" >&2; cat "$work/err.log" >&2; exit 1; }
+wait "$pid" || { echo "exit status $?" >&2; cat "$work/err-$mode.log" >&2; exit 1; }
 INNER
 
+<<<<<<< HEAD
 xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+=======
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" \
+  "$work/portal_frame.json" '^Portal \(portal_frame\.json\) — Quillbeam$' portal
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" \
+  "$here/../assets/example_project.json" 'Quillbeam$' ghost
+>>>>>>> perf3d2
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
-  for name in 3d orbit wireframe shaded front; do cp "$work/shot-$name.png" "$shots/view3d-$name.png"; done
+  for name in 3d orbit wireframe shaded front ghost no-ghost; do cp "$work/shot-$name.png" "$shots/view3d-$name.png"; done
 fi
 
 # The number of pixels within 6 % of the colour "r,g,b" in the 3D view's region of the picture.
@@ -126,4 +152,12 @@ read -r dx dy <<<"$spacing"
 echo "front view grid cells ${dx} × ${dy} px"
 check "the front view's grid cells are square" \
   "python3 -c 'import sys; sys.exit(0 if $dy > 5 and abs($dx - $dy) <= 1 else 1)'"
+# Over its result: the deformation badge, and the ghost's lines (the frames blue at 28 % over the
+# background) that leave with the Undeformed switch.
+badge=$(count "$work/shot-ghost.png" "204,51,170")
+ghost_on=$(count "$work/shot-ghost.png" "191,208,244")
+ghost_off=$(count "$work/shot-no-ghost.png" "191,208,244")
+echo "deformation badge $badge, ghost pixels $ghost_on with the ghost, $ghost_off without"
+check "the deformation badge over the result" '(( badge > 1000 ))'
+check "the undeformed ghost drawn, and gone when switched off" '(( ghost_on > 2 * ghost_off + 150 ))'
 exit $failed

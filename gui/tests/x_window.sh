@@ -72,6 +72,7 @@ wait_for_colour() {
   done
 }
 
+<<<<<<< HEAD
 # click_at X Y: moves the pointer to the screen point (X, Y), lets a frame see it there, clicks
 # the left button and lets a frame see the click.
 click_at() {
@@ -98,4 +99,18 @@ saved_title() {
     sleep 0.2
   done
   printf '%s' "$title"
+=======
+# run_analysis: Run analysis (F5) from the Results tab of the window's 1280 × 800 px at the
+# screen's corner (the tab at y 576, its button after the not-run text), then the pointer over
+# the canvas.
+run_analysis() {
+  local at
+  for at in "144 576" "729 606"; do
+    xdotool mousemove $at
+    sleep 0.3
+    xdotool click 1
+    sleep 1
+  done
+  xdotool mousemove 640 300
+>>>>>>> perf3d2
 }

@@ -39,6 +39,7 @@ struct ScreenPoint {
 // The view rectangle in screen points.
 struct ViewRect {
     float min_x = 0.0f, min_y = 0.0f, max_x = 0.0f, max_y = 0.0f;
+    friend bool operator==(const ViewRect&, const ViewRect&) = default;
 };
 
 struct ProjectedPoint {

@@ -1,19 +1,24 @@
 #include "gui/src/viewport3d/painter.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace quillbeam::gui {
 namespace {
 
-// The toolkit's indices are 16-bit: one chunk of a mesh stays below 65,536 vertices, whole
-// triangles only.
+// The toolkit's indices are 16-bit: one chunk stays below 65,536 vertices, whole primitives
+// only.
 constexpr int chunk_vertices = 65535;
+// A triangle is dropped as covering no pixel centre only when it misses every centre by this
+// much (pixels): more than the renderer's snapping of vertices to its sub-pixel grid.
+constexpr float centre_margin = 1.0f / 64.0f;
 
 bool faces_viewer(const CameraProjection& p, const MeshFace& face) {
     const Vec3 view = p.perspective ? p.eye - face.reference : p.back;
@@ -51,25 +56,274 @@ void sort_by_key(std::vector<OrderEntry>& order, std::vector<OrderEntry>& buffer
 }
 
 ScreenPoint screen(const ProjectedPoint& p) { return {p.x, p.y}; }
+ScreenPoint screen(const RingPoint& p) { return {p.x, p.y}; }
 
-void emit_triangles(ImDrawList& out, const DrawList3d& list, std::size_t first, std::size_t last) {
-    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
-    std::size_t i = first;
-    while (i < last) {
-        const std::size_t n = std::min<std::size_t>(last - i, chunk_vertices / 3);
-        const int vertices = static_cast<int>(3 * n);
-        out.PrimReserve(vertices, vertices);
-        for (std::size_t k = 0; k < n; ++k) {
-            const DrawPrimitive& t = list.primitives[list.order[i + k].second];
-            const ImU32 colour = to_imgui(t.color);
-            const auto base = static_cast<ImDrawIdx>(out._VtxCurrentIdx);
-            for (const ScreenPoint& p : t.points) out.PrimWriteVtx(ImVec2(p.x, p.y), uv, colour);
-            out.PrimWriteIdx(base);
-            out.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
-            out.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
+// No pixel centre origin + (i + ½) / ppp lies within [lo, hi] (points) with the margin. Called
+// for boxes within a pixel of the view only, so the pixel numbers fit an int.
+bool misses_centres(float lo, float hi, float origin, float ppp) {
+    const float a = (lo - origin) * ppp - 0.5f - centre_margin;
+    const float b = (hi - origin) * ppp - 0.5f + centre_margin;
+    if (!(b - a < 1.0f)) return false;  // at least a pixel wide, or not a number
+    // The first whole number not below a lies above b.
+    const auto t = static_cast<int>(a);
+    const int first = static_cast<float>(t) < a ? t + 1 : t;
+    return static_cast<float>(first) > b;
+}
+
+// The box [lo, hi] lies more than a pixel outside the view rectangle.
+bool box_outside(const ViewRect& r, float lo_x, float lo_y, float hi_x, float hi_y, float pad) {
+    return hi_x < r.min_x - pad || lo_x > r.max_x + pad || hi_y < r.min_y - pad || lo_y > r.max_y + pad;
+}
+
+bool box_hidden(const DrawList3d& list, float lo_x, float lo_y, float hi_x, float hi_y) {
+    const PixelGrid& g = list.cull;
+    if (!g.on()) return false;
+    return box_outside(list.rect, lo_x, lo_y, hi_x, hi_y, 1.0f) || misses_centres(lo_x, hi_x, g.origin_x, g.pixels_x) ||
+           misses_centres(lo_y, hi_y, g.origin_y, g.pixels_y);
+}
+
+// A line's box grown by its half width and the anti-aliasing fringe lies outside the view.
+bool segment_hidden(const DrawList3d& list, ScreenPoint a, ScreenPoint b, float width) {
+    if (!(list.cull.on())) return false;
+    const float pad = 0.5f * width + 2.0f;
+    return box_outside(list.rect, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                       pad);
+}
+
+void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c, double depth, Color colour) {
+    if (triangle_hidden(list, a, b, c)) return;
+    DrawPrimitive t;
+    t.depth = depth;
+    t.kind = PrimitiveKind::triangle;
+    t.color = colour;
+    t.points[0] = a;
+    t.points[1] = b;
+    t.points[2] = c;
+    list.primitives.push_back(t);
+}
+
+void push_line(DrawList3d& list, const ProjectedPoint& a, const ProjectedPoint& b, Stroke3d stroke, double offset) {
+    if (segment_hidden(list, screen(a), screen(b), stroke.width)) return;
+    DrawPrimitive line;
+    line.depth = (a.depth + b.depth) / 2.0 - offset;
+    line.kind = PrimitiveKind::segment;
+    line.color = stroke.color;
+    line.width = stroke.width;
+    line.points[0] = screen(a);
+    line.points[1] = screen(b);
+    list.primitives.push_back(line);
+}
+
+// The sphere lies wholly outside the view by more than the widest line and its fringe; never in
+// perspective when the sphere reaches the near depth.
+bool sphere_hidden(const DrawList3d& list, const Sphere3& s) {
+    if (!(list.cull.on()) || !(s.radius >= 0.0)) return false;
+    const CameraProjection& p = list.projection;
+    const double depth = p.depth_of(s.centre);
+    if (p.perspective && !(depth - s.radius > p.near_depth)) return false;
+    const auto c = p.at_depth(s.centre, depth);
+    if (!c) return false;
+    const double k = p.perspective ? p.scale * p.distance / (depth - s.radius) : p.scale;
+    const double r = k * s.radius + 4.0;
+    if (!std::isfinite(r)) return false;
+    const ViewRect& v = list.rect;
+    return c->x + r < v.min_x - 1.0 || c->x - r > v.max_x + 1.0 || c->y + r < v.min_y - 1.0 ||
+           c->y - r > v.max_y + 1.0;
+}
+
+ProjectedPoint projected(const RingPoint& p) { return {p.x, p.y, p.depth}; }
+
+// The side faces of a member from its projected rings, as `for_each_face` makes them.
+void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color, std::size_t ring_size,
+                     std::span<const std::size_t> loop_start) {
+    const ExtrusionOutline& o = *mesh.outline;
+    const CameraProjection& p = list.projection;
+    const std::span<const MemberFrame> stations = mesh.stations;
+    const std::size_t loops = std::min(o.loops.size(), o.edge_normals.size());
+    for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+        const Vec3 m = mesh_detail::mean_lateral_normal(stations[k].direction, stations[k + 1].direction);
+        const std::size_t at_a = k * ring_size, at_b = (k + 1) * ring_size;
+        for (std::size_t j = 0; j < loops; ++j) {
+            const PointList& loop = o.loops[j];
+            const std::vector<EdgeNormal>& normals = o.edge_normals[j];
+            const std::size_t n = loop.size();
+            for (std::size_t i = 0; i < n && i < normals.size(); ++i) {
+                if (!normals[i].boundary) continue;
+                const SectionPoint normal = normals[i].normal;
+                const Vec3 face_normal{normal.y * m.x, normal.y * m.y, normal.x};
+                const std::size_t i0 = loop_start[j] + i, i1 = loop_start[j] + (i + 1) % n;
+                if (!p.perspective && !(dot(face_normal, p.back) > 0.0)) continue;
+                const RingPoint &pa0 = list.ring[at_a + i0], &pa1 = list.ring[at_a + i1];
+                const RingPoint &pb1 = list.ring[at_b + i1], &pb0 = list.ring[at_b + i0];
+                // Whatever corner fails, neither triangle of the quad survives without a0 and b1.
+                if (!pa0.valid || !pb1.valid || (!pa1.valid && !pb0.valid)) continue;
+                if (list.cull.on()) {
+                    float lo_x = pa0.x, hi_x = pa0.x, lo_y = pa0.y, hi_y = pa0.y;
+                    for (const RingPoint* q : {&pa1, &pb1, &pb0}) {
+                        if (!q->valid) continue;
+                        lo_x = std::min(lo_x, q->x), hi_x = std::max(hi_x, q->x);
+                        lo_y = std::min(lo_y, q->y), hi_y = std::max(hi_y, q->y);
+                    }
+                    if (box_hidden(list, lo_x, lo_y, hi_x, hi_y)) continue;
+                }
+                const Vec3 &a0 = list.ring_world[at_a + i0], &a1 = list.ring_world[at_a + i1];
+                const Vec3 &b1 = list.ring_world[at_b + i1], &b0 = list.ring_world[at_b + i0];
+                const Vec3 centre = 0.25 * (a0 + a1 + b1 + b0);
+                if (p.perspective && !(dot(face_normal, p.eye - centre) > 0.0)) continue;
+                const auto reference = p.point(centre);
+                if (!reference) continue;
+                const Color colour = scale_rgb(face_color, face_shade(face_normal, list.light));
+                const ScreenPoint sa0 = screen(pa0), sa1 = screen(pa1), sb1 = screen(pb1), sb0 = screen(pb0);
+                if (pa1.valid) {
+                    const bool along = dot(cross(a1 - a0, b1 - a0), face_normal) >= 0.0;
+                    push_triangle(list, sa0, along ? sa1 : sb1, along ? sb1 : sa1, reference->depth, colour);
+                }
+                if (pb0.valid) {
+                    const bool along = dot(cross(b1 - a0, b0 - a0), face_normal) >= 0.0;
+                    push_triangle(list, sa0, along ? sb1 : sb0, along ? sb0 : sb1, reference->depth, colour);
+                }
+            }
         }
-        i += n;
     }
+}
+
+// A member's edge line between two ring points: from the projections when both exist, else
+// clipped at the near depth as `push_segment` does.
+void push_ring_edge(DrawList3d& list, std::size_t a, std::size_t b, Stroke3d stroke, double offset) {
+    const RingPoint &pa = list.ring[a], &pb = list.ring[b];
+    if (pa.valid && pb.valid) {
+        push_line(list, projected(pa), projected(pb), stroke, offset);
+        return;
+    }
+    if (list.projection.perspective) push_segment(list, list.ring_world[a], list.ring_world[b], stroke, offset);
+}
+
+// The vertex and index counts of the toolkit's two-point open polyline, and how it is drawn.
+enum class LinePath : std::uint8_t { none, textured, thin, thick, aliased };
+
+LinePath line_path(const ImDrawList& out, float width, ImU32 colour) {
+    if ((colour & IM_COL32_A_MASK) == 0) return LinePath::none;
+    if (!(out.Flags & ImDrawListFlags_AntiAliasedLines)) return LinePath::aliased;
+    const float thickness = ImMax(width, 1.0f);
+    const int whole = static_cast<int>(thickness);
+    const bool textured = (out.Flags & ImDrawListFlags_AntiAliasedLinesUseTex) && whole < IM_DRAWLIST_TEX_LINES_WIDTH_MAX &&
+                          thickness - static_cast<float>(whole) <= 0.00001f && out._FringeScale == 1.0f;
+    if (textured) return LinePath::textured;
+    return width > out._FringeScale ? LinePath::thick : LinePath::thin;
+}
+
+LineSize path_size(LinePath path) {
+    switch (path) {
+        case LinePath::none: return {0, 0};
+        case LinePath::textured: return {4, 6};
+        case LinePath::thin: return {6, 12};
+        case LinePath::thick: return {8, 18};
+        case LinePath::aliased: return {4, 6};
+    }
+    return {0, 0};
+}
+
+void put_vertex(ImDrawList& out, ImVec2 pos, ImVec2 uv, ImU32 colour) {
+    out._VtxWritePtr->pos = pos;
+    out._VtxWritePtr->uv = uv;
+    out._VtxWritePtr->col = colour;
+    ++out._VtxWritePtr;
+}
+
+void put_indices(ImDrawList& out, unsigned base, std::initializer_list<unsigned> offsets) {
+    for (const unsigned o : offsets) *out._IdxWritePtr++ = static_cast<ImDrawIdx>(base + o);
+}
+
+// The toolkit's polyline of the two points p0 and p1 (already moved by half a pixel), not
+// closed, in the path it takes.
+void write_polyline(ImDrawList& out, LinePath path, ImVec2 p0, ImVec2 p1, ImU32 colour, float width) {
+    const unsigned base = out._VtxCurrentIdx;
+    const ImVec2 white = out._Data->TexUvWhitePixel;
+    float dx = p1.x - p0.x, dy = p1.y - p0.y;
+    {
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inv = ImRsqrt(d2);
+            dx *= inv;
+            dy *= inv;
+        }
+    }
+    if (path == LinePath::aliased) {
+        dx *= width * 0.5f;
+        dy *= width * 0.5f;
+        put_vertex(out, ImVec2(p0.x + dy, p0.y - dx), white, colour);
+        put_vertex(out, ImVec2(p1.x + dy, p1.y - dx), white, colour);
+        put_vertex(out, ImVec2(p1.x - dy, p1.y + dx), white, colour);
+        put_vertex(out, ImVec2(p0.x - dy, p0.y + dx), white, colour);
+        put_indices(out, base, {0, 1, 2, 0, 2, 3});
+        out._VtxCurrentIdx += 4;
+        return;
+    }
+    // The normal of the segment at both ends; at the far end it goes through the toolkit's
+    // averaging of neighbour normals, which lengthens it by 1 / |n|².
+    const ImVec2 n0(dy, -dx);
+    float mx = (n0.x + n0.x) * 0.5f, my = (n0.y + n0.y) * 0.5f;
+    {
+        const float d2 = mx * mx + my * my;
+        if (d2 > 0.000001f) {
+            float inv2 = 1.0f / d2;
+            if (inv2 > 100.0f) inv2 = 100.0f;
+            mx *= inv2;
+            my *= inv2;
+        }
+    }
+    const ImVec2 m(mx, my);
+    const float aa = out._FringeScale;
+    const ImU32 clear = colour & ~IM_COL32_A_MASK;
+    if (path == LinePath::thick) {
+        const float thickness = ImMax(width, 1.0f);
+        const float inner = (thickness - aa) * 0.5f;
+        const float outer = inner + aa;
+        put_vertex(out, p0 + n0 * outer, white, clear);
+        put_vertex(out, p0 + n0 * inner, white, colour);
+        put_vertex(out, p0 - n0 * inner, white, colour);
+        put_vertex(out, p0 - n0 * outer, white, clear);
+        const ImVec2 m_out(m.x * outer, m.y * outer), m_in(m.x * inner, m.y * inner);
+        put_vertex(out, ImVec2(p1.x + m_out.x, p1.y + m_out.y), white, clear);
+        put_vertex(out, ImVec2(p1.x + m_in.x, p1.y + m_in.y), white, colour);
+        put_vertex(out, ImVec2(p1.x - m_in.x, p1.y - m_in.y), white, colour);
+        put_vertex(out, ImVec2(p1.x - m_out.x, p1.y - m_out.y), white, clear);
+        put_indices(out, base, {5, 1, 2, 2, 6, 5, 5, 1, 0, 0, 4, 5, 6, 2, 3, 3, 7, 6});
+        out._VtxCurrentIdx += 8;
+        return;
+    }
+    const bool textured = path == LinePath::textured;
+    const float half = textured ? ImMax(width, 1.0f) * 0.5f + 1.0f : aa;
+    const ImVec2 m_half(m.x * half, m.y * half);
+    const ImVec2 q0 = p0 + n0 * half, q1 = p0 - n0 * half;
+    const ImVec2 q2(p1.x + m_half.x, p1.y + m_half.y), q3(p1.x - m_half.x, p1.y - m_half.y);
+    if (textured) {
+        const ImVec4 uvs = out._Data->TexUvLines[static_cast<int>(ImMax(width, 1.0f))];
+        const ImVec2 uv0(uvs.x, uvs.y), uv1(uvs.z, uvs.w);
+        put_vertex(out, q0, uv0, colour);
+        put_vertex(out, q1, uv1, colour);
+        put_vertex(out, q2, uv0, colour);
+        put_vertex(out, q3, uv1, colour);
+        put_indices(out, base, {2, 0, 1, 3, 1, 2});
+        out._VtxCurrentIdx += 4;
+        return;
+    }
+    put_vertex(out, p0, white, colour);
+    put_vertex(out, q0, white, clear);
+    put_vertex(out, q1, white, clear);
+    put_vertex(out, p1, white, colour);
+    put_vertex(out, q2, white, clear);
+    put_vertex(out, q3, white, clear);
+    put_indices(out, base, {3, 0, 2, 2, 5, 3, 4, 1, 0, 0, 3, 4});
+    out._VtxCurrentIdx += 6;
+}
+
+void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
+    const ImU32 colour = to_imgui(t.color);
+    const unsigned base = out._VtxCurrentIdx;
+    for (const ScreenPoint& p : t.points) put_vertex(out, ImVec2(p.x, p.y), uv, colour);
+    put_indices(out, base, {0, 1, 2});
+    out._VtxCurrentIdx += 3;
 }
 
 }  // namespace
@@ -103,8 +357,12 @@ void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& r
 
 Color scale_rgb(Color c, float factor) {
     const float f = std::clamp(factor, 0.0f, 1.0f);
+    // v·f lies in 0..255: half away from zero is the whole part, plus one from a half up.
     auto channel = [f](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::clamp(std::round(v * f), 0.0f, 255.0f));
+        const float x = v * f;
+        if (!(x >= 0.0f)) return std::uint8_t{0};
+        const auto whole = static_cast<std::uint8_t>(x);
+        return x - static_cast<float>(whole) >= 0.5f ? static_cast<std::uint8_t>(whole + 1) : whole;
     };
     return {channel(c.r), channel(c.g), channel(c.b), c.a};
 }
@@ -114,44 +372,118 @@ float face_shade(Vec3 normal, Vec3 light) {
     return std::clamp(0.42f + 0.58f * std::max(d, 0.0f), 0.0f, 1.0f);
 }
 
+bool triangle_hidden(const DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c) {
+    if (!(list.cull.on())) return false;
+    return box_hidden(list, std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                      std::max({a.y, b.y, c.y}));
+}
+
 void push_face(DrawList3d& list, const MeshFace& face, Color face_color) {
     const CameraProjection& p = list.projection;
     if (!faces_viewer(p, face)) return;
-    DrawPrimitive t;
+    ScreenPoint corners[3];
     for (int k = 0; k < 3; ++k) {
         const auto c = p.point(face.corners[k]);
         if (!c) return;
-        t.points[k] = screen(*c);
+        corners[k] = screen(*c);
     }
     const auto reference = p.point(face.reference);
     if (!reference) return;
-    t.depth = reference->depth;
-    t.kind = PrimitiveKind::triangle;
-    t.color = scale_rgb(face_color, face_shade(face.normal, list.light));
-    list.primitives.push_back(t);
+    push_triangle(list, corners[0], corners[1], corners[2], reference->depth,
+                  scale_rgb(face_color, face_shade(face.normal, list.light)));
 }
 
 void push_segment(DrawList3d& list, Vec3 a, Vec3 b, Stroke3d stroke, double offset) {
     const auto s = list.projection.segment(a, b);
     if (!s) return;
-    DrawPrimitive line;
-    line.depth = (s->first.depth + s->second.depth) / 2.0 - offset;
-    line.kind = PrimitiveKind::segment;
-    line.color = stroke.color;
-    line.width = stroke.width;
-    line.points[0] = screen(s->first);
-    line.points[1] = screen(s->second);
-    list.primitives.push_back(line);
+    push_line(list, s->first, s->second, stroke, offset);
+}
+
+Sphere3 mesh_bounds(const MemberMesh& mesh) {
+    if (!mesh.outline || mesh.stations.empty()) return {{}, -1.0};
+    Vec3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
+    auto take = [&](const Vec3& v) {
+        lo = {std::fmin(lo.x, v.x), std::fmin(lo.y, v.y), std::fmin(lo.z, v.z)};
+        hi = {std::fmax(hi.x, v.x), std::fmax(hi.y, v.y), std::fmax(hi.z, v.z)};
+    };
+    for (const MemberFrame& s : mesh.stations) {
+        for (const PointList& loop : mesh.outline->loops)
+            for (const SectionPoint& q : loop) take(station_point(s, q, mesh.scale));
+        if (s.end_sign != 0.0)
+            for (const auto& t : mesh.outline->cap_triangles)
+                for (const SectionPoint& q : t) take(station_point(s, q, mesh.scale));
+    }
+    if (!is_finite(lo) || !is_finite(hi)) return {{}, -1.0};
+    const Vec3 centre = 0.5 * (lo + hi);
+    // A little more than half the diagonal, for the rounding of the centre.
+    return {centre, 0.5 * length(hi - lo) * (1.0 + 1e-9) + 1e-9};
 }
 
 void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
-               bool draw_edges, double edge_offset) {
-    if (!mesh.outline) return;
-    if (draw_faces) for_each_face(mesh, [&](const MeshFace& f) { push_face(list, f, style.face_color); });
-    if (draw_edges)
-        for_each_edge(mesh, [&](const Vec3& a, const Vec3& b) {
-            push_segment(list, a, b, style.edge_stroke, edge_offset);
-        });
+               bool draw_edges, double edge_offset, const Sphere3* bounds) {
+    if (!mesh.outline || mesh.stations.size() < 2 || !(draw_faces || draw_edges)) return;
+    if (bounds && sphere_hidden(list, *bounds)) return;
+    const ExtrusionOutline& o = *mesh.outline;
+    // Each loop's first point in a ring, and every ring point of every station projected once.
+    std::array<std::size_t, 16> starts_local{};
+    std::vector<std::size_t> starts_heap;
+    std::span<std::size_t> loop_start;
+    if (o.loops.size() <= starts_local.size()) loop_start = std::span(starts_local.data(), o.loops.size());
+    else {
+        starts_heap.resize(o.loops.size());
+        loop_start = starts_heap;
+    }
+    std::size_t ring_size = 0;
+    for (std::size_t j = 0; j < o.loops.size(); ++j) {
+        loop_start[j] = ring_size;
+        ring_size += o.loops[j].size();
+    }
+    const std::size_t stations = mesh.stations.size();
+    list.ring_world.resize(stations * ring_size);
+    list.ring.resize(stations * ring_size);
+    const CameraProjection& p = list.projection;
+    for (std::size_t k = 0; k < stations; ++k) {
+        std::size_t at = k * ring_size;
+        for (const PointList& loop : o.loops) {
+            for (const SectionPoint& q : loop) {
+                const Vec3 w = station_point(mesh.stations[k], q, mesh.scale);
+                list.ring_world[at] = w;
+                const auto s = p.point(w);
+                list.ring[at] = s ? RingPoint{s->x, s->y, s->depth, true} : RingPoint{};
+                ++at;
+            }
+        }
+    }
+    if (draw_faces) {
+        push_side_faces(list, mesh, style.face_color, ring_size, loop_start);
+        for (const bool last : {false, true}) {
+            const MemberFrame& s = last ? mesh.stations.back() : mesh.stations.front();
+            const double sign = last ? 1.0 : -1.0;
+            const Vec3 e{sign * s.direction.x, sign * s.direction.y, 0.0};
+            for (const auto& t : o.cap_triangles)
+                push_face(list,
+                          mesh_detail::cap_face(station_point(s, t[0], mesh.scale), station_point(s, t[1], mesh.scale),
+                                                station_point(s, t[2], mesh.scale), e, s.position),
+                          style.face_color);
+        }
+    }
+    if (!draw_edges) return;
+    for (const std::size_t k : {std::size_t{0}, stations - 1}) {
+        for (std::size_t j = 0; j < o.loops.size(); ++j) {
+            const std::size_t n = o.loops[j].size(), first = k * ring_size + loop_start[j];
+            for (std::size_t i = 0; i < n; ++i)
+                push_ring_edge(list, first + i, first + (i + 1) % n, style.edge_stroke, edge_offset);
+        }
+    }
+    const std::size_t loops = std::min(o.loops.size(), o.edge_vertices.size());
+    for (std::size_t j = 0; j < loops; ++j) {
+        for (const std::uint32_t v : o.edge_vertices[j]) {
+            if (v >= o.loops[j].size()) continue;
+            for (std::size_t k = 0; k + 1 < stations; ++k)
+                push_ring_edge(list, k * ring_size + loop_start[j] + v, (k + 1) * ring_size + loop_start[j] + v,
+                               style.edge_stroke, edge_offset);
+        }
+    }
 }
 
 void push_mesh(DrawList3d& list, const SupportMesh& mesh, const MeshStyle& style, bool draw_faces,
@@ -162,6 +494,16 @@ void push_mesh(DrawList3d& list, const SupportMesh& mesh, const MeshStyle& style
         for (const Segment3& e : mesh.edges) push_segment(list, e.a, e.b, style.edge_stroke, edge_offset);
 }
 
+LineSize line_size(const ImDrawList& draw_list, float width, ImU32 colour) {
+    return path_size(line_path(draw_list, width, colour));
+}
+
+void write_line(ImDrawList& draw_list, ImVec2 a, ImVec2 b, ImU32 colour, float width) {
+    const LinePath path = line_path(draw_list, width, colour);
+    if (path == LinePath::none) return;
+    write_polyline(draw_list, path, a + ImVec2(0.5f, 0.5f), b + ImVec2(0.5f, 0.5f), colour, width);
+}
+
 void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
     const std::size_t n = list.primitives.size();
     // Keys that carry the push index make the sort stable without a merge buffer.
@@ -169,16 +511,29 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
     for (std::size_t i = 0; i < n; ++i)
         list.order[i] = {descending_key(list.primitives[i].depth), static_cast<std::uint32_t>(i)};
     if (n >= 2) sort_by_key(list.order, list.order_buffer);
-    std::size_t run = 0;  // first triangle of the open run, in sorted positions
-    for (std::size_t i = 0; i < n; ++i) {
-        const DrawPrimitive& p = list.primitives[list.order[i].second];
-        if (p.kind == PrimitiveKind::triangle) continue;
-        emit_triangles(draw_list, list, run, i);
-        run = i + 1;
-        draw_list.AddLine(ImVec2(p.points[0].x, p.points[0].y), ImVec2(p.points[1].x, p.points[1].y),
-                          to_imgui(p.color), p.width);
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    std::size_t i = 0;
+    while (i < n) {
+        // As many primitives as stay below the index range, then their vertices in one go.
+        int vertices = 0, indices = 0;
+        std::size_t end = i;
+        for (; end < n; ++end) {
+            const DrawPrimitive& q = list.primitives[list.order[end].second];
+            const LineSize size = q.kind == PrimitiveKind::triangle ? LineSize{3, 3}
+                                                                     : line_size(draw_list, q.width, to_imgui(q.color));
+            if (vertices + size.vertices > chunk_vertices) break;
+            vertices += size.vertices;
+            indices += size.indices;
+        }
+        if (vertices > 0) draw_list.PrimReserve(indices, vertices);
+        for (; i < end; ++i) {
+            const DrawPrimitive& q = list.primitives[list.order[i].second];
+            if (q.kind == PrimitiveKind::triangle) write_triangle(draw_list, q, white);
+            else
+                write_line(draw_list, ImVec2(q.points[0].x, q.points[0].y), ImVec2(q.points[1].x, q.points[1].y),
+                           to_imgui(q.color), q.width);
+        }
     }
-    emit_triangles(draw_list, list, run, n);
     list.primitives.clear();
 }
 

@@ -7,6 +7,8 @@
 // Depth: metres in front of the eye (larger is farther, drawn earlier). Screen points as the
 // camera projects them. Colours premultiplied; the toolkit gets them straight (`to_imgui`).
 
+#include <imgui.h>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,8 +19,6 @@
 #include "gui/src/viewport3d/mesh_face.hpp"
 #include "gui/src/viewport3d/supports3d.hpp"
 #include "gui/src/viewport3d/vec3.hpp"
-
-struct ImDrawList;
 
 namespace quillbeam::gui {
 
@@ -37,17 +37,51 @@ struct DrawPrimitive {
     ScreenPoint points[3];  // a segment uses the first two
 };
 
+// Where the renderer samples the screen: pixel centres lie at origin + (i + ½) / pixels per
+// point, in x and in y. A triangle whose box holds no pixel centre colours no pixel; with 0
+// pixels per point nothing is culled.
+struct PixelGrid {
+    float origin_x = 0.0f, origin_y = 0.0f;
+    float pixels_x = 0.0f, pixels_y = 0.0f;  // pixels per point
+
+    bool on() const { return pixels_x > 0.0f && pixels_y > 0.0f; }
+    friend bool operator==(const PixelGrid&, const PixelGrid&) = default;
+};
+
+// One ring point of a member as projected this frame; `valid` is false where the projection
+// gives none.
+struct RingPoint {
+    float x = 0.0f, y = 0.0f;
+    double depth = 0.0;
+    bool valid = false;
+};
+
 struct DrawList3d {
     std::vector<DrawPrimitive> primitives;  // in the order pushed
     Camera3d camera;
     ViewRect rect;
     CameraProjection projection;  // of camera and rect, worked out once
     Vec3 light;                   // unit direction towards the light, world axes
+    // Drop what cannot show: triangles between pixel centres, and triangles, lines and whole
+    // members more than a pixel outside `rect`. Off unless set (the panel sets it).
+    PixelGrid cull;
+    // A member's ring points at every station, world and projected, reused member by member.
+    std::vector<Vec3> ring_world;
+    std::vector<RingPoint> ring;
     // The sort's scratch, kept with the list so that a reused list sorts without allocating:
     // (descending depth key, push index) per primitive, sorted, and the sort's second buffer.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order_buffer;
 };
+
+// A ball in world space, m.
+struct Sphere3 {
+    Vec3 centre;
+    double radius = 0.0;
+};
+
+// The smallest box's ball about the mesh's ring and cap points; radius −1 when it has none.
+Sphere3 mesh_bounds(const MemberMesh& mesh);
 
 struct MeshStyle {
     Stroke3d edge_stroke;
@@ -78,15 +112,32 @@ void push_face(DrawList3d& list, const MeshFace& face, Color face_color);
 void push_segment(DrawList3d& list, Vec3 a, Vec3 b, Stroke3d stroke, double offset);
 
 // The faces (when `draw_faces`), then the edges (when `draw_edges`) pulled `edge_offset` m
-// towards the viewer so that an edge sorts after the faces it bounds.
+// towards the viewer so that an edge sorts after the faces it bounds. A member's faces and
+// edge lines are those of `for_each_face` and `for_each_edge`, pushed in their order; each ring
+// point is projected once. `bounds`, when given, is a sphere holding the whole solid: a solid
+// wholly outside the view rectangle is then skipped when culling is on.
 void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
-               bool draw_edges, double edge_offset);
+               bool draw_edges, double edge_offset, const Sphere3* bounds = nullptr);
 void push_mesh(DrawList3d& list, const SupportMesh& mesh, const MeshStyle& style, bool draw_faces,
                bool draw_edges, double edge_offset);
 
-// Sorts the list back to front (stable, IEEE total order of the depths) and emits it: each run
-// of consecutive triangles as mesh chunks of fewer than 65,536 vertices (the toolkit's 16-bit
-// indices, with vertex offsets), each segment as a line. Empties the list, keeping its memory.
+// The triangle's box lies more than a pixel outside the view or holds no pixel centre, so it
+// would colour nothing. False while culling is off.
+bool triangle_hidden(const DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c);
+
+// Sorts the list back to front (stable, IEEE total order of the depths) and emits it in chunks of
+// fewer than 65,536 vertices (the toolkit's 16-bit indices, with vertex offsets): a triangle as
+// three vertices, a segment as the vertices and indices the toolkit's own line drawing makes.
+// Empties the list, keeping its memory.
 void paint_primitives(DrawList3d& list, ImDrawList& draw_list);
+
+// The vertices and indices of the line the toolkit's `AddLine` draws from a to b, written into
+// space the caller reserved; `line_size` gives how much. Nothing for a colour of alpha 0.
+struct LineSize {
+    int vertices = 0;
+    int indices = 0;
+};
+LineSize line_size(const ImDrawList& draw_list, float width, ImU32 colour);
+void write_line(ImDrawList& draw_list, ImVec2 a, ImVec2 b, ImU32 colour, float width);
 
 }  // namespace quillbeam::gui

@@ -17,6 +17,7 @@
 #include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/viewport3d/controls.hpp"
 #include "gui/src/viewport3d/decor.hpp"
+#include "gui/src/viewport3d/draw_replay.hpp"
 #include "gui/src/viewport3d/layers.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"
@@ -49,9 +50,11 @@ struct SceneCache {
     std::map<core::Id, Vec3> node_positions;
     std::vector<SupportMesh> supports;
     std::vector<std::string> labels;  // "name · section" per scene member, empty when it has none
+    std::vector<Sphere3> scene_bounds, ghost_bounds;  // about each member's solid
     Bounds3 box;
     double diagonal = 0.0;
     int generic = 0, invalid = 0, skipped = 0, skipped_deformed = 0;
+    std::uint64_t revision = 0;  // counts the builds
 };
 
 bool cacheable_key_matches(const SceneCache& c, const core::Model& model, const View3dState& state,
@@ -75,6 +78,7 @@ void rebuild(SceneCache& c, const core::Model& model, const View3dState& state,
              const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result, double k, bool ghost) {
     c.key = SceneKey{model, through, state.profile_scale, state.joint_style, result, result ? k : 0.0, ghost};
     c.valid = true;
+    ++c.revision;
     if (result) {
         c.scene = build_deformed_scene(model, result->deflections, k, state.profile_scale, through, state.joint_style);
         c.ghost = ghost ? build_scene(model, state.profile_scale, through, state.joint_style) : Scene3d{};
@@ -96,6 +100,8 @@ void rebuild(SceneCache& c, const core::Model& model, const View3dState& state,
     c.box = view_fit_box(scene_bounds(c.scene.members), model);
     c.diagonal = length(c.box.max - c.box.min);
     c.supports = support_symbols(model, c.node_positions, c.scene, c.diagonal);
+    solid_bounds(c.scene, c.scene_bounds);
+    solid_bounds(c.ghost, c.ghost_bounds);
     c.labels.clear();
     for (const SceneMember& m : c.scene.members) {
         const auto member = model.members.find(m.member_id);
@@ -160,6 +166,64 @@ const std::string& badge_text(std::string& cached, double& cached_for, UiLanguag
 
 std::string two_decimals(double x) { return fmt::format("{:.2f}", x); }
 
+// What the background, the grid, the solids and the layers depend on besides the scene: when all
+// of it is as in the last frame, the last frame's drawing is copied instead of made again.
+struct DrawnKey {
+    std::uint64_t scene = 0;  // the scene cache's revision
+    Camera3d camera;
+    ViewRect rect;
+    HoverPick hover;
+    RenderStyle style = RenderStyle::shaded_with_edges;
+    CanvasPalette palette;
+    bool dark = false, grid = false, labels = false;
+    PixelGrid cull;
+    ImDrawListFlags flags = 0;
+    float fringe = 0.0f;
+    ImTextureID texture = nullptr;
+    float white_u = 0.0f, white_v = 0.0f;
+    const ImFont* font = nullptr;
+    float font_size = 0.0f;
+    std::vector<SelectionItem> selection;
+    std::vector<std::pair<core::Id, core::Rgb>> colours;
+    bool operator==(const DrawnKey&) const = default;
+};
+
+// Fills the key for this frame, reusing its buffers.
+void fill_key(DrawnKey& k, std::uint64_t scene, const Camera3d& camera, const ViewRect& rect, HoverPick hover,
+              RenderStyle style, const CanvasPalette& palette, bool dark, const View3dInput& in, PixelGrid cull,
+              const ImDrawList& draw_list) {
+    k.scene = scene;
+    k.camera = camera;
+    k.rect = rect;
+    k.hover = hover;
+    k.style = style;
+    k.palette = palette;
+    k.dark = dark;
+    k.grid = in.show_grid;
+    k.labels = in.show_member_labels;
+    k.cull = cull;
+    k.flags = draw_list.Flags;
+    k.fringe = draw_list._FringeScale;
+    k.texture = draw_list._CmdHeader.TextureId;
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    k.white_u = white.x;
+    k.white_v = white.y;
+    k.font = ImGui::GetFont();
+    k.font_size = ImGui::GetFontSize();
+    k.selection.assign(in.selection->items.begin(), in.selection->items.end());
+    k.colours.assign(in.section_colors->begin(), in.section_colors->end());
+}
+
+// The last hover pick and what it was made for.
+struct KeptPick {
+    std::uint64_t scene = 0;
+    Camera3d camera;
+    ViewRect rect;
+    ScreenPoint pointer;
+    HoverPick hover;
+    bool valid = false;
+};
+
 bool inside(const ViewRect& r, ImVec2 p) { return p.x >= r.min_x && p.x <= r.max_x && p.y >= r.min_y && p.y <= r.max_y; }
 
 }  // namespace
@@ -169,7 +233,12 @@ struct View3dScratch {
     SceneCache cache;
     DrawList3d list;
     std::vector<MemberPickRecord> picks;
+    KeptPick pick;
     std::vector<ImVec2> dashes;
+    // The last two frames' keys of the drawing, and the drawing of the last frame kept when its
+    // key matched the one before (a view that stays still), to be copied while it stays.
+    DrawnKey drawn, drawn_before;
+    DrawCapture capture;
     std::string caption;
     std::string caption_key;
     std::string profile_badge, deformation_badge;
@@ -247,9 +316,15 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     // 11. Hover, with the camera as it is drawn.
     HoverPick hover;
     if (hovered && pointer && !dragging) {
-        s.picks.clear();
-        for (const SceneMember& m : c.scene.members) s.picks.push_back({m.centre_line, m.member_id, m.drawn_radius});
-        hover = pick_3d_object(state.camera, rect, ScreenPoint{pointer->x, pointer->y}, c.node_positions, s.picks);
+        const ScreenPoint at{pointer->x, pointer->y};
+        KeptPick& kept = s.pick;
+        if (!(kept.valid && kept.scene == c.revision && kept.camera == state.camera && kept.rect == rect &&
+              kept.pointer == at)) {
+            s.picks.clear();
+            for (const SceneMember& m : c.scene.members) s.picks.push_back({m.centre_line, m.member_id, m.drawn_radius});
+            kept = {c.revision, state.camera, rect, at, pick_3d_object(state.camera, rect, at, c.node_positions, s.picks), true};
+        }
+        hover = kept.hover;
         if (hover.kind != HoverKind::nothing) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     }
 
@@ -259,33 +334,47 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     ImDrawList* draw_list = ImGui::GetWindowDrawList();
     draw_list->PushClipRect(rmin, rmax, true);
     const Painter painter{draw_list, nullptr};
-    painter.rect(rmin, rmax, 0.0f, palette.background);
-    if (in.show_grid) draw_ground_grid(painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    const PixelGrid cull{viewport->Pos.x, viewport->Pos.y, io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y};
+    std::swap(s.drawn, s.drawn_before);
+    fill_key(s.drawn, c.revision, state.camera, rect, hover, state.render_style, palette, dark, in, cull, *draw_list);
+    const bool still = s.drawn == s.drawn_before;
+    if (!(still && replay(s.capture, *draw_list))) {
+        const DrawMark mark = draw_mark(*draw_list);
+        painter.rect(rmin, rmax, 0.0f, palette.background);
+        if (in.show_grid) draw_ground_grid(painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
 
-    // 15. The depth-sorted solids.
-    reset_draw_list(s.list, state.camera, rect);
-    SolidsInput solids;
-    solids.ghost = ghost ? &c.ghost : nullptr;
-    solids.scene = &c.scene;
-    solids.model = &model;
-    solids.supports = c.supports;
-    solids.section_colors = in.section_colors;
-    solids.selection = in.selection;
-    solids.hover = hover;
-    solids.diagonal = c.diagonal;
-    solids.style = state.render_style;
-    solids.palette = &palette;
-    solids.dark = dark;
-    push_frame_solids(s.list, solids);
-    paint_primitives(s.list, *draw_list);
+        // 15. The depth-sorted solids.
+        reset_draw_list(s.list, state.camera, rect);
+        s.list.cull = cull;
+        SolidsInput solids;
+        solids.ghost = ghost ? &c.ghost : nullptr;
+        solids.ghost_bounds = c.ghost_bounds;
+        solids.scene = &c.scene;
+        solids.scene_bounds = c.scene_bounds;
+        solids.model = &model;
+        solids.supports = c.supports;
+        solids.section_colors = in.section_colors;
+        solids.selection = in.selection;
+        solids.hover = hover;
+        solids.diagonal = c.diagonal;
+        solids.style = state.render_style;
+        solids.palette = &palette;
+        solids.dark = dark;
+        push_frame_solids(s.list, solids);
+        paint_primitives(s.list, *draw_list);
 
-    // 16. The layers over the solids.
-    const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
-                             state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes};
-    draw_centrelines(painter, layers);
-    draw_release_markers(painter, layers);
-    draw_nodes(painter, layers);
-    if (in.show_member_labels) draw_member_labels(painter, layers);
+        // 16. The layers over the solids.
+        const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
+                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes};
+        draw_centrelines(painter, layers);
+        draw_release_markers(painter, layers);
+        draw_nodes(painter, layers);
+        if (in.show_member_labels) draw_member_labels(painter, layers);
+        // A view that stayed still for a frame is kept to be copied; a moving one is not.
+        if (still) capture_since(s.capture, *draw_list, mark);
+        else s.capture.valid = false;
+    }
 
     // 17. The axis triad.
     draw_axis_triad(painter, state.camera, rect, palette.axis_x, palette.axis_y, dark);

@@ -7,7 +7,11 @@
 //
 // The scenes, the node positions and the caption depend only on the model, the shown result
 // and the view's section settings: they are kept from frame to frame and rebuilt when one of
-// those changes, so a steady frame builds nothing and allocates nothing.
+// those changes, so a steady frame builds nothing and allocates nothing. The drawing of the
+// background, the grid, the solids and the layers depends besides only on the camera, the view
+// rectangle, the hover, the selection, the style, the colours and the fonts: while none of them
+// changes the view copies its last drawing into the frame instead of projecting and sorting
+// again, and the hover pick is kept while the pointer and the camera stay.
 
 #include <map>
 

@@ -15,11 +15,16 @@ std::optional<Color> section_color(const SolidsInput& in, const core::Member& me
     return rgb(it->second.r, it->second.g, it->second.b);
 }
 
-void push_ghost(DrawList3d& list, const Scene3d& ghost, Color color) {
+const Sphere3* bounds_of(std::span<const Sphere3> bounds, std::size_t i) {
+    return i < bounds.size() ? &bounds[i] : nullptr;
+}
+
+void push_ghost(DrawList3d& list, const Scene3d& ghost, std::span<const Sphere3> bounds, Color color) {
     const Stroke3d stroke{1.0f, color};
-    for (const SceneMember& m : ghost.members) {
+    for (std::size_t i = 0; i < ghost.members.size(); ++i) {
+        const SceneMember& m = ghost.members[i];
         if (const auto* solid = std::get_if<member_body::Solid>(&m.body)) {
-            push_mesh(list, solid->mesh, MeshStyle{stroke, color}, false, true, 0.0);
+            push_mesh(list, solid->mesh, MeshStyle{stroke, color}, false, true, 0.0, bounds_of(bounds, i));
             continue;
         }
         for (std::size_t i = 1; i < m.centre_line.size(); ++i)
@@ -31,7 +36,8 @@ void push_members(DrawList3d& list, const SolidsInput& in) {
     const CanvasPalette& palette = *in.palette;
     const bool faces = in.style != RenderStyle::wireframe;
     const bool edges = in.style != RenderStyle::shaded;
-    for (const SceneMember& m : in.scene->members) {
+    for (std::size_t i = 0; i < in.scene->members.size(); ++i) {
+        const SceneMember& m = in.scene->members[i];
         const auto* solid = std::get_if<member_body::Solid>(&m.body);
         const auto member = in.model->members.find(m.member_id);
         if (!solid || member == in.model->members.end()) continue;
@@ -42,7 +48,8 @@ void push_members(DrawList3d& list, const SolidsInput& in) {
         MeshStyle style{{1.0f, scale_rgb(colour, 0.4f)}, colour};
         if (in.style == RenderStyle::wireframe)
             style.edge_stroke = highlight ? Stroke3d{1.8f, *highlight} : Stroke3d{1.1f, own ? *own : palette.frames};
-        push_mesh(list, solid->mesh, style, faces, edges, 0.3 * m.drawn_radius + 0.001 * in.diagonal);
+        push_mesh(list, solid->mesh, style, faces, edges, 0.3 * m.drawn_radius + 0.001 * in.diagonal,
+                  bounds_of(in.scene_bounds, i));
     }
 }
 
@@ -76,12 +83,20 @@ std::vector<SupportMesh> support_symbols(const core::Model& model, const std::ma
     return symbols;
 }
 
+void solid_bounds(const Scene3d& scene, std::vector<Sphere3>& out) {
+    out.clear();
+    for (const SceneMember& m : scene.members) {
+        const auto* solid = std::get_if<member_body::Solid>(&m.body);
+        out.push_back(solid ? mesh_bounds(solid->mesh) : Sphere3{{}, -1.0});
+    }
+}
+
 Color ghost_color(const CanvasPalette& palette) { return scaled(palette.frames, 0.28f); }
 
 Color neutral_member_color(bool dark) { return dark ? rgb(150, 160, 172) : rgb(170, 180, 192); }
 
 void push_frame_solids(DrawList3d& list, const SolidsInput& in) {
-    if (in.ghost) push_ghost(list, *in.ghost, ghost_color(*in.palette));
+    if (in.ghost) push_ghost(list, *in.ghost, in.ghost_bounds, ghost_color(*in.palette));
     push_members(list, in);
     push_supports(list, in);
 }

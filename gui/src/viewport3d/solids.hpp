@@ -20,6 +20,10 @@ namespace quillbeam::gui {
 struct SolidsInput {
     const Scene3d* ghost = nullptr;  // the undeformed scene behind a deformed shape, or none
     const Scene3d* scene = nullptr;
+    // Balls about the solids (`mesh_bounds`), one per member of the ghost and of the scene, kept
+    // with the scenes; none where they are not given.
+    std::span<const Sphere3> ghost_bounds;
+    std::span<const Sphere3> scene_bounds;
     const core::Model* model = nullptr;
     std::span<const SupportMesh> supports;  // support_symbols of the frame
     const std::map<core::Id, core::Rgb>* section_colors = nullptr;
@@ -40,6 +44,9 @@ Color neutral_member_color(bool dark);
 // max(0.03 · D, 1.5 × the largest drawn radius of the scene's members).
 std::vector<SupportMesh> support_symbols(const core::Model& model, const std::map<core::Id, Vec3>& node_positions,
                                          const Scene3d& scene, double diagonal);
+
+// `mesh_bounds` of every solid member of the scene, by scene member (radius −1 for the others).
+void solid_bounds(const Scene3d& scene, std::vector<Sphere3>& out);
 
 // Ghost, members in scene order, then the supports.
 void push_frame_solids(DrawList3d& list, const SolidsInput& in);
