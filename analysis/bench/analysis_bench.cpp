@@ -20,23 +20,34 @@ testing::GridCases grid(const benchmark::State& state) {
     return testing::grid_with_cases(bays, bays);
 }
 
+// Untimed runs before the measured ones of the warm benchmarks. The first runs of a size in
+// the process take their memory fresh from the system, a page fault per 4 kB touched (tens of
+// microseconds each on a virtual machine; the second 100 × 100 run still meets many), and a
+// 100 × 100 run is a single iteration, so a cold run would otherwise be the figure. The cold
+// cost is the first benchmark's.
+constexpr int warm_up_runs = 2;
+
 void BM_EngineSolve(benchmark::State& state) {
     const testing::GridCases g = grid(state);
     const core::Model& model = g.builder.model;
-    for (auto _ : state) {
+    const auto engine = [&] {
         auto problem = fem::build_fem_problem(model);
         for (const core::Id id : g.load_cases) {
             auto solution = fem::solve_load_case(*problem, model, id);
             if (!solution) state.SkipWithError("solve failed");
             benchmark::DoNotOptimize(solution->displacements.data());
         }
-    }
+    };
+    for (int i = 0; i < warm_up_runs; ++i) engine();
+    for (auto _ : state) engine();
     state.counters["members"] = static_cast<double>(model.members.size());
 }
 
 void BM_RunAnalysis(benchmark::State& state) {
     const testing::GridCases g = grid(state);
     const core::Model& model = g.builder.model;
+    for (int i = 0; i < warm_up_runs; ++i)
+        benchmark::DoNotOptimize(run_analysis(model, g.load_cases, g.combinations));
     for (auto _ : state) {
         auto results = run_analysis(model, g.load_cases, g.combinations);
         if (!results) {

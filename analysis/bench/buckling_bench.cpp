@@ -30,7 +30,16 @@ fem::fixtures::GridFrame grid(const benchmark::State& state) {
     return fem::fixtures::grid_frame(bays, bays);
 }
 
+// Untimed runs before the measured ones: the first runs of a size in the process take their
+// memory fresh from the system, a page fault per 4 kB touched (tens of microseconds each on a
+// virtual machine), and at 50 × 50 one run is the whole figure.
+constexpr int warm_up_runs = 2;
+
 void linear_solve(benchmark::State& state, const core::Model& model, core::Id load_case) {
+    for (int i = 0; i < warm_up_runs; ++i) {
+        auto problem = fem::build_fem_problem(model);
+        if (problem) benchmark::DoNotOptimize(fem::solve_load_case(*problem, model, load_case));
+    }
     for (auto _ : state) {
         auto problem = fem::build_fem_problem(model);
         if (!problem) {
@@ -61,6 +70,10 @@ void BM_LinearSolveRefined(benchmark::State& state) {
 void BM_BucklingAnalysis(benchmark::State& state) {
     const fem::fixtures::GridFrame g = grid(state);
     double alpha = 0.0;
+    for (int i = 0; i < warm_up_runs; ++i) {
+        benchmark::DoNotOptimize(
+            buckling_analysis(g.builder.model, CaseKind::load_case, g.load_case, modes));
+    }
     for (auto _ : state) {
         auto r = buckling_analysis(g.builder.model, CaseKind::load_case, g.load_case, modes);
         if (!r || r->modes.empty()) {

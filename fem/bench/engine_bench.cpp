@@ -28,9 +28,19 @@ void set_counters(benchmark::State& state, const core::Model& model, const FemPr
     state.counters["free_dofs"] = static_cast<double>(problem.partition.free.size());
 }
 
+// Untimed runs before the measured ones: the first builds of a size in the process take their
+// memory fresh from the system, a page fault per 4 kB touched (tens of microseconds each on a
+// virtual machine), and one cold 100 × 100 build outlasts the warm-up time on its own, so the
+// next build would be measured half cold.
+constexpr int warm_up_runs = 2;
+
 void BM_BuildAndFirstSolve(benchmark::State& state) {
     const fixtures::GridFrame g = grid(state);
     const core::Model& model = g.builder.model;
+    for (int i = 0; i < warm_up_runs; ++i) {
+        auto problem = build_fem_problem(model);
+        if (problem) benchmark::DoNotOptimize(solve_load_case(*problem, model, g.load_case));
+    }
     for (auto _ : state) {
         auto problem = build_fem_problem(model);
         auto solution = solve_load_case(*problem, model, g.load_case);

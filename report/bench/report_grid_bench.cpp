@@ -5,7 +5,9 @@
 // Without figures the report is tables: it is compared with the bare DEFLATE of the same
 // document bytes at the package writer's default level (libzip deflates at zlib's level 9),
 // which it cannot beat. With figures (47 drawings: the title page, the geometry, 5 load drawings and 4 per
-// result) the figure step is compared with rendering the same drawings alone.
+// result) the figure step (the report with figures less the report without) is compared with
+// rendering the same drawings alone. The package stores each drawing's SVG source next to its
+// picture, deflated at the writer's level: that part of the step is measured on its own too.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -105,28 +107,37 @@ void BM_ReportTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportTables)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// Every entry of that report's package deflated by zlib alone, as one run of raw DEFLATE per
-// entry at the package writer's level: the least any writer of these bytes spends.
+// Each text deflated by zlib alone, as one run of raw DEFLATE at the package writer's level
+// (zlib's level 9), into `out`; the bytes read.
+std::size_t deflate_each(const std::vector<std::string>& texts, std::vector<std::uint8_t>& out) {
+    std::size_t raw = 0;
+    for (const std::string& text : texts) {
+        const uLong bound = compressBound(static_cast<uLong>(text.size())) + 1024;
+        if (out.size() < bound) out.resize(bound);
+        z_stream z{};
+        deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        z.avail_in = static_cast<uInt>(text.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        deflateEnd(&z);
+        benchmark::DoNotOptimize(out.data());
+        raw += text.size();
+    }
+    return raw;
+}
+
+// Every entry of that report's package deflated by zlib alone: the least any writer of these
+// bytes spends.
 void BM_DeflateReportEntries(benchmark::State& state) {
     const AnalysedModel& model = grid(static_cast<std::size_t>(state.range(0)));
-    const std::vector<std::uint8_t> docx = report_of(model, false);
-    const std::vector<testing::StoredEntry> entries = testing::zip_entries(docx);
+    std::vector<std::string> entries;
+    for (auto& entry : testing::zip_entries(report_of(model, false)))
+        entries.push_back(std::move(entry.data));
+    std::vector<std::uint8_t> out;
     std::size_t raw = 0;
-    for (const auto& entry : entries) raw += entry.data.size();
-    std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(raw)) + 1024);
-    for (auto _ : state) {
-        for (const auto& entry : entries) {
-            z_stream z{};
-            deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entry.data.data()));
-            z.avail_in = static_cast<uInt>(entry.data.size());
-            z.next_out = out.data();
-            z.avail_out = static_cast<uInt>(out.size());
-            deflate(&z, Z_FINISH);
-            deflateEnd(&z);
-            benchmark::DoNotOptimize(out.data());
-        }
-    }
+    for (auto _ : state) raw = deflate_each(entries, out);
     state.counters["document_MB"] = static_cast<double>(raw) / 1e6;
     state.SetComplexityN(static_cast<benchmark::IterationCount>(model.model.members.size()));
 }
@@ -145,13 +156,21 @@ void BM_ReportWithFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportWithFigures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The SVG sources of the full grid's report with figures, in figure order; made once.
+const std::vector<std::string>& report_drawings() {
+    static const std::vector<std::string> drawings = [] {
+        std::vector<std::string> out;
+        for (auto& entry : testing::zip_entries(report_of(grid(100), true)))
+            if (entry.name.ends_with(".svg")) out.push_back(std::move(entry.data));
+        return out;
+    }();
+    return drawings;
+}
+
 // Rendering alone: the same report's SVG drawings rasterised at the report's scale with one
 // font set, as the report's figure step renders them.
 void BM_RenderReportDrawings(benchmark::State& state) {
-    const AnalysedModel& model = grid(100);
-    std::vector<std::string> drawings;
-    for (auto& entry : testing::zip_entries(report_of(model, true)))
-        if (entry.name.ends_with(".svg")) drawings.push_back(std::move(entry.data));
+    const std::vector<std::string>& drawings = report_drawings();
     for (auto _ : state) {
         const RenderSettings settings = figure_render_options();
         for (const std::string& svg : drawings) {
@@ -163,6 +182,17 @@ void BM_RenderReportDrawings(benchmark::State& state) {
     state.counters["drawings"] = static_cast<double>(drawings.size());
 }
 BENCHMARK(BM_RenderReportDrawings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The drawings' SVG sources deflated as the package writer deflates them: the share of the
+// figure step that is compression, not rendering.
+void BM_DeflateReportDrawings(benchmark::State& state) {
+    const std::vector<std::string>& drawings = report_drawings();
+    std::vector<std::uint8_t> out;
+    std::size_t raw = 0;
+    for (auto _ : state) raw = deflate_each(drawings, out);
+    state.counters["svg_MB"] = static_cast<double>(raw) / 1e6;
+}
+BENCHMARK(BM_DeflateReportDrawings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillbeam::report
