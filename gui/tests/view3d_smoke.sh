@@ -90,14 +90,10 @@ close_and_wait "$window" "$pid" || { echo "the program did not exit after the cl
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err-$mode.log" >&2; exit 1; }
 INNER
 
-<<<<<<< HEAD
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
-=======
 xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" \
   "$work/portal_frame.json" '^Portal \(portal_frame\.json\) — Quillbeam$' portal
 xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" \
   "$here/../assets/example_project.json" 'Quillbeam$' ghost
->>>>>>> perf3d2
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
   for name in 3d orbit wireframe shaded front ghost no-ghost; do cp "$work/shot-$name.png" "$shots/view3d-$name.png"; done

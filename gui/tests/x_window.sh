@@ -72,7 +72,6 @@ wait_for_colour() {
   done
 }
 
-<<<<<<< HEAD
 # click_at X Y: moves the pointer to the screen point (X, Y), lets a frame see it there, clicks
 # the left button and lets a frame see the click.
 click_at() {
@@ -99,7 +98,8 @@ saved_title() {
     sleep 0.2
   done
   printf '%s' "$title"
-=======
+}
+
 # run_analysis: Run analysis (F5) from the Results tab of the window's 1280 × 800 px at the
 # screen's corner (the tab at y 576, its button after the not-run text), then the pointer over
 # the canvas.
@@ -112,5 +112,4 @@ run_analysis() {
     sleep 1
   done
   xdotool mousemove 640 300
->>>>>>> perf3d2
 }
