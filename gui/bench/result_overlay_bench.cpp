@@ -145,6 +145,30 @@ void BM_ResultOverlay(benchmark::State& bench) {
 }
 BENCHMARK(BM_ResultOverlay)->Unit(benchmark::kMillisecond);
 
+// The same while the view pans by a tenth of a pixel each frame: nothing kept from the last
+// frame can be handed over, every frame draws afresh.
+void BM_ResultOverlayPanning(benchmark::State& bench) {
+    bench::HeadlessToolkit toolkit;
+    ImGui::NewFrame();
+    BareList bare;
+    FittedOverlay fitted;
+    const ResultOverlay overlay = grid_overlay();
+    const double step = 0.1 / fitted.view.scale;  // m
+    int frame = 0;
+    const auto draw = [&] {
+        fitted.view.centre_x += (frame++ % 2 == 0) ? step : -step;
+        bare.reset();
+        return fitted.draw(bare.list, nullptr, overlay);
+    };
+    for (int i = 0; i < 3; ++i) draw();
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) benchmark::DoNotOptimize(draw());
+    bench.counters["allocations_per_frame"] = bench::allocations_per_iteration(bench, before);
+    count_vertices(bench, bare.list);
+    ImGui::EndFrame();
+}
+BENCHMARK(BM_ResultOverlayPanning)->Unit(benchmark::kMillisecond);
+
 // The fills (raw triangles, as the overlay fills), the outlines and the lines of the picture
 // the overlay draws, recorded once.
 void BM_BareResultGeometry(benchmark::State& bench) {

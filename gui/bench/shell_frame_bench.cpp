@@ -2,8 +2,9 @@
 // status bar, bottom panel, project tree, inspector and the canvas with its tool, on a
 // 100-bay, 50-storey grid frame (10,050 members, 5,151 nodes). Arguments: 0 the Geometry stage
 // with the Select tool; 1 the Results stage with the current results, the M diagram, the
-// deformed shape and the reactions, the Results tab shown. Allocations per frame are counted
-// after the first frames have filled every cache.
+// deformed shape and the reactions, the Results tab shown; 2 the same while the view pans by
+// a tenth of a pixel every frame, so that no drawing kept from the last frame can be handed
+// over. Allocations per frame are counted after the first frames have filled every cache.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -49,7 +50,13 @@ App grid_app(bool results) {
     return app;
 }
 
-void frame(App& app) {
+void frame(App& app, bool panning = false) {
+    if (panning) {
+        static int step = 0;
+        const double by = 0.1 / app.canvas.view.scale;  // m
+        app.canvas.pending_centre =
+            core::Vec2{app.canvas.view.centre_x + ((step++ % 2 == 0) ? by : -by), app.canvas.view.centre_y};
+    }
     ImGui::NewFrame();
     Frame f;
     f.now = ImGui::GetTime();
@@ -60,14 +67,15 @@ void frame(App& app) {
 void BM_ShellFrame(benchmark::State& state) {
     const bench::HeadlessToolkit toolkit;
     ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // as the OpenGL 3 renderer sets it
-    App app = grid_app(state.range(0) == 1);
+    const bool panning = state.range(0) == 2;
+    App app = grid_app(state.range(0) >= 1);
     // The pointer rests over the canvas, away from the panels.
     ImGui::GetIO().MousePos = ImVec2(700.0f, 350.0f);
-    for (int i = 0; i < 8; ++i) frame(app);
+    for (int i = 0; i < 8; ++i) frame(app, panning);
     const std::size_t before = bench::allocation_count();
-    for (auto _ : state) frame(app);
+    for (auto _ : state) frame(app, panning);
     state.counters["allocations"] = bench::allocations_per_iteration(state, before);
 }
-BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

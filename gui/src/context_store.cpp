@@ -17,7 +17,12 @@ std::map<ImGuiContext*, Slots>& all_slots() {
     return slots;
 }
 
-void forget_context(ImGuiContext* context, ImGuiContextHook*) { all_slots().erase(context); }
+std::uint64_t generation = 0;
+
+void forget_context(ImGuiContext* context, ImGuiContextHook*) {
+    all_slots().erase(context);
+    ++generation;
+}
 
 }  // namespace
 
@@ -36,6 +41,10 @@ void* context_slot(std::type_index type, std::shared_ptr<void> (*make)()) {
     if (!slot) slot = make();
     return slot.get();
 }
+
+ImGuiContext* current_context() { return ImGui::GetCurrentContext(); }
+
+std::uint64_t context_generation() { return generation; }
 
 void* find_context_slot(std::type_index type) {
     ImGuiContext* context = ImGui::GetCurrentContext();

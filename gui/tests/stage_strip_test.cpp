@@ -1,19 +1,22 @@
 // The stage strip headless: the tool rows, the Geometry panel's tool options and drawing aids
 // in the 2D and 3D views, and the Results panel's load case picker.
 
+#include <imgui_internal.h>
+
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/stage_strip.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/typing.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
 namespace {
 
-class StageStrip : public quillbeam::gui::testing::HeadlessUi {
+class StageStrip : public quillbeam::gui::testing::HeadlessTyping {
 protected:
     auto body() {
         return [this] {
@@ -24,6 +27,12 @@ protected:
     }
     void run() { frame(body()); }
     std::string last_message() const { return messages.empty() ? "" : messages.back().text; }
+    // The width of the innermost open pop-up, px; 0 when none is open.
+    static float open_popup_width() {
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        return g.OpenPopupStack.empty() || !g.OpenPopupStack.back().Window ? 0.0f
+                                                                          : g.OpenPopupStack.back().Window->Size.x;
+    }
 
     ToolState tools;
     CanvasState canvas = default_canvas_state();
@@ -159,6 +168,79 @@ TEST_F(StageStrip, TheSupportsAndLoadsPanelsHostTheirTools) {
     EXPECT_TRUE(has_widget("Nodal load"));
     click("Member load", body());
     EXPECT_EQ(tools.tool, Tool::member_load);
+}
+
+TEST_F(StageStrip, TheGridOriginMenuEditsTheOriginInTheLengthUnit) {
+    units.length = core::LengthUnit::cm;
+    run();
+    EXPECT_EQ(widget("Grid (0,0)").tooltip,
+              "Shift the snapping grid's (0, 0) drafting origin without moving model nodes");
+    click("Grid (0,0)", body());
+    run();
+    EXPECT_GE(open_popup_width(), 170.0f);
+    EXPECT_FALSE(widget("Reset (0, 0)").state.enabled);  // nothing to reset yet
+    type_into("0.000 cm", "250", body());
+    EXPECT_DOUBLE_EQ(canvas.grid_origin.x, 2.5);
+    EXPECT_DOUBLE_EQ(canvas.grid_origin.y, 0.0);
+    // Shifted: the caption is marked and Reset sets (0, 0) and closes the menu.
+    EXPECT_TRUE(has_widget("Grid (0,0)*"));
+    EXPECT_TRUE(has_widget("250.000 cm"));
+    click("Reset (0, 0)", body());
+    run();
+    EXPECT_DOUBLE_EQ(canvas.grid_origin.x, 0.0);
+    EXPECT_FALSE(has_widget("Pick on canvas"));
+    EXPECT_TRUE(has_widget("Grid (0,0)"));
+}
+
+TEST_F(StageStrip, PickOnCanvasWaitsForAClickAndResetEndsTheWait) {
+    run();
+    click("Grid (0,0)", body());
+    run();
+    click("Pick on canvas", body());
+    run();
+    EXPECT_TRUE(canvas.picking_grid_origin);
+    EXPECT_FALSE(has_widget("Pick on canvas"));  // the menu closed
+    EXPECT_TRUE(has_widget("Grid (0,0)*"));      // a pick is waiting
+    // An origin below 1e-12 m is not shifted: only the pick marks the caption, and Reset
+    // switches the pick off.
+    canvas.grid_origin = {1e-13, -1e-13};
+    click("Grid (0,0)*", body());
+    run();
+    EXPECT_FALSE(widget("Reset (0, 0)").state.enabled);
+    canvas.grid_origin = {0.0, 3.0};
+    run();
+    click("Reset (0, 0)", body());
+    EXPECT_FALSE(canvas.picking_grid_origin);
+    EXPECT_DOUBLE_EQ(canvas.grid_origin.y, 0.0);
+}
+
+TEST_F(StageStrip, TheGridOriginControlIsGreyedInTheThreeDView) {
+    canvas.view3d_active = true;
+    canvas.grid_origin = {1.0, 0.0};
+    run();
+    const RecordedWidget& control = widget("Grid (0,0)*");
+    EXPECT_FALSE(control.state.enabled);
+    EXPECT_EQ(control.tooltip, "Applies to the 2D view (press V)");
+    click("Grid (0,0)*", body());
+    run();
+    EXPECT_FALSE(has_widget("Pick on canvas"));
+}
+
+TEST_F(StageStrip, TheMemberToolsOptionsShowTheToolPanelAndActOnTheTool) {
+    tools.tool = Tool::member;
+    model.member_profiles[4] = core::MemberProfile{.id = 4, .name = "HEA 200"};
+    run();
+    EXPECT_FALSE(has_widget("Pinned–Pinned"));
+    click("Options…", body());
+    run();
+    EXPECT_GE(open_popup_width(), 240.0f);
+    // The Tool panel's end connections act on the tool's new members.
+    click("Pinned–Pinned", body());
+    EXPECT_EQ(tools.new_member_releases, (core::EndReleases{.start_moment = true, .end_moment = true}));
+    // Only the Member tool has the drop-down.
+    tools.tool = Tool::node;
+    run();
+    EXPECT_FALSE(has_widget("Options…"));
 }
 
 }  // namespace

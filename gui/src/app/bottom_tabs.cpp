@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -63,17 +64,14 @@ void badge(std::uint32_t count, Color fill, const DiagnosticCounts& counts, cons
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(min, ImVec2(min.x + size.x, min.y + size.y), to_imgui(fill), 3.0f);
     draw->AddText(ui_font(FontFace::proportional, badge_font_px), badge_font_px, min, to_imgui(ink), text, text + length);
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = ImGui::GetItemID();
-        record.kind = WidgetKind::label;
-        record.caption = std::to_string(count);
-        record.min = min;
-        record.max = ImVec2(min.x + size.x, min.y + size.y);
-        record.fill = fill;
-        record.text = ink;
-        record_widget(std::move(record));
-    }
+    // Recorded as the count alone, without the blanks.
+    record_drawn_item({.id = ImGui::GetItemID(),
+                       .kind = WidgetKind::label,
+                       .caption = std::string_view(text + 1, static_cast<std::size_t>(std::max(length - 2, 0))),
+                       .min = min,
+                       .max = ImVec2(min.x + size.x, min.y + size.y),
+                       .fill = fill,
+                       .text = ink});
     // The counts text is made only while it can show (or is recorded).
     if (widget_recording() || ImGui::IsItemHovered())
         item_tooltip(translate_args("tab-diagnostics-counts", {{"errors", static_cast<std::int64_t>(counts.errors)},

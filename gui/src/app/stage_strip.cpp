@@ -1,10 +1,12 @@
 #include "gui/src/app/stage_strip.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <array>
 #include <string>
 
+#include "gui/src/app/grid_origin_menu.hpp"
 #include "gui/src/app/results_strip.hpp"
 #include "gui/src/app/stages.hpp"
 #include "gui/src/i18n/mod.hpp"
@@ -12,14 +14,17 @@
 #include "gui/src/tools/delete_edits.hpp"
 #include "gui/src/tools/node_member_edits.hpp"
 #include "gui/src/tools/support_tool_panel.hpp"
+#include "gui/src/tools/tool_panel.hpp"
 #include "gui/src/tools/tool_names.hpp"
 #include "gui/src/tree/load_tool_form.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/drop_down.hpp"
 #include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/toolbar_buttons.hpp"
+#include "gui/src/widgets/unit_field.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -28,6 +33,8 @@ constexpr float profile_combo_width = 130.0f;  // px
 constexpr float coordinate_field_width = 96.0f;  // px
 constexpr float spacing_field_width = 90.0f;  // px
 constexpr float coordinate_speed = 0.05f;  // per dragged pixel, in the display length unit
+constexpr float grid_origin_menu_width = 170.0f;  // px, at least
+constexpr float tool_options_width = 240.0f;      // px, at least
 
 constexpr std::array<Icon, tool_count> tool_icons{Icon::mouse_pointer_2,   Icon::circle_dot,
                                                   Icon::spline,            Icon::triangle,
@@ -37,7 +44,8 @@ struct StripTexts {
     std::array<std::string, tool_count> tool_captions;  // glyph, two spaces, name
     std::array<std::string, tool_count> tool_tooltips;
     std::string tools_3d, only_2d;
-    std::string profile, no_profile;
+    std::string profile, no_profile, more_options;
+    std::string grid_origin, grid_origin_changed, grid_origin_hint;  // the changed caption ends in "*"
     std::string add_node, delete_selected;
     std::string grid, grid_spacing, labels, snap_nodes, snap_grid;
     std::string labels_hint, snap_nodes_hint, snap_grid_hint;
@@ -54,6 +62,11 @@ StripTexts strip_texts() {
     texts.only_2d = translate("toolbar-2d-only");
     texts.profile = translate("tool-profile");
     texts.no_profile = translate("tool-no-profile");
+    texts.more_options = translate("stage-more-options") + "##strip_tool_options";
+    texts.grid_origin = translate("toolbar-grid-origin");
+    texts.grid_origin_changed = texts.grid_origin + "*##strip_grid_origin";
+    texts.grid_origin += "##strip_grid_origin";
+    texts.grid_origin_hint = translate("toolbar-grid-origin-hint");
     texts.add_node = icon_text(Icon::plus, translate("tool-add-node")) + "##strip_add_node";
     texts.delete_selected = icon_text(Icon::trash_2, translate("tool-delete-selected")) + "##strip_delete";
     texts.grid = translate("toolbar-grid") + " (G)";
@@ -68,17 +81,6 @@ StripTexts strip_texts() {
 }
 
 const StripTexts& texts() { return per_language_texts<strip_texts>(); }
-
-// The suffix of a field in the display length unit: a space and the symbol.
-std::string_view unit_suffix(core::LengthUnit unit) {
-    static const std::array<std::string, 3> suffixes = [] {
-        std::array<std::string, 3> made;
-        for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = std::string(" ").append(core::unit_symbol(static_cast<core::LengthUnit>(i)));
-        return made;
-    }();
-    return suffixes[static_cast<std::size_t>(unit) % suffixes.size()];
-}
 
 // The member profile of new members: none, or one of the model's profiles in id order.
 void profile_choice(ToolState& tools, const core::Model& model) {
@@ -101,7 +103,7 @@ void profile_choice(ToolState& tools, const core::Model& model) {
 
 void node_options(const StageStripInput& input) {
     ToolState& tools = input.tools;
-    const std::string_view suffix = unit_suffix(input.units.length);
+    const std::string_view suffix = length_suffix(input.units.length);
     const NumberFieldOptions options{.speed = coordinate_speed, .suffix = suffix, .width = coordinate_field_width};
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted("X");
@@ -121,10 +123,19 @@ void select_options(const StageStripInput& input) {
         delete_selection(input.tools, input.model, input.selection, input.messages);
 }
 
+// The Member tool's profile, then the whole Tool panel in a drop-down.
+void member_options(const StageStripInput& input) {
+    profile_choice(input.tools, input.model);
+    ImGui::SameLine();
+    if (!drop_down_button(texts().more_options, "strip_tool_options", {}, tool_options_width)) return;
+    tool_panel(input.tools, input.model, input.selection, input.units, input.messages);
+    ImGui::EndPopup();
+}
+
 // The options of the active tool in the 2D view; false when the tool has none.
 bool tool_options(const StageStripInput& input) {
     switch (input.tools.tool.tool) {
-        case Tool::member: profile_choice(input.tools, input.model); return true;
+        case Tool::member: member_options(input); return true;
         case Tool::node: node_options(input); return true;
         case Tool::select: select_options(input); return true;
         default: return false;
@@ -157,6 +168,17 @@ void add_node_from_tool(ToolState& tools, core::Model& model, core::LengthUnit u
         push_info(messages, node_exists_message(found->id));
 }
 
+void grid_origin_control(CanvasState& canvas, core::LengthUnit unit, std::string_view disabled) {
+    const bool enabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
+    const bool marked = grid_origin_shifted(canvas.grid_origin) || canvas.picking_grid_origin;
+    const std::string& caption = marked ? texts().grid_origin_changed : texts().grid_origin;
+    if (!drop_down_button(caption, "strip_grid_origin_menu", enabled ? texts().grid_origin_hint : disabled,
+                          grid_origin_menu_width))
+        return;
+    grid_origin_menu(canvas, unit);
+    ImGui::EndPopup();
+}
+
 void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state) {
     ImGui::BeginDisabled(!enabled);
     for (std::size_t i = 0; i < tools.size(); ++i) {
@@ -179,12 +201,14 @@ void drawing_aids_row(bool enabled, CanvasState& canvas, core::LengthUnit unit, 
                      {.speed = static_cast<float>(limits.min),
                       .min = limits.min,
                       .max = limits.max,
-                      .suffix = unit_suffix(unit),
+                      .suffix = length_suffix(unit),
                       .width = spacing_field_width})
             .changed &&
         enabled)
         canvas.grid_spacing = shown * factor;
     disabled_tooltip(enabled, texts().grid_spacing, disabled);
+    ImGui::SameLine();
+    grid_origin_control(canvas, unit, disabled);
     ImGui::SameLine();
     const bool any_labels = canvas.show_node_labels || canvas.show_member_labels;
     if (toggle_button(any_labels, texts().labels).clicked && enabled) toggle_all_labels(canvas);

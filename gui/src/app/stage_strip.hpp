@@ -42,6 +42,10 @@ void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state);
 // unless `enabled`.
 void drawing_aids_row(bool enabled, CanvasState& canvas, core::LengthUnit unit, std::string_view disabled_tooltip);
 
+// The grid-origin drop-down: "Grid (0,0)", with "*" while the origin is shifted or a pick is
+// waiting, opening the grid-origin menu; `disabled_tooltip` while greyed.
+void grid_origin_control(CanvasState& canvas, core::LengthUnit unit, std::string_view disabled_tooltip);
+
 // The limits of the grid spacing field in `unit` (0.01 m … 100 m), its drag step being the
 // lower limit.
 struct SpacingLimits {

@@ -21,7 +21,6 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr double origin_tolerance = 1e-12;   // m: a grid origin this close to (0, 0) is not shifted
 constexpr double spacing_tolerance = 1e-12;  // m: a drawn spacing this close is the chosen one
 constexpr float outline_opacity = 153.0f / 255.0f;
 
@@ -102,10 +101,6 @@ void append_field(std::string& out, double value, std::size_t width) {
 
 void append_relative(std::string& out, double value) { append_field(out, value, 0); }
 
-bool origin_shifted(const core::Vec2& origin) {
-    return std::abs(origin.x) > origin_tolerance || std::abs(origin.y) > origin_tolerance;
-}
-
 // The description of the snap in the readout's parenthesis.
 void append_snap(std::string& out, const SnapTarget& snap, const StatusTexts& texts) {
     std::visit(core::Overloaded{
@@ -136,17 +131,13 @@ bool outlined_button(const std::string& caption, Color colour, float x) {
     const Color outline = scaled(colour, outline_opacity);
     window->DrawList->AddRect(bb.Min, bb.Max, to_imgui(outline), style.FrameRounding, 0, 1.0f);
     window->DrawList->AddText(ImVec2(bb.Min.x + style.FramePadding.x, bb.Min.y), to_imgui(colour), caption.c_str());
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = id;
-        record.caption = caption;
-        record.min = bb.Min;
-        record.max = bb.Max;
-        record.state = {.hovered = hovered, .held = held, .clicked = clicked};
-        record.text = colour;
-        record.outline = outline;
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = id,
+                       .caption = caption,
+                       .min = bb.Min,
+                       .max = bb.Max,
+                       .state = {.hovered = hovered, .held = held, .clicked = clicked},
+                       .text = colour,
+                       .outline = outline});
     return clicked;
 }
 
@@ -209,16 +200,7 @@ void prompt_label(const std::string& prompt, float left, float right) {
     if (!ImGui::ItemAdd(ImRect(min, max), id)) return;
     const char* text = prompt.c_str();
     ImGui::RenderTextEllipsis(window->DrawList, min, max, max.x, max.x, text, text + prompt.size(), nullptr);
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = id;
-        record.kind = WidgetKind::label;
-        record.caption = prompt;
-        record.min = min;
-        record.max = max;
-        record.text = text_colour();
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = id, .kind = WidgetKind::label, .caption = prompt, .min = min, .max = max, .text = text_colour()});
     if (ImGui::IsItemHovered() || widget_recording()) {
         // The item's own tooltip: a cut prompt shows in full.
         record_tooltip(id, prompt);
@@ -293,7 +275,7 @@ std::string pointer_readout(const CanvasState& canvas, core::LengthUnit unit) {
     const StatusTexts& texts = per_language_texts<status_texts>();
     const core::Vec2 point = snap_point(*canvas.snap_target);
     const double factor = core::unit_factor(unit);
-    const bool shifted = origin_shifted(canvas.grid_origin);
+    const bool shifted = grid_origin_shifted(canvas.grid_origin);
     const std::size_t width = shifted ? 8 : 9;
     const std::string_view symbol = core::unit_symbol(unit);
     std::string text = "X = ";

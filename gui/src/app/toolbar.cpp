@@ -11,10 +11,10 @@
 #include "gui/src/app/view_commands.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/theme/palette.hpp"
-#include "gui/src/theme/shadow.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/drop_down.hpp"
 #include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/toolbar_buttons.hpp"
@@ -147,22 +147,18 @@ bool stage_button(const ToolbarTexts& texts, std::size_t index, bool current) {
     draw->AddText(ImVec2(at.x + glyph_width, at.y), to_imgui(scaled(name_colour, alpha)),
                   caption.c_str() + glyph.size());
 
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = id;
-        record.caption = caption;
-        record.min = bb.Min;
-        record.max = bb.Max;
-        record.state = {.enabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0,
-                        .hovered = hovered,
-                        .held = held,
-                        .selected = current,
-                        .clicked = clicked};
-        record.fill = fill;
-        record.text = name_colour;
-        record.outline = outline;
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = id,
+                       .caption = caption,
+                       .min = bb.Min,
+                       .max = bb.Max,
+                       .state = {.enabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0,
+                                 .hovered = hovered,
+                                 .held = held,
+                                 .selected = current,
+                                 .clicked = clicked},
+                       .fill = fill,
+                       .text = name_colour,
+                       .outline = outline});
     item_tooltip(texts.stage_hint[index]);
     return clicked;
 }
@@ -180,10 +176,7 @@ bool history_button(Icon icon, bool enabled, const char* with_what, const char* 
 }
 
 void show_menu(const ToolbarTexts& texts, CanvasState& canvas) {
-    if (styled_button(ButtonKind::Secondary, true, texts.show).clicked) ImGui::OpenPopup("toolbar_show_list");
-    item_tooltip(texts.show_hint);
-    if (!ImGui::BeginPopup("toolbar_show_list")) return;
-    shadow_current_window(true);
+    if (!drop_down_button(texts.show, "toolbar_show_list", texts.show_hint)) return;
     for (std::size_t i = 0; i < show_boxes.size(); ++i) check_box(texts.show_labels[i], canvas.*show_boxes[i].flag);
     ImGui::EndPopup();
 }

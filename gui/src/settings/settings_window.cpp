@@ -72,18 +72,13 @@ void colour_button(std::string_view caption, const char* key, std::optional<Rgb8
     float values[3] = {shown.r / 255.0f, shown.g / 255.0f, shown.b / 255.0f};
     const std::string label = std::string("##colour_") + key;
     const bool changed = ImGui::ColorEdit3(label.c_str(), values, ImGuiColorEditFlags_NoInputs);
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = ImGui::GetItemID();
-        record.caption = std::string(caption);
-        record.min = ImGui::GetItemRectMin();
-        record.max = ImGui::GetItemRectMax();
-        record.state.hovered = ImGui::IsItemHovered();
-        record.state.changed = changed;
-        record.fill = opaque(shown);
-        record.text = text_colour();
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = ImGui::GetItemID(),
+                       .caption = caption,
+                       .min = ImGui::GetItemRectMin(),
+                       .max = ImGui::GetItemRectMax(),
+                       .state = {.hovered = ImGui::IsItemHovered(), .changed = changed},
+                       .fill = opaque(shown),
+                       .text = text_colour()});
     if (!changed) return;
     auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     colour = Rgb8{channel(values[0]), channel(values[1]), channel(values[2])};
@@ -118,19 +113,13 @@ void swatch(std::string_view row, std::size_t index, Rgb8 value, Rgb8 shown, std
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     draw.AddRectFilled(min, max, to_imgui(opaque(value)), 4.0f);
     draw.AddRect(min, max, to_imgui(outline), 4.0f, 0, width);
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = ImGui::GetItemID();
-        record.kind = WidgetKind::tile;
-        record.min = min;
-        record.max = max;
-        record.state.hovered = hovered;
-        record.state.selected = current;
-        record.state.clicked = clicked;
-        record.fill = opaque(value);
-        record.outline = outline;
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = ImGui::GetItemID(),
+                       .kind = WidgetKind::tile,
+                       .min = min,
+                       .max = max,
+                       .state = {.hovered = hovered, .selected = current, .clicked = clicked},
+                       .fill = opaque(value),
+                       .outline = outline});
     if (clicked) colour = value;
 }
 

@@ -93,6 +93,9 @@ struct CanvasState {
 // The state the application starts with.
 CanvasState default_canvas_state();
 
+// Whether the grid origin is away from (0, 0): either coordinate beyond 1e-12 m.
+bool grid_origin_shifted(const core::Vec2& origin);
+
 // The "Node and member labels" toggle: both off when either is on, else both on.
 void toggle_all_labels(CanvasState& state);
 

@@ -17,6 +17,7 @@
 #include "gui/src/tools/tool_panel.hpp"
 #include "gui/src/tree/load_tool_panels.hpp"
 #include "gui/src/widgets/buttons.hpp"
+#include "gui/src/widgets/drop_down.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"
@@ -199,9 +200,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
     // The Tool panel of the tool in a pop-up, with its heading: positions and the kind's every
     // value.
     ImGui::SameLine();
-    if (secondary_button(translate("stage-more-options") + "##member_load_options").clicked)
-        ImGui::OpenPopup("member_load_options");
-    if (ImGui::BeginPopup("member_load_options")) {
+    if (drop_down_button(translate("stage-more-options") + "##member_load_options", "member_load_options")) {
         tool_panel(tools, model, selection, units, messages);
         ImGui::EndPopup();
     }

@@ -38,6 +38,54 @@ const MemberScreenGeometry* geometry_of(CaseLoadLayout& layout, MemberSlot& slot
     return slot.geometry_state == 1 ? &slot.geometry : nullptr;
 }
 
+bool same_point(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
+
+bool same_arrow(const LoadArrow& a, const LoadArrow& b) { return same_point(a.tail, b.tail) && same_point(a.tip, b.tip); }
+
+bool same_spot(const LabelSpot& a, const LabelSpot& b) { return same_point(a.at, b.at) && a.anchor == b.anchor; }
+
+// Every field the painting of a figure reads.
+bool same_figure(const MemberLoadFigure& a, const MemberLoadFigure& b) {
+    return a.load_id == b.load_id && a.kind == b.kind && a.ranged == b.ranged && a.axes == b.axes &&
+           same_point(a.point, b.point) && same_arrow(a.arrow, b.arrow) && a.force == b.force && a.mz == b.mz &&
+           a.delta_t_uniform == b.delta_t_uniform && a.delta_t_gradient == b.delta_t_gradient &&
+           same_point(a.a, b.a) && same_point(a.b, b.b) && a.first_arrow == b.first_arrow &&
+           a.arrow_count == b.arrow_count && a.first_point == b.first_point && a.point_count == b.point_count &&
+           a.q1 == b.q1 && a.q2 == b.q2 && a.one_label == b.one_label && a.start_label == b.start_label &&
+           a.end_label == b.end_label && a.start_suffix == b.start_suffix && a.end_suffix == b.end_suffix &&
+           same_spot(a.spots[0], b.spots[0]) && same_spot(a.spots[1], b.spots[1]);
+}
+
+bool same_layout(const MemberLoadLayout& a, const MemberLoadLayout& b) {
+    return std::equal(a.figures.begin(), a.figures.end(), b.figures.begin(), b.figures.end(), same_figure) &&
+           std::equal(a.arrows.begin(), a.arrows.end(), b.arrows.begin(), b.arrows.end(), same_arrow) &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), same_point);
+}
+
+// The kept figures with everything their painting reads but the drawing itself.
+void keep_inputs(CaseLoadLayout::KeptFigures& kept, const CaseLoadLayout& layout, std::optional<core::Id> hovered,
+                 const CaseLoadLook& look, const CanvasPalette& palette, const ImDrawList& list) {
+    kept.members.figures.assign(layout.members.figures.begin(), layout.members.figures.end());
+    kept.members.arrows.assign(layout.members.arrows.begin(), layout.members.arrows.end());
+    kept.members.points.assign(layout.members.points.begin(), layout.members.points.end());
+    kept.case_figures = layout.case_figures;
+    kept.hovered = hovered;
+    kept.units = look.units;
+    kept.loads = palette.loads;
+    kept.hover = palette.hover;
+    kept.label_background = palette.label_background;
+    kept.background = palette.background;
+    kept.conditions = draw_conditions(list);
+}
+
+bool unchanged(const CaseLoadLayout::KeptFigures& kept, const CaseLoadLayout& layout, std::optional<core::Id> hovered,
+               const CaseLoadLook& look, const CanvasPalette& palette, const ImDrawList& list) {
+    return kept.inputs && kept.case_figures == layout.case_figures && kept.hovered == hovered &&
+           kept.units == look.units && kept.loads == palette.loads && kept.hover == palette.hover &&
+           kept.label_background == palette.label_background && kept.background == palette.background &&
+           kept.conditions == draw_conditions(list) && same_layout(kept.members, layout.members);
+}
+
 void append_settlement_part(std::string& text, const char* name, double value, auto unit) {
     if (!std::isfinite(value) || value == 0.0) return;
     if (!text.empty()) text += ", ";
@@ -115,12 +163,29 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
     };
     std::string& text = layout.text;
     const auto& figures = layout.members.figures;
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        const bool case_load = i < layout.case_figures;
-        const CanvasPen& pen = !case_load                          ? self_weight_pen
-                               : hovered(false, figures[i].load_id) ? highlight_pen
-                                                                     : load_pen;
-        paint_member_load(pen, layout.members, i, look.units, text);
+    // Thousands of member loads of a still view are handed over as they were painted last,
+    // once they have been the same for two frames (a pan or a zoom pays for no copies); a
+    // recording painter wants the shapes.
+    ImDrawList& list = *painter.draw_list;
+    const std::optional<core::Id> hovered_member =
+        look.hovered && look.hovered->part != LoadHitPart::nodal ? std::optional(look.hovered->load_id) : std::nullopt;
+    CaseLoadLayout::KeptFigures& kept = layout.kept;
+    const bool still = !painter.record && unchanged(kept, layout, hovered_member, look, palette, list);
+    if (still && can_replay(list, kept.drawing)) {
+        replay_drawing(list, kept.drawing);
+    } else {
+        const DrawMark mark = draw_mark(list);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const bool case_load = i < layout.case_figures;
+            const CanvasPen& pen = !case_load                          ? self_weight_pen
+                                   : hovered(false, figures[i].load_id) ? highlight_pen
+                                                                         : load_pen;
+            paint_member_load(pen, layout.members, i, look.units, text);
+        }
+        kept.drawing.valid = false;
+        kept.inputs = !painter.record;
+        if (still) capture_drawing(list, mark, kept.drawing);
+        else if (kept.inputs) keep_inputs(kept, layout, hovered_member, look, palette, list);
     }
 
     const CanvasRect near_settlements = rect.grown(settlement_margin);

@@ -17,6 +17,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport/load_hit.hpp"
 #include "gui/src/viewport/member_loads.hpp"
 #include "gui/src/viewport/nodal_loads.hpp"
@@ -49,6 +50,20 @@ struct CaseLoadLayout {
     std::vector<const core::Node*> nodes;  // the model's nodes in the order of the screen points
     SelfWeightBuffers self_weight;
     std::string text;
+
+    // The member figures painted last and everything else their painting reads, with what it
+    // drew: an unchanged layout is handed over again instead of being painted once more.
+    struct KeptFigures {
+        MemberLoadLayout members;
+        std::size_t case_figures = 0;
+        std::optional<core::Id> hovered;  // the member load drawn in the highlight colour
+        core::DisplayUnits units;
+        Color loads, hover, label_background, background;
+        DrawConditions conditions;
+        bool inputs = false;  // the fields above hold the inputs of the last frame painted
+        CapturedDrawing drawing;
+    };
+    KeptFigures kept;
 };
 
 // Lays out the loads of `load_case` (nothing without one) on the frame's node screen points.

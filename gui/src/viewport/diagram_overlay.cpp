@@ -24,9 +24,15 @@ double negligible(const report::ReferenceMagnitudes& refs, DiagramKind kind) {
     return negligible_share * (kind == DiagramKind::m ? refs.moment_ref : refs.force_ref);
 }
 
+// The fills of one member gathered for one run of flat fills.
 struct DiagramPen {
-    const Painter& painter;
     Color positive, negative;
+    std::vector<ImVec2>& points;
+    std::vector<FlatPiece>& pieces;
+    void fill(std::initializer_list<ImVec2> polygon, Color color) const {
+        points.insert(points.end(), polygon);
+        pieces.push_back({static_cast<std::uint32_t>(polygon.size()), color});
+    }
 };
 
 // A sample as drawn: its station (m), its value and its screen points on the axis and at the
@@ -40,17 +46,14 @@ struct Drawn {
 // triangles meeting at the zero crossing.
 void fill_between(const DiagramPen& pen, const Drawn& a, const Drawn& b) {
     if (a.v * b.v >= 0.0) {
-        const ImVec2 quad[] = {a.base, a.point, b.point, b.base};
-        pen.painter.fill_flat(quad, a.v + b.v >= 0.0 ? pen.positive : pen.negative);
+        pen.fill({a.base, a.point, b.point, b.base}, a.v + b.v >= 0.0 ? pen.positive : pen.negative);
         return;
     }
     // The axis point at x₁ + (x₂ − x₁)·v₁/(v₁ − v₂).
     const float share = static_cast<float>(a.v / (a.v - b.v));
     const ImVec2 zero = a.base + (b.base - a.base) * share;
-    const ImVec2 left[] = {a.base, a.point, zero};
-    const ImVec2 right[] = {zero, b.point, b.base};
-    pen.painter.fill_flat(left, a.v > 0.0 ? pen.positive : pen.negative);
-    pen.painter.fill_flat(right, b.v > 0.0 ? pen.positive : pen.negative);
+    pen.fill({a.base, a.point, zero}, a.v > 0.0 ? pen.positive : pen.negative);
+    pen.fill({zero, b.point, b.base}, b.v > 0.0 ? pen.positive : pen.negative);
 }
 
 bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
@@ -70,6 +73,8 @@ void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const 
                  std::span<const fem::DiagramPoint> samples, const fem::Diagram* previous, double t, double s) {
     std::vector<ImVec2>& outline = context.buffers->points;
     outline.clear();
+    pen.points.clear();
+    pen.pieces.clear();
     outline.push_back(axis.at(0.0));
     Drawn last{};
     bool have_last = false;  // a sample drawn, and no gap since
@@ -90,10 +95,11 @@ void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const 
         last = here;
         have_last = true;
     }
+    context.painter.fill_flat_run(pen.points, pen.pieces);
     if (outline.size() < 2) return;
     outline.push_back(axis.at(axis.length));
     const Color line = context.palette.diagram_line;
-    pen.painter.polyline(outline, false, line.a == 0 ? 0.0f : outline_width, line);
+    context.painter.polyline(outline, false, line.a == 0 ? 0.0f : outline_width, line);
 }
 
 // Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and
@@ -141,8 +147,8 @@ bool draw_result_diagrams(const ResultDrawContext& context, ResultCopy& shown, D
     if (kind == DiagramKind::m) s = -s;  // M on the tension side
 
     const SampledDiagram& sampled = sampled_diagram(shown, kind);
-    const DiagramPen pen{context.painter, faded(context.palette.diagram_positive),
-                         faded(context.palette.diagram_negative)};
+    const DiagramPen pen{faded(context.palette.diagram_positive), faded(context.palette.diagram_negative),
+                         context.buffers->fill_points, context.buffers->fill_pieces};
     context.buffers->labels.clear(diagram_label_cell_width, diagram_label_cell_height);
     context.buffers->diagram_labels.clear();
     for (const MemberDiagramSamples& member : sampled.members) {

@@ -20,6 +20,12 @@
 
 namespace quillbeam::gui {
 
+// One polygon of a run of flat fills: its number of points and its colour.
+struct FlatPiece {
+    std::uint32_t count = 0;
+    Color color;
+};
+
 struct Painter {
     ImDrawList* draw_list = nullptr;
     std::vector<Shape>* record = nullptr;  // when set, every shape painted, in order
@@ -30,6 +36,9 @@ struct Painter {
     // The same fill without anti-aliased edges, in either orientation: cheaper, and fills that
     // share an edge meet without a seam. Recorded as a FilledShape.
     void fill_flat(std::span<const ImVec2> points, Color color) const;
+    // fill_flat of each piece in turn, its points the next `count` of `points`, with one
+    // reservation of the draw list for the whole run (thousands of small fills a frame).
+    void fill_flat_run(std::span<const ImVec2> points, std::span<const FlatPiece> pieces) const;
     void circle(ImVec2 centre, float radius, float width, Color color) const;  // outline
     void disc(ImVec2 centre, float radius, Color color) const;                 // filled
     void rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width = 0.0f,

@@ -59,12 +59,47 @@ const std::string& cached(CaptionCache& cache, const CaptionKey& key, auto&& mak
     return cache.text;
 }
 
+StaticDrawingKey static_drawing_key(const ResultDrawContext& context, const ResultCopy& copy, const ResultView& view) {
+    StaticDrawingKey key;
+    key.copy = copy.serial;
+    key.model = context.model;
+    key.revision = context.model ? context.model->revision : 0;
+    key.view = context.view;
+    key.rect[0] = context.rect.min.x;
+    key.rect[1] = context.rect.min.y;
+    key.rect[2] = context.rect.max.x;
+    key.rect[3] = context.rect.max.y;
+    key.settings = view;
+    key.units = context.units;
+    key.palette = context.palette;
+    key.conditions = draw_conditions(*context.painter.draw_list);
+    return key;
+}
+
 ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static& shown, ResultTransition& transition,
                                  double now) {
     const TransitionStep step = advance_result_transition(transition, *shown.result, now);
     ResultCopy& copy = *transition.current;
     context.refs = copy.refs;
     if (shown.units) context.units = *shown.units;
+
+    // A still picture of thousands of members is handed over from the last frame as it was
+    // drawn. It is kept once it has been the same for two frames, so that a pan or a zoom
+    // does not pay for copies it never uses. A running transition changes every frame; a
+    // recording painter wants the shapes.
+    ImDrawList& list = *context.painter.draw_list;
+    KeptStaticDrawing& kept = context.buffers->kept;
+    const bool keep = !step.previous && !context.painter.record;
+    std::optional<StaticDrawingKey> drawing_key;
+    if (keep) {
+        drawing_key = static_drawing_key(context, copy, shown.view);
+        if (kept.key == drawing_key && can_replay(list, kept.drawing)) {
+            replay_drawing(list, kept.drawing);
+            const CaptionKey& said = kept.caption;
+            return {&cached(context.buffers->caption, said, [&] { return static_caption(said); }), false};
+        }
+    }
+    const DrawMark mark = draw_mark(list);
 
     const ResultView& view = shown.view;
     CaptionKey key;
@@ -89,6 +124,13 @@ ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static&
         }
     }
     if (view.show_reactions) draw_reactions(context, copy.result);
+    const bool still = keep && kept.key == drawing_key;
+    kept.key = drawing_key;
+    kept.drawing.valid = false;
+    if (still) {
+        capture_drawing(list, mark, kept.drawing);
+        kept.caption = key;
+    }
     return {&cached(context.buffers->caption, key, [&] { return static_caption(key); }), step.previous != nullptr};
 }
 

@@ -17,6 +17,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/result_transition.hpp"
@@ -78,13 +79,37 @@ struct DiagramLabel {
     double value;  // N or N·m
 };
 
+// Everything the drawing of a static result depends on. While it stays the same (and no
+// transition runs) the drawing kept of the last frame is handed over again.
+struct StaticDrawingKey {
+    std::uint64_t copy = 0;  // ResultCopy::serial
+    const core::Model* model = nullptr;
+    std::uint64_t revision = 0;
+    CanvasView view;
+    float rect[4] = {};  // min x, min y, max x, max y, px
+    ResultView settings;
+    core::DisplayUnits units;
+    CanvasPalette palette;
+    DrawConditions conditions;
+    friend bool operator==(const StaticDrawingKey&, const StaticDrawingKey&) = default;
+};
+
+struct KeptStaticDrawing {
+    std::optional<StaticDrawingKey> key;
+    CapturedDrawing drawing;
+    CaptionKey caption;  // what the kept drawing's caption said
+};
+
 // Buffers kept from frame to frame so that drawing an unchanged result allocates nothing.
 struct ResultOverlayBuffers {
+    KeptStaticDrawing kept;
     LabelGrid labels;
     LabelGrid dots;  // the end dots of the deformed members drawn so far
     std::vector<DiagramLabel> diagram_labels;
     std::string text;
     std::vector<ImVec2> points;
+    std::vector<ImVec2> fill_points;  // one member's diagram fills, in FlatPiece runs
+    std::vector<FlatPiece> fill_pieces;
     std::vector<ImVec2> directions;
     NodeMembers node_members;
     CaptionCache caption;

@@ -1,6 +1,7 @@
 #include "gui/src/viewport/result_transition.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "gui/src/viewport/result_measures.hpp"
@@ -77,7 +78,9 @@ SampledDeflections sample_deflection_lines(const analysis::MemberTable<analysis:
 }
 
 ResultCopy copy_result(const analysis::CaseResult& result) {
+    static std::atomic<std::uint64_t> copies{0};
     ResultCopy copy;
+    copy.serial = ++copies;
     copy.result = result;
     copy.refs = report::result_reference_magnitudes(result);
     for (const DiagramKind kind : {DiagramKind::n, DiagramKind::v, DiagramKind::m})

@@ -67,6 +67,7 @@ struct ResultCopy {
     std::optional<double> auto_scale;  // auto_deformation_scale of the result
     std::array<std::optional<SampledDiagram>, 3> diagrams;  // by DiagramKind, built on first use
     std::optional<SampledDeflections> deflections;            // built on first use
+    std::uint64_t serial = 0;  // unique to this copy among the copies made: drawings kept of it name it
 };
 
 // Every line sampled at its 25 stations, in ascending member id.

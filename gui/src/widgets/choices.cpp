@@ -57,20 +57,18 @@ bool combo_box(std::string_view id, std::string_view shown, float width) {
     const LabelText preview(shown);
     // Measured before the list opens: an open list is a window of its own and takes the
     // toolkit's last-item data.
-    RecordedWidget record;
+    DrawnItem item{.kind = WidgetKind::combo, .caption = shown};
     if (widget_recording()) {
-        record.kind = WidgetKind::combo;
-        record.caption = std::string(shown);
-        record.id = ImGui::GetID(text.text);
-        record.min = ImGui::GetCursorScreenPos();
+        item.id = ImGui::GetID(text.text);
+        item.min = ImGui::GetCursorScreenPos();
         const float item_width = width > 0.0f ? width : ImGui::CalcItemWidth();
-        record.max = ImVec2(record.min.x + item_width, record.min.y + ImGui::GetFrameHeight());
-        record.text = text_colour();
+        item.max = ImVec2(item.min.x + item_width, item.min.y + ImGui::GetFrameHeight());
+        item.text = text_colour();
     }
     if (width > 0.0f) ImGui::SetNextItemWidth(width);
     const bool open = ImGui::BeginCombo(text.text, preview.text);
-    record.state.selected = open;
-    record_widget(std::move(record));
+    item.state.selected = open;
+    record_drawn_item(item);
     return open;
 }
 

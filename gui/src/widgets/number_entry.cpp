@@ -184,20 +184,16 @@ Response number_field(std::string_view label, double& value, const NumberFieldOp
     if (response.changed && (g.ActiveId == id || g.ActiveId == 0)) ImGui::MarkItemEdited(id);
     response.held = g.ActiveId == id;
 
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = id;
-        record.kind = WidgetKind::number_field;
-        record.caption = shown;
-        record.min = frame.Min;
-        record.max = frame.Max;
-        record.state.enabled = (g.LastItemData.InFlags & ImGuiItemFlags_Disabled) == 0;
-        record.state.hovered = response.hovered;
-        record.state.held = response.held;
-        record.state.changed = response.changed;
-        record.state.editing = editing;
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = id,
+                       .kind = WidgetKind::number_field,
+                       .caption = shown,
+                       .min = frame.Min,
+                       .max = frame.Max,
+                       .state = {.enabled = (g.LastItemData.InFlags & ImGuiItemFlags_Disabled) == 0,
+                                 .hovered = response.hovered,
+                                 .held = response.held,
+                                 .changed = response.changed,
+                                 .editing = editing}});
     return response;
 }
 

@@ -61,23 +61,19 @@ Response styled_frame(std::string_view label, const WidgetVisuals& visuals, cons
                              ImVec2(0.5f, 0.5f), &bb);
     ImGui::PopStyleColor();
 
-    if (widget_recording()) {
-        RecordedWidget record;
-        record.id = response.id;
-        record.kind = options.kind;
-        record.caption = std::string(begin, caption_end);
-        record.min = bb.Min;
-        record.max = bb.Max;
-        record.state.enabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
-        record.state.hovered = response.hovered;
-        record.state.held = response.held;
-        record.state.selected = options.selected;
-        record.state.clicked = response.clicked;
-        record.fill = state.fill;
-        record.text = state.text;
-        record.outline = state.outline_width > 0.0f ? state.outline : Color{0, 0, 0, 0};
-        record_widget(std::move(record));
-    }
+    record_drawn_item({.id = response.id,
+                       .kind = options.kind,
+                       .caption = std::string_view(begin, static_cast<std::size_t>(caption_end - begin)),
+                       .min = bb.Min,
+                       .max = bb.Max,
+                       .state = {.enabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0,
+                                 .hovered = response.hovered,
+                                 .held = response.held,
+                                 .selected = options.selected,
+                                 .clicked = response.clicked},
+                       .fill = state.fill,
+                       .text = state.text,
+                       .outline = state.outline_width > 0.0f ? state.outline : Color{0, 0, 0, 0}});
     return response;
 }
 

@@ -85,6 +85,16 @@ std::optional<double> parse_unit_text(std::string_view text, std::span<const cor
     return std::nullopt;
 }
 
+std::string_view length_suffix(core::LengthUnit unit) {
+    static const std::array<std::string, 3> suffixes = [] {
+        std::array<std::string, 3> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = std::string(" ").append(core::unit_symbol(static_cast<core::LengthUnit>(i)));
+        return made;
+    }();
+    return suffixes[static_cast<std::size_t>(unit) % suffixes.size()];
+}
+
 Response unit_text_field(std::string_view label, double& value_si, std::span<const core::UnitInfo, 3> units,
                          std::uint8_t shown, unsigned decimals,
                          std::optional<double> (*reader)(std::string_view, std::uint8_t)) {

@@ -52,6 +52,9 @@ std::optional<double> unit_text_reader(std::string_view text, std::uint8_t shown
     return parse_unit_text(text, core::detail::UnitTable<Unit>::rows, shown);
 }
 
+// A space and the symbol of `unit`, the suffix of a field in that length unit (" cm").
+std::string_view length_suffix(core::LengthUnit unit);
+
 // The field on an SI value shown in `units[shown]` with exactly `decimals` decimals and " " +
 // the symbol after it ("25.000 mm"), dragged by 0.1 shown units per pixel without limits. The
 // SI value is written (shown × factor) only when the user changed the field and the result is

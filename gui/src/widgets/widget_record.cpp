@@ -42,6 +42,21 @@ void record_widget(RecordedWidget widget) {
     context_value<WidgetRecords>().widgets.push_back(std::move(widget));
 }
 
+void record_drawn_item(const DrawnItem& item) {
+    if (!widget_recording()) return;
+    RecordedWidget widget;
+    widget.id = item.id;
+    widget.kind = item.kind;
+    widget.caption = std::string(item.caption);
+    widget.min = item.min;
+    widget.max = item.max;
+    widget.state = item.state;
+    widget.fill = item.fill;
+    widget.text = item.text;
+    widget.outline = item.outline;
+    context_value<WidgetRecords>().widgets.push_back(std::move(widget));
+}
+
 void record_last_item(WidgetKind kind, std::string_view caption, Color text, WidgetState state) {
     if (!widget_recording()) return;
     RecordedWidget widget;

@@ -57,6 +57,18 @@ bool widget_recording();
 
 // Adds a record to the current frame's list, when recording is on.
 void record_widget(RecordedWidget widget);
+// An item as it was drawn: what `record_drawn_item` copies into a record.
+struct DrawnItem {
+    ImGuiID id = 0;
+    WidgetKind kind = WidgetKind::button;
+    std::string_view caption{};
+    ImVec2 min{}, max{};  // screen rectangle, px
+    WidgetState state{};
+    Color fill{}, text{}, outline{};
+};
+// Adds a record of an item the caller drew itself, when recording is on; the caption is
+// copied only then, so that a frame without recording builds no text.
+void record_drawn_item(const DrawnItem& item);
 // Adds a record of the toolkit item added last (its id and rectangle), when recording is on.
 void record_last_item(WidgetKind kind, std::string_view caption, Color text, WidgetState state = {});
 // Sets the tooltip of the newest record with toolkit id `id`, when recording is on.
