@@ -22,8 +22,8 @@ for theme in light dark; do
   LIBGL_ALWAYS_SOFTWARE=1 "$program" "$theme" >"$work/out-$theme.log" 2>&1 &
   pid=$!
   window=$(require_window 'Quillbeam section editor' "$pid" "$work/out-$theme.log") || exit 1
-  sleep 2  # the auto-sized window settles over a few frames
-  xwd -root -silent | convert xwd:- "$out/section-preview-$theme.png"
+  # The auto-sized window settles over a few frames.
+  settle_screen "$out/section-preview-$theme.png" || { echo "the $theme window never settled" >&2; status=1; }
   close_and_wait "$window" "$pid" || status=1
   wait "$pid" || status=1
 done

@@ -19,12 +19,11 @@ set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
 source "$here/x_window.sh"
 status=0
-shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
+shot() { settle_screen "$out/$1.png" || { echo "$1 never settled" >&2; status=1; }; }
 start() {  # what, theme
   LIBGL_ALWAYS_SOFTWARE=1 "$program" "$1" "$2" >"$work/out-$1-$2.log" 2>&1 &
   pid=$!
   window=$(require_window 'Quillbeam shell windows' "$pid" "$work/out-$1-$2.log") || exit 1
-  sleep 2  # the auto-sized window settles over a few frames
 }
 stop() {
   close_and_wait "$window" "$pid" || status=1

@@ -31,8 +31,8 @@ for theme in light dark; do
     "$program" "$work/broken.json" >"$work/out-$theme.log" 2>&1 &
   pid=$!
   window=$(require_window 'Quillbeam$' "$pid" "$work/out-$theme.log") || exit 1
-  sleep 2  # the dialog appears, is measured and centred over a few frames
-  xwd -root -silent | convert xwd:- "$out/theme-$theme.png"
+  # The dialog appears, is measured and centred over a few frames.
+  settle_screen "$out/theme-$theme.png" || { echo "the $theme window never settled" >&2; status=1; }
   if ! close_and_wait "$window" "$pid"; then
     echo "the program did not exit in the $theme theme" >&2
     status=1

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "gui/src/theme/canvas_palette.hpp"
-#include "gui/src/viewport3d/draw_replay.hpp"
+#include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene.hpp"
 #include "gui/src/viewport3d/solids.hpp"
@@ -491,12 +491,13 @@ TEST_F(PainterFrames, AKeptDrawingWrittenAgainEqualsTheDrawing) {
     before(drawn.list);
     const DrawMark mark = draw_mark(drawn.list);
     drawing(drawn.list);
-    DrawCapture capture;
-    capture_since(capture, drawn.list, mark);
+    CapturedDrawing capture;
+    capture_drawing(drawn.list, mark, capture);
     ASSERT_TRUE(capture.valid);
-    EXPECT_GE(capture.runs.size(), 2u);  // past one index range
+    EXPECT_GE(capture.stretches.size(), 2u);  // past one index range
     before(again.list);
-    ASSERT_TRUE(replay(capture, again.list));
+    ASSERT_TRUE(can_replay(again.list, capture));
+    replay_drawing(again.list, capture);
     expect_same_buffers(drawn.list, again.list);
     ASSERT_EQ(drawn.list.CmdBuffer.Size, again.list.CmdBuffer.Size);
     for (int c = 0; c < drawn.list.CmdBuffer.Size; ++c) {
@@ -506,7 +507,7 @@ TEST_F(PainterFrames, AKeptDrawingWrittenAgainEqualsTheDrawing) {
     // Under another clip rectangle the copy is refused.
     OwnList clipped(flags);
     clipped.list.PushClipRect(ImVec2(5, 5), ImVec2(50, 50));
-    EXPECT_FALSE(replay(capture, clipped.list));
+    EXPECT_FALSE(can_replay(clipped.list, capture));
     EXPECT_EQ(clipped.list.VtxBuffer.Size, 0);
 }
 

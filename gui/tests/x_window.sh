@@ -113,3 +113,24 @@ run_analysis() {
   done
   xdotool mousemove 640 300
 }
+
+# settle_screen IMAGE [SECONDS]: screenshots of the whole screen into IMAGE until two in a row,
+# 0.3 s apart, agree and show more than one colour (a window has drawn its first frame), for up
+# to SECONDS (default 30). Fails when the screen never settled; IMAGE then holds the last one.
+settle_screen() {
+  local image=$1 seconds=${2:-30} last deadline changed
+  last="$image.last.png"
+  deadline=$((SECONDS + seconds))
+  xwd -root -silent | convert xwd:- "$last"
+  while :; do
+    sleep 0.3
+    xwd -root -silent | convert xwd:- "$image"
+    changed=$(compare -metric AE "$last" "$image" null: 2>&1 || true)
+    if [[ ${changed%%.*} == 0 ]] && (( $(convert "$image" -format %k info:) > 1 )); then
+      rm -f "$last"
+      return 0
+    fi
+    (( SECONDS >= deadline )) && { rm -f "$last"; return 1; }
+    cp "$image" "$last"
+  done
+}

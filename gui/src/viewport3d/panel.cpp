@@ -17,7 +17,7 @@
 #include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/viewport3d/controls.hpp"
 #include "gui/src/viewport3d/decor.hpp"
-#include "gui/src/viewport3d/draw_replay.hpp"
+#include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport3d/layers.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"
@@ -238,7 +238,7 @@ struct View3dScratch {
     // The last two frames' keys of the drawing, and the drawing of the last frame kept when its
     // key matched the one before (a view that stays still), to be copied while it stays.
     DrawnKey drawn, drawn_before;
-    DrawCapture capture;
+    CapturedDrawing capture;
     std::string caption;
     std::string caption_key;
     std::string profile_badge, deformation_badge;
@@ -339,7 +339,9 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     std::swap(s.drawn, s.drawn_before);
     fill_key(s.drawn, c.revision, state.camera, rect, hover, state.render_style, palette, dark, in, cull, *draw_list);
     const bool still = s.drawn == s.drawn_before;
-    if (!(still && replay(s.capture, *draw_list))) {
+    if (still && can_replay(*draw_list, s.capture)) {
+        replay_drawing(*draw_list, s.capture);
+    } else {
         const DrawMark mark = draw_mark(*draw_list);
         painter.rect(rmin, rmax, 0.0f, palette.background);
         if (in.show_grid) draw_ground_grid(painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
@@ -372,7 +374,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         draw_nodes(painter, layers);
         if (in.show_member_labels) draw_member_labels(painter, layers);
         // A view that stayed still for a frame is kept to be copied; a moving one is not.
-        if (still) capture_since(s.capture, *draw_list, mark);
+        if (still) capture_drawing(*draw_list, mark, s.capture);
         else s.capture.valid = false;
     }
 
