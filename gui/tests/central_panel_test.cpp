@@ -1,9 +1,11 @@
 // The central panel in the application's frame: the hover filter, the stage that follows the
-// tool, the copy and paste picks, the right-click selection rules, the Member window asked
-// for by a double click, and what switching to the 3D view ends.
+// tool, the copy and paste picks, the right-click selection rules, the context menu and its
+// commands, the Member window asked for by a double click, and what switching to the 3D view
+// ends.
 
 #include <imgui_internal.h>
 
+#include "core/src/model/edit.hpp"
 #include "gui/src/app/central_panel.hpp"
 #include "gui/src/viewport/view.hpp"
 #include "gui/tests/canvas_models.hpp"
@@ -53,6 +55,12 @@ protected:
     }
     void left_click(ImVec2 where) { press(0, where); }
     void right_click(ImVec2 where) { press(1, where); }
+    // A click outside the open context menu only closes it, as the toolkit's pop-ups do.
+    void close_menu() {
+        ASSERT_TRUE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId));
+        right_click(empty_point());
+        ASSERT_FALSE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId));
+    }
     void double_click(ImVec2 where) { Headless::double_click(app, where); }
     const ImVec2 empty_point() const { return at(2.0, 2.0); }
     App app;
@@ -112,10 +120,12 @@ TEST_F(CentralPanelFrames, RightClickSelectionRules) {
     ASSERT_TRUE(app.context_target);
     EXPECT_EQ(*app.context_target, (SelectionItem{SelectionKind::node, 1}));
 
+    close_menu();
     right_click(empty_point());
     EXPECT_EQ(app.selection.items.size(), 2u);
     EXPECT_FALSE(app.context_target);
 
+    close_menu();
     right_click(at(4.0, 0.0));
     EXPECT_EQ(app.selection.items, (std::set<SelectionItem>{{SelectionKind::node, 2}}));
     EXPECT_EQ(app.context_target, (SelectionItem{SelectionKind::node, 2}));
@@ -149,6 +159,171 @@ TEST_F(CentralPanelFrames, SwitchingToThreeDDropsTheMemberStartAndThePicks) {
     left_click(at(4.0, 0.0));
     EXPECT_TRUE(app.tool_state.tool.has_member_start());
     EXPECT_EQ(app.document.project.model.members.size(), 1u);
+}
+
+// The canvas's context menu in whole frames: opened with a right click, its entries read from
+// the widget records and clicked with the pointer. Member 1 runs along y = 0 from node 1 to
+// node 2; members 2 and 3 go up to node 3 at (4, 1).
+class ContextMenuFrames : public CentralPanelFrames {
+protected:
+    void SetUp() override {
+        CentralPanelFrames::SetUp();
+        core::Model& model = app.document.project.model;
+        gui::testing::add_node(model, 3, 4.0, 1.0);
+        gui::testing::add_member(model, 2, 2, 3);
+        gui::testing::add_member(model, 3, 1, 3);
+        run_frame(app);
+    }
+    // The entry of the open menu captioned `caption` (after its glyph and two spaces, if any):
+    // the menu is laid out after the panels, whose buttons may carry the same caption.
+    static const RecordedWidget& entry(std::string_view caption) {
+        static const RecordedWidget missing;
+        const RecordedWidget* found = nullptr;
+        for (const RecordedWidget& w : recorded_widgets()) {
+            const std::string_view shown = w.caption;
+            if (shown == caption || (shown.ends_with(caption) && shown.size() >= caption.size() + 2 &&
+                                     shown.substr(shown.size() - caption.size() - 2, 2) == "  "))
+                found = &w;
+        }
+        EXPECT_NE(found, nullptr) << "no entry \"" << caption << "\" in the last frame";
+        return found ? *found : missing;
+    }
+    // Right-clicks `where`, then clicks the entries in turn (a sub-menu's title opens it).
+    void choose(ImVec2 where, std::initializer_list<std::string_view> entries) {
+        right_click(where);
+        for (const std::string_view caption : entries) {
+            run_frame(app);  // a sub-menu opened by the last click finds its place
+            ASSERT_TRUE(entry(caption).state.enabled) << caption;
+            click(app, entry(caption).centre());
+        }
+    }
+    const core::Member& member(core::Id id) const { return app.document.project.model.members.at(id); }
+    ImVec2 on_member_1() const { return at(1.0, 0.0); }
+    ImVec2 on_member_2() const { return at(4.0, 0.5); }
+    static constexpr core::EndReleases rigid_pinned{.end_moment = true};
+};
+
+TEST_F(ContextMenuFrames, EndConnectionsActOnTheSelectionTheRightClickLeaves) {
+    // An unselected member: it alone is selected and changed.
+    app.selection.items = {{SelectionKind::member, 2}, {SelectionKind::member, 3}};
+    choose(on_member_1(), {"End connections", "Rigid–Pinned"});
+    EXPECT_EQ(app.selection.items, (std::set<SelectionItem>{{SelectionKind::member, 1}}));
+    EXPECT_EQ(member(1).releases, rigid_pinned);
+    EXPECT_EQ(member(2).releases, core::EndReleases{});
+    EXPECT_EQ(member(3).releases, core::EndReleases{});
+    EXPECT_FALSE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId));  // the whole menu closed
+
+    // One of two selected members: both change.
+    app.selection.items = {{SelectionKind::member, 1}, {SelectionKind::member, 2}};
+    choose(on_member_2(), {"End connections", "Pinned–Pinned"});
+    EXPECT_EQ(app.selection.items.size(), 2u);
+    EXPECT_EQ(member(1).releases, (core::EndReleases{.start_moment = true, .end_moment = true}));
+    EXPECT_EQ(member(2).releases, (core::EndReleases{.start_moment = true, .end_moment = true}));
+
+    // The preset the members already have writes nothing.
+    const std::uint64_t revision = app.document.project.model.revision;
+    choose(on_member_2(), {"End connections", "Pinned–Pinned"});
+    EXPECT_EQ(app.document.project.model.revision, revision);
+}
+
+TEST_F(ContextMenuFrames, AssignProfileIsOfferedOnlyWithAProfileAndSetsItsSectionAndMaterial) {
+    right_click(on_member_1());
+    EXPECT_TRUE(has_widget("End connections"));
+    EXPECT_FALSE(has_widget("Assign profile"));
+    close_menu();
+
+    core::Model& model = app.document.project.model;
+    core::Section section;
+    section.id = 1;
+    section.name = "S";
+    section.shape = core::GenericShape{.area = 1e-3, .inertia = 1e-6};
+    ASSERT_TRUE(core::add_section(model, section));
+    ASSERT_TRUE(core::add_material(model, {.id = 1, .name = "M", .young_modulus = 2.1e11, .poisson_ratio = 0.3,
+                                           .density = 7850.0}));
+    ASSERT_TRUE(core::add_member_profile(model, {.id = 4, .name = "IPE 200", .section_id = 1, .material_id = 1,
+                                                 .default_theory = core::BeamTheory::timoshenko}));
+    run_frame(app);
+    choose(on_member_1(), {"Assign profile", "IPE 200"});
+    EXPECT_EQ(member(1).profile_id, 4u);
+    EXPECT_EQ(member(1).section_id, 1u);
+    EXPECT_EQ(member(1).material_id, 1u);
+    EXPECT_EQ(member(1).theory, core::BeamTheory::timoshenko);
+    EXPECT_EQ(member(2).profile_id, std::nullopt);
+}
+
+TEST_F(ContextMenuFrames, WhileTheUnitsWindowIsOpenTheCommandsAreGreyedButTheViewEntriesStay) {
+    // The window opens centred; the member is right-clicked beside it.
+    app.left_panel_open = app.right_panel_open = false;
+    app.canvas.view = {5.0, 0.0, 100.0};
+    app.units_open = true;
+    run_frame(app);
+    run_frame(app);
+    right_click(on_member_1());
+    ASSERT_EQ(app.context_target, (SelectionItem{SelectionKind::member, 1}));
+    for (const char* caption : {"Member window…", "End connections", "Add load in the current case",
+                                "Split selected members…", "Reverse member direction", "Copy", "Delete selected"})
+        EXPECT_FALSE(entry(caption).state.enabled) << caption;
+    const ImVec2 empty = at(1.0, 1.5);
+    right_click(empty);  // closes the menu
+    right_click(empty);
+    ASSERT_FALSE(app.context_target);
+    EXPECT_TRUE(entry("Fit view").state.enabled);
+    EXPECT_TRUE(entry("Show grid").state.enabled);
+    EXPECT_FALSE(entry("Paste").state.enabled);
+}
+
+TEST_F(ContextMenuFrames, PasteWaitsForACopyAndTheViewEntriesAct) {
+    right_click(empty_point());
+    EXPECT_FALSE(entry("Paste").state.enabled);
+    close_menu();
+
+    // A node's Copy waits for a base point; the copy then makes Paste available.
+    choose(at(0.0, 0.0), {"Copy"});
+    ASSERT_TRUE(std::holds_alternative<clipboard_pick::CopyBase>(app.pick_mode));
+    left_click(at(0.0, 0.0));
+    ASSERT_TRUE(app.clipboard);
+    choose(empty_point(), {"Paste"});
+    EXPECT_TRUE(std::holds_alternative<clipboard_pick::PasteTarget>(app.pick_mode));
+    app.pick_mode = clipboard_pick::None{};
+
+    right_click(empty_point());
+    const bool grid = app.canvas.show_grid;
+    click(app, entry("Show grid").centre());
+    EXPECT_NE(app.canvas.show_grid, grid);
+    EXPECT_TRUE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId));  // a check box keeps the menu
+    const CanvasView before = app.canvas.view;
+    click(app, entry("Fit view").centre());
+    EXPECT_TRUE(app.canvas.fit_pending || app.canvas.view != before);
+    EXPECT_FALSE(ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId));
+}
+
+TEST_F(ContextMenuFrames, NodeAndMemberEntriesRunTheirCommands) {
+    // Draw member from here: the next click adds a member from the node.
+    app.stage = Stage::supports;
+    choose(at(4.0, 0.0), {"Draw member from here"});
+    EXPECT_EQ(app.tool_state.tool, ActiveTool::member_from(member_start::Node{2}));
+    left_click(at(3.0, -1.0));
+    ASSERT_EQ(app.document.project.model.members.size(), 4u);
+    EXPECT_EQ(app.document.project.model.members.rbegin()->second.start_node, 2u);
+    app.tool_state.tool = Tool::select;
+    run_frame(app);
+
+    choose(on_member_1(), {"Member window…"});
+    EXPECT_EQ(app.member_window.target, 1u);
+
+    // Add load in the current case: a case is made when there is none, the loads are shown.
+    app.canvas.show_loads = false;
+    choose(on_member_1(), {"Add load in the current case"});
+    const core::Model& model = app.document.project.model;
+    ASSERT_EQ(model.load_cases.size(), 1u);
+    ASSERT_EQ(model.member_loads.size(), 1u);
+    EXPECT_EQ(model.member_loads.begin()->second.member_id, 1u);
+    EXPECT_TRUE(app.canvas.show_loads);
+
+    choose(on_member_1(), {"Delete selected"});
+    EXPECT_FALSE(model.members.contains(1));
+    EXPECT_TRUE(model.members.contains(2));
+    EXPECT_TRUE(app.selection.items.empty());
 }
 
 TEST(MemberWindow, FollowsTheSelection) {

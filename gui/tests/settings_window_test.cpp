@@ -223,6 +223,52 @@ TEST_F(SettingsInApp, ResetAllSavesAndStaysOpenAndClosingSaves) {
     EXPECT_EQ(app.saved_settings, app.settings);
 }
 
+TEST_F(SettingsInApp, ALanguageChosenInTheListSpeaksFromTheNextFrameAndSystemFollowsTheSystem) {
+    App app = open_app();
+    const auto combo = [] {
+        const auto combos = recorded_of_kind(WidgetKind::combo);
+        return combos.empty() ? nullptr : combos.front();
+    };
+    ASSERT_NE(combo(), nullptr);
+    const std::string system_entry = [] {
+        return translate_args("settings-language-system",
+                              {{"language", std::string(language_native_name(system_language()))}});
+    }();
+    EXPECT_EQ(combo()->caption, system_entry);
+
+    click(app, combo()->centre());
+    run_frame(app);  // the list finds its size and place
+    click_widget(app, "Русский");
+    EXPECT_EQ(app.settings.language, UiLanguage::russian);
+    EXPECT_EQ(i18n_state().language, UiLanguage::russian);
+    run_frame(app);
+    run_frame(app);  // the window grows to the longer texts over a frame
+    EXPECT_EQ(combo()->caption, "Русский");
+    EXPECT_TRUE(has_widget(translate("settings-done")));
+    EXPECT_NE(translate("settings-done"), "Done");
+    click_widget(app, translate("settings-done"));
+    ASSERT_FALSE(app.settings_open);
+    EXPECT_NE(read_file(config_dir_ / "settings.json").find("\"language\": \"ru\""), std::string::npos);
+
+    // The system entry, now in Russian, gives the language back to the operating system.
+    app.settings_open = true;
+    run_frame(app);
+    run_frame(app);
+    const std::string russian_system = translate_args(
+        "settings-language-system", {{"language", std::string(language_native_name(system_language()))}});
+    click(app, combo()->centre());
+    run_frame(app);
+    click_widget(app, russian_system);
+    EXPECT_EQ(app.settings.language, std::nullopt);
+    EXPECT_EQ(i18n_state().language, system_language());
+    run_frame(app);
+    run_frame(app);
+    click_widget(app, translate("settings-done"));
+    EXPECT_FALSE(app.settings_open);
+    const std::string saved = read_file(config_dir_ / "settings.json");
+    EXPECT_NE(saved.find("\"language\": \"system\""), std::string::npos) << saved;
+}
+
 TEST_F(SettingsInApp, TheDisplayUnitsButtonOpensTheUnitsWindowBeside) {
     App app = open_app();
     click_widget(app, "Display units of this project\u2026");

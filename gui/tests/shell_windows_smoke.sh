@@ -2,8 +2,10 @@
 # Shows the About window and the Settings window, each alone in a real window under a virtual
 # X server, and takes screenshots (in the output folder): About with its logo in the light
 # theme; Settings in the light and the dark theme on its General tab and, after a click on
-# the Canvas colors tab, with the preview picture. Checks them loosely: the logo's blue, and
-# the preview's canvas background of each theme.
+# the Canvas colors tab, with the preview picture; then, in a fresh window of each theme, the
+# language list opened and Russian (light) or Czech (dark) chosen in it, the window speaking it
+# from the next frame. Checks them loosely: the logo's blue, the preview's canvas background
+# of each theme, and the language the program reports after the click.
 # Usage: shell_windows_smoke.sh path/to/quillbeam_shell_windows_window output-folder
 set -euo pipefail
 program=$1
@@ -21,7 +23,7 @@ source "$here/x_window.sh"
 status=0
 shot() { settle_screen "$out/$1.png" || { echo "$1 never settled" >&2; status=1; }; }
 start() {  # what, theme
-  LIBGL_ALWAYS_SOFTWARE=1 "$program" "$1" "$2" >"$work/out-$1-$2.log" 2>&1 &
+  LANGUAGE=en LIBGL_ALWAYS_SOFTWARE=1 "$program" "$1" "$2" >"$work/out-$1-$2.log" 2>&1 &
   pid=$!
   window=$(require_window 'Quillbeam shell windows' "$pid" "$work/out-$1-$2.log") || exit 1
 }
@@ -36,9 +38,25 @@ for theme in light dark; do
   start settings "$theme"
   shot "settings-general-$theme"
   # The window opens centred on the 900 × 640 screen; its tab row starts below the title.
-  xdotool mousemove 350 170 click 1
+  xdotool mousemove 350 155 click 1
   sleep 1
   shot "settings-canvas-$theme"
+  stop
+done
+# The language combo is the General tab's first row; its list opens below it, the system
+# entry first, then English, Polski, Deutsch, Svenska, Русский, Français, Español, Italiano,
+# Čeština, one row each.
+for pick in "light ru 345" "dark cs 429"; do
+  read -r theme code y <<<"$pick"
+  start settings "$theme"
+  xdotool mousemove 415 211 click 1
+  sleep 1
+  shot "settings-languages-$theme"
+  xdotool mousemove 400 "$y" click 1
+  for _ in $(seq 1 50); do grep -q "language: $code" "$work/out-settings-$theme.log" && break; sleep 0.1; done
+  sleep 1
+  shot "settings-$code-$theme"
+  cp "$work/out-settings-$theme.log" "$out/settings-language-$theme.log"
   stop
 done
 exit $status
@@ -59,4 +77,6 @@ for theme in light dark; do
   check "$theme General tab has no preview" '(( before < 500 ))'
   check "$theme Canvas colors tab shows the preview" '(( after > 15000 ))'
 done
+check "Russian chosen in the light window" 'grep -q "language: ru" "$out/settings-language-light.log"'
+check "Czech chosen in the dark window" 'grep -q "language: cs" "$out/settings-language-dark.log"'
 exit $failed

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "gui/src/app/canvas_context_menu.hpp"
 #include "gui/src/app/clipboard_commands.hpp"
 #include "gui/src/app/stages.hpp"
 #include "gui/src/i18n/mod.hpp"
@@ -24,6 +25,8 @@ namespace {
 struct PickTexts {
     std::string copy_base, paste_target;
 };
+constexpr const char* context_menu_id = "canvas_context_menu";
+
 PickTexts pick_texts() { return {translate("edit-copy-pick-base"), translate("edit-paste-pick-target")}; }
 
 bool pick_pending(const App& app) { return !std::holds_alternative<clipboard_pick::None>(app.pick_mode); }
@@ -113,7 +116,13 @@ std::optional<core::Id> canvas_2d(App& app, Frame& frame) {
         if (canvas.input.secondary_clicked) {
             if (hovered && !app.selection.items.contains(*hovered)) select_only(app.selection, hovered);
             app.context_target = hovered;
+            ImGui::OpenPopup(context_menu_id);
         }
+    }
+    // Drawn whatever the tool, so that a menu left open by a tool change still closes as usual.
+    if (ImGui::BeginPopup(context_menu_id)) {
+        if (const auto member = canvas_context_menu(app)) member_window = member;
+        ImGui::EndPopup();
     }
     tool_click(app.tool_state, canvas, model, app.selection, project.units, app.settings.nodal_load_display,
                app.messages);

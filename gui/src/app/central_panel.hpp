@@ -1,8 +1,9 @@
 #pragma once
 // The central panel: the 2D canvas with the active editing tool, or the read-only 3D view,
 // and what their clicks change: the selection, the copy and paste picks, the stage that
-// follows the tool, the context target and the Member window. Drawing is left to the views
-// and the tools; the panel draws only the prompt of a pending pick.
+// follows the tool, the context target with the canvas's context menu, and the Member window.
+// Drawing is left to the views and the tools; the panel draws only the prompt of a pending
+// pick and the menu.
 
 #include <optional>
 

@@ -1,14 +1,17 @@
 #include "gui/src/settings/settings_window.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "gui/src/dialogs/language_list.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/settings/settings_preview.hpp"
@@ -30,6 +33,7 @@ namespace {
 constexpr float window_width = 460.0f;  // px, at first; wider when the rows need it
 constexpr float group_margin = 10.0f;   // px inside the General tab's frames
 constexpr float swatch_size = 18.0f;    // px
+constexpr float language_combo_width = 160.0f;  // px
 constexpr float swatch_gap = 5.0f;      // px
 
 constexpr std::array<Rgb8, 7> primary_swatches{{
@@ -151,11 +155,34 @@ constexpr std::array<TabCaption, 3> tab_captions{{
     {SettingsTab::ui, Icon::pencil, "settings-tab-ui"},
 }};
 
+// "System (…)" with the own name of the language the operating system asks for.
+std::string system_language_text() {
+    return translate_args("settings-language-system",
+                          {{"language", std::string(language_native_name(system_language()))}});
+}
+
+// The language combo: the chosen language's own name, or the system entry. The shell applies
+// a choice after the window's body, so the rest of the interface speaks it from the next frame.
+void language_row(std::optional<UiLanguage>& language) {
+    grid_label(translate("settings-language"));
+    const std::string& system = per_language_texts<system_language_text>();
+    const std::string_view shown = language ? language_native_name(*language) : std::string_view(system);
+    // The list grows to all ten entries instead of scrolling after the toolkit's eight.
+    ImGui::SetNextWindowSizeConstraints(ImVec2(language_combo_width, 0.0f), ImVec2(FLT_MAX, FLT_MAX));
+    if (!combo_box("settings_language", shown, language_combo_width)) {
+        ImGui::GetCurrentContext()->NextWindowData.ClearFlags();  // no list this frame: nothing may keep them
+        return;
+    }
+    language_choices(language, system);
+    ImGui::EndCombo();
+}
+
 void general_tab(AppSettings& settings, SettingsAnswer& answer) {
     {
         Card card(group_margin);
         FormGrid grid("settings_general", ImVec2(14.0f, 8.0f));
         if (grid) {
+            language_row(settings.language);
             grid_label(translate("settings-theme"));
             bool first = true;
             for (const ThemePreference theme : {ThemePreference::system, ThemePreference::light, ThemePreference::dark}) {

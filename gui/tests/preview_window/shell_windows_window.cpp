@@ -1,7 +1,8 @@
 // The About or the Settings window alone in a real window, for the screenshot test under a
 // virtual X server: About with its logo made from the window icon as an OpenGL texture, or
-// Settings editing a settings record of its own, in the light or the dark theme. Runs until
-// the window is closed.
+// Settings editing a settings record of its own, in the light or the dark theme, speaking the
+// language chosen in it from the next frame (each change is printed as "language: <code>").
+// Runs until the window is closed.
 // Usage: quillbeam_shell_windows_window about|settings [light|dark]
 
 #define GLFW_INCLUDE_NONE
@@ -15,6 +16,7 @@
 
 #include "gui/src/app/about_window.hpp"
 #include "gui/src/fonts.hpp"
+#include "gui/src/i18n/mod.hpp"
 #include "gui/src/settings/settings_window.hpp"
 #include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/theme/style.hpp"
@@ -68,6 +70,14 @@ int main(int argc, char** argv) {
         } else {
             const bool in_dark = dark_style_in_force();
             (void)settings_window(settings, open, in_dark, built_in_canvas_palette(in_dark));
+            // As the shell does after the window's body.
+            const UiLanguage before = i18n_state().language;
+            set_language(settings_language(settings));
+            if (i18n_state().language != before) {
+                std::printf("language: %.*s\n", static_cast<int>(language_code(i18n_state().language).size()),
+                            language_code(i18n_state().language).data());
+                std::fflush(stdout);
+            }
         }
         ImGui::Render();
         int width = 0, height = 0;
