@@ -50,7 +50,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null
 exit $status
 INNER
-xvfb-run -a -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
 
 # The number of pixels within 6 % of the colour "r,g,b" in the picture.
 count() {
