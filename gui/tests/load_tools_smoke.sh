@@ -44,7 +44,7 @@ click_at 267 84
 expect "Member load tool" 120x20+205+74 "$fill" 600
 click_at 1288 84
 # The form's Fx, Fy choice shows selected once the pop-up is open.
-expect "Options pop-up" 55x20+940+150 "$fill" 300
+expect "Options pop-up" 40x20+906+148 "$fill" 300
 type_into 1112 219 -3
 xdotool mousemove 700 780; sleep 0.5
 xwd -root -silent | convert xwd:- "$out/load_tools_panel.png"

@@ -26,6 +26,8 @@ start() {  # what, theme
   LANGUAGE=en LIBGL_ALWAYS_SOFTWARE=1 "$program" "$1" "$2" >"$work/out-$1-$2.log" 2>&1 &
   pid=$!
   window=$(require_window 'Quillbeam shell windows' "$pid" "$work/out-$1-$2.log") || exit 1
+  # Software OpenGL on a loaded machine may take seconds for the first frame.
+  settle_screen "$work/first.png" || status=1
 }
 stop() {
   close_and_wait "$window" "$pid" || status=1
