@@ -19,9 +19,7 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
 source "$here/x_window.sh"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 sleep 2
 xdotool mousemove 600 300; sleep 1
 xwd -root -silent | convert xwd:- "$out/inspector.png"

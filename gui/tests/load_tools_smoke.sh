@@ -22,14 +22,10 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
 source "$here/x_window.sh"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$work/hall.json" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(require_window '\(hall\.json\) — Quillbeam$' "$pid" "$work/out.log") || exit 1
+start_quillbeam "$program" "$work/hall.json" '\(hall\.json\) — Quillbeam$' "$work" || exit 1
 shot="$work/shot.png"
 # Waits for a colour in a region, or says which step it was and stops the session.
-expect() {
-  wait_for_colour "$shot" "$2" "$3" "$4" || { echo "no $1" >&2; cp "$shot" "$out/load_tools_failed.png"; kill "$pid"; exit 1; }
-}
+expect() { expect_colour "$1" "$shot" "$2" "$3" "$4" "$out/load_tools_failed.png"; }
 fill=161,186,242  # a selected toggle in the light theme
 expect "canvas" 600x400+240+120 250,250,248 100000 60
 xdotool windowsize "$window" 1400 900

@@ -20,9 +20,7 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
 source "$here/x_window.sh"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$work/hall.json" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(require_window 'hall.json' "$pid" "$work/out.log") || exit 1
+start_quillbeam "$program" "$work/hall.json" 'hall.json' "$work" || exit 1
 sleep 2
 # The Edit button of material 1 in the tree's Materials section.
 xdotool mousemove 163 254 click 1; sleep 1

@@ -19,9 +19,7 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
 source "$here/x_window.sh"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 status=0
 # The canvas is drawn once column C1 shows in the member colour of the light theme.
 if ! wait_for_colour "$work/before.png" 6x60+333+300 "$C1_COLOUR" 40 60; then

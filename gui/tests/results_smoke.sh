@@ -20,9 +20,7 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
 source "$here/x_window.sh"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 settle_screen "$work/first.png" || { echo "the window never settled" >&2; exit 1; }
 # The window's 1280 × 800 px at the screen's corner: the bottom panel's tab row at y 576.
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; sleep 1; }

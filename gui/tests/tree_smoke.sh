@@ -20,9 +20,7 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
 source "$here/x_window.sh"
-QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/out.log" 2>&1 &
-pid=$!
-window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
+start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 # The first frame can take a while with software OpenGL: wait until the screen is drawn.
 shot() { xwd -root -silent | convert xwd:- "$1"; }
 for _ in $(seq 1 60); do

@@ -134,3 +134,22 @@ settle_screen() {
     cp "$image" "$last"
   done
 }
+
+# start_quillbeam PROGRAM PROJECT TITLE WORK: starts PROGRAM on the project file PROJECT with
+# software OpenGL and the settings folder WORK/config, its output in WORK/out.log, and waits for
+# its window whose name matches TITLE. Sets `pid` and `window`; fails when no window appeared.
+start_quillbeam() {
+  QUILLBEAM_CONFIG_DIR="$4/config" LIBGL_ALWAYS_SOFTWARE=1 "$1" "$2" >"$4/out.log" 2>&1 &
+  pid=$!
+  window=$(require_window "$3" "$pid" "$4/out.log")
+}
+
+# expect_colour STEP IMAGE GEOMETRY RGB MIN COPY: as wait_for_colour; when the colour never came
+# it says which STEP it was, keeps the last screenshot as COPY, ends process `pid` and exits.
+expect_colour() {
+  wait_for_colour "$2" "$3" "$4" "$5" && return 0
+  echo "no $1" >&2
+  cp "$2" "$6"
+  kill "$pid"
+  exit 1
+}
