@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/src/model/edit.hpp"
 #include "fem/tests/fixtures.hpp"
 #include "gui/src/panels/inspector.hpp"
 #include "gui/src/panels/result_highlights.hpp"
@@ -40,6 +41,7 @@ protected:
             .current = current,
             .stage = stage,
             .status = shown ? AnalysisStatus::current : AnalysisStatus::not_run,
+            .generation = generation,
         };
     }
     auto body() {
@@ -91,6 +93,7 @@ protected:
     const analysis::CaseResult* shown = nullptr;
     const analysis::AnalysisResults* current = nullptr;
     Stage stage = Stage::geometry;
+    std::uint64_t generation = 0;
     bool run = false;
 };
 
@@ -156,6 +159,32 @@ TEST_F(Inspector, CardsFollowTheStage) {
     panel_frame();
     EXPECT_FALSE(has_widget("Highlights"));
     EXPECT_FALSE(deck.open);
+}
+
+// The load case card's title is kept from frame to frame: a rename, another current case and
+// another document of the same revision must each show their own title.
+TEST_F(Inspector, TheLoadCaseTitleFollowsRenamesAndDocuments) {
+    model = small_frame();
+    panel_frame();
+    EXPECT_TRUE(has_widget("Load case 1 Dead"));
+    core::LoadCase renamed = model.load_cases.at(1);
+    renamed.name = "Permanent";
+    ASSERT_TRUE(core::replace_load_case(model, renamed));
+    panel_frame();
+    EXPECT_TRUE(has_widget("Load case 1 Permanent"));
+    EXPECT_FALSE(has_widget("Load case 1 Dead"));
+    tools.load_case = 2;
+    panel_frame();
+    EXPECT_TRUE(has_widget("Load case 2 Wind"));
+
+    // Another document with the same revision: told apart by its generation.
+    const std::uint64_t revision = model.revision;
+    model = small_frame();
+    model.revision = revision;
+    model.load_cases[2].name = "Snow";
+    generation = 1;
+    panel_frame();
+    EXPECT_TRUE(has_widget("Load case 2 Snow"));
 }
 
 TEST_F(Inspector, ShowItMakesTheGoverningResultTheShownOne) {

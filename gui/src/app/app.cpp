@@ -1,4 +1,5 @@
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/window_title.hpp"
 
 #include <algorithm>
 
@@ -91,6 +92,12 @@ bool keep_stale_while_solving(const App& app) {
 
 std::string window_title(const App& app) {
     std::string title;
+    write_window_title(app, title);
+    return title;
+}
+
+void write_window_title(const App& app, std::string& title) {
+    title.clear();
     if (has_unsaved_changes(app)) title += "*";
     title += app.document.project.name;
     if (app.document.path && app.document.path->has_filename()) {
@@ -99,7 +106,6 @@ std::string window_title(const App& app) {
         title += ")";
     }
     title += " \u2014 Quillbeam";
-    return title;
 }
 
 void save_settings(App& app) { (void)save_settings(app.settings, app.saved_settings, app.messages); }

@@ -21,6 +21,7 @@
 #include "gui/src/app/status_bar.hpp"
 #include "gui/src/app/toolbar.hpp"
 #include "gui/src/app/undo_commands.hpp"
+#include "gui/src/app/window_title.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
 #include "gui/src/app/shell_windows.hpp"
 #include "gui/src/app/tool_windows.hpp"
@@ -303,10 +304,13 @@ void App::update(Frame& frame) {
     split_window_step(*this);
     about_window_step(*this);
 
-    std::string title = window_title(*this);
+    // The title is put together in a buffer that keeps its storage; it is handed over only when
+    // it changed.
+    static std::string title;
+    write_window_title(*this, title);
     if (title != title_cache) {
         frame.title = title;
-        title_cache = std::move(title);
+        title_cache = title;
     }
 }
 

@@ -2,10 +2,14 @@
 
 #include <imgui.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/entity.hpp"
+#include "gui/src/context_store.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/bulk_member_editor.hpp"
@@ -21,6 +25,7 @@
 #include "gui/src/theme/style.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/reshape.hpp"
+#include "gui/src/tree/row_cache.hpp"
 #include "gui/src/widgets/default_open.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 
@@ -83,7 +88,7 @@ bool member_sections(InspectorContext& context, core::Id member_id) {
 
 bool properties_card(InspectorContext& context, std::span<const SelectionItem> items) {
     bool run = false;
-    section_card(Icon::pencil, translate("inspector-properties"), "inspector_properties",
+    section_card(Icon::pencil, translate_cached("inspector-properties"), "inspector_properties",
                  [&] { run = selection_summary(context, items); });
     return run;
 }
@@ -118,12 +123,30 @@ bool results_stage_cards(InspectorContext& context, std::span<const SelectionIte
     return solve || run;
 }
 
+// The load case card's title ("Load case 1 Dead"), kept while the document, its revision, the
+// language and the case stay the same, so that an unchanged model builds no text.
+const std::string& load_case_card_title(const InspectorContext& context, core::Id load_case) {
+    struct Kept {
+        std::optional<RowCacheKey> key;
+        core::Id load_case = 0;
+        std::string title;
+    };
+    Kept& kept = context_value<Kept>();
+    const RowCacheKey key = row_cache_key(context.generation, context.model, context.units);
+    if (kept.key != key || kept.load_case != load_case) {
+        kept.title = translate_args(
+            "inspector-load-case",
+            {{"id", std::to_string(load_case)}, {"name", context.model.load_cases.at(load_case).name}});
+        kept.key = key;
+        kept.load_case = load_case;
+    }
+    return kept.title;
+}
+
 bool editing_stage_cards(InspectorContext& context, std::span<const SelectionItem> items) {
     const bool run = properties_card(context, items);
     if (const auto load_case = load_case_for_new_load(context.model, context.tools.load_case)) {
-        const std::string title = translate_args(
-            "inspector-load-case",
-            {{"id", std::to_string(*load_case)}, {"name", context.model.load_cases.at(*load_case).name}});
+        const std::string& title = load_case_card_title(context, *load_case);
         section_card(Icon::list_checks, title, "inspector_load_case",
                      [&] { load_case_details(context.model, context.units, *load_case); });
     }
@@ -149,7 +172,7 @@ bool inspector_tabs(InspectorContext& context) {
 
 bool selection_summary(InspectorContext& context, std::span<const SelectionItem> items) {
     if (items.empty()) {
-        weak_text(translate("inspector-nothing-selected"));
+        weak_text(translate_cached("inspector-nothing-selected"));
         return false;
     }
     if (items.size() == 1) {

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/response.hpp"
@@ -21,16 +21,17 @@ constexpr std::array<std::optional<core::LoadCategory>, 6> category_choices{
 
 }  // namespace
 
-std::string load_case_category_label(std::optional<core::LoadCategory> category) {
-    if (!category) return "\u2014";
+const std::string& load_case_category_label(std::optional<core::LoadCategory> category) {
+    static const std::string none = "\u2014";
+    if (!category) return none;
     switch (*category) {
-        case core::LoadCategory::dead: return translate("load-cases-category-dead");
-        case core::LoadCategory::live: return translate("load-cases-category-live");
-        case core::LoadCategory::snow: return translate("load-cases-category-snow");
-        case core::LoadCategory::wind: return translate("load-cases-category-wind");
-        case core::LoadCategory::custom: return translate("load-cases-category-custom");
+        case core::LoadCategory::dead: return translate_cached("load-cases-category-dead");
+        case core::LoadCategory::live: return translate_cached("load-cases-category-live");
+        case core::LoadCategory::snow: return translate_cached("load-cases-category-snow");
+        case core::LoadCategory::wind: return translate_cached("load-cases-category-wind");
+        case core::LoadCategory::custom: return translate_cached("load-cases-category-custom");
     }
-    return "\u2014";
+    return none;
 }
 
 void load_case_details(core::Model& model, const core::DisplayUnits& units, core::Id load_case_id) {
@@ -40,7 +41,7 @@ void load_case_details(core::Model& model, const core::DisplayUnits& units, core
     {
         FormGrid grid("case_details", ImVec2(8.0f, 4.0f));
         if (!grid) return;
-        grid_label(translate("load-cases-category"));
+        grid_label(translate_cached("load-cases-category"));
         {
             IdScope scope(load_case_id);
             if (combo_box("case_category", load_case_category_label(copy.category))) {
@@ -53,14 +54,21 @@ void load_case_details(core::Model& model, const core::DisplayUnits& units, core
                 ImGui::EndCombo();
             }
         }
+        // A check box's caption with its id, in a buffer that keeps its storage (interface thread).
+        static std::string label;
+        const auto with_id = [](std::string_view id, std::string_view suffix) -> const std::string& {
+            label.assign(translate_cached(id));
+            label += suffix;
+            return label;
+        };
         grid_empty_label();
-        check_box(translate("load-cases-active") + "##case_active", copy.active);
-        item_tooltip(translate("load-cases-active-hint"));
+        check_box(with_id("load-cases-active", "##case_active"), copy.active);
+        item_tooltip(translate_cached("load-cases-active-hint"));
         grid_empty_label();
-        check_box(translate("load-cases-self-weight") + "##case_self_weight", copy.include_self_weight);
-        item_tooltip(translate("load-cases-self-weight-hint"));
-        const std::string sway_hint = translate("load-cases-sway-hint");
-        grid_label(translate("load-cases-sway"), sway_hint);
+        check_box(with_id("load-cases-self-weight", "##case_self_weight"), copy.include_self_weight);
+        item_tooltip(translate_cached("load-cases-self-weight-hint"));
+        const std::string& sway_hint = translate_cached("load-cases-sway-hint");
+        grid_label(translate_cached("load-cases-sway"), sway_hint);
         unit_field("##case_sway", copy.sway_imperfection, units.rotation, 2);
         item_tooltip(sway_hint);
     }

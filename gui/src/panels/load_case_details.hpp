@@ -10,8 +10,9 @@
 
 namespace quillbeam::gui {
 
-// "Dead", "Live", … in the interface language; "—" for no category.
-std::string load_case_category_label(std::optional<core::LoadCategory> category);
+// "Dead", "Live", … in the interface language; "—" for no category. The text stays valid until
+// the interface language changes.
+const std::string& load_case_category_label(std::optional<core::LoadCategory> category);
 
 // Draws nothing for a case the model does not have; a refused replacement is dropped.
 void load_case_details(core::Model& model, const core::DisplayUnits& units, core::Id load_case_id);

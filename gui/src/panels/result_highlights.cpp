@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/src/context_store.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
@@ -153,22 +154,28 @@ const std::optional<GoverningHighlight>& cached_governing_highlight(core::Result
 std::optional<std::uint64_t> highlights_header(std::uint64_t index, std::set<core::ResultPin>& pinned,
                                                core::ResultPin kind) {
     std::optional<std::uint64_t> chosen;
-    if (icon_button(Icon::arrow_left, translate("highlights-previous"), "highlights_previous").clicked)
+    if (icon_button(Icon::arrow_left, translate_cached("highlights-previous"), "highlights_previous").clicked)
         chosen = previous_highlight_index(index);
     ImGui::SameLine();
-    if (icon_button(Icon::arrow_right, translate("highlights-next"), "highlights_next").clicked)
+    if (icon_button(Icon::arrow_right, translate_cached("highlights-next"), "highlights_next").clicked)
         chosen = next_highlight_index(index);
     ImGui::SameLine();
     page_dots(index % highlight_kind_count);
     ImGui::SameLine();
     const bool is_pinned = pinned.contains(kind);
-    if (toggle_button(is_pinned, icon_text(Icon::pin, translate("highlights-pin")) + "##highlights_pin").clicked) {
+    // "glyph  Pin##highlights_pin", in a buffer that keeps its storage (interface thread only).
+    static std::string pin_label;
+    pin_label.assign(icon_glyph_text(Icon::pin));
+    pin_label += "  ";
+    pin_label += translate_cached("highlights-pin");
+    pin_label += "##highlights_pin";
+    if (toggle_button(is_pinned, pin_label).clicked) {
         if (is_pinned)
             pinned.erase(kind);
         else
             pinned.insert(kind);
     }
-    item_tooltip(translate("highlights-pin-hint"));
+    item_tooltip(translate_cached("highlights-pin-hint"));
     return chosen;
 }
 
@@ -179,7 +186,7 @@ std::optional<analysis::CaseRef> highlights_deck(const analysis::CaseResult& sho
                                                  std::uint64_t generation) {
     const core::ResultPin kind = deck_kind(deck);
     const ResultHighlight& highlight = cached_result_highlight(kind, shown, model, units, generation);
-    ImGui::TextUnformatted(translate(highlight_kind_info(kind).title).c_str());
+    ImGui::TextUnformatted(translate_cached(highlight_kind_info(kind).title).c_str());
     ImGui::PushFont(ui_font(FontFace::proportional, 24.0f));
     strong_text(highlight.value_text);
     ImGui::PopFont();

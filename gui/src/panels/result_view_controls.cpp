@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/theme/style.hpp"
@@ -29,10 +30,10 @@ std::string combination_text(const core::LoadCombination& combination) {
 }
 
 void source_row(ResultView& view, const core::Model& model) {
-    ImGui::TextUnformatted(translate("results-show").c_str());
+    ImGui::TextUnformatted(translate_cached("results-show").c_str());
     ImGui::SameLine();
     const auto* chosen = std::get_if<CombinationSource>(&view.source);
-    const std::string current_case = translate("results-current-case");
+    const std::string& current_case = translate_cached("results-current-case");
     const std::string closed = chosen ? combination_text(model.load_combinations.at(chosen->id)) : current_case;
     ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x, 60.0f));
     if (!ImGui::BeginCombo("##result_source", closed.c_str())) return;
@@ -46,9 +47,34 @@ void source_row(ResultView& view, const core::Model& model) {
     ImGui::EndCombo();
 }
 
+// "deformation ×12.5", made again only when the factor or the language changes, so that a
+// frame of unchanged results builds no text (interface thread only).
+const std::string& auto_deformation_text(std::optional<double> auto_scale) {
+    struct Kept {
+        bool made = false;
+        std::optional<double> scale;
+        UiLanguage language = UiLanguage::none;
+        std::string text;
+    };
+    static Kept kept;
+    const UiLanguage language = i18n_state().language;
+    if (!kept.made || kept.scale != auto_scale || kept.language != language) {
+        const std::string scale = auto_scale ? report::deformation_factor_text(*auto_scale) : "\u2013";
+        kept.text = translate_args("results-deformation-auto", {{"scale", scale}});
+        kept.made = true;
+        kept.scale = auto_scale;
+        kept.language = language;
+    }
+    return kept.text;
+}
+
 void deformation_row(ResultView& view, std::optional<double> auto_scale) {
     bool automatic = std::holds_alternative<AutoDeformation>(view.deformation);
-    if (check_box(translate("results-auto-scale") + "##results_auto_scale", automatic)) {
+    // The caption with its id, in a buffer that keeps its storage (interface thread only).
+    static std::string label;
+    label.assign(translate_cached("results-auto-scale"));
+    label += "##results_auto_scale";
+    if (check_box(label, automatic)) {
         if (automatic)
             view.deformation = AutoDeformation{};
         else
@@ -56,12 +82,11 @@ void deformation_row(ResultView& view, std::optional<double> auto_scale) {
     }
     ImGui::SameLine();
     if (automatic) {
-        const std::string scale = auto_scale ? report::deformation_factor_text(*auto_scale) : "\u2013";
-        styled_text(translate_args("results-deformation-auto", {{"scale", scale}}), {});
+        styled_text(auto_deformation_text(auto_scale), {});
         return;
     }
     auto& manual = std::get<ManualDeformation>(view.deformation);
-    ImGui::TextUnformatted(translate("results-deformation-manual").c_str());
+    ImGui::TextUnformatted(translate_cached("results-deformation-manual").c_str());
     ImGui::SameLine();
     NumberFieldOptions options;
     // One pixel of drag changes the factor by one hundredth of its value when drawn.
@@ -77,8 +102,8 @@ void deformation_row(ResultView& view, std::optional<double> auto_scale) {
 
 bool solve_button() {
     const bool clicked =
-        styled_button(ButtonKind::Primary, true, icon_text(Icon::play, translate("toolbar-solve"))).clicked;
-    item_tooltip(translate("toolbar-solve-hint"));
+        styled_button(ButtonKind::Primary, true, icon_text(Icon::play, translate_cached("toolbar-solve"))).clicked;
+    item_tooltip(translate_cached("toolbar-solve-hint"));
     return clicked;
 }
 
@@ -91,10 +116,10 @@ void results_view_controls(ResultView& view, std::optional<double> auto_scale, c
         ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x * 0.5f, 60.0f));
         ImGui::SliderFloat(("##diagram_size"), &view.diagram_scale, min_diagram_scale, max_diagram_scale, "%.2f");
         ImGui::SameLine();
-        ImGui::TextUnformatted(translate("results-diagram-size").c_str());
+        ImGui::TextUnformatted(translate_cached("results-diagram-size").c_str());
     }
     deformation_row(view, auto_scale);
-    weak_text(translate("results-diagram-note"));
+    weak_text(translate_cached("results-diagram-note"));
 }
 
 bool results_view_section(AnalysisStatus status, bool keep_stale_while_solving, std::optional<double> auto_scale,

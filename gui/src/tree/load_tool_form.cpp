@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/src/model/edit.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/state/editing.hpp"
@@ -38,7 +39,18 @@ void strip_separator() {
     ImGui::SameLine();
 }
 
-std::string case_line(const core::LoadCase& load_case) { return std::to_string(load_case.id) + "  " + load_case.name; }
+// `line` replaced by case_line(load_case).
+void write_case_line(std::string& line, const core::LoadCase& load_case) {
+    line = std::to_string(load_case.id);
+    line += "  ";
+    line += load_case.name;
+}
+
+std::string case_line(const core::LoadCase& load_case) {
+    std::string line;
+    write_case_line(line, load_case);
+    return line;
+}
 
 // "Apply to selected …" when there is something to apply to; true on a click.
 bool apply_button(const char* message, std::size_t count) {
@@ -106,8 +118,15 @@ void member_values(ToolState& tools, const core::DisplayUnits& units) {
 
 void current_case_picker(std::string_view id_salt, std::optional<core::Id>& load_case, const core::Model& model) {
     const std::optional<core::Id> current = load_case_for_new_load(model, load_case);
-    const std::string shown = current ? case_line(model.load_cases.at(*current)) : translate("load-cases-none");
-    const std::string id = "##" + std::string(id_salt);
+    // The closed combo's text and id, in buffers that keep their storage (interface thread only).
+    static std::string shown;
+    static std::string id;
+    if (current)
+        write_case_line(shown, model.load_cases.at(*current));
+    else
+        shown.assign(translate_cached("load-cases-none"));
+    id.assign("##");
+    id += id_salt;
     if (!ImGui::BeginCombo(id.c_str(), shown.c_str())) return;
     for (const auto& [case_id, load_case_record] : model.load_cases) {
         const IdScope scope(case_id);

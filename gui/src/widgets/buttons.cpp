@@ -13,12 +13,16 @@ namespace {
 // No vertical padding: a button that fits into a line of text.
 const ImVec2 small_padding(-1.0f, 0.0f);
 
-std::string with_id(std::string caption, std::string_view id) {
+// `caption`, then "##" and `id` when there is one, in a buffer that keeps its storage from call
+// to call (interface thread only); valid until the next call.
+const std::string& with_id(std::string_view caption, std::string_view id) {
+    static std::string label;
+    label.assign(caption);
     if (!id.empty()) {
-        caption += "##";
-        caption += id;
+        label += "##";
+        label += id;
     }
-    return caption;
+    return label;
 }
 
 Response button(ButtonKind kind, bool enabled, std::string_view label, const FrameOptions& options) {
