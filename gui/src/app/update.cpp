@@ -28,7 +28,7 @@
 #include "gui/src/dialogs/editor_windows.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
-#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/properties_panel.hpp"
 #include "gui/src/panels/member_window.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/state/result_selection.hpp"

@@ -5,7 +5,7 @@
 // checked model edit in the frame it is made.
 
 #include "core/src/model/records.hpp"
-#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/properties_panel.hpp"
 
 namespace quillbeam::gui {
 

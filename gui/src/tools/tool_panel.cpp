@@ -10,7 +10,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/end_connections.hpp"
-#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/properties_panel.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "gui/src/tools/message_count.hpp"

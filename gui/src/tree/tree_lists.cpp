@@ -9,7 +9,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/object_labels.hpp"
-#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/properties_panel.hpp"
 #include "gui/src/section_geometry/section_drawing.hpp"
 #include "gui/src/section_geometry/section_preview.hpp"
 #include "gui/src/tree/action_row.hpp"

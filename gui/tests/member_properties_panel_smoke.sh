@@ -7,7 +7,7 @@
 # and after the scroll (member_inspector_top.png, member_inspector_forces.png in the output
 # folder). The saved file must hold C1 with its end moment released and one more load on C1 in
 # load case 1; the title must no longer mark unsaved changes.
-# Usage: member_inspector_smoke.sh path/to/quillbeam output-folder
+# Usage: member_properties_panel_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
 program=$1
 out=$2

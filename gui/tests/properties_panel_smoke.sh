@@ -3,7 +3,7 @@
 # off and takes a screenshot (inspector.png in the output folder): the right-hand panel shows
 # the inspector's Properties and Load case cards. Checked loosely: the panel is no longer all
 # panel colour, and the cards' text and outlines are there.
-# Usage: inspector_smoke.sh path/to/quillbeam output-folder
+# Usage: properties_panel_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
 program=$1
 out=$2

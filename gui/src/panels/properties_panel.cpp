@@ -1,4 +1,4 @@
-#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/properties_panel.hpp"
 
 #include <imgui.h>
 

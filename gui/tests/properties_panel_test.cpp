@@ -7,7 +7,7 @@
 
 #include "core/src/model/edit.hpp"
 #include "fem/tests/fixtures.hpp"
-#include "gui/src/panels/inspector.hpp"
+#include "gui/src/panels/properties_panel.hpp"
 #include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/tests/drawn_text.hpp"
