@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,7 +41,7 @@ count() {
 check() {
   local theme=$1 background=$2 frames=$3 bars=$4 supports=$5
   local shot="$work/shot-$theme.png"
-  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$theme"
+  run_session 1400x900 "$program" "$work" "$here" "$theme"
   [[ -n "$shots" ]] && cp "$shot" "$shots/canvas-$theme.png"
   local n_background n_frames n_bars n_supports
   n_background=$(count "$shot" "$background")

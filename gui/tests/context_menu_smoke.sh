@@ -6,14 +6,10 @@
 # (context-menu-load.png). Checked loosely: no load colour before, the load drawn after.
 # Usage: context_menu_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 cp "$here/data/portal_frame.json" "$work/portal_frame.json"
-printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -50,14 +46,13 @@ kill "$pid"
 wait "$pid" 2>/dev/null
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+run_session 1400x900 "$program" "$work" "$here" "$out"
 
 # The number of pixels within 6 % of the colour "r,g,b" in the picture.
 count() {
   convert "$1" -fuzz 6% -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
     -format '%[fx:round(mean*w*h)]' info:
 }
-source "$here/x_window.sh"
 failed=0
 before=$(count "$out/context-menu.png" 185,30,70)
 after=$(count "$out/context-menu-load.png" 185,30,70)

@@ -12,6 +12,7 @@ program=$(realpath "$1")
 mkdir -p "$2"
 out=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 project="$here/../assets/example_project.json"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,7 +66,7 @@ wait "$pid" || status=1
 cp "$work/Industrial hall with annex.svg" "$work/Industrial hall with annex.docx" "$out/" 2>/dev/null
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+run_session 1400x900 "$program" "$work" "$here" "$out" "$project"
 
 failed=0
 check() {  # description, test

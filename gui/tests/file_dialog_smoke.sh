@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -108,4 +109,4 @@ wait "$pid"
 status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+run_session 1400x900 "$program" "$work" "$here"

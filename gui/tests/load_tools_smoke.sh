@@ -8,14 +8,10 @@
 # the nodal load (0, −25 kN) on N3 and the uniform load (0, −3 kN/m) on C1, both in load case 1.
 # Usage: load_tools_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 cp "$here/../assets/example_project.json" "$work/hall.json"
-printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -55,9 +51,8 @@ close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+run_session 1400x900 "$program" "$work" "$here" "$out"
 
-source "$here/x_window.sh"
 failed=0
 title=$(cat "$work/title.txt")
 read -r nodal member < <(python3 - "$work/hall.json" <<'PY'

@@ -6,14 +6,10 @@
 # show the window open and then gone.
 # Usage: material_editor_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 cp "$here/../assets/example_project.json" "$work/hall.json"
-printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -42,7 +38,7 @@ close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+run_session 1400x900 "$program" "$work" "$here" "$out"
 
 if grep -q '"young_modulus": *200000000000' "$work/hall.json"; then
   echo "ok: the saved project holds E = 200000 MPa"

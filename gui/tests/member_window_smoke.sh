@@ -5,14 +5,10 @@
 # screenshot (member_window.png in the output folder) shows "Member C1" with its cards.
 # Usage: member_window_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 project="$here/../assets/example_project.json"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
-printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -39,5 +35,5 @@ exit $status
 INNER
 # Column C1 in its section colour; the title bar of the focused window in the light theme.
 export C1_COLOUR="59,130,246" TITLE_COLOUR="209,209,209"
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+run_session 1400x900 "$program" "$work" "$here" "$out" "$project"
 echo "ok: the Member window opened on a double click"

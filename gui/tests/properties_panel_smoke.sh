@@ -5,14 +5,10 @@
 # panel colour, and the cards' text and outlines are there.
 # Usage: properties_panel_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 project="$here/../assets/example_project.json"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
-printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -28,7 +24,7 @@ close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+run_session 1400x900 "$program" "$work" "$here" "$out" "$project"
 
 # Pixels of the right-hand panel (x 920 to 1270, y 80 to 540) not in the panel colour.
 other=$(convert "$out/inspector.png" -crop 350x460+920+80 -depth 8 -format %c histogram:info:- |

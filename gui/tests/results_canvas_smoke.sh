@@ -8,13 +8,9 @@
 # deformed-shape and reaction colours.
 # Usage: results_canvas_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
-printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 
 python3 - "$work/grid.json" <<'PY'
 import json, sys
@@ -70,12 +66,11 @@ wait "$pid" || status=1
 exit $status
 INNER
 session() {
-  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$1" "$2"
+  run_session 1400x900 "$program" "$work" "$here" "$out" "$1" "$2"
 }
 session "$here/../assets/example_project.json" example
 session "$work/grid.json" grid
 
-source "$here/x_window.sh"
 # The window's canvas rows, y 60 to 540.
 count() { colour_count "$1" 1280x480+0+60 "$2"; }
 failed=0

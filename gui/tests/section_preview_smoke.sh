@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
@@ -29,7 +30,7 @@ for theme in light dark; do
 done
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1100x700x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+run_session 1100x700 "$program" "$work" "$here" "$out"
 
 # How many pixels have exactly the colour "r,g,b".
 count() { convert "$1" -depth 8 -format %c histogram:info:- | awk -v want="($2)" '{ gsub(/ /, "", $2); if ($2 == want) { sub(/:/, "", $1); n += $1 } } END { print n + 0 }'; }

@@ -10,6 +10,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -61,9 +62,8 @@ INNER
 # Where the buttons are in the 800 px window: the toolbar wraps onto two rows, the stage strip
 # follows.
 export RESULTS_X=305 GEOMETRY_X=55 TOOLBAR_Y=44 M_X=361 NODE_X=130 MEMBER_X=210 OPTIONS_X=480 STRIP_Y=113
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+run_session 1400x900 "$program" "$work" "$here"
 [[ -n "$shots" ]] && mkdir -p "$shots" && for s in start results diagram node member options; do cp "$work/$s.png" "$shots/shell-$s.png"; done
-source "$here/x_window.sh"
 # The number of pixels of the region (an ImageMagick crop) within 8 % of the colour "r,g,b".
 near() {
   convert "$1" -crop "$2" +repage -fuzz 8% -fill black +opaque "rgb($3)" -fill white -opaque "rgb($3)" \

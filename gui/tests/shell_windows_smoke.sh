@@ -11,6 +11,7 @@ set -euo pipefail
 program=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
@@ -63,9 +64,8 @@ for pick in "light ru 345" "dark cs 429"; do
 done
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 900x640x24" bash "$work/session.sh" "$program" "$work" "$here" "$out"
+run_session 900x640 "$program" "$work" "$here" "$out"
 
-source "$here/x_window.sh"
 count() { colour_count "$1" "$(identify -format '%wx%h+0+0' "$1")" "$2"; }
 failed=0
 logo=$(count "$out/about-light.png" 29,78,216)

@@ -9,6 +9,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,7 +76,7 @@ exit "$failed"
 INNER
 
 status=0
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1000x700x24" bash "$work/session.sh" "$program" "$work" "$here" || status=$?
+run_session 1000x700 "$program" "$work" "$here" || status=$?
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
   for name in menu after; do

@@ -9,6 +9,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -72,7 +73,7 @@ count() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here"
+run_session 1400x900 "$program" "$work" "$here"
 [[ -f "$work/after.png" ]] || { echo "no screenshot after the edits" >&2; cat "$work/err.log" >&2; exit 1; }
 [[ -n "$shots" ]] && cp "$work/before.png" "$shots/tools-before.png" && cp "$work/after.png" "$shots/tools-after.png"
 

@@ -6,14 +6,10 @@
 # selected in the selection colour, and the inspector on the right now shows the node.
 # Usage: tree_smoke.sh path/to/quillbeam output-folder
 set -euo pipefail
-program=$1
-out=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
+begin_x_test "$1" "$2"
 project="$here/../assets/example_project.json"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$work/config"
-printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -40,9 +36,8 @@ close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1
 exit $status
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$out" "$project"
+run_session 1400x900 "$program" "$work" "$here" "$out" "$project"
 
-source "$here/x_window.sh"
 failed=0
 # Pixels that differ between the two shots in a region given as an ImageMagick crop.
 changed() {

@@ -9,6 +9,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -90,9 +91,9 @@ close_and_wait "$window" "$pid" || { echo "the program did not exit after the cl
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err-$mode.log" >&2; exit 1; }
 INNER
 
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" \
+run_session 1400x900 "$program" "$work" "$here" \
   "$work/portal_frame.json" '^Portal \(portal_frame\.json\) — Quillbeam$' portal
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" \
+run_session 1400x900 "$program" "$work" "$here" \
   "$here/../assets/example_project.json" 'Quillbeam$' ghost
 if [[ -n "$shots" ]]; then
   mkdir -p "$shots"
@@ -113,7 +114,6 @@ shades() {
   echo "$n"
 }
 differ() { local n; n=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true); echo "${n%%.*}"; }
-source "$here/x_window.sh"
 failed=0
 background=$(count "$work/shot-3d.png" "250,250,248")
 members=$(shades "$work/shot-3d.png")

@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_window.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 title='Untitled — Quillbeam'
@@ -70,4 +71,4 @@ cat "$work/out.log"
 [[ $status -eq 0 ]] || { echo "exit status $status" >&2; cat "$work/err.log" >&2; exit 1; }
 grep -q "starting Quillbeam 0.1.0" "$work/out.log" || { echo "no start line in the log" >&2; exit 1; }
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work" "$here" "$title" "${args[@]}"
+run_session 1400x900 "$program" "$work" "$here" "$title" "${args[@]}"

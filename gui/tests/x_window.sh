@@ -153,3 +153,24 @@ expect_colour() {
   kill "$pid"
   exit 1
 }
+
+# begin_x_test PROGRAM OUT: the common start of a test script that runs the program in a
+# session: sets `program` and `out`, makes the output folder and a temporary `work` folder
+# (removed when the script ends) holding config/settings.json with the light theme and
+# auto-solve off, for QUILLBEAM_CONFIG_DIR.
+begin_x_test() {
+  program=$1
+  out=$2
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$out" "$work/config"
+  printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
+}
+
+# run_session SCREEN ARGS...: runs "$work/session.sh" with ARGS under a virtual X server with a
+# screen of SCREEN (such as 1400x900) pixels, on a display number of this test's lane.
+run_session() {
+  local screen=$1
+  shift
+  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 ${screen}x24" bash "$work/session.sh" "$@"
+}
