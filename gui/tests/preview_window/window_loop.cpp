@@ -1,0 +1,67 @@
+#include "window_loop.hpp"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <cstdio>
+
+#include "gui/src/fonts.hpp"
+
+extern "C" {
+void glClearColor(float, float, float, float);
+void glClear(unsigned int);
+void glViewport(int, int, int, int);
+}
+
+namespace quillbeam::gui {
+
+int run_preview_window(const PreviewWindow& shown, const std::function<void()>& before_frame,
+                       const std::function<void()>& body) {
+    if (!glfwInit()) return 1;
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    GLFWwindow* window = glfwCreateWindow(shown.width, shown.height, shown.title, nullptr, nullptr);
+    if (!window) {
+        std::fputs("no window with an OpenGL 3.3 context\n", stderr);
+        glfwTerminate();
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    setup_fonts(io);
+    ImGui_ImplGlfw_InitForOpenGL(window, true);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+
+    while (!glfwWindowShouldClose(window)) {
+        glfwWaitEventsTimeout(0.1);
+        before_frame();
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplGlfw_NewFrame();
+        ImGui::NewFrame();
+        body();
+        ImGui::Render();
+        int width = 0, height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+        const float grey = shown.dark ? 0.1f : 0.8f;
+        glClearColor(grey, grey, grey, 1.0f);
+        glClear(0x00004000);  // GL_COLOR_BUFFER_BIT
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        glfwSwapBuffers(window);
+    }
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return 0;
+}
+
+}  // namespace quillbeam::gui
