@@ -13,20 +13,13 @@
 
 #include <spdlog/spdlog.h>
 
+#include "gui/src/app/clear_frame.hpp"
 #include "gui/src/app/cursors.hpp"
 #include "gui/src/app/input_queue.hpp"
-
-// glClearColor, glClear and glViewport come from the OpenGL library itself (OpenGL 1.0).
-extern "C" {
-void glClearColor(float, float, float, float);
-void glClear(unsigned int);
-void glViewport(int, int, int, int);
-}
 
 namespace quillbeam::gui {
 namespace {
 
-constexpr unsigned int gl_color_buffer_bit = 0x00004000;
 // Frames run after the last event so that hover and focus settle before the loop waits.
 constexpr int settle_frames = 3;
 
@@ -194,9 +187,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             ImGui::Render();
             int width = 0, height = 0;
             glfwGetFramebufferSize(window, &width, &height);
-            glViewport(0, 0, width, height);
-            glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
-            glClear(gl_color_buffer_bit);
+            clear_frame(width, height, 0.1f);
             ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
             glfwSwapBuffers(window);
 

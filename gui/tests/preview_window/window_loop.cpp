@@ -8,13 +8,8 @@
 
 #include <cstdio>
 
+#include "gui/src/app/clear_frame.hpp"
 #include "gui/src/fonts.hpp"
-
-extern "C" {
-void glClearColor(float, float, float, float);
-void glClear(unsigned int);
-void glViewport(int, int, int, int);
-}
 
 namespace quillbeam::gui {
 
@@ -49,10 +44,7 @@ int run_preview_window(const PreviewWindow& shown, const std::function<void()>& 
         ImGui::Render();
         int width = 0, height = 0;
         glfwGetFramebufferSize(window, &width, &height);
-        glViewport(0, 0, width, height);
-        const float grey = shown.dark ? 0.1f : 0.8f;
-        glClearColor(grey, grey, grey, 1.0f);
-        glClear(0x00004000);  // GL_COLOR_BUFFER_BIT
+        clear_frame(width, height, shown.dark ? 0.1f : 0.8f);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
     }
