@@ -61,6 +61,9 @@ TEST_F(Frames, WindowTitleRules) {
         {"", std::nullopt, false, " \u2014 Quillbeam"},
         {"", std::nullopt, true, "* \u2014 Quillbeam"},
         {"Plan", fs::path("/work/\xff\xfe.json"), false, "Plan (\uFFFD\uFFFD.json) \u2014 Quillbeam"},
+        {"Plan", fs::path("relative plan.json"), false, "Plan (relative plan.json) \u2014 Quillbeam"},
+        {"Plan", fs::path("/w\xff/a/industrial hall with annex.json"), false,
+         "Plan (industrial hall with annex.json) \u2014 Quillbeam"},
     };
     for (const auto& row : rows) {
         auto project = quillbeam::core::new_project(row.name);

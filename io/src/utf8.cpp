@@ -16,6 +16,11 @@ bool is_valid_utf8(std::string_view bytes) {
 std::string replace_invalid_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
+    append_replacing_invalid_utf8(out, bytes);
+    return out;
+}
+
+void append_replacing_invalid_utf8(std::string& out, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const core::Utf8Step step = core::utf8_step(bytes, i);
         if (step.well_formed)
@@ -24,7 +29,6 @@ std::string replace_invalid_utf8(std::string_view bytes) {
             out += "\xef\xbf\xbd";
         i += step.length;
     }
-    return out;
 }
 
 }  // namespace quillbeam::io

@@ -11,6 +11,7 @@
 #include "gui/src/theme/system_theme.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "io/src/errors.hpp"
+#include "io/src/utf8.hpp"
 
 namespace quillbeam::gui {
 
@@ -101,8 +102,10 @@ void write_window_title(const App& app, std::string& title) {
     if (has_unsaved_changes(app)) title += "*";
     title += app.document.project.name;
     if (app.document.path && app.document.path->has_filename()) {
+        // The last part of the path, read in place: a frame's title builds no path of its own.
+        const std::string_view native = app.document.path->native();
         title += " (";
-        title += io::path_text(app.document.path->filename());
+        io::append_replacing_invalid_utf8(title, native.substr(native.rfind('/') + 1));
         title += ")";
     }
     title += " \u2014 Quillbeam";
