@@ -4,7 +4,8 @@
 // with the Select tool; 1 the Results stage with the current results, the M diagram, the
 // deformed shape and the reactions, the Results tab shown; 2 the same while the view pans by
 // a tenth of a pixel every frame, so that no drawing kept from the last frame can be handed
-// over. Allocations per frame are counted after the first frames have filled every cache.
+// over; 3 the Results stage showing a load combination of the first load case instead.
+// Allocations per frame are counted after the first frames have filled every cache.
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "analysis/src/run.hpp"
+#include "core/src/model/edit.hpp"
 #include "core/src/model/records.hpp"
 #include "fem/tests/fixtures.hpp"
 #include "gui/bench/allocations.hpp"
@@ -26,7 +28,7 @@ namespace {
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
-App grid_app(bool results) {
+App grid_app(bool results, bool combination) {
     // Settings from an empty folder of the benchmark's own: the defaults, nothing written.
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillbeam-shell-frame-bench";
     std::filesystem::create_directories(folder);
@@ -37,6 +39,11 @@ App grid_app(bool results) {
     core::Project project = core::new_project("Grid");
     project.model = std::move(fem::fixtures::grid_frame(100, 50, 6.0, 3.0).builder.model);
     app.document = document_from_project(std::move(project), std::nullopt);
+    if (combination) {
+        const core::Id first_case = app.document.project.model.load_cases.begin()->first;
+        (void)core::add_combination(app.document.project.model,
+                                    {.id = 40, .name = "1.35 G", .factors = {{first_case, 1.35}}});
+    }
     reset_history(app.history, app.document.project.model);
     app.canvas.fit_pending = true;
     if (results) {
@@ -46,6 +53,7 @@ App grid_app(bool results) {
         app.canvas.result_view.show_deformed = true;
         app.canvas.result_view.show_reactions = true;
         app.bottom_tab = BottomTab::results;
+        if (combination) app.canvas.result_view.source = CombinationSource{40};
     }
     return app;
 }
@@ -68,7 +76,7 @@ void BM_ShellFrame(benchmark::State& state) {
     const bench::HeadlessToolkit toolkit;
     ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // as the OpenGL 3 renderer sets it
     const bool panning = state.range(0) == 2;
-    App app = grid_app(state.range(0) >= 1);
+    App app = grid_app(state.range(0) >= 1, state.range(0) == 3);
     // The pointer rests over the canvas, away from the panels.
     ImGui::GetIO().MousePos = ImVec2(700.0f, 350.0f);
     for (int i = 0; i < 8; ++i) frame(app, panning);
@@ -76,6 +84,6 @@ void BM_ShellFrame(benchmark::State& state) {
     for (auto _ : state) frame(app, panning);
     state.counters["allocations"] = bench::allocations_per_iteration(state, before);
 }
-BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

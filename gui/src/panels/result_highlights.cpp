@@ -49,9 +49,16 @@ struct CachedHighlight {
     Value value{};
 };
 
+// The line under the value that names the governing result, and the label of its button.
+struct GoverningTexts {
+    std::string line;
+    std::string show_label;  // empty when the shown result governs
+};
+
 struct HighlightCache {
     std::array<CachedHighlight<ResultHighlight>, highlight_kind_count> shown;
     std::array<CachedHighlight<std::optional<GoverningHighlight>>, highlight_kind_count> governing;
+    std::array<CachedHighlight<GoverningTexts>, highlight_kind_count> governing_texts;
 };
 
 template <typename Value, typename Make>
@@ -71,6 +78,16 @@ std::string source_name(const core::Model& model, const analysis::CaseRef& sourc
     }
     const auto found = model.load_combinations.find(source.id);
     return found == model.load_combinations.end() ? std::string() : found->second.name;
+}
+
+GoverningTexts governing_texts(const GoverningHighlight& governing, const analysis::CaseRef& shown,
+                               const core::Model& model, std::size_t count) {
+    const auto number = static_cast<std::int64_t>(count);
+    if (governing.source == shown) return {translate_args("highlights-governs", {{"count", number}}), {}};
+    return {translate_args("highlights-governing", {{"count", number},
+                                                    {"value", governing.highlight.value_text},
+                                                    {"source", source_name(model, governing.source)}}),
+            translate("highlights-show-governing") + "##highlights_show_governing"};
 }
 
 void page_dots(std::uint64_t index) {
@@ -197,17 +214,17 @@ std::optional<analysis::CaseRef> highlights_deck(const analysis::CaseResult& sho
     if (count > 1) {
         const auto& governing = cached_governing_highlight(kind, *current, model, units, generation);
         if (governing) {
+            // Kept with the governing search's own key and the shown result: no text is built
+            // in a steady frame.
+            const HighlightKey key{generation, model.revision, model.revision, shown.source, count, units,
+                                   i18n_state().language};
+            const GoverningTexts& texts =
+                cached(context_value<HighlightCache>().governing_texts[kind_slot(kind)], key,
+                       [&] { return governing_texts(*governing, shown.source, model, count); });
             ImGui::Dummy(ImVec2(0.0f, 2.0f));
-            const auto number = static_cast<std::int64_t>(count);
-            if (governing->source == shown.source) {
-                weak_text(translate_args("highlights-governs", {{"count", number}}));
-            } else {
-                weak_text(translate_args("highlights-governing",
-                                         {{"count", number},
-                                          {"value", governing->highlight.value_text},
-                                          {"source", source_name(model, governing->source)}}));
-                if (secondary_button(translate("highlights-show-governing") + "##highlights_show_governing").clicked)
-                    show = governing->source;
+            weak_text(texts.line);
+            if (!texts.show_label.empty()) {
+                if (secondary_button(texts.show_label).clicked) show = governing->source;
                 item_tooltip(governing->highlight.location_text);
             }
         }
