@@ -61,13 +61,17 @@ check() {
 # IMAGE until its region GEOMETRY holds at least MIN pixels of the colour "r,g,b", for up to
 # SECONDS (default 30). Fails when the colour never came; IMAGE then holds the last screenshot.
 wait_for_colour() {
-  local image=$1 geometry=$2 rgb=$3 min=$4 seconds=${5:-30} n deadline
+  local image=$1 geometry=$2 rgb=$3 min=$4 seconds=${5:-30} n deadline dump="$1.xwd"
   deadline=$((SECONDS + seconds))
   while :; do
-    xwd -root -silent | convert xwd:- "$image"
-    n=$(colour_count "$image" "$geometry" "$rgb")
-    (( n >= min )) && return 0
-    (( SECONDS >= deadline )) && return 1
+    xwd -root -silent > "$dump"
+    n=$(colour_count "xwd:$dump" "$geometry" "$rgb")
+    if (( n >= min || SECONDS >= deadline )); then
+      convert "xwd:$dump" "$image"
+      rm -f "$dump"
+      (( n >= min ))
+      return
+    fi
     sleep 0.3
   done
 }
@@ -118,20 +122,28 @@ run_analysis() {
 # 0.3 s apart, agree and show more than one colour (a window has drawn its first frame), for up
 # to SECONDS (default 30). Fails when the screen never settled; IMAGE then holds the last one.
 settle_screen() {
-  local image=$1 seconds=${2:-30} last deadline changed
-  last="$image.last.png"
+  local image=$1 seconds=${2:-30} last now deadline
+  # Raw window dumps are compared byte for byte; only the settled screen is converted.
+  last="$image.last.xwd"
+  now="$image.now.xwd"
   deadline=$((SECONDS + seconds))
-  xwd -root -silent | convert xwd:- "$last"
+  xwd -root -silent > "$last"
   while :; do
     sleep 0.3
-    xwd -root -silent | convert xwd:- "$image"
-    changed=$(compare -metric AE "$last" "$image" null: 2>&1 || true)
-    if [[ ${changed%%.*} == 0 ]] && (( $(convert "$image" -format %k info:) > 1 )); then
-      rm -f "$last"
-      return 0
+    xwd -root -silent > "$now"
+    if cmp -s "$last" "$now"; then
+      convert "xwd:$now" "$image"
+      if (( $(convert "$image" -format %k info:) > 1 )); then
+        rm -f "$last" "$now"
+        return 0
+      fi
     fi
-    (( SECONDS >= deadline )) && { rm -f "$last"; return 1; }
-    cp "$image" "$last"
+    if (( SECONDS >= deadline )); then
+      convert "xwd:$now" "$image"
+      rm -f "$last" "$now"
+      return 1
+    fi
+    mv "$now" "$last"
   done
 }
 
