@@ -28,24 +28,7 @@ pid=$!
 source "$here/x_window.sh"
 window=$(require_window "$title" "$pid" "$work/out-$mode.log" "$work/err-$mode.log") || exit 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
-shoot() { xwd -id "$window" -silent | convert xwd:- "$1"; }
-# settle OUT [BEFORE]: the window as it shows once it has changed from BEFORE (when given) and
-# two screenshots in a row agree; gives up after about 15 s.
-settle() {
-  local out=$1 before=${2:-} last="$work/settle-last.png" changed
-  shoot "$last"
-  for _ in $(seq 1 50); do
-    sleep 0.3
-    shoot "$out"
-    changed=$(compare -metric AE "$last" "$out" null: 2>&1 || true)
-    if [[ ${changed%%.*} == 0 ]]; then
-      [[ -z "$before" ]] && return 0
-      changed=$(compare -metric AE "$before" "$out" null: 2>&1 || true)
-      [[ ${changed%%.*} != 0 ]] && return 0
-    fi
-    cp "$out" "$last"
-  done
-}
+settle() { settle_window "$window" "$@"; }
 # click X Y: a click at the window point, then the pointer out of the view.
 click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; xdotool click 1; xdotool mousemove --window "$window" 5 5; }
 if [[ $mode == ghost ]]; then

@@ -147,6 +147,25 @@ settle_screen() {
   done
 }
 
+# settle_window WINDOW IMAGE [BEFORE]: screenshots of WINDOW until two in a row, 0.3 s apart,
+# agree and, when BEFORE is given (an IMAGE this function wrote earlier), differ from it; gives
+# up after about 15 s and keeps the last one. IMAGE is written once, at the end; its raw dump
+# stays beside it (IMAGE.xwd) for a later BEFORE.
+settle_window() {
+  local window=$1 image=$2 before=${3:-} now="$2.xwd" last="$2.last.xwd"
+  xwd -id "$window" -silent > "$last"
+  for _ in $(seq 1 50); do
+    sleep 0.3
+    xwd -id "$window" -silent > "$now"
+    if cmp -s "$last" "$now" && { [[ -z "$before" ]] || ! cmp -s "$before.xwd" "$now"; }; then
+      break
+    fi
+    cp "$now" "$last"
+  done
+  rm -f "$last"
+  convert "xwd:$now" "$image"
+}
+
 # start_quillbeam PROGRAM PROJECT TITLE WORK: starts PROGRAM on the project file PROJECT with
 # software OpenGL and the settings folder WORK/config, its output in WORK/out.log, and waits for
 # its window whose name matches TITLE. Sets `pid` and `window`; fails when no window appeared.
