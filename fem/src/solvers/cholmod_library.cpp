@@ -44,6 +44,7 @@ Loaded load() {
     // thread from here on.
     void (*set_threads)(int) = nullptr;
     if (bind(handle, "openblas_set_num_threads", set_threads)) set_threads(1);
+    bind(handle, "dgemm_", l.dgemm);
     return out;
 }
 
