@@ -11,6 +11,7 @@
 // measured on its own too.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -146,6 +147,13 @@ void BM_DeflateReportEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_DeflateReportEntries)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// The CPU time of the calling thread, s.
+double thread_cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // One run with the drawings rendered on the calling thread (0) and one on 4 worker threads;
 // the wall time and the CPU time of every thread of the process.
 void serial_and_four_threads(benchmark::internal::Benchmark* b) {
@@ -162,12 +170,18 @@ void BM_ReportWithFigures(benchmark::State& state) {
     const ReportOptions options{"Grid frame", "", "", true, false};
     const auto threads = static_cast<std::size_t>(state.range(0));
     std::size_t bytes = 0;
+    double report_thread_seconds = 0.0;
     for (auto _ : state) {
+        const double start = thread_cpu_seconds();
         auto docx = write_report({model.model, units, model.results, {}}, options, threads);
+        report_thread_seconds = thread_cpu_seconds() - start;
         if (!docx) state.SkipWithError("the report failed");
         bytes = docx ? docx->size() : 0;
     }
     set_model_counters(state, model, bytes);
+    // What the report's own thread spent: the tables, the SVG texts and the package, without
+    // the workers' rendering.
+    state.counters["report_thread_s"] = report_thread_seconds;
 }
 BENCHMARK(BM_ReportWithFigures)->Apply(serial_and_four_threads);
 
