@@ -154,21 +154,23 @@ double thread_cpu_seconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// One run with the drawings rendered on the calling thread (0) and one on 4 worker threads;
-// the wall time and the CPU time of every thread of the process.
+// The full grid (100 bays) with the drawings rendered on the calling thread (0) and on 4
+// worker threads, one run each; the wall time and the CPU time of every thread of the
+// process. The grid of 25 bays is there for instruction counts under callgrind, where the
+// full grid takes hours.
 void serial_and_four_threads(benchmark::internal::Benchmark* b) {
-    b->Arg(0)->Arg(4)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+    b->Args({100, 0})->Args({100, 4})->Args({25, 0})->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
-// The whole report with its 47 drawings of the full grid, by render threads (0: the drawings
+// The whole report with its 47 drawings of the grid, by bays and render threads (0: the drawings
 // are rendered one by one on the report's thread; else on that many workers while the report
 // goes on). One run each, they take minutes. With workers the wall time is the figure that
 // counts, and the CPU time is the whole process's: all threads' work.
 void BM_ReportWithFigures(benchmark::State& state) {
-    const AnalysedModel& model = grid(100);
+    const AnalysedModel& model = grid(static_cast<std::size_t>(state.range(0)));
     const core::DisplayUnits units;
     const ReportOptions options{"Grid frame", "", "", true, false};
-    const auto threads = static_cast<std::size_t>(state.range(0));
+    const auto threads = static_cast<std::size_t>(state.range(1));
     std::size_t bytes = 0;
     double report_thread_seconds = 0.0;
     for (auto _ : state) {
@@ -185,14 +187,13 @@ void BM_ReportWithFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportWithFigures)->Apply(serial_and_four_threads);
 
-// The SVG sources of the full grid's report with figures, in figure order; made once.
-const std::vector<std::string>& report_drawings() {
-    static const std::vector<std::string> drawings = [] {
-        std::vector<std::string> out;
-        for (auto& entry : testing::zip_entries(report_of(grid(100), true)))
-            if (entry.name.ends_with(".svg")) out.push_back(std::move(entry.data));
-        return out;
-    }();
+// The SVG sources of the grid's report with figures, in figure order; made once per size.
+const std::vector<std::string>& report_drawings(std::size_t bays) {
+    static std::map<std::size_t, std::vector<std::string>> cache;
+    std::vector<std::string>& drawings = cache[bays];
+    if (drawings.empty())
+        for (auto& entry : testing::zip_entries(report_of(grid(bays), true)))
+            if (entry.name.ends_with(".svg")) drawings.push_back(std::move(entry.data));
     return drawings;
 }
 
@@ -200,8 +201,9 @@ const std::vector<std::string>& report_drawings() {
 // font set, as the report's figure step renders them: one by one on this thread (0), or
 // taken in turn by that many threads, each with its own font map on the one font set.
 void BM_RenderReportDrawings(benchmark::State& state) {
-    const std::vector<std::string>& drawings = report_drawings();
-    const auto threads = static_cast<std::size_t>(state.range(0));
+    const std::vector<std::string>& drawings =
+        report_drawings(static_cast<std::size_t>(state.range(0)));
+    const auto threads = static_cast<std::size_t>(state.range(1));
     for (auto _ : state) {
         const RenderSettings settings = figure_render_options();
         std::atomic<std::size_t> next{0};
@@ -230,13 +232,14 @@ BENCHMARK(BM_RenderReportDrawings)->Apply(serial_and_four_threads);
 // The drawings' SVG sources deflated as the package writer deflates them: the share of the
 // figure step that is compression, not rendering.
 void BM_DeflateReportDrawings(benchmark::State& state) {
-    const std::vector<std::string>& drawings = report_drawings();
+    const std::vector<std::string>& drawings =
+        report_drawings(static_cast<std::size_t>(state.range(0)));
     std::vector<std::uint8_t> out;
     std::size_t raw = 0;
     for (auto _ : state) raw = deflate_each(drawings, out);
     state.counters["svg_MB"] = static_cast<double>(raw) / 1e6;
 }
-BENCHMARK(BM_DeflateReportDrawings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeflateReportDrawings)->Arg(100)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillbeam::report
