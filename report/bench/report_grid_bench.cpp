@@ -83,7 +83,10 @@ const AnalysedModel& grid(std::size_t bays) {
 std::vector<std::uint8_t> report_of(const AnalysedModel& grid, bool figures) {
     const core::DisplayUnits units;
     const ReportOptions options{"Grid frame", "", "", figures, false};
-    auto bytes = write_report({grid.model, units, grid.results, {}}, options);
+    // The report as the program writes it (the call is spelled out so that a profiler can
+    // select it by name).
+    auto bytes =
+        write_report({grid.model, units, grid.results, {}}, options, default_render_threads());
     return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
 }
 
