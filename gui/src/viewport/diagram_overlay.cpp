@@ -68,35 +68,61 @@ double blended(const fem::Diagram* previous, double x, double v, double t) {
 // both ends of the member (one path: its joins are the only difference from separate lines).
 void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const ScreenAxis& axis,
                  std::span<const fem::DiagramPoint> samples, const fem::Diagram* previous, double t, double s) {
-    std::vector<ImVec2>& outline = context.buffers->points;
-    outline.clear();
-    outline.push_back(axis.at(0.0));
+    ResultOverlayBuffers& buffers = *context.buffers;
+    const std::size_t n = samples.size();
+    if (previous) {
+        buffers.blended.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            buffers.blended[i] = {samples[i].first, blended(previous, samples[i].first, samples[i].second, t)};
+        samples = buffers.blended;
+    }
+    // The screen points of every sample first, in one pass without branches (the compiler may
+    // vectorise it); the same sums as ScreenAxis::at.
+    buffers.bases.resize(n);
+    buffers.ordinates.resize(n);
+    ImVec2* const bases = buffers.bases.data();
+    ImVec2* const ordinates = buffers.ordinates.data();
+    {
+        const ScreenAxis on = axis;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = samples[i].first, offset = samples[i].second * s;
+            const double bx = on.start_x + on.step_x * x, by = on.start_y + on.step_y * x;
+            bases[i] = ImVec2(static_cast<float>(bx + on.normal_x * 0.0), static_cast<float>(by + on.normal_y * 0.0));
+            ordinates[i] = ImVec2(static_cast<float>(bx + on.normal_x * offset), static_cast<float>(by + on.normal_y * offset));
+        }
+    }
+    std::vector<ImVec2>& outline = buffers.points;
+    outline.resize(n + 2);
+    ImVec2* const out = outline.data();
+    std::size_t drawn = 0;
+    out[drawn++] = axis.at(0.0);
     // A fill between each two samples drawn, two where the sign changes.
-    FlatFills fills(context.painter, 6 * static_cast<int>(samples.size()));
-    Drawn last{};
+    FlatFills fills(context.painter, 6 * static_cast<int>(n));
+    std::size_t last = 0;
     bool have_last = false;  // a sample drawn, and no gap since
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double x = samples[i].first;
-        const double v = blended(previous, x, samples[i].second, t);
-        const Drawn here{x, v, axis.at(x), axis.at(x, v * s)};
-        if (!std::isfinite(x) || !std::isfinite(v) || !usable(here.point)) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = samples[i].first, v = samples[i].second;
+        if (!std::isfinite(x) || !std::isfinite(v) || !usable(ordinates[i])) {
             have_last = false;
             continue;
         }
         if (have_last) {
-            const bool close = near(here.point, last.point) && near(here.base, last.base);
-            if (close && i + 1 < samples.size() && last.v * v >= 0.0) continue;
-            if (last.x < x) fill_between(fills, pen, last, here);
+            const double last_v = samples[last].second;
+            if (i + 1 < n && last_v * v >= 0.0 && near(ordinates[i], ordinates[last]) && near(bases[i], bases[last]))
+                continue;
+            if (samples[last].first < x)
+                fill_between(fills, pen, {samples[last].first, last_v, bases[last], ordinates[last]},
+                             {x, v, bases[i], ordinates[i]});
         }
-        outline.push_back(here.point);
-        last = here;
+        out[drawn++] = ordinates[i];
+        last = i;
         have_last = true;
     }
     fills.finish();  // before the outline goes into the draw list
-    if (outline.size() < 2) return;
-    outline.push_back(axis.at(axis.length));
+    if (drawn < 2) return;
+    out[drawn++] = axis.at(axis.length);
     const Color line = context.palette.diagram_line;
-    context.painter.polyline(outline, false, line.a == 0 ? 0.0f : outline_width, line);
+    context.painter.polyline(std::span(out, drawn), false, line.a == 0 ? 0.0f : outline_width, line);
 }
 
 // Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and

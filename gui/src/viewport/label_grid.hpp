@@ -2,8 +2,9 @@
 // The spatial hash that keeps labels from overlapping: an anchor is accepted unless an
 // anchor accepted before it lies less than one cell width away horizontally and less than
 // one cell height away vertically. The hash keeps cells twice that size, so a query looks at
-// the 2 × 2 of them nearest the anchor, and de-cluttering stays linear in the number of labels. The grid is cleared for each use and
-// keeps its storage, so a frame allocates nothing once it has grown.
+// the 2 × 2 of them nearest the anchor, and de-cluttering stays linear in the number of
+// labels. The grid is cleared for each use and keeps its storage, so a frame allocates
+// nothing once it has grown.
 //
 // Labels mostly lie in one known box (the canvas): cleared with that box, the grid keeps the
 // cells over it in a dense table in place of the hash. A cell holds at most one accepted

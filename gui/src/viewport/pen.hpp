@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -82,8 +83,9 @@ public:
 private:
     // The draw list's colour of the last two colours filled (a diagram's two signs).
     ImU32 packed_of(Color color) {
+        const std::uint32_t key = std::bit_cast<std::uint32_t>(color);
         for (int k = 0; k < 2; ++k)
-            if (have_[k] && colors_[k] == color) return packed_[k];
+            if (have_[k] && std::bit_cast<std::uint32_t>(colors_[k]) == key) return packed_[k];
         const int k = next_;
         next_ ^= 1;
         colors_[k] = color;
