@@ -1,9 +1,9 @@
 // Elastic buckling of the N × N grid frame of the engine fixtures (load case 1, 4 modes, the
 // default 4 parts per member) against one linear solve of the same model: once of the user's
 // model and once of its refined copy, the model the buckling run works on. The eigen
-// iteration alone counts its solves with the factorisation of K_e (one per basis vector and
-// one per Ritz residual): the Krylov basis stays a few dozen vectors whatever the model size,
-// and nothing of the model's size is made dense.
+// iteration alone counts its solves with the factorisation of K_e (one per basis vector; the
+// Ritz residuals reuse those solutions): the Krylov basis stays a few dozen vectors whatever
+// the model size, and nothing of the model's size is made dense.
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +87,8 @@ void BM_BucklingAnalysis(benchmark::State& state) {
     state.counters["alpha_cr"] = alpha;
 }
 
-// Forwards to the factorisation of K_e and counts the solves.
+// Forwards to the factorisation of K_e and counts the solves, one per right-hand side (the
+// iteration then solves them one at a time, so the count is taken apart from the timed runs).
 class CountingFactorization final : public fem::Factorization {
 public:
     explicit CountingFactorization(const fem::Factorization& inner) : inner_(inner) {}
@@ -122,19 +123,20 @@ void BM_BucklingEigenIteration(benchmark::State& state) {
         return;
     }
     const CountingFactorization counting(**factor);
-    std::size_t runs = 0;
+    if (!fem::buckling_eigen_solve(elastic->K_ff, geometric->K_ff, counting, modes)) {
+        state.SkipWithError("no pair");
+        return;
+    }
     for (auto _ : state) {
-        auto pairs = fem::buckling_eigen_solve(elastic->K_ff, geometric->K_ff, counting, modes);
+        auto pairs = fem::buckling_eigen_solve(elastic->K_ff, geometric->K_ff, **factor, modes);
         if (!pairs || pairs->empty()) {
             state.SkipWithError("no pair");
             return;
         }
-        ++runs;
         benchmark::DoNotOptimize(pairs->data());
     }
     state.counters["equations"] = static_cast<double>(elastic->K_ff.rows());
-    state.counters["solves"] =
-        runs == 0 ? 0.0 : static_cast<double>(counting.solves.load()) / static_cast<double>(runs);
+    state.counters["solves"] = static_cast<double>(counting.solves.load());
 }
 
 BENCHMARK(BM_LinearSolve)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

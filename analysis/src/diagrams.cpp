@@ -161,29 +161,37 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         const double fx1 = record.end_forces[0];
         const double fy1 = record.end_forces[1];
         const double m1 = record.end_forces[2];
-        MemberForceDiagrams d;
+
+        MemberEndForces forces{};
+        std::copy(record.end_forces.begin(), record.end_forces.end(), forces.begin());
+        std::copy(record.section_forces.begin(), record.section_forces.end(), forces.begin() + 6);
+        std::array<double, 6> ends{};
+        std::copy(record.end_displacements.begin(), record.end_displacements.end(), ends.begin());
+
+        // Elements come in ascending member id, so every entry goes at the end of its table;
+        // the records are filled where they stay, not moved there.
+        out.end_forces.emplace_hint(out.end_forces.end(), id, forces);
+        MemberForceDiagrams& d =
+            out.diagrams.emplace_hint(out.diagrams.end(), id, MemberForceDiagrams{})->second;
         d.n = fem::diagram_add_linear(fem::diagram_scaled(std::move(load.axial), -1.0), -fx1, 0.0);
         d.v = fem::diagram_add_linear(std::move(load.transverse), fy1, 0.0);
         d.m = fem::diagram_add_linear(std::move(load.moment), -m1, fy1);
         d.length = k.length;
 
-        MemberEndForces forces{};
-        std::copy(record.end_forces.begin(), record.end_forces.end(), forces.begin());
-        std::copy(record.section_forces.begin(), record.section_forces.end(), forces.begin() + 6);
-
-        std::array<double, 6> ends{};
-        std::copy(record.end_displacements.begin(), record.end_displacements.end(), ends.begin());
         DeflectionLine line = member_deflection_line(
             d.n, d.v, d.m, k.ea, k.ei, load.thermal_strain, load.thermal_curvature,
             k.shear_flexibility, k.no_bending, ends, k.length);
-
-        // Elements come in ascending member id, so every entry goes at the end of its map.
-        out.end_forces.emplace_hint(out.end_forces.end(), id, forces);
-        out.deflections.emplace_hint(
-            out.deflections.end(), id,
-            MemberDeflection{std::move(line.u), std::move(line.v), start->x, start->y, k.length,
-                             k.c, k.s, ends, k.no_bending});
-        out.diagrams.emplace_hint(out.diagrams.end(), id, std::move(d));
+        MemberDeflection& deflection =
+            out.deflections.emplace_hint(out.deflections.end(), id, MemberDeflection{})->second;
+        deflection.u = std::move(line.u);
+        deflection.v = std::move(line.v);
+        deflection.x0 = start->x;
+        deflection.y0 = start->y;
+        deflection.length = k.length;
+        deflection.c = k.c;
+        deflection.s = k.s;
+        deflection.end_displacements = ends;
+        deflection.no_bending = k.no_bending;
     }
     return out;
 }

@@ -63,8 +63,8 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* data() { return heap_ != nullptr ? heap_ : local(); }
-    const T* data() const { return heap_ != nullptr ? heap_ : local(); }
+    T* data() { return on_heap() ? heap() : local(); }
+    const T* data() const { return on_heap() ? heap() : local(); }
     T* begin() { return data(); }
     T* end() { return data() + size_; }
     const T* begin() const { return data(); }
@@ -83,7 +83,7 @@ public:
         std::uninitialized_move(begin(), end(), grown);
         std::destroy(begin(), end());
         free_heap();
-        heap_ = grown;
+        storage_.heap = grown;
         capacity_ = static_cast<std::uint32_t>(count);
     }
     void push_back(const T& value) { emplace_back(value); }
@@ -128,9 +128,11 @@ public:
     }
 
 private:
-    T* local() { return std::launder(reinterpret_cast<T*>(local_)); }
-    const T* local() const { return std::launder(reinterpret_cast<const T*>(local_)); }
-    std::size_t capacity() const { return heap_ != nullptr ? capacity_ : inline_capacity; }
+    T* local() { return std::launder(reinterpret_cast<T*>(storage_.local)); }
+    const T* local() const { return std::launder(reinterpret_cast<const T*>(storage_.local)); }
+    bool on_heap() const { return capacity_ != 0; }
+    T* heap() const { return storage_.heap; }
+    std::size_t capacity() const { return on_heap() ? capacity_ : inline_capacity; }
 
     // Copies [first, last) after the values held; the range is not part of this list.
     template <typename It>
@@ -144,9 +146,9 @@ private:
         std::destroy(data() + count, end());
         size_ = static_cast<std::uint32_t>(count);
     }
+    // The values are destroyed or moved out already.
     void free_heap() {
-        if (heap_ != nullptr) std::allocator<T>{}.deallocate(heap_, capacity_);
-        heap_ = nullptr;
+        if (on_heap()) std::allocator<T>{}.deallocate(heap(), capacity_);
         capacity_ = 0;
     }
     void release() {
@@ -155,11 +157,10 @@ private:
     }
     // Moves other's values here (this holds nothing) and leaves other empty.
     void take(InlineVector& other) {
-        if (other.heap_ != nullptr) {
-            heap_ = other.heap_;
+        if (other.on_heap()) {
+            storage_.heap = other.heap();
             capacity_ = other.capacity_;
             size_ = other.size_;
-            other.heap_ = nullptr;
             other.capacity_ = 0;
             other.size_ = 0;
         } else {
@@ -169,9 +170,14 @@ private:
         }
     }
 
-    alignas(T) std::byte local_[N * sizeof(T)];
-    T* heap_ = nullptr;  // owned; holds the values when they outgrow the inline storage
-    std::uint32_t capacity_ = 0;  // of `heap_`
+    // The inline values and the heap block's address share their bytes: a list is either
+    // short or on the heap, never both.
+    union Storage {
+        Storage() {}  // nothing made: the values go in one by one
+        alignas(T) std::byte local[N * sizeof(T)];
+        T* heap;  // owned while capacity_ != 0
+    } storage_;
+    std::uint32_t capacity_ = 0;  // of the heap block; 0 while the values are inline
     std::uint32_t size_ = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include <cstdint>
+
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/tests/headless_context.hpp"
@@ -36,6 +38,27 @@ void full_display_frame(Body&& body) {
     body();
     ImGui::End();
     ImGui::Render();
+}
+
+// FNV-1a over every list's vertices, indices and commands' counts and offsets: equal for equal
+// pictures, so that a change to a painter can be checked to leave its output as it was.
+inline std::uint64_t draw_data_fingerprint(const ImDrawData& data) {
+    std::uint64_t h = 14695981039346656037ull;
+    auto take = [&h](const void* bytes, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        take(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+        take(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            take(&cmd.ElemCount, sizeof cmd.ElemCount);
+            take(&cmd.VtxOffset, sizeof cmd.VtxOffset);
+            take(&cmd.IdxOffset, sizeof cmd.IdxOffset);
+        }
+    }
+    return h;
 }
 
 }  // namespace quillbeam::gui::bench

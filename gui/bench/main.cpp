@@ -1,10 +1,12 @@
-// The interface benchmarks' program: Google Benchmark's main and the counting operator new.
+// The interface benchmarks' program: Google Benchmark's main, the counting operator new and
+// the toolkit's allocator, counted alike (its draw lists and buffers grow through it).
 
 // The replaced operator new and delete below pair malloc with free, which the compiler's
 // new/delete matching cannot see through once they are inlined.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -15,6 +17,18 @@
 namespace {
 
 std::atomic<std::size_t> allocations{0};
+
+void* toolkit_alloc(std::size_t size, void*) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void toolkit_free(void* p, void*) { std::free(p); }
+
+// Installed before main, so before any toolkit context exists.
+const bool toolkit_counted = [] {
+    ImGui::SetAllocatorFunctions(toolkit_alloc, toolkit_free);
+    return true;
+}();
 
 }  // namespace
 

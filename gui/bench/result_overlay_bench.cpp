@@ -90,6 +90,28 @@ void BM_CanvasFrameWithResults(benchmark::State& bench) {
 }
 BENCHMARK(BM_CanvasFrameWithResults)->Unit(benchmark::kMillisecond);
 
+// The same canvas while the view pans by a tenth of a pixel each frame, as in a drag: the
+// model and its results are drawn afresh every frame.
+void BM_CanvasFrameWithResultsPanning(benchmark::State& bench) {
+    bench::HeadlessToolkit toolkit;
+    ResultsCanvas canvas;
+    if (!std::holds_alternative<AnalysisSolved>(canvas.grid_.outcome)) bench.SkipWithError("the grid did not solve");
+    canvas.frame();  // fits the view
+    const double step = 0.1 / canvas.state.view.scale;  // m
+    int frame = 0;
+    const auto pan = [&] {
+        canvas.state.view.centre_x += (frame++ % 2 == 0) ? step : -step;
+        return canvas.frame();
+    };
+    for (int i = 0; i < 5; ++i) pan();
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) benchmark::DoNotOptimize(pan());
+    bench.counters["allocations_per_frame"] = bench::allocations_per_iteration(bench, before);
+    const ImDrawData* data = ImGui::GetDrawData();
+    bench.counters["vertices"] = data ? data->TotalVtxCount : 0;
+}
+BENCHMARK(BM_CanvasFrameWithResultsPanning)->Unit(benchmark::kMillisecond);
+
 // The overlay and the bare geometry draw into a list of their own over the fitted view.
 class BareList {
 public:

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 #include <vector>
@@ -189,6 +191,11 @@ void BM_View3dFrame(benchmark::State& state, std::size_t bays, std::size_t store
         frame();
     }
     state.counters["allocations_per_frame"] = bench::allocations_per_iteration(state, before);
+    // A fingerprint of one frame at a fixed yaw, to compare the picture across changes of the
+    // painter: the same number is the same vertices and indices.
+    view.camera.yaw = 0.7;
+    frame();
+    state.SetLabel(fmt::format("picture {:016x}", bench::draw_data_fingerprint(*ImGui::GetDrawData())));
     state.counters["vertices"] = static_cast<double>(vertices);
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["members"] = static_cast<double>(model.members.size());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "gui/src/viewport/dimensions.hpp"
@@ -72,33 +73,56 @@ TEST(CanvasGrid, EveryFifthLineFromTheOriginIsMajor) {
 }
 
 TEST(CanvasLabels, TheGridKeepsLabelsThirtyByFourteenPixelsApart) {
-    LabelGrid grid;
-    grid.clear(30.0f, 14.0f);
-    EXPECT_TRUE(grid.declutter_label(100.0f, 100.0f));
-    struct Row {
-        float x, y;
-        bool accepted;
+    // Without a box every cell is hashed; with one, the cells over it are kept densely and
+    // anchors near and beyond its border still see each other.
+    struct Clearing {
+        const char* name;
+        std::optional<std::pair<ImVec2, ImVec2>> box;
     };
-    const Row rows[] = {
-        {120.0f, 100.0f, false},  // 20 px to the side
-        {129.9f, 113.9f, false},  // just inside both distances
-        {130.0f, 100.0f, true},   // 30 px: no longer too close
-        {100.0f, 114.0f, true},   // 14 px below
-        {70.1f, 86.1f, false},    // too close to the first, across a cell border
-        {std::numeric_limits<float>::quiet_NaN(), 0.0f, false},
-        {std::numeric_limits<float>::infinity(), 0.0f, false},
-        {3e38f, -3e38f, true},  // far off: in a cell of its own
-        {3e38f, -3e38f, false},
+    const Clearing clearings[] = {
+        {"hashed", std::nullopt},
+        {"dense around the first", std::pair{ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 800.0f)}},
+        {"border through the rows", std::pair{ImVec2(101.0f, 95.0f), ImVec2(400.0f, 400.0f)}},
+        {"border the other side", std::pair{ImVec2(-400.0f, -400.0f), ImVec2(115.0f, 100.0f)}},
     };
-    for (const Row& row : rows) EXPECT_EQ(grid.declutter_label(row.x, row.y), row.accepted) << row.x << ", " << row.y;
-    grid.clear(30.0f, 14.0f);
-    EXPECT_TRUE(grid.declutter_label(120.0f, 100.0f));  // cleared: nothing is remembered
-    // Many labels: the table grows and still finds its neighbours.
-    grid.clear(30.0f, 14.0f);
-    int accepted = 0;
-    for (int i = 0; i < 100; ++i)
-        for (int j = 0; j < 100; ++j) accepted += grid.declutter_label(15.0f * i, 7.0f * j) ? 1 : 0;
-    EXPECT_EQ(accepted, 50 * 50);
+    for (const Clearing& clearing : clearings) {
+        SCOPED_TRACE(clearing.name);
+        LabelGrid grid;
+        const auto clear = [&] {
+            if (clearing.box)
+                grid.clear(30.0f, 14.0f, clearing.box->first, clearing.box->second);
+            else
+                grid.clear(30.0f, 14.0f);
+        };
+        clear();
+        EXPECT_TRUE(grid.declutter_label(100.0f, 100.0f));
+        struct Row {
+            float x, y;
+            bool accepted;
+        };
+        const Row rows[] = {
+            {120.0f, 100.0f, false},  // 20 px to the side
+            {129.9f, 113.9f, false},  // just inside both distances
+            {130.0f, 100.0f, true},   // 30 px: no longer too close
+            {100.0f, 114.0f, true},   // 14 px below
+            {70.1f, 86.1f, false},    // too close to the first, across a cell border
+            {std::numeric_limits<float>::quiet_NaN(), 0.0f, false},
+            {std::numeric_limits<float>::infinity(), 0.0f, false},
+            {3e38f, -3e38f, true},  // far off: in a cell of its own
+            {3e38f, -3e38f, false},
+        };
+        for (const Row& row : rows)
+            EXPECT_EQ(grid.declutter_label(row.x, row.y), row.accepted) << row.x << ", " << row.y;
+        EXPECT_EQ(grid.size(), 4u);
+        clear();
+        EXPECT_TRUE(grid.declutter_label(120.0f, 100.0f));  // cleared: nothing is remembered
+        // Many labels: the table grows and still finds its neighbours.
+        clear();
+        int accepted = 0;
+        for (int i = 0; i < 100; ++i)
+            for (int j = 0; j < 100; ++j) accepted += grid.declutter_label(15.0f * i, 7.0f * j) ? 1 : 0;
+        EXPECT_EQ(accepted, 50 * 50);
+    }
 }
 
 TEST(CanvasLabels, MemberLabelsSitOnTheUpperSideOfLongEnoughMembers) {

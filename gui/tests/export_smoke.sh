@@ -43,7 +43,8 @@ PATH="$work/bin" QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$p
   >"$work/out.log" 2>&1 &
 pid=$!
 window=$(require_window 'Quillbeam$' "$pid" "$work/out.log") || exit 1
-sleep 2
+# Software OpenGL on a loaded machine can take long over the first frame: no click before it.
+settle_screen "$work/first.png" 60 || fail "the window never drew its first frame"
 click_at "${file_menu[@]}"
 xwd -root -silent | convert xwd:- "$out/export-menu.png"
 click_at "${export_svg[@]}"

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <span>
 
 #include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/viewport/result_transition.hpp"
@@ -382,4 +384,121 @@ TEST_F(ResultOverlays, FlatFillsPastSixteenBitIndicesStartANewVertexOffset) {
     });
     ASSERT_GT(list->VtxBuffer.Size, 80000);
     EXPECT_TRUE(std::ranges::any_of(list->CmdBuffer, [](const ImDrawCmd& c) { return c.VtxOffset > 0; }));
+}
+
+namespace {
+
+// The triangles of a draw list, in order, each with the colour of its first vertex.
+struct DrawnTriangle {
+    ImVec2 a, b, c;
+    ImU32 col;
+    friend bool operator==(const DrawnTriangle& l, const DrawnTriangle& r) {
+        return l.a.x == r.a.x && l.a.y == r.a.y && l.b.x == r.b.x && l.b.y == r.b.y && l.c.x == r.c.x &&
+               l.c.y == r.c.y && l.col == r.col;
+    }
+};
+
+std::vector<DrawnTriangle> drawn_triangles(const ImDrawList& list) {
+    std::vector<DrawnTriangle> out;
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        for (unsigned i = 0; i + 2 < cmd.ElemCount + 0u; i += 3) {
+            const auto at = [&](unsigned k) -> const ImDrawVert& {
+                return list.VtxBuffer[static_cast<int>(cmd.VtxOffset + list.IdxBuffer[cmd.IdxOffset + i + k])];
+            };
+            out.push_back({at(0).pos, at(1).pos, at(2).pos, at(0).col});
+        }
+    }
+    return out;
+}
+
+// The fan of triangles each recorded fill in `colours` is drawn as.
+std::vector<DrawnTriangle> fill_fans(std::span<const Shape> record, std::span<const Color> colours) {
+    std::vector<DrawnTriangle> out;
+    for (const Shape& shape : record) {
+        const auto* fill = std::get_if<FilledShape>(&shape);
+        if (!fill || std::ranges::find(colours, fill->color) == colours.end()) continue;
+        for (std::size_t i = 1; i + 1 < fill->points.size(); ++i)
+            out.push_back({fill->points[0], fill->points[i], fill->points[i + 1], painted(fill->color)});
+    }
+    return out;
+}
+
+// A list of its own, as the renderer's: 16-bit indices with vertex offsets allowed.
+struct OwnList {
+    ImDrawList list{ImGui::GetDrawListSharedData()};
+    OwnList() {
+        list._ResetForNewFrame();
+        list.Flags |= ImDrawListFlags_AllowVtxOffset;
+        list.PushClipRect(ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 800.0f));
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultOverlays, ARunOfFlatFillsWritesEachFanAcrossSixteenBitVertexOffsets) {
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    const Color colours[] = {fill_colour(true), fill_colour(false)};
+    frame([&] {
+        OwnList own;
+        const Painter painter{&own.list, &record};
+        {
+            // 30,000 quads and triangles, 105,000 vertices, more than a reservation holds.
+            FlatFills fills(painter, 1000);
+            for (int i = 0; i < 30000; ++i) {
+                const float x = static_cast<float>(i % 1000), y = static_cast<float>(i / 1000);
+                const ImVec2 quad[] = {{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+                fills.fill(std::span(quad).first(i % 3 == 0 ? 3 : 4), colours[i % 2]);
+            }
+        }
+        painter.line(ImVec2(0, 0), ImVec2(10, 10), 1.0f, palette().diagram_line);  // after the run
+        EXPECT_EQ(own.list.VtxBuffer.Size, 10000 * 3 + 20000 * 4 + 4);
+        EXPECT_TRUE(std::ranges::any_of(own.list.CmdBuffer, [](const ImDrawCmd& c) { return c.VtxOffset > 0; }));
+        std::vector<DrawnTriangle> triangles = drawn_triangles(own.list);
+        ASSERT_EQ(triangles.size(), 10000u + 20000u * 2 + 2);
+        triangles.resize(triangles.size() - 2);  // the line's
+        EXPECT_TRUE(triangles == fill_fans(record, colours));
+    });
+}
+
+TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing) {
+    // A small frame under gravity and sway loads: moments of both signs, zero crossings.
+    fem::fixtures::GridFrame grid = fem::fixtures::grid_frame(3, 2);
+    solve(std::move(grid.builder));
+    ResultCopy copy = copy_result(case_result());
+    const Color colours[] = {fill_colour(true), fill_colour(false)};
+    for (const DiagramKind kind : {DiagramKind::m, DiagramKind::v}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        record.clear();
+        frame([&] {
+            CanvasView view;
+            const CanvasRect rect{ImVec2(0, 0), ImVec2(1280, 800)};
+            fit_rect(view, *core::finite_node_bounds(project.model), rect, fit_margin(rect));
+            ResultOverlayBuffers buffers;
+            const auto draw = [&](ImDrawList& list, std::vector<Shape>* into) {
+                ResultDrawContext context{{&list, into}, &project.model, view, rect, palette(), {}, copy.refs, &buffers};
+                EXPECT_TRUE(draw_result_diagrams(context, copy, kind, 1.0f, nullptr, 1.0));
+            };
+            OwnList recorded, plain;
+            draw(recorded.list, &record);
+            draw(plain.list, nullptr);
+            const std::vector<DrawnTriangle> fans = fill_fans(record, colours);
+            ASSERT_GT(fans.size(), 40u);
+            std::vector<DrawnTriangle> fills;
+            for (const DrawnTriangle& t : drawn_triangles(recorded.list))
+                if (t.col == painted(colours[0]) || t.col == painted(colours[1])) fills.push_back(t);
+            EXPECT_TRUE(fills == fans);
+            ASSERT_EQ(recorded.list.VtxBuffer.Size, plain.list.VtxBuffer.Size);
+            ASSERT_EQ(recorded.list.IdxBuffer.Size, plain.list.IdxBuffer.Size);
+            EXPECT_EQ(std::memcmp(recorded.list.VtxBuffer.Data, plain.list.VtxBuffer.Data,
+                                  sizeof(ImDrawVert) * static_cast<std::size_t>(plain.list.VtxBuffer.Size)),
+                      0);
+            EXPECT_EQ(std::memcmp(recorded.list.IdxBuffer.Data, plain.list.IdxBuffer.Data,
+                                  sizeof(ImDrawIdx) * static_cast<std::size_t>(plain.list.IdxBuffer.Size)),
+                      0);
+        });
+        const auto fills = diagram_fills();
+        for (const Color colour : colours)
+            EXPECT_TRUE(std::ranges::any_of(fills, [&](const FilledShape& f) { return f.color == colour; }));
+    }
 }

@@ -318,6 +318,53 @@ TEST_F(PainterFrames, LinesAreWrittenAsTheToolkitDrawsThem) {
     }
 }
 
+// Every vertex an index names, command by command, in the order the renderer draws them.
+std::vector<ImDrawVert> drawn_vertices(const ImDrawList& list) {
+    std::vector<ImDrawVert> drawn;
+    for (const ImDrawCmd& cmd : list.CmdBuffer)
+        for (unsigned e = 0; e < cmd.ElemCount; ++e) {
+            const unsigned at = cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + e)];
+            EXPECT_LT(at, static_cast<unsigned>(list.VtxBuffer.Size));
+            if (at < static_cast<unsigned>(list.VtxBuffer.Size)) drawn.push_back(list.VtxBuffer[static_cast<int>(at)]);
+        }
+    return drawn;
+}
+
+// Lines of every path (textured, thin, thick, and none for alpha 0) among triangles, well over
+// the 16-bit index range at one depth: painted, they draw what the toolkit's own lines and
+// triangles draw in the order pushed.
+TEST_F(PainterFrames, MixedLinesAndTrianglesOverTheIndexRangeDrawAsTheToolkitDoes) {
+    const ImDrawListFlags flags =
+        ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex | ImDrawListFlags_AllowVtxOffset;
+    DrawList3d list = new_draw_list(front_camera(), view_800x600);
+    const Stroke3d strokes[] = {{1.0f, blue}, {0.5f, red}, {2.5f, blue}, {1.0f, Color{0, 0, 0, 0}}};
+    for (int i = 0; i < 24000; ++i) {
+        const double x = -300.0 + 0.025 * i;
+        if (i % 5 == 0) push_face(list, facing_triangle(x, 0), red);
+        else push_segment(list, Vec3{x, -100, 0}, Vec3{x + 3, 100 - 0.01 * i, 0}, strokes[i % 4], 0.0);
+    }
+    const std::vector<DrawPrimitive> pushed = list.primitives;
+    OwnList ours(flags), toolkit(flags);
+    paint_primitives(list, ours.list);
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    for (const DrawPrimitive& p : pushed) {
+        if (p.kind == PrimitiveKind::segment) {
+            toolkit.list.AddLine(ImVec2(p.points[0].x, p.points[0].y), ImVec2(p.points[1].x, p.points[1].y),
+                                 to_imgui(p.color), p.width);
+            continue;
+        }
+        toolkit.list.PrimReserve(3, 3);
+        for (const ScreenPoint& c : p.points) toolkit.list.PrimVtx(ImVec2(c.x, c.y), white, to_imgui(p.color));
+    }
+    ASSERT_GT(ours.list.VtxBuffer.Size, 65536);
+    ASSERT_EQ(ours.list.VtxBuffer.Size, toolkit.list.VtxBuffer.Size);
+    for (int i = 0; i < ours.list.VtxBuffer.Size; ++i)
+        ASSERT_TRUE(same_vertex(ours.list.VtxBuffer[i], toolkit.list.VtxBuffer[i])) << "vertex " << i;
+    const std::vector<ImDrawVert> a = drawn_vertices(ours.list), b = drawn_vertices(toolkit.list);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_TRUE(same_vertex(a[i], b[i])) << "drawn vertex " << i;
+}
+
 // A two-bay frame of IPE-like filleted sections with trimmed joints and a deformed member of
 // many stations, so that rings of several loops, cut caps and turning stations are all there.
 Scene3d sample_scene() {

@@ -6,17 +6,21 @@
 // document bytes at the package writer's default level (libzip deflates at zlib's level 9),
 // which it cannot beat. With figures (47 drawings: the title page, the geometry, 5 load drawings and 4 per
 // result) the figure step (the report with figures less the report without) is compared with
-// rendering the same drawings alone. The package stores each drawing's SVG source next to its
-// picture, deflated at the writer's level: that part of the step is measured on its own too.
+// rendering the same drawings alone, on as many threads. The package stores each drawing's SVG
+// source next to its picture, deflated at the writer's level: that part of the step is
+// measured on its own too.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/src/run.hpp"
@@ -79,7 +83,10 @@ const AnalysedModel& grid(std::size_t bays) {
 std::vector<std::uint8_t> report_of(const AnalysedModel& grid, bool figures) {
     const core::DisplayUnits units;
     const ReportOptions options{"Grid frame", "", "", figures, false};
-    auto bytes = write_report({grid.model, units, grid.results, {}}, options);
+    // The report as the program writes it (the call is spelled out so that a profiler can
+    // select it by name).
+    auto bytes =
+        write_report({grid.model, units, grid.results, {}}, options, default_render_threads());
     return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
 }
 
@@ -143,56 +150,99 @@ void BM_DeflateReportEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_DeflateReportEntries)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The whole report with its 47 drawings of the full grid: one run, it takes minutes.
+// The CPU time of the calling thread, s.
+double thread_cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The full grid (100 bays) with the drawings rendered on the calling thread (0) and on 4
+// worker threads, one run each; the wall time and the CPU time of every thread of the
+// process. The grid of 25 bays is there for instruction counts under callgrind, where the
+// full grid takes hours.
+void serial_and_four_threads(benchmark::internal::Benchmark* b) {
+    b->Args({100, 0})->Args({100, 4})->Args({25, 0})->Iterations(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+// The whole report with its 47 drawings of the grid, by bays and render threads (0: the drawings
+// are rendered one by one on the report's thread; else on that many workers while the report
+// goes on). One run each, they take minutes. With workers the wall time is the figure that
+// counts, and the CPU time is the whole process's: all threads' work.
 void BM_ReportWithFigures(benchmark::State& state) {
-    const AnalysedModel& model = grid(100);
+    const AnalysedModel& model = grid(static_cast<std::size_t>(state.range(0)));
+    const core::DisplayUnits units;
+    const ReportOptions options{"Grid frame", "", "", true, false};
+    const auto threads = static_cast<std::size_t>(state.range(1));
     std::size_t bytes = 0;
+    double report_thread_seconds = 0.0;
     for (auto _ : state) {
-        const std::vector<std::uint8_t> docx = report_of(model, true);
-        if (docx.empty()) state.SkipWithError("the report failed");
-        bytes = docx.size();
+        const double start = thread_cpu_seconds();
+        auto docx = write_report({model.model, units, model.results, {}}, options, threads);
+        report_thread_seconds = thread_cpu_seconds() - start;
+        if (!docx) state.SkipWithError("the report failed");
+        bytes = docx ? docx->size() : 0;
     }
     set_model_counters(state, model, bytes);
+    // What the report's own thread spent: the tables, the SVG texts and the package, without
+    // the workers' rendering.
+    state.counters["report_thread_s"] = report_thread_seconds;
 }
-BENCHMARK(BM_ReportWithFigures)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportWithFigures)->Apply(serial_and_four_threads);
 
-// The SVG sources of the full grid's report with figures, in figure order; made once.
-const std::vector<std::string>& report_drawings() {
-    static const std::vector<std::string> drawings = [] {
-        std::vector<std::string> out;
-        for (auto& entry : testing::zip_entries(report_of(grid(100), true)))
-            if (entry.name.ends_with(".svg")) out.push_back(std::move(entry.data));
-        return out;
-    }();
+// The SVG sources of the grid's report with figures, in figure order; made once per size.
+const std::vector<std::string>& report_drawings(std::size_t bays) {
+    static std::map<std::size_t, std::vector<std::string>> cache;
+    std::vector<std::string>& drawings = cache[bays];
+    if (drawings.empty())
+        for (auto& entry : testing::zip_entries(report_of(grid(bays), true)))
+            if (entry.name.ends_with(".svg")) drawings.push_back(std::move(entry.data));
     return drawings;
 }
 
 // Rendering alone: the same report's SVG drawings rasterised at the report's scale with one
-// font set, as the report's figure step renders them.
+// font set, as the report's figure step renders them: one by one on this thread (0), or
+// taken in turn by that many threads, each with its own font map on the one font set.
 void BM_RenderReportDrawings(benchmark::State& state) {
-    const std::vector<std::string>& drawings = report_drawings();
+    const std::vector<std::string>& drawings =
+        report_drawings(static_cast<std::size_t>(state.range(0)));
+    const auto threads = static_cast<std::size_t>(state.range(1));
     for (auto _ : state) {
         const RenderSettings settings = figure_render_options();
-        for (const std::string& svg : drawings) {
-            auto picture = rasterize_svg(settings, svg, figure_scale);
-            if (!picture) state.SkipWithError("rasterising failed");
-            benchmark::DoNotOptimize(picture->png.data());
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> failed{false};
+        const auto render_in_turn = [&](const RenderSettings& own) {
+            for (std::size_t k = next++; k < drawings.size(); k = next++) {
+                auto picture = rasterize_svg(own, drawings[k], figure_scale);
+                if (!picture) failed = true;
+                else benchmark::DoNotOptimize(picture->png.data());
+            }
+        };
+        if (threads == 0) {
+            render_in_turn(settings);
+        } else {
+            std::vector<RenderSettings> own;
+            for (std::size_t t = 0; t < threads; ++t) own.push_back(settings.for_another_thread());
+            std::vector<std::jthread> workers;
+            for (const RenderSettings& copy : own) workers.emplace_back(render_in_turn, std::cref(copy));
         }
+        if (failed) state.SkipWithError("rasterising failed");
     }
     state.counters["drawings"] = static_cast<double>(drawings.size());
 }
-BENCHMARK(BM_RenderReportDrawings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderReportDrawings)->Apply(serial_and_four_threads);
 
 // The drawings' SVG sources deflated as the package writer deflates them: the share of the
 // figure step that is compression, not rendering.
 void BM_DeflateReportDrawings(benchmark::State& state) {
-    const std::vector<std::string>& drawings = report_drawings();
+    const std::vector<std::string>& drawings =
+        report_drawings(static_cast<std::size_t>(state.range(0)));
     std::vector<std::uint8_t> out;
     std::size_t raw = 0;
     for (auto _ : state) raw = deflate_each(drawings, out);
     state.counters["svg_MB"] = static_cast<double>(raw) / 1e6;
 }
-BENCHMARK(BM_DeflateReportDrawings)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeflateReportDrawings)->Arg(100)->Arg(25)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillbeam::report

@@ -144,5 +144,70 @@ TEST_F(Figures, AFailedDrawingNamesItsNumberAndAddsNothing) {
     EXPECT_NE(before.find("cy=\"3060065\""), std::string::npos);
 }
 
+// Rendered on workers, the figures land where the serial path puts them, and the first failed
+// drawing in order is the error, whichever worker finishes first.
+TEST_F(Figures, PooledFiguresArePlacedInOrderAndTheFirstFailureWins) {
+    const std::string small =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\"/>";
+    const std::string tall =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"200\"/>";
+    const auto embed_all = [&](FigureContext& into, DocxBody& out,
+                               const std::vector<std::string>& drawings) {
+        for (std::size_t k = 0; k < drawings.size(); ++k) {
+            push_paragraph(out, "before " + std::to_string(k));
+            ASSERT_TRUE(embed_figure(into, out, drawings[k],
+                                     k == 1 ? std::nullopt
+                                            : std::optional<std::string_view>("Drawing."))
+                            .has_value());
+        }
+        push_paragraph(out, "after");
+    };
+    const std::vector<std::string> drawings{small, tall, small};
+    embed_all(figures, body, drawings);
+
+    for (const std::size_t threads : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        SCOPED_TRACE(threads);
+        DocxBody pooled_body;
+        FigureContext pooled{{}, figure_render_options(), 0};
+        pooled.pool = std::make_unique<FigurePool>(pooled.renderer, figure_scale, threads);
+        embed_all(pooled, pooled_body, drawings);
+        EXPECT_TRUE(pooled.media.empty());
+        ASSERT_TRUE(place_pending_figures(pooled, pooled_body).has_value());
+        EXPECT_FALSE(pooled.pool);
+        EXPECT_EQ(pooled_body.body, body.body);
+        EXPECT_EQ(pooled_body.drawing_count, body.drawing_count);
+        EXPECT_EQ(pooled.caption_count, figures.caption_count);
+        ASSERT_EQ(pooled.media.size(), figures.media.size());
+        for (std::size_t i = 0; i < pooled.media.size(); ++i) {
+            EXPECT_EQ(pooled.media[i].name, figures.media[i].name);
+            EXPECT_EQ(pooled.media[i].relationship_id, figures.media[i].relationship_id);
+            EXPECT_EQ(pooled.media[i].bytes, figures.media[i].bytes);
+            // The SVG sources come deflated ahead; the pictures are stored as they are.
+            EXPECT_EQ(pooled.media[i].packed.empty(), i % 2 == 0);
+        }
+    }
+
+    FigureContext failing{{}, figure_render_options(), 0};
+    failing.pool = std::make_unique<FigurePool>(failing.renderer, figure_scale, 3);
+    DocxBody failing_body;
+    embed_all(failing, failing_body, {small, "<svg", small, "no drawing"});
+    const auto failed = place_pending_figures(failing, failing_body);
+    ASSERT_FALSE(failed.has_value());
+    const auto* render = std::get_if<report_error::Render>(&failed.error());
+    ASSERT_NE(render, nullptr);
+    EXPECT_TRUE(render->text.starts_with("drawing 2: ")) << render->text;
+    EXPECT_TRUE(failing.media.empty());
+    EXPECT_FALSE(failing.pool);
+
+    // A pool dropped with drawings still queued ends its threads and places nothing.
+    FigureContext dropped{{}, figure_render_options(), 0};
+    dropped.pool = std::make_unique<FigurePool>(dropped.renderer, figure_scale, 1);
+    DocxBody dropped_body;
+    embed_all(dropped, dropped_body, {small, small, small, small});
+    dropped.pool.reset();
+    EXPECT_TRUE(place_pending_figures(dropped, dropped_body).has_value());
+    EXPECT_TRUE(dropped.media.empty());
+}
+
 }  // namespace
 }  // namespace quillbeam::report

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -40,6 +43,34 @@ TEST(ReportFonts, SansSerifResolvesToTheEmbeddedFace) {
     // Nothing installed on the machine takes part: any other family ends on the same face.
     EXPECT_EQ(settings().resolved_family("DejaVu Sans"), family);
     EXPECT_EQ(settings().resolved_family("serif"), family);
+}
+
+// A renderer for another thread uses the same font set: the same face, the same pixels of a
+// text, on its own thread, also after the settings it came from are dropped; a set that could
+// not be made gives its error to every copy.
+TEST(ReportFonts, AnotherThreadsCopyRendersTheSameText) {
+    const std::string svg = page(300, 100, "<text x=\"10\" y=\"60\" font-size=\"40\">Frame 1</text>");
+    const auto here = rasterize_svg(settings(), svg, 1.0f);
+    ASSERT_TRUE(here.has_value()) << here.error();
+    std::optional<RenderSettings> copy;
+    {
+        const RenderSettings original = figure_render_options();
+        copy = original.for_another_thread();
+    }
+    EXPECT_EQ(copy->font_error(), "");
+    EXPECT_EQ(copy->resolved_family("sans-serif"), settings().default_family());
+    std::expected<RasterizedPicture, std::string> there = std::unexpected("not run");
+    std::thread([&] { there = rasterize_svg(*copy, svg, 1.0f); }).join();
+    ASSERT_TRUE(there.has_value()) << there.error();
+    EXPECT_EQ(there->png, here->png);
+
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", "/nonexistent-quillbeam-folder", 1);
+    const RenderSettings failed = figure_render_options();
+    if (old) setenv("TMPDIR", saved.c_str(), 1); else unsetenv("TMPDIR");
+    EXPECT_FALSE(failed.font_error().empty());
+    EXPECT_EQ(failed.for_another_thread().font_error(), failed.font_error());
 }
 
 TEST(Rasterize, PicturesAreTwiceThePageWithStraightAlpha) {

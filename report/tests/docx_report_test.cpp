@@ -201,6 +201,27 @@ TEST_F(Report, AFigureThatCannotBeRenderedEndsTheReport) {
     EXPECT_TRUE(without_figures.has_value());
 }
 
+// Drawings rendered on worker threads give the same document, byte for byte, as drawings
+// rendered one by one on the report's thread.
+TEST_F(Report, WorkerThreadsWriteTheSameDocument) {
+    using analysis::load_case_ref;
+    using analysis::load_combination_ref;
+    builder.model.load_combinations[1] = {1, "ULS", "", {{1, 1.5}}, 0.0};
+    results.cases[1] = result(load_case_ref(1), builder.model.revision);
+    results.combinations[1] = result(load_combination_ref(1), builder.model.revision);
+    buckling = {testing::portal_buckling(builder.model)};
+    options.include_figures = true;
+    const ReportInput input{builder.model, units, results, buckling};
+    const auto serial = write_report(input, options, 0);
+    ASSERT_TRUE(serial.has_value());
+    EXPECT_GT(Parts{testing::zip_entries(*serial)}.media(), 20u);
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+        const auto pooled = write_report(input, options, threads);
+        ASSERT_TRUE(pooled.has_value());
+        EXPECT_TRUE(*pooled == *serial) << threads << " threads";
+    }
+}
+
 TEST_F(Report, TextsXmlCannotHoldAreDropped) {
     // As a project file's "\uFFFF" or "\uFFFE" escapes put them into the names.
     options = {"Hall \xef\xbf\xbf", "Bays\xef\xbf\xbe\x07", "Eng\xef\xbf\xbf", false, false};

@@ -1,6 +1,7 @@
 #include "fem/src/buckling/eigen.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -10,6 +11,8 @@
 #include <Eigen/Cholesky>
 #include <Eigen/Eigenvalues>
 
+#include "fem/src/solvers/cholmod_library.hpp"
+#include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/src/total_order.hpp"
 
 namespace quillbeam::fem {
@@ -34,6 +37,9 @@ FemResult<Vector> apply_g(const SparseMatrix& k_g, const Vector& v) {
     return Vector(-*product);
 }
 
+// √square when square is above 0, else 0 (also for NaN).
+double norm_of_square(double square) { return square > 0.0 ? std::sqrt(square) : 0.0; }
+
 // True when the lower factor has no zero on its diagonal, so both triangular solves exist.
 bool has_nonzero_pivots(const DenseMatrix& lower) {
     for (Eigen::Index i = 0; i < lower.rows(); ++i) {
@@ -42,13 +48,114 @@ bool has_nonzero_pivots(const DenseMatrix& lower) {
     return true;
 }
 
+// C = α·op(A)·B + β·C, op(A) = Aᵀ when `transpose`: on the BLAS under CHOLMOD when the process
+// has it (its kernels fit the processor it runs on), else on Eigen's own.
+void multiply(bool transpose, double alpha, const Eigen::Ref<const DenseMatrix>& a,
+              const Eigen::Ref<const DenseMatrix>& b, double beta, Eigen::Ref<DenseMatrix> c) {
+    const CholmodLibrary* library = cholmod_library();
+    constexpr Eigen::Index largest = std::numeric_limits<int>::max();
+    const bool blas = library != nullptr && library->dgemm != nullptr && c.rows() > 0 &&
+                      c.cols() > 0 && b.rows() > 0 && a.outerStride() <= largest &&
+                      b.outerStride() <= largest && c.outerStride() <= largest;
+    if (blas) {
+        const char op_a = transpose ? 'T' : 'N';
+        const char op_b = 'N';
+        const auto m = static_cast<int>(c.rows());
+        const auto n = static_cast<int>(c.cols());
+        const auto k = static_cast<int>(b.rows());
+        const auto lda = static_cast<int>(std::max<Eigen::Index>(1, a.outerStride()));
+        const auto ldb = static_cast<int>(std::max<Eigen::Index>(1, b.outerStride()));
+        const auto ldc = static_cast<int>(std::max<Eigen::Index>(1, c.outerStride()));
+        library->dgemm(&op_a, &op_b, &m, &n, &k, &alpha, a.data(), &lda, b.data(), &ldb, &beta,
+                       c.data(), &ldc);
+        return;
+    }
+    if (beta == 0.0) {
+        c.setZero();
+    } else {
+        c *= beta;
+    }
+    if (transpose) {
+        c.noalias() += alpha * a.transpose() * b;
+    } else {
+        c.noalias() += alpha * a * b;
+    }
+}
+
+// f(block, offset) for the columns [first, first + count) of `list`, one contiguous block per
+// panel they touch; offset is the block's first column counted from `first`.
+template <typename F>
+void for_each_panel(const ColumnList& list, std::size_t first, std::size_t count, F&& f) {
+    const std::size_t width = list.panel_width();
+    const std::size_t end = first + count;
+    for (std::size_t j = first; j < end;) {
+        const std::size_t offset = j % width;
+        const std::size_t take = std::min(width - offset, end - j);
+        f(list.panels()[j / width].middleCols(static_cast<Eigen::Index>(offset),
+                                             static_cast<Eigen::Index>(take)),
+          static_cast<Eigen::Index>(j - first));
+        j += take;
+    }
+}
+
+// Aᵀ·B for A the `count` vectors of `list` from `first` on: count × B.cols().
+DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::size_t count,
+                               const DenseMatrix& b) {
+    DenseMatrix out = DenseMatrix::Zero(static_cast<Eigen::Index>(count), b.cols());
+    for_each_panel(list, first, count, [&](const auto& panel, Eigen::Index at) {
+        multiply(true, 1.0, panel, b, 0.0, out.middleRows(at, panel.cols()));
+    });
+    return out;
+}
+
+// B += sign·A·C for A the first C.rows() vectors of `list`.
+void add_product(DenseMatrix& b, double sign, const ColumnList& list, const DenseMatrix& c) {
+    for_each_panel(list, 0, static_cast<std::size_t>(c.rows()),
+                   [&](const auto& panel, Eigen::Index at) {
+                       multiply(false, sign, panel, c.middleRows(at, panel.cols()), 1.0, b);
+                   });
+}
+
+// The `count` vectors of `list` from `first` on as the columns of one n × count block.
+DenseMatrix gathered_columns(const ColumnList& list, std::size_t first,
+                             std::size_t count) {
+    DenseMatrix out(list.empty() ? 0 : list.front().size(), static_cast<Eigen::Index>(count));
+    for (std::size_t c = 0; c < count; ++c) {
+        out.col(static_cast<Eigen::Index>(c)) = list[first + c];
+    }
+    return out;
+}
+
+// A·C for A the first C.rows() vectors of `list`: n × C.cols().
+DenseMatrix combination(const ColumnList& list, const DenseMatrix& c) {
+    DenseMatrix out = DenseMatrix::Zero(list.front().size(), c.cols());
+    add_product(out, 1.0, list, c);
+    return out;
+}
+
 }  // namespace
+
+// Columns per panel of a ColumnList: a panel of at most about 8 MB.
+constexpr std::size_t panel_bytes = std::size_t{8} << 20;
+
+void ColumnList::push_back(const Vector& v) {
+    if (count_ == 0) {
+        panels_.clear();
+        const auto rows = static_cast<std::size_t>(std::max<Eigen::Index>(1, v.size()));
+        width_ = std::clamp<std::size_t>(panel_bytes / (rows * sizeof(double)), 1, 64);
+    }
+    assert(panels_.empty() || v.size() == panels_.front().rows());
+    if (count_ % width_ == 0) {
+        panels_.emplace_back(v.size(), static_cast<Eigen::Index>(width_));
+    }
+    panels_.back().col(static_cast<Eigen::Index>(count_ % width_)) = v;
+    ++count_;
+}
 
 FemResult<double> k_norm(const SparseMatrix& k_e, const Vector& v) {
     auto kv = sparse_mat_vec(k_e, v);
     if (!kv) return std::unexpected(kv.error());
-    const double square = v.dot(*kv);
-    return square > 0.0 ? std::sqrt(square) : 0.0;
+    return norm_of_square(v.dot(*kv));
 }
 
 Vector random_vector(std::uint64_t& state, std::size_t n) {
@@ -65,47 +172,83 @@ Vector random_vector(std::uint64_t& state, std::size_t n) {
 
 FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
                                  const SparseMatrix& k_g, Vector v) {
-    auto b0 = k_norm(k_e, v);
-    if (!b0) return std::unexpected(b0.error());
-    if (!(*b0 > 0.0 && *b0 < std::numeric_limits<double>::infinity())) return false;
+    auto added = add_basis_block(basis, k_e, k_g, DenseMatrix(std::move(v)));
+    if (!added) return std::unexpected(added.error());
+    return *added == 1;
+}
 
-    const std::size_t count = std::min(basis.vectors.size(), basis.k_products.size());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t j = 0; j < count; ++j) {
-            const double e = basis.k_products[j].dot(v);
-            v -= e * basis.vectors[j];
+FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
+                                       const SparseMatrix& k_g, DenseMatrix candidates) {
+    if (candidates.cols() == 0) return 0;
+    // A block of the wrong length fails as its first column would.
+    if (candidates.rows() != k_e.cols()) {
+        return std::unexpected(k_norm(k_e, candidates.col(0)).error());
+    }
+    if (candidates.rows() != k_g.cols()) {
+        return std::unexpected(apply_g(k_g, candidates.col(0)).error());
+    }
+
+    // The K_e-norms before orthogonalisation; a column not finite in that norm is dropped here,
+    // so that it cannot reach the products with the other columns.
+    const DenseMatrix k_candidates = k_e * candidates;
+    std::vector<double> before;
+    Eigen::Index kept = 0;
+    for (Eigen::Index c = 0; c < candidates.cols(); ++c) {
+        const double b0 = norm_of_square(candidates.col(c).dot(k_candidates.col(c)));
+        if (!(b0 > 0.0 && b0 < std::numeric_limits<double>::infinity())) continue;
+        if (kept != c) candidates.col(kept) = candidates.col(c);
+        before.push_back(b0);
+        ++kept;
+    }
+    candidates.conservativeResize(Eigen::NoChange, kept);
+    DenseMatrix& block = candidates;
+
+    // Twice against the basis as it was (the block at once), then each column twice against
+    // the columns of the block appended before it.
+    const std::size_t old = std::min(basis.vectors.size(), basis.k_products.size());
+    if (old > 0 && kept > 0) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const DenseMatrix e = transposed_product(basis.k_products, 0, old, block);
+            add_product(block, -1.0, basis.vectors, e);
         }
     }
-    auto d = k_norm(k_e, v);
-    if (!d) return std::unexpected(d.error());
-    if (*d <= *b0 * krylov_dependency_threshold) return false;
-
-    v /= *d;
-    auto kv = sparse_mat_vec(k_e, v);
-    if (!kv) return std::unexpected(kv.error());
-    auto gv = apply_g(k_g, v);
-    if (!gv) return std::unexpected(gv.error());
-
-    std::vector<double> t_column;
-    const std::size_t t_count = std::min(basis.vectors.size(), basis.g_products.size());
-    t_column.reserve(t_count + 1);
-    for (std::size_t i = 0; i < t_count; ++i) {
-        t_column.push_back(0.5 * (v.dot(basis.g_products[i]) + basis.vectors[i].dot(*gv)));
+    const std::size_t first = basis.vectors.size();
+    for (Eigen::Index c = 0; c < kept; ++c) {
+        Vector v = block.col(c);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t j = first; j < basis.vectors.size(); ++j) {
+                v -= basis.k_products[j].dot(v) * basis.vectors[j];
+            }
+        }
+        auto kv = sparse_mat_vec(k_e, v);
+        if (!kv) return std::unexpected(kv.error());
+        const double d = norm_of_square(v.dot(*kv));
+        if (d <= before[static_cast<std::size_t>(c)] * krylov_dependency_threshold) continue;
+        basis.vectors.push_back(v / d);
+        basis.k_products.push_back(*kv / d);
     }
-    t_column.push_back(v.dot(*gv));
-    std::vector<double> m_column;
-    m_column.reserve(count + 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        m_column.push_back(0.5 * (v.dot(basis.k_products[i]) + basis.vectors[i].dot(*kv)));
-    }
-    m_column.push_back(v.dot(*kv));
 
-    basis.t_columns.push_back(std::move(t_column));
-    basis.m_columns.push_back(std::move(m_column));
-    basis.k_products.push_back(std::move(*kv));
-    basis.g_products.push_back(std::move(*gv));
-    basis.vectors.push_back(std::move(v));
-    return true;
+    // G·q of the new vectors, and the new columns of T = Qᵀ·G·Q and M = Qᵀ·K_e·Q: both are
+    // read as symmetric, so only the entries from row 0 to the diagonal are formed.
+    const std::size_t added = basis.vectors.size() - first;
+    if (added == 0) return added;
+    const auto count = static_cast<Eigen::Index>(added);
+    DenseMatrix products(block.rows(), 2 * count);
+    products.leftCols(count) = -(k_g * gathered_columns(basis.vectors, first, added));
+    for (Eigen::Index c = 0; c < count; ++c) {
+        basis.g_products.push_back(products.col(c));
+        products.col(count + c) = basis.k_products[first + static_cast<std::size_t>(c)];
+    }
+    const std::size_t total = basis.vectors.size();
+    const DenseMatrix projected = transposed_product(basis.vectors, 0, total, products);
+    for (Eigen::Index c = 0; c < count; ++c) {
+        const auto rows = static_cast<Eigen::Index>(first) + c + 1;
+        const auto t = projected.col(c).head(rows);
+        const auto m = projected.col(count + c).head(rows);
+        basis.t_columns.emplace_back(t.begin(), t.end());
+        basis.m_columns.emplace_back(m.begin(), m.end());
+    }
+    return added;
 }
 
 namespace {
@@ -166,111 +309,88 @@ FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t 
     return out;
 }
 
-// The Ritz pair of kept value i, its vector and products combined from the stored ones, and its
-// residual through one solve with K_e.
-FemResult<RitzPair> ritz_pair(const KrylovBasis& basis, const Factorization& k_e_factor,
-                              const RitzProjection& projection, std::size_t i) {
-    const Eigen::Index n = basis.vectors.front().size();
-    const auto m = static_cast<Eigen::Index>(basis.vectors.size());
-    const Eigen::Index p = projection.columns[i];
-    Vector ritz = Vector::Zero(n);
-    Vector kx = Vector::Zero(n);
-    Vector gx = Vector::Zero(n);
-    for (Eigen::Index j = 0; j < m; ++j) {
-        const double c = projection.coefficients(j, p);
-        const auto js = static_cast<std::size_t>(j);
-        ritz += c * basis.vectors[js];
-        kx += c * basis.k_products[js];
-        gx += c * basis.g_products[js];
-    }
-    double s = ritz.dot(kx);
-    if (!(s > smallest_normal)) s = smallest_normal;
-    const double scale = std::sqrt(s);
-    ritz /= scale;
-    kx /= scale;
-    gx /= scale;
+// The sparse matrices of the pencil, when at hand: one product of a block of vectors with them
+// reads far less memory than a combination of a large basis.
+struct PencilMatrices {
+    const SparseMatrix* k_e = nullptr;
+    const SparseMatrix* k_g = nullptr;
+};
 
-    auto w = k_e_factor.solve(gx);
-    if (!w) return std::unexpected(solve_failure(std::move(w.error())));
-    const double theta = projection.thetas[i];
-    const Vector r = *w - theta * ritz;
-    const Vector z = gx - theta * kx;
-    double r_square = r.dot(z);
-    if (!(r_square > 0.0)) r_square = 0.0;
-    return RitzPair{std::move(ritz), theta, std::sqrt(r_square) / std::abs(theta)};
+// The kept Ritz pairs of a projection, K_e-normalised. x is combined from the basis; K_e·x and
+// G·x come from the pencil or else are combined from the stored products; K_e⁻¹·G·x, for the
+// residual, is combined from the stored solutions when every basis vector has one, else solved
+// for.
+FemResult<std::vector<RitzPair>> ritz_pairs(const KrylovBasis& basis,
+                                            const Factorization& k_e_factor,
+                                            const RitzProjection& projection, PencilMatrices pencil) {
+    const std::size_t m = basis.vectors.size();
+    const auto count = static_cast<Eigen::Index>(projection.columns.size());
+    std::vector<RitzPair> out;
+    if (count == 0) return out;
+    DenseMatrix c(static_cast<Eigen::Index>(m), count);
+    for (Eigen::Index i = 0; i < count; ++i) {
+        c.col(i) = projection.coefficients.col(projection.columns[static_cast<std::size_t>(i)]);
+    }
+    DenseMatrix x = combination(basis.vectors, c);
+    DenseMatrix kx = pencil.k_e != nullptr ? DenseMatrix(*pencil.k_e * x)
+                                           : combination(basis.k_products, c);
+    DenseMatrix gx = pencil.k_g != nullptr ? DenseMatrix(-(*pencil.k_g * x))
+                                           : combination(basis.g_products, c);
+    Vector scales(count);
+    for (Eigen::Index i = 0; i < count; ++i) {
+        double s = x.col(i).dot(kx.col(i));
+        if (!(s > smallest_normal)) s = smallest_normal;
+        scales[i] = std::sqrt(s);
+        x.col(i) /= scales[i];
+        kx.col(i) /= scales[i];
+        gx.col(i) /= scales[i];
+    }
+    DenseMatrix w;
+    if (basis.solutions.size() >= m) {
+        w = combination(basis.solutions, c);
+        for (Eigen::Index i = 0; i < count; ++i) w.col(i) /= scales[i];
+    } else {
+        auto solved = solve_columns(k_e_factor, gx);
+        if (!solved) return std::unexpected(solve_failure(std::move(solved.error())));
+        w = std::move(*solved);
+    }
+
+    out.reserve(static_cast<std::size_t>(count));
+    for (Eigen::Index i = 0; i < count; ++i) {
+        const double theta = projection.thetas[static_cast<std::size_t>(i)];
+        const Vector r = w.col(i) - theta * x.col(i);
+        const Vector z = gx.col(i) - theta * kx.col(i);
+        double r_square = r.dot(z);
+        if (!(r_square > 0.0)) r_square = 0.0;
+        out.push_back(RitzPair{x.col(i), theta, std::sqrt(r_square) / std::abs(theta)});
+    }
+    return out;
 }
 
 bool ritz_converged(const RitzPair& pair) {
     return pair.residual <= krylov_convergence_tolerance;  // a NaN residual is not converged
 }
 
-// The pairs of the projection that have been formed; a convergence test forms them one at a
-// time and stops at the first that has not converged.
-struct LazyRitz {
-    const KrylovBasis& basis;
-    const Factorization& factor;
-    RitzProjection projection;
-    std::vector<std::optional<RitzPair>> pairs;
-
-    FemResult<const RitzPair*> pair(std::size_t i) {
-        if (!pairs[i]) {
-            auto formed = ritz_pair(basis, factor, projection, i);
-            if (!formed) return std::unexpected(formed.error());
-            pairs[i] = std::move(*formed);
-        }
-        return &*pairs[i];
-    }
-
-    // Whether every pair has converged, starting with `first` (the one that failed the last
-    // test) and then from the smallest Ritz value up, which converges last.
-    FemResult<bool> converged(std::size_t& first) {
-        const std::size_t count = pairs.size();
-        std::vector<std::size_t> order;
-        if (first < count) order.push_back(first);
-        for (std::size_t i = count; i-- > 0;) {
-            if (i != first) order.push_back(i);
-        }
-        for (const std::size_t i : order) {
-            auto p = pair(i);
-            if (!p) return std::unexpected(p.error());
-            if (!ritz_converged(**p)) {
-                first = i;
-                return false;
-            }
-        }
-        return true;
-    }
-
-    FemResult<std::vector<RitzPair>> all() {
-        std::vector<RitzPair> out;
-        out.reserve(pairs.size());
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            auto p = pair(i);
-            if (!p) return std::unexpected(p.error());
-            out.push_back(std::move(*pairs[i]));
-        }
-        return out;
-    }
-};
-
-FemResult<LazyRitz> lazy_ritz(const KrylovBasis& basis, const Factorization& k_e_factor,
-                              std::size_t k) {
-    auto projection = ritz_projection(basis, k);
-    if (!projection) return std::unexpected(projection.error());
-    const std::size_t count = projection->columns.size();
-    return LazyRitz{basis, k_e_factor, std::move(*projection),
-                    std::vector<std::optional<RitzPair>>(count)};
+// K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns.
+FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
+    const std::size_t first = basis.solutions.size();
+    if (basis.g_products.size() <= first) return {};
+    auto w = solve_columns(
+        k_e_factor, gathered_columns(basis.g_products, first, basis.g_products.size() - first));
+    if (!w) return std::unexpected(solve_failure(std::move(w.error())));
+    for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.push_back(w->col(c));
+    return {};
 }
 
 }  // namespace
 
 FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization& k_e_factor,
                                    std::size_t k) {
-    auto ritz = lazy_ritz(basis, k_e_factor, k);
-    if (!ritz) return std::unexpected(ritz.error());
-    auto pairs = ritz->all();
+    auto projection = ritz_projection(basis, k);
+    if (!projection) return std::unexpected(projection.error());
+    auto pairs = ritz_pairs(basis, k_e_factor, *projection, {});
     if (!pairs) return std::unexpected(pairs.error());
-    return KrylovRitz{std::move(*pairs), ritz->projection.enough};
+    return KrylovRitz{std::move(*pairs), projection->enough};
 }
 
 FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
@@ -280,59 +400,60 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     const auto n = static_cast<std::size_t>(k_e.rows());
     const std::size_t block = std::min(n, std::max<std::size_t>(3, k));
     const std::size_t largest_basis = std::min(10 * block, n);
+    const auto rows = static_cast<Eigen::Index>(n);
 
     KrylovBasis basis;
     std::uint64_t state = krylov_seed;
-    std::vector<std::size_t> last_added;
-    for (std::size_t i = 0; i < block; ++i) {
-        auto added = add_basis_vector(basis, k_e, k_g, random_vector(state, n));
-        if (!added) return std::unexpected(added.error());
-        if (*added) last_added.push_back(basis.vectors.size() - 1);
+    const auto random_block = [&] {
+        DenseMatrix out(rows, static_cast<Eigen::Index>(block));
+        for (Eigen::Index c = 0; c < out.cols(); ++c) out.col(c) = random_vector(state, n);
+        return out;
+    };
+    if (auto added = add_basis_block(basis, k_e, k_g, random_block()); !added) {
+        return std::unexpected(added.error());
     }
 
-    // Each Ritz residual costs a solve with K_e; a cycle's test stops at the first pair that
-    // has not converged, so the pairs of a cycle are only all formed when they are returned.
+    // Every step solves once for the vectors added last: those solutions are the next block of
+    // the Krylov space, and combined they give K_e⁻¹·G·x of every Ritz vector x, so the Ritz
+    // residuals of the convergence test cost no solve of their own.
     int counter = 0;
     std::size_t previous = 0;
-    std::size_t unconverged = 0;
     for (;;) {
-        auto ritz = lazy_ritz(basis, k_e_factor, k);
-        if (!ritz) return std::unexpected(ritz.error());
-        const std::size_t count = ritz->pairs.size();
-        if (basis.vectors.size() >= n) return ritz->all();
-        auto converged = ritz->converged(unconverged);
-        if (!converged) return std::unexpected(converged.error());
-        counter = *converged && count == previous ? counter + 1 : 0;
-        const bool stop = ritz->projection.enough ? *converged
-                                                  : counter >= krylov_stagnation_count &&
-                                                        basis.vectors.size() >= largest_basis;
-        if (stop) return ritz->all();
+        const std::size_t first_new = basis.solutions.size();
+        if (auto solved = solve_new_vectors(basis, k_e_factor); !solved) {
+            return std::unexpected(solved.error());
+        }
+        auto projection = ritz_projection(basis, k);
+        if (!projection) return std::unexpected(projection.error());
+        auto pairs = ritz_pairs(basis, k_e_factor, *projection, {&k_e, &k_g});
+        if (!pairs) return std::unexpected(pairs.error());
+        const std::size_t count = pairs->size();
+        if (basis.vectors.size() >= n) return pairs;
+        const bool converged = std::all_of(pairs->begin(), pairs->end(), ritz_converged);
+        counter = converged && count == previous ? counter + 1 : 0;
+        const bool stop = projection->enough ? converged
+                                             : counter >= krylov_stagnation_count &&
+                                                   basis.vectors.size() >= largest_basis;
+        if (stop) return pairs;
 
-        std::vector<std::size_t> added_now;
-        for (const std::size_t i : last_added) {
-            auto w = k_e_factor.solve(basis.g_products[i]);
+        auto added = add_basis_block(
+            basis, k_e, k_g,
+            gathered_columns(basis.solutions, first_new, basis.solutions.size() - first_new));
+        if (!added) return std::unexpected(added.error());
+        if (*added == 0) {
+            DenseMatrix g = random_block();
+            for (Eigen::Index c = 0; c < g.cols(); ++c) {
+                auto product = apply_g(k_g, g.col(c));
+                if (!product) return std::unexpected(product.error());
+                g.col(c) = *product;
+            }
+            auto w = solve_columns(k_e_factor, g);
             if (!w) return std::unexpected(solve_failure(std::move(w.error())));
-            auto added = add_basis_vector(basis, k_e, k_g, std::move(*w));
+            added = add_basis_block(basis, k_e, k_g, std::move(*w));
             if (!added) return std::unexpected(added.error());
-            if (*added) added_now.push_back(basis.vectors.size() - 1);
+            // Nothing new in the space: the pairs of this basis are all there is.
+            if (*added == 0) return pairs;
         }
-        if (added_now.empty()) {
-            for (std::size_t i = 0; i < block; ++i) {
-                auto g = apply_g(k_g, random_vector(state, n));
-                if (!g) return std::unexpected(g.error());
-                auto w = k_e_factor.solve(*g);
-                if (!w) return std::unexpected(solve_failure(std::move(w.error())));
-                auto added = add_basis_vector(basis, k_e, k_g, std::move(*w));
-                if (!added) return std::unexpected(added.error());
-                if (*added) added_now.push_back(basis.vectors.size() - 1);
-            }
-            if (added_now.empty()) {
-                auto last = krylov_eigen(basis, k_e_factor, k);
-                if (!last) return std::unexpected(last.error());
-                return std::move(last->pairs);
-            }
-        }
-        last_added = std::move(added_now);
         previous = count;
     }
 }

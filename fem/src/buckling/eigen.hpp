@@ -3,7 +3,9 @@
 // operator K_e⁻¹·G, G = −K_g, whose eigenvalues are θ = 1/α: the lowest positive critical load
 // factors are the largest positive θ. The basis is block-grown and orthonormal in the K_e inner
 // product; the large matrices are only multiplied with vectors and K_e is only used through its
-// factorisation, so all dense work is on the projected m × m matrices (m the basis size).
+// factorisation, so all dense work is on the projected m × m matrices (m the basis size). A block
+// of new vectors meets the basis in matrix–matrix products of the whole basis with the block, so
+// that the basis streams past once per product and not once per new vector.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +17,37 @@
 
 namespace quillbeam::fem {
 
+// Vectors of one length kept side by side in column-major panels of a fixed column count, each
+// panel one block of a few MB: products with many vectors at once run on contiguous blocks, and
+// the blocks stay small enough for the allocator to reuse them from one run to the next.
+class ColumnList {
+public:
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // v has the length of the vectors before it (any length for the first).
+    void push_back(const Vector& v);
+    DenseMatrix::ConstColXpr operator[](std::size_t j) const {
+        return panels_[j / width_].col(static_cast<Eigen::Index>(j % width_));
+    }
+    DenseMatrix::ConstColXpr front() const { return (*this)[0]; }
+    // Columns per panel; every panel but the last is full.
+    std::size_t panel_width() const { return width_; }
+    const std::vector<DenseMatrix>& panels() const { return panels_; }
+
+private:
+    std::vector<DenseMatrix> panels_;
+    std::size_t width_ = 1;
+    std::size_t count_ = 0;
+};
+
 // The state of one iteration; all lists in order of addition.
 struct KrylovBasis {
-    std::vector<Vector> vectors;     // q_j, K_e-orthonormal
-    std::vector<Vector> k_products;  // K_e·q_j
-    std::vector<Vector> g_products;  // G·q_j = −K_g·q_j
+    ColumnList vectors;     // q_j, K_e-orthonormal
+    ColumnList k_products;  // K_e·q_j
+    ColumnList g_products;  // G·q_j = −K_g·q_j
+    // K_e⁻¹·G·q_j of the first vectors, solved in blocks as vectors are added: the next Krylov
+    // directions and, combined, the K_e⁻¹·G·x of every Ritz vector x.
+    ColumnList solutions;
     // Column j of T = Qᵀ·G·Q, entries T_0j … T_jj.
     std::vector<std::vector<double>> t_columns;
     // Column j of M = Qᵀ·K_e·Q (close to the identity), entries M_0j … M_jj.
@@ -56,7 +84,13 @@ Vector random_vector(std::uint64_t& state, std::size_t n);
 FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
                                  const SparseMatrix& k_g, Vector v);
 
+// add_basis_vector for each column of `candidates` in order, the block orthogonalised against
+// the basis at once; the number of columns appended.
+FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
+                                       const SparseMatrix& k_g, DenseMatrix candidates);
+
 // Rayleigh–Ritz on the current basis: the Ritz pairs with the k largest positive Ritz values.
+// Their residuals use the stored solutions when every vector has one, else a solve each.
 FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization& k_e_factor,
                                    std::size_t k);
 

@@ -29,9 +29,11 @@ struct PolySegment {
 };
 
 // Segments in ascending x. A lookup treats a segment as [start, end), the last one as
-// [start, end]. A member diagram has one segment per stretch between load breakpoints, mostly
-// one or two, so those stay inside the diagram.
-using Segments = InlineVector<PolySegment, 2>;
+// [start, end]. A member diagram has one segment per stretch between load breakpoints; most
+// members carry no load inside their length or one load over all of it, so one segment stays
+// inside the diagram and more go to the heap. A result holds five diagrams per member, and
+// their size is most of its memory.
+using Segments = InlineVector<PolySegment, 1>;
 
 struct Diagram {
     Segments segments;

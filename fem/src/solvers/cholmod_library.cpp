@@ -1,9 +1,10 @@
 #include "fem/src/solvers/cholmod_library.hpp"
 
 #include <dlfcn.h>
-#include <malloc.h>
 
 #include <cstdlib>
+
+#include "fem/src/process_heap.hpp"
 
 namespace quillbeam::fem {
 namespace {
@@ -44,6 +45,7 @@ Loaded load() {
     // thread from here on.
     void (*set_threads)(int) = nullptr;
     if (bind(handle, "openblas_set_num_threads", set_threads)) set_threads(1);
+    bind(handle, "dgemm_", l.dgemm);
     return out;
 }
 
@@ -55,15 +57,13 @@ const Loaded& loaded() {
 // Runs before main, while the process has one thread and neither OpenBLAS nor the OpenMP
 // runtime is loaded yet; OMP_THREAD_LIMIT also caps the thread counts CHOLMOD asks for itself.
 // The library is loaded right after, at start, so that the first factorisation of the process
-// does not wait for some forty shared objects to be mapped. The allocator keeps the blocks of a build and a factorisation (tens of MB of triplets,
-// matrices and factor) for the next one instead of mapping them afresh each time: every new
-// mapping costs a page fault per 4 kB touched.
+// does not wait for some forty shared objects to be mapped. The heap is set up first, so that
+// the libraries' own blocks already come from it.
 [[gnu::constructor]] void configure_process() {
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     setenv("OMP_NUM_THREADS", "1", 1);
     setenv("OMP_THREAD_LIMIT", "1", 1);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    configure_process_heap();
     (void)loaded();
 }
 

@@ -7,7 +7,9 @@
 // that moment. The engine pins both to one thread at process start, before any thread exists,
 // and only then loads the library, so results never depend on a thread count and no idle pool
 // competes for the cores. Whatever in the process factorises (the engine, a benchmark's raw
-// reference) goes through these entry points.
+// reference) goes through these entry points. The BLAS under CHOLMOD also serves the engine's
+// own dense products of tall blocks (the buckling iteration's basis), so that they run on the
+// same one-thread kernels the machine's processor is detected for.
 
 #include <string>
 
@@ -24,6 +26,13 @@ struct CholmodLibrary {
     decltype(&cholmod_l_free_factor) free_factor = nullptr;
     decltype(&cholmod_l_solve) solve = nullptr;
     decltype(&cholmod_l_free_dense) free_dense = nullptr;
+    // C = α·op(A)·op(B) + β·C of the reference BLAS interface (column-major, 32-bit sizes);
+    // null when the BLAS under CHOLMOD does not offer it.
+    using Dgemm = void (*)(const char* transa, const char* transb, const int* m, const int* n,
+                           const int* k, const double* alpha, const double* a, const int* lda,
+                           const double* b, const int* ldb, const double* beta, double* c,
+                           const int* ldc);
+    Dgemm dgemm = nullptr;
 };
 
 // The loaded library (loaded once, also when several threads ask at the same time), or null

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -288,6 +289,54 @@ bool SparseCholeskyFactorization::supernodal() const {
     return factor != nullptr && factor->l->is_super;
 }
 
+namespace {
+
+// X with L·Lᵀ·X = B in the factor's equation order undone; null when CHOLMOD is out of memory.
+// B is a copy CHOLMOD reads as it stands.
+SolverResult<DenseMatrix> triangular_solves(const CholeskyFactor& factor, DenseMatrix b) {
+    Common common;
+    cholmod_dense dense{};
+    dense.nrow = static_cast<std::size_t>(b.rows());
+    dense.ncol = static_cast<std::size_t>(b.cols());
+    dense.nzmax = dense.nrow * dense.ncol;
+    dense.d = dense.nrow;
+    dense.x = b.data();
+    dense.z = nullptr;
+    dense.xtype = CHOLMOD_REAL;
+    dense.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* solution = cholmod().solve(CHOLMOD_A, factor.l, &dense, common.get());
+    if (solution == nullptr) {
+        return std::unexpected(sparse_failure("out of memory for the triangular solves"));
+    }
+    const auto* values = static_cast<const double*>(solution->x);
+    std::copy(values, values + b.size(), b.data());
+    cholmod().free_dense(&solution, common.get());
+    return b;
+}
+
+// The checks of a solution x of K·x = rhs: every entry finite and the relative residual
+// ‖K·x − rhs‖ / (‖rhs‖ + ‖K‖_F·‖x‖) within the tolerance; `product` is K·x.
+std::optional<SolverError> solution_fault(const SparseCholeskyFactorization& f,
+                                          const Eigen::Ref<const Vector>& rhs,
+                                          const Eigen::Ref<const Vector>& x,
+                                          const Eigen::Ref<const Vector>& product) {
+    if (!x.allFinite()) return solver_error::NonFiniteSolution{*first_non_finite(x)};
+    const double residual = (product - rhs).norm();
+    double denominator = rhs.norm() + f.norm * x.norm();
+    if (!(denominator > 0.0)) denominator = 1.0;
+    if (!std::isfinite(residual) || !std::isfinite(denominator)) {
+        return solver_error::ResidualGate{std::numeric_limits<double>::infinity(),
+                                          f.residual_tolerance};
+    }
+    const double rho = residual / denominator;
+    if (!std::isfinite(rho) || rho > f.residual_tolerance) {
+        return solver_error::ResidualGate{rho, f.residual_tolerance};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const {
     const std::size_t n = dimension();
     if (static_cast<std::size_t>(rhs.size()) != n) {
@@ -299,41 +348,51 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const
 
     Vector x(static_cast<Eigen::Index>(n));
     if (n > 0) {
-        Common common;
-        Vector work = rhs;
-        cholmod_dense b{};
-        b.nrow = n;
-        b.ncol = 1;
-        b.nzmax = n;
-        b.d = n;
-        b.x = work.data();
-        b.z = nullptr;
-        b.xtype = CHOLMOD_REAL;
-        b.dtype = CHOLMOD_DOUBLE;
-        cholmod_dense* solution = cholmod().solve(CHOLMOD_A, factor->l, &b, common.get());
-        if (solution == nullptr) {
-            return std::unexpected(sparse_failure("out of memory for the triangular solves"));
-        }
-        const auto* values = static_cast<const double*>(solution->x);
-        std::copy(values, values + n, x.data());
-        cholmod().free_dense(&solution, common.get());
+        auto solved = triangular_solves(*factor, rhs);
+        if (!solved) return std::unexpected(std::move(solved.error()));
+        x = solved->col(0);
     }
-    if (const auto entry = first_non_finite(x)) {
-        return std::unexpected(solver_error::NonFiniteSolution{*entry});
-    }
-
     const auto product = sparse_mat_vec(k, x);
     if (!product) return std::unexpected(solver_error::SizeMismatch{n, n, n});
-    const double residual = (*product - rhs).norm();
-    double denominator = rhs.norm() + norm * x.norm();
-    if (!(denominator > 0.0)) denominator = 1.0;
-    if (!std::isfinite(residual) || !std::isfinite(denominator)) {
-        return std::unexpected(solver_error::ResidualGate{std::numeric_limits<double>::infinity(),
-                                                          residual_tolerance});
+    if (auto fault = solution_fault(*this, rhs, x, *product)) return std::unexpected(*fault);
+    return x;
+}
+
+namespace {
+
+SolverResult<DenseMatrix> solve_each_column(const Factorization& factorization,
+                                            const DenseMatrix& rhs) {
+    DenseMatrix out(rhs.rows(), rhs.cols());
+    for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
+        auto x = factorization.solve(rhs.col(c));
+        if (!x) return std::unexpected(std::move(x.error()));
+        out.col(c) = *x;
     }
-    const double rho = residual / denominator;
-    if (!std::isfinite(rho) || rho > residual_tolerance) {
-        return std::unexpected(solver_error::ResidualGate{rho, residual_tolerance});
+    return out;
+}
+
+}  // namespace
+
+SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs) {
+    if (const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&factorization)) {
+        return sparse->solve_columns(rhs);
+    }
+    return solve_each_column(factorization, rhs);
+}
+
+SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(const DenseMatrix& rhs) const {
+    const std::size_t n = dimension();
+    // A column the single solve refuses before solving: its error, in column order.
+    if (static_cast<std::size_t>(rhs.rows()) != n || !rhs.allFinite() || n == 0) {
+        return solve_each_column(*this, rhs);
+    }
+    auto x = triangular_solves(*factor, rhs);
+    if (!x) return std::unexpected(std::move(x.error()));
+    const DenseMatrix product = k * *x;
+    for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
+        if (auto fault = solution_fault(*this, rhs.col(c), x->col(c), product.col(c))) {
+            return std::unexpected(*fault);
+        }
     }
     return x;
 }

@@ -25,10 +25,17 @@ public:
     std::string debug_description() const override;
     std::size_t dimension() const override;
     SolverResult<Vector> solve(const Vector& rhs) const override;
+    // X with K·X = rhs, each column as solve() gives it and the error of the first column that
+    // fails, in one triangular solve of all columns (the factor is read once, not per column).
+    SolverResult<DenseMatrix> solve_columns(const DenseMatrix& rhs) const;
 
     // Whether the factor has the supernodal structure (else simplicial, or n = 0).
     bool supernodal() const;
 };
+
+// X with K·X = rhs through any factorisation: the sparse one's solve_columns, else solve() for
+// each column in turn (the error of the first column that fails).
+SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs);
 
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
     const SparseCholeskySolver& solver, const SparseMatrix& k);

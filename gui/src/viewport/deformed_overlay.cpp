@@ -38,6 +38,8 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
     const float width = color.a == 0 ? 0.0f : line_width;
     std::vector<ImVec2>& points = context.buffers->points;
     LabelGrid& dots = context.buffers->dots;
+    const CanvasView view = context.view;  // copies of their own, kept in registers
+    const CanvasRect rect = context.rect;
     dots.clear(same_dot, same_dot);
     for (const MemberDeflectionSamples& member : sampled.members) {
         const std::span<const analysis::DeflectionSample> stations =
@@ -51,7 +53,9 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
                 std::abs(found->second.length - member.length) < same_length)
                 before = &found->second;
         }
-        points.clear();
+        points.resize(stations.size());
+        ImVec2* const out = points.data();
+        std::size_t drawn = 0;
         for (std::size_t i = 0; i < stations.size(); ++i) {
             const analysis::DeflectionSample& s = stations[i];
             double dx = scale * s.dx, dy = scale * s.dy;
@@ -61,11 +65,12 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
                 if (std::isfinite(dx) && std::isfinite(px)) dx = px + (dx - px) * t;
                 if (std::isfinite(dy) && std::isfinite(py)) dy = py + (dy - py) * t;
             }
-            const ImVec2 p = model_to_screen(context.view, context.rect, s.x + dx, s.y + dy);
+            const ImVec2 p = model_to_screen(view, rect, s.x + dx, s.y + dy);
             if (!usable(p)) continue;
-            if (!points.empty() && i + 1 < stations.size() && near(p, points.back())) continue;
-            points.push_back(p);
+            if (drawn > 0 && i + 1 < stations.size() && near(p, out[drawn - 1])) continue;
+            out[drawn++] = p;
         }
+        points.resize(drawn);
         if (points.empty()) continue;
         context.painter.polyline(points, false, width, color);
         for (const ImVec2 end : {points.front(), points.back()})

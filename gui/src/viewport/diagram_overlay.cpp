@@ -24,15 +24,9 @@ double negligible(const report::ReferenceMagnitudes& refs, DiagramKind kind) {
     return negligible_share * (kind == DiagramKind::m ? refs.moment_ref : refs.force_ref);
 }
 
-// The fills of one member gathered for one run of flat fills.
+// The fill colours of the two signs.
 struct DiagramPen {
     Color positive, negative;
-    std::vector<ImVec2>& points;
-    std::vector<FlatPiece>& pieces;
-    void fill(std::initializer_list<ImVec2> polygon, Color color) const {
-        points.insert(points.end(), polygon);
-        pieces.push_back({static_cast<std::uint32_t>(polygon.size()), color});
-    }
 };
 
 // A sample as drawn: its station (m), its value and its screen points on the axis and at the
@@ -44,16 +38,19 @@ struct Drawn {
 
 // The fill between two samples (x₁ < x₂): one quadrilateral when both have one sign, else two
 // triangles meeting at the zero crossing.
-void fill_between(const DiagramPen& pen, const Drawn& a, const Drawn& b) {
+void fill_between(FlatFills& fills, const DiagramPen& pen, const Drawn& a, const Drawn& b) {
     if (a.v * b.v >= 0.0) {
-        pen.fill({a.base, a.point, b.point, b.base}, a.v + b.v >= 0.0 ? pen.positive : pen.negative);
+        const ImVec2 quad[] = {a.base, a.point, b.point, b.base};
+        fills.fill(quad, a.v + b.v >= 0.0 ? pen.positive : pen.negative);
         return;
     }
     // The axis point at x₁ + (x₂ − x₁)·v₁/(v₁ − v₂).
     const float share = static_cast<float>(a.v / (a.v - b.v));
     const ImVec2 zero = a.base + (b.base - a.base) * share;
-    pen.fill({a.base, a.point, zero}, a.v > 0.0 ? pen.positive : pen.negative);
-    pen.fill({zero, b.point, b.base}, b.v > 0.0 ? pen.positive : pen.negative);
+    const ImVec2 first[] = {a.base, a.point, zero};
+    fills.fill(first, a.v > 0.0 ? pen.positive : pen.negative);
+    const ImVec2 second[] = {zero, b.point, b.base};
+    fills.fill(second, b.v > 0.0 ? pen.positive : pen.negative);
 }
 
 bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
@@ -71,35 +68,61 @@ double blended(const fem::Diagram* previous, double x, double v, double t) {
 // both ends of the member (one path: its joins are the only difference from separate lines).
 void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const ScreenAxis& axis,
                  std::span<const fem::DiagramPoint> samples, const fem::Diagram* previous, double t, double s) {
-    std::vector<ImVec2>& outline = context.buffers->points;
-    outline.clear();
-    pen.points.clear();
-    pen.pieces.clear();
-    outline.push_back(axis.at(0.0));
-    Drawn last{};
+    ResultOverlayBuffers& buffers = *context.buffers;
+    const std::size_t n = samples.size();
+    if (previous) {
+        buffers.blended.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            buffers.blended[i] = {samples[i].first, blended(previous, samples[i].first, samples[i].second, t)};
+        samples = buffers.blended;
+    }
+    // The screen points of every sample first, in one pass without branches (the compiler may
+    // vectorise it); the same sums as ScreenAxis::at.
+    buffers.bases.resize(n);
+    buffers.ordinates.resize(n);
+    ImVec2* const bases = buffers.bases.data();
+    ImVec2* const ordinates = buffers.ordinates.data();
+    {
+        const ScreenAxis on = axis;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = samples[i].first, offset = samples[i].second * s;
+            const double bx = on.start_x + on.step_x * x, by = on.start_y + on.step_y * x;
+            bases[i] = ImVec2(static_cast<float>(bx + on.normal_x * 0.0), static_cast<float>(by + on.normal_y * 0.0));
+            ordinates[i] = ImVec2(static_cast<float>(bx + on.normal_x * offset), static_cast<float>(by + on.normal_y * offset));
+        }
+    }
+    std::vector<ImVec2>& outline = buffers.points;
+    outline.resize(n + 2);
+    ImVec2* const out = outline.data();
+    std::size_t drawn = 0;
+    out[drawn++] = axis.at(0.0);
+    // A fill between each two samples drawn, two where the sign changes.
+    FlatFills fills(context.painter, 6 * static_cast<int>(n));
+    std::size_t last = 0;
     bool have_last = false;  // a sample drawn, and no gap since
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double x = samples[i].first;
-        const double v = blended(previous, x, samples[i].second, t);
-        const Drawn here{x, v, axis.at(x), axis.at(x, v * s)};
-        if (!std::isfinite(x) || !std::isfinite(v) || !usable(here.point)) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = samples[i].first, v = samples[i].second;
+        if (!std::isfinite(x) || !std::isfinite(v) || !usable(ordinates[i])) {
             have_last = false;
             continue;
         }
         if (have_last) {
-            const bool close = near(here.point, last.point) && near(here.base, last.base);
-            if (close && i + 1 < samples.size() && last.v * v >= 0.0) continue;
-            if (last.x < x) fill_between(pen, last, here);
+            const double last_v = samples[last].second;
+            if (i + 1 < n && last_v * v >= 0.0 && near(ordinates[i], ordinates[last]) && near(bases[i], bases[last]))
+                continue;
+            if (samples[last].first < x)
+                fill_between(fills, pen, {samples[last].first, last_v, bases[last], ordinates[last]},
+                             {x, v, bases[i], ordinates[i]});
         }
-        outline.push_back(here.point);
-        last = here;
+        out[drawn++] = ordinates[i];
+        last = i;
         have_last = true;
     }
-    context.painter.fill_flat_run(pen.points, pen.pieces);
-    if (outline.size() < 2) return;
-    outline.push_back(axis.at(axis.length));
+    fills.finish();  // before the outline goes into the draw list
+    if (drawn < 2) return;
+    out[drawn++] = axis.at(axis.length);
     const Color line = context.palette.diagram_line;
-    context.painter.polyline(outline, false, line.a == 0 ? 0.0f : outline_width, line);
+    context.painter.polyline(std::span(out, drawn), false, line.a == 0 ? 0.0f : outline_width, line);
 }
 
 // Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and
@@ -147,9 +170,10 @@ bool draw_result_diagrams(const ResultDrawContext& context, ResultCopy& shown, D
     if (kind == DiagramKind::m) s = -s;  // M on the tension side
 
     const SampledDiagram& sampled = sampled_diagram(shown, kind);
-    const DiagramPen pen{faded(context.palette.diagram_positive), faded(context.palette.diagram_negative),
-                         context.buffers->fill_points, context.buffers->fill_pieces};
-    context.buffers->labels.clear(diagram_label_cell_width, diagram_label_cell_height);
+    const DiagramPen pen{faded(context.palette.diagram_positive), faded(context.palette.diagram_negative)};
+    // Labels are placed only within the canvas.
+    context.buffers->labels.clear(diagram_label_cell_width, diagram_label_cell_height, context.rect.min,
+                                  context.rect.max);
     context.buffers->diagram_labels.clear();
     for (const MemberDiagramSamples& member : sampled.members) {
         const ScreenAxis axis = screen_axis(context.view, context.rect, member.axis);

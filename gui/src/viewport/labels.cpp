@@ -74,7 +74,7 @@ void draw_labels(const Painter& painter, const core::Model& model, const NodeScr
             if (const auto anchor = member_label_anchor(a, b)) add({HoverTarget::Kind::member, id}, *anchor);
         }
     }
-    buffers.grid.clear(label_cell_width, label_cell_height);
+    buffers.grid.clear(label_cell_width, label_cell_height, rect.min, rect.max);  // labels lie within it
     // Two passes in place of a stable sort: the selected and hovered labels claim their room
     // first, the others follow in their order.
     for (const bool first_pass : {true, false}) {

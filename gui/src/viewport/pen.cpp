@@ -1,5 +1,6 @@
 #include "gui/src/viewport/pen.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -32,59 +33,32 @@ void Painter::fill_convex(std::span<const ImVec2> points, Color color) const {
     if (record) add_shape(*record, FilledShape{{points.begin(), points.end()}, color});
 }
 
-namespace {
-
-bool fillable(std::size_t count, Color color) { return count >= 3 && color.a != 0; }
-
-// The fan of raw triangles of one polygon into room reserved before.
-void write_fan(ImDrawList& list, std::span<const ImVec2> points, ImU32 packed) {
-    const ImDrawIdx base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
-    const ImVec2 uv = list._Data->TexUvWhitePixel;
-    for (const ImVec2& p : points) list.PrimWriteVtx(p, uv, packed);
-    const int count = static_cast<int>(points.size());
-    for (int i = 1; i + 1 < count; ++i) {
-        list.PrimWriteIdx(base);
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
-    }
-}
-
-}  // namespace
-
 void Painter::fill_flat(std::span<const ImVec2> points, Color color) const {
-    if (fillable(points.size(), color)) {
-        // PrimReserve starts a new vertex offset when 16-bit indices would overflow and the
-        // renderer allows it.
-        const int count = static_cast<int>(points.size());
-        draw_list->PrimReserve((count - 2) * 3, count);
-        write_fan(*draw_list, points, painted(color));
-    }
-    if (record) add_shape(*record, FilledShape{{points.begin(), points.end()}, color});
+    FlatFills fills(*this, static_cast<int>(points.size()));
+    fills.fill(points, color);
 }
 
-void Painter::fill_flat_run(std::span<const ImVec2> points, std::span<const FlatPiece> pieces) const {
-    // One reservation stays within one vertex offset: a longer run is filled piece by piece.
-    constexpr std::size_t most_vertices = 1u << 15;
-    std::size_t vertices = 0, indices = 0;
-    for (const FlatPiece& piece : pieces) {
-        if (!fillable(piece.count, piece.color)) continue;
-        vertices += piece.count;
-        indices += (piece.count - 2) * 3;
-    }
-    const bool one_reservation = vertices > 0 && vertices <= most_vertices;
-    if (one_reservation) draw_list->PrimReserve(static_cast<int>(indices), static_cast<int>(vertices));
-    const Painter unrecorded{draw_list, nullptr};
-    std::size_t at = 0;
-    for (const FlatPiece& piece : pieces) {
-        const std::span<const ImVec2> polygon = points.subspan(at, piece.count);
-        at += piece.count;
-        if (one_reservation) {
-            if (fillable(piece.count, piece.color)) write_fan(*draw_list, polygon, painted(piece.color));
-        } else {
-            unrecorded.fill_flat(polygon, piece.color);
-        }
-        if (record) add_shape(*record, FilledShape{{polygon.begin(), polygon.end()}, piece.color});
-    }
+void FlatFills::reserve(int vertices, int indices) {
+    finish();
+    // One reservation stays well within one vertex offset of 16-bit indices; PrimReserve
+    // starts a new offset where the renderer allows it. Two indices a vertex cover quads and
+    // triangles; a larger polygon gets room of its own.
+    constexpr int most_vertices = 1 << 14;
+    const int v = std::max(vertices, std::min(expected_, most_vertices));
+    const int i = std::max(indices, 2 * v);
+    painter_.draw_list->PrimReserve(i, v);
+    vertex_room_ = v;
+    index_room_ = i;
+    expected_ = std::max(0, expected_ - v);
+}
+
+void FlatFills::finish() {
+    if (vertex_room_ > 0 || index_room_ > 0) painter_.draw_list->PrimUnreserve(index_room_, vertex_room_);
+    vertex_room_ = index_room_ = 0;
+}
+
+void FlatFills::record(std::span<const ImVec2> points, Color color) const {
+    add_shape(*painter_.record, FilledShape{{points.begin(), points.end()}, color});
 }
 
 void Painter::circle(ImVec2 centre, float radius, float width, Color color) const {

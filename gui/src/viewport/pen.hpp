@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,12 +21,6 @@
 
 namespace quillbeam::gui {
 
-// One polygon of a run of flat fills: its number of points and its colour.
-struct FlatPiece {
-    std::uint32_t count = 0;
-    Color color;
-};
-
 struct Painter {
     ImDrawList* draw_list = nullptr;
     std::vector<Shape>* record = nullptr;  // when set, every shape painted, in order
@@ -36,9 +31,6 @@ struct Painter {
     // The same fill without anti-aliased edges, in either orientation: cheaper, and fills that
     // share an edge meet without a seam. Recorded as a FilledShape.
     void fill_flat(std::span<const ImVec2> points, Color color) const;
-    // fill_flat of each piece in turn, its points the next `count` of `points`, with one
-    // reservation of the draw list for the whole run (thousands of small fills a frame).
-    void fill_flat_run(std::span<const ImVec2> points, std::span<const FlatPiece> pieces) const;
     void circle(ImVec2 centre, float radius, float width, Color color) const;  // outline
     void disc(ImVec2 centre, float radius, Color color) const;                 // filled
     void rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width = 0.0f,
@@ -52,6 +44,65 @@ struct Painter {
     void shapes(std::span<const Shape> shapes) const;
     // Shapes built about the origin, painted moved by `offset`.
     void shapes_at(std::span<const Shape> shapes, ImVec2 offset) const;
+};
+
+// Flat fills (as Painter::fill_flat) written one after another straight into room reserved
+// in the draw list ahead, for runs of thousands of small fills a frame (a diagram's quads and
+// triangles). While the writer holds room nothing else may be painted into the list: finish()
+// (also called on destruction) gives back what was not used.
+class FlatFills {
+public:
+    // Room for about `expected_vertices` vertices is reserved at the first fill that needs it.
+    FlatFills(const Painter& painter, int expected_vertices) : painter_(painter), expected_(expected_vertices) {}
+    FlatFills(const FlatFills&) = delete;
+    FlatFills& operator=(const FlatFills&) = delete;
+    ~FlatFills() { finish(); }
+
+    void fill(std::span<const ImVec2> points, Color color) {
+        const int count = static_cast<int>(points.size());
+        if (count >= 3 && color.a != 0) {
+            const int indices = (count - 2) * 3;
+            if (vertex_room_ < count || index_room_ < indices) reserve(count, indices);
+            ImDrawList& list = *painter_.draw_list;
+            const ImU32 packed = packed_of(color);
+            const ImDrawIdx base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+            const ImVec2 uv = list._Data->TexUvWhitePixel;
+            for (const ImVec2& p : points) list.PrimWriteVtx(p, uv, packed);
+            for (int i = 1; i + 1 < count; ++i) {
+                list.PrimWriteIdx(base);
+                list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+                list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+            }
+            vertex_room_ -= count;
+            index_room_ -= indices;
+        }
+        if (painter_.record) record(points, color);
+    }
+    void finish();
+
+private:
+    // The draw list's colour of the last two colours filled (a diagram's two signs).
+    ImU32 packed_of(Color color) {
+        const std::uint32_t key = std::bit_cast<std::uint32_t>(color);
+        for (int k = 0; k < 2; ++k)
+            if (have_[k] && std::bit_cast<std::uint32_t>(colors_[k]) == key) return packed_[k];
+        const int k = next_;
+        next_ ^= 1;
+        colors_[k] = color;
+        packed_[k] = painted(color);
+        have_[k] = true;
+        return packed_[k];
+    }
+    void reserve(int vertices, int indices);
+    void record(std::span<const ImVec2> points, Color color) const;
+
+    const Painter& painter_;
+    int expected_ = 0;
+    int vertex_room_ = 0, index_room_ = 0;
+    Color colors_[2] = {};
+    ImU32 packed_[2] = {};
+    bool have_[2] = {};  // whether packed_ holds the conversion of colors_
+    int next_ = 0;       // the slot the next new colour takes
 };
 
 // The laid-out size of `text` in the baked font of that face and size, px, wrapped at `wrap`

@@ -108,8 +108,8 @@ struct ResultOverlayBuffers {
     std::vector<DiagramLabel> diagram_labels;
     std::string text;
     std::vector<ImVec2> points;
-    std::vector<ImVec2> fill_points;  // one member's diagram fills, in FlatPiece runs
-    std::vector<FlatPiece> fill_pieces;
+    std::vector<ImVec2> bases, ordinates;    // one member's diagram samples on screen
+    std::vector<fem::DiagramPoint> blended;  // one member's samples blended from the previous result
     std::vector<ImVec2> directions;
     NodeMembers node_members;
     CaptionCache caption;

@@ -5,12 +5,6 @@
 
 namespace quillbeam::gui {
 
-ImVec2 model_to_screen(const CanvasView& view, const CanvasRect& rect, double x, double y) {
-    const ImVec2 c = rect.centre();
-    return ImVec2(static_cast<float>(c.x + view.scale * (x - view.centre_x)),
-                  static_cast<float>(c.y - view.scale * (y - view.centre_y)));
-}
-
 core::Vec2 screen_to_model(const CanvasView& view, const CanvasRect& rect, ImVec2 screen) {
     const ImVec2 c = rect.centre();
     const float dx = screen.x - c.x;

@@ -34,7 +34,12 @@ struct CanvasRect {
 
 inline bool usable(ImVec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-ImVec2 model_to_screen(const CanvasView& view, const CanvasRect& rect, double x, double y);
+// Inline: result overlays map hundreds of thousands of points a frame.
+inline ImVec2 model_to_screen(const CanvasView& view, const CanvasRect& rect, double x, double y) {
+    const ImVec2 c = rect.centre();
+    return ImVec2(static_cast<float>(c.x + view.scale * (x - view.centre_x)),
+                  static_cast<float>(c.y - view.scale * (y - view.centre_y)));
+}
 // The difference from the centre is taken in single precision, the division in double.
 core::Vec2 screen_to_model(const CanvasView& view, const CanvasRect& rect, ImVec2 screen);
 

@@ -61,22 +61,6 @@ CameraProjection camera_projection(const Camera3d& camera, const ViewRect& rect)
     return p;
 }
 
-std::optional<ProjectedPoint> CameraProjection::at_depth(Vec3 p, double depth) const {
-    if (!std::isfinite(depth)) return std::nullopt;
-    const double k = perspective ? scale * distance / depth : scale;
-    const Vec3 v = p - eye;
-    const auto x = static_cast<float>(centre_x + k * dot(v, right));
-    const auto y = static_cast<float>(centre_y - k * dot(v, up));
-    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-    return ProjectedPoint{x, y, depth};
-}
-
-std::optional<ProjectedPoint> CameraProjection::point(Vec3 p) const {
-    const double d = depth_of(p);
-    if (perspective && d < near_depth) return std::nullopt;
-    return at_depth(p, d);
-}
-
 std::optional<std::pair<ProjectedPoint, ProjectedPoint>> CameraProjection::segment(Vec3 a,
                                                                                    Vec3 b) const {
     if (!is_finite(a) || !is_finite(b)) return std::nullopt;

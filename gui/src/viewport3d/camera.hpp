@@ -10,6 +10,7 @@
 // projection, or leaves the camera as it was.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -65,8 +66,21 @@ struct CameraProjection {
 
     double depth_of(Vec3 p) const { return dot(eye - p, back); }
     // The point at a known depth; none when a value is not finite.
-    std::optional<ProjectedPoint> at_depth(Vec3 p, double depth) const;
-    std::optional<ProjectedPoint> point(Vec3 p) const;
+    // Inline, as the painter projects every ring point of the scene each frame.
+    std::optional<ProjectedPoint> at_depth(Vec3 p, double depth) const {
+        if (!std::isfinite(depth)) return std::nullopt;
+        const double k = perspective ? scale * distance / depth : scale;
+        const Vec3 v = p - eye;
+        const auto x = static_cast<float>(centre_x + k * dot(v, right));
+        const auto y = static_cast<float>(centre_y - k * dot(v, up));
+        if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+        return ProjectedPoint{x, y, depth};
+    }
+    std::optional<ProjectedPoint> point(Vec3 p) const {
+        const double d = depth_of(p);
+        if (perspective && d < near_depth) return std::nullopt;
+        return at_depth(p, d);
+    }
     std::optional<std::pair<ProjectedPoint, ProjectedPoint>> segment(Vec3 a, Vec3 b) const;
 };
 

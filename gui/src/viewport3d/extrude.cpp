@@ -39,14 +39,6 @@ MeshFace cap_face(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 end_direction, Vec3 reference)
 
 }  // namespace mesh_detail
 
-Vec3 station_point(const MemberFrame& station, SectionPoint p, double scale) {
-    const double u = p.y * scale;
-    const double a = station.end_sign != 0.0 ? station.end_sign * trim_value_at(station.trim, u) : 0.0;
-    const core::Vec2 d = station.direction;
-    return {station.position.x + a * d.x - u * d.y, station.position.y + a * d.y + u * d.x,
-            station.position.z + p.x * scale};
-}
-
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
                                          std::vector<MemberFrame> stations, double scale) {
     if (!outline || stations.size() < 2 || !std::isfinite(scale) || !(scale > 0.0)) {

@@ -43,7 +43,14 @@ struct MemberFrame {
 
 // The world point of section point p at a station with profile scale s: u = y·s, the cut
 // a = end_sign · trim_value_at(trim, u) (0 when end_sign is 0), position + a·t + u·n + x·s·z.
-Vec3 station_point(const MemberFrame& station, SectionPoint p, double scale);
+// Inline: the painter places every ring point of the scene through it each frame.
+inline Vec3 station_point(const MemberFrame& station, SectionPoint p, double scale) {
+    const double u = p.y * scale;
+    const double a = station.end_sign != 0.0 ? station.end_sign * trim_value_at(station.trim, u) : 0.0;
+    const core::Vec2 d = station.direction;
+    return {station.position.x + a * d.x - u * d.y, station.position.y + a * d.y + u * d.x,
+            station.position.z + p.x * scale};
+}
 
 // The solid of a member, kept as what it is made from: the outline, the stations and the
 // profile scale. Ring points, faces and edge lines are worked out when they are walked.

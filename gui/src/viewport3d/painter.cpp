@@ -35,22 +35,27 @@ std::uint64_t descending_key(double depth) {
 
 using OrderEntry = std::pair<std::uint64_t, std::uint32_t>;
 
-// Sorts the entries by key, stably, with a least-significant-digit radix sort on bytes: the
-// entries come in push order, so equal keys keep it, as the (key, index) order asks. A byte
-// that is the same in every key (the sign and exponent of depths in a narrow range) costs no
-// pass.
+// The key's digits for the radix sort: six of 11 bits cover its 64, and 2,048 counters a digit
+// stay in the first-level cache.
+constexpr int digit_bits = 11, digits = 6;
+constexpr std::uint64_t digit_mask = (std::uint64_t{1} << digit_bits) - 1;
+
+// Sorts the entries by key, stably, with a least-significant-digit radix sort: the entries
+// come in push order, so equal keys keep it, as the (key, index) order asks. A digit that is
+// the same in every key (the sign and exponent of depths in a narrow range) costs no pass.
 void sort_by_key(std::vector<OrderEntry>& order, std::vector<OrderEntry>& buffer) {
     const std::size_t n = order.size();
-    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    std::array<std::array<std::uint32_t, std::size_t{1} << digit_bits>, digits> counts{};
     for (const OrderEntry& e : order)
-        for (int d = 0; d < 8; ++d) ++counts[d][(e.first >> (8 * d)) & 0xffu];
+        for (int d = 0; d < digits; ++d) ++counts[d][(e.first >> (digit_bits * d)) & digit_mask];
     buffer.resize(n);
-    for (int d = 0; d < 8; ++d) {
-        std::array<std::uint32_t, 256>& count = counts[d];
-        if (count[(order.front().first >> (8 * d)) & 0xffu] == n) continue;
+    for (int d = 0; d < digits; ++d) {
+        auto& count = counts[d];
+        const int shift = digit_bits * d;
+        if (count[(order.front().first >> shift) & digit_mask] == n) continue;
         std::uint32_t sum = 0;
         for (std::uint32_t& c : count) sum += std::exchange(c, sum);
-        for (const OrderEntry& e : order) buffer[count[(e.first >> (8 * d)) & 0xffu]++] = e;
+        for (const OrderEntry& e : order) buffer[count[(e.first >> shift) & digit_mask]++] = e;
         order.swap(buffer);
     }
 }
@@ -75,7 +80,7 @@ bool box_outside(const ViewRect& r, float lo_x, float lo_y, float hi_x, float hi
     return hi_x < r.min_x - pad || lo_x > r.max_x + pad || hi_y < r.min_y - pad || lo_y > r.max_y + pad;
 }
 
-bool box_hidden(const DrawList3d& list, float lo_x, float lo_y, float hi_x, float hi_y) {
+inline bool box_hidden(const DrawList3d& list, float lo_x, float lo_y, float hi_x, float hi_y) {
     const PixelGrid& g = list.cull;
     if (!g.on()) return false;
     return box_outside(list.rect, lo_x, lo_y, hi_x, hi_y, 1.0f) || misses_centres(lo_x, hi_x, g.origin_x, g.pixels_x) ||
@@ -90,6 +95,14 @@ bool segment_hidden(const DrawList3d& list, ScreenPoint a, ScreenPoint b, float 
                        pad);
 }
 
+ImU32 packed(DrawList3d& list, Color c) {
+    if (!(c == list.last_color)) {
+        list.last_color = c;
+        list.last_packed = to_imgui(c);
+    }
+    return list.last_packed;
+}
+
 void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c, double depth, Color colour) {
     if (triangle_hidden(list, a, b, c)) return;
     DrawPrimitive t;
@@ -99,6 +112,7 @@ void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c
     t.points[0] = a;
     t.points[1] = b;
     t.points[2] = c;
+    t.packed = packed(list, colour);
     list.primitives.push_back(t);
 }
 
@@ -111,6 +125,7 @@ void push_line(DrawList3d& list, const ProjectedPoint& a, const ProjectedPoint& 
     line.width = stroke.width;
     line.points[0] = screen(a);
     line.points[1] = screen(b);
+    line.packed = packed(list, stroke.color);
     list.primitives.push_back(line);
 }
 
@@ -140,7 +155,33 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
     const CameraProjection& p = list.projection;
     const std::span<const MemberFrame> stations = mesh.stations;
     const std::size_t loops = std::min(o.loops.size(), o.edge_normals.size());
+    // The screen box of each station's ring while every point of it projects. A triangle
+    // between two stations lies within their joint box, so when that box colours nothing
+    // neither does any face between them (the tests only grow with the box).
+    struct RingBox {
+        float lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
+        bool whole = true;
+    };
+    std::array<RingBox, 32> boxes;
+    const bool grouped = list.cull.on() && stations.size() <= boxes.size();
+    if (grouped) {
+        for (std::size_t k = 0; k < stations.size(); ++k) {
+            RingBox& b = boxes[k];
+            for (std::size_t q = k * ring_size; q < (k + 1) * ring_size; ++q) {
+                const RingPoint& r = list.ring[q];
+                b.whole = b.whole && r.valid;
+                b.lo_x = std::min(b.lo_x, r.x), b.hi_x = std::max(b.hi_x, r.x);
+                b.lo_y = std::min(b.lo_y, r.y), b.hi_y = std::max(b.hi_y, r.y);
+            }
+        }
+    }
     for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+        if (grouped && boxes[k].whole && boxes[k + 1].whole && ring_size > 0) {
+            const RingBox &a = boxes[k], &b = boxes[k + 1];
+            if (box_hidden(list, std::min(a.lo_x, b.lo_x), std::min(a.lo_y, b.lo_y), std::max(a.hi_x, b.hi_x),
+                           std::max(a.hi_y, b.hi_y)))
+                continue;
+        }
         const Vec3 m = mesh_detail::mean_lateral_normal(stations[k].direction, stations[k + 1].direction);
         const std::size_t at_a = k * ring_size, at_b = (k + 1) * ring_size;
         for (std::size_t j = 0; j < loops; ++j) {
@@ -318,8 +359,21 @@ void write_polyline(ImDrawList& out, LinePath path, ImVec2 p0, ImVec2 p1, ImU32 
     out._VtxCurrentIdx += 6;
 }
 
+// An order entry's second half: the push index in the low bits, how the primitive is written
+// above them (a line's path, or the value for triangles).
+constexpr int order_index_bits = 29;
+constexpr std::uint32_t order_index_mask = (std::uint32_t{1} << order_index_bits) - 1;
+constexpr std::uint32_t written_as_triangle = 7;
+static_assert(static_cast<std::uint32_t>(LinePath::aliased) < written_as_triangle);
+
+// The line from a to b as `AddLine` draws it, its path already known.
+void write_path_line(ImDrawList& out, LinePath path, ImVec2 a, ImVec2 b, ImU32 colour, float width) {
+    if (path == LinePath::none) return;
+    write_polyline(out, path, a + ImVec2(0.5f, 0.5f), b + ImVec2(0.5f, 0.5f), colour, width);
+}
+
 void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
-    const ImU32 colour = to_imgui(t.color);
+    const ImU32 colour = t.packed;
     const unsigned base = out._VtxCurrentIdx;
     for (const ScreenPoint& p : t.points) put_vertex(out, ImVec2(p.x, p.y), uv, colour);
     put_indices(out, base, {0, 1, 2});
@@ -349,6 +403,8 @@ DrawList3d new_draw_list(const Camera3d& camera, const ViewRect& rect) {
 
 void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& rect) {
     list.primitives.clear();
+    list.last_color = {0, 0, 0, 0};
+    list.last_packed = to_imgui(list.last_color);
     list.camera = camera;
     list.rect = rect;
     list.projection = camera_projection(camera, rect);
@@ -499,39 +555,68 @@ LineSize line_size(const ImDrawList& draw_list, float width, ImU32 colour) {
 }
 
 void write_line(ImDrawList& draw_list, ImVec2 a, ImVec2 b, ImU32 colour, float width) {
-    const LinePath path = line_path(draw_list, width, colour);
-    if (path == LinePath::none) return;
-    write_polyline(draw_list, path, a + ImVec2(0.5f, 0.5f), b + ImVec2(0.5f, 0.5f), colour, width);
+    write_path_line(draw_list, line_path(draw_list, width, colour), a, b, colour, width);
 }
 
 void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
+    // The order entries number at most 2^29 primitives (a list that long takes 25 GB): the
+    // pushes beyond are not drawn.
+    constexpr std::size_t most = std::size_t{order_index_mask} + 1;
+    if (list.primitives.size() > most) list.primitives.resize(most);
     const std::size_t n = list.primitives.size();
-    // Keys that carry the push index make the sort stable without a merge buffer.
+    // The lines of a frame come in a few widths and colours: the path of the last one is kept.
+    float path_width = NAN;
+    ImU32 path_colour = 0;
+    LinePath path = LinePath::none;
+    auto path_of = [&](const DrawPrimitive& q) {
+        if (!(q.width == path_width && q.packed == path_colour)) {
+            path_width = q.width;
+            path_colour = q.packed;
+            path = line_path(draw_list, q.width, q.packed);
+        }
+        return path;
+    };
+    // Keys that carry the push index make the sort stable without a merge buffer; how each
+    // primitive is written rides above its index, so that chunks are measured from the entries.
     list.order.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        list.order[i] = {descending_key(list.primitives[i].depth), static_cast<std::uint32_t>(i)};
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawPrimitive& q = list.primitives[i];
+        const std::uint32_t how =
+            q.kind == PrimitiveKind::triangle ? written_as_triangle : static_cast<std::uint32_t>(path_of(q));
+        list.order[i] = {descending_key(q.depth), static_cast<std::uint32_t>(i) | how << order_index_bits};
+    }
     if (n >= 2) sort_by_key(list.order, list.order_buffer);
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    // The primitives are read in depth order, far apart in memory: each is asked for this many
+    // ahead of its use.
+    constexpr std::size_t ahead = 16;
+    auto fetch_ahead = [&](std::size_t at) {
+        if (at + ahead < n) __builtin_prefetch(&list.primitives[list.order[at + ahead].second & order_index_mask]);
+    };
     std::size_t i = 0;
     while (i < n) {
         // As many primitives as stay below the index range, then their vertices in one go.
         int vertices = 0, indices = 0;
         std::size_t end = i;
         for (; end < n; ++end) {
-            const DrawPrimitive& q = list.primitives[list.order[end].second];
-            const LineSize size = q.kind == PrimitiveKind::triangle ? LineSize{3, 3}
-                                                                     : line_size(draw_list, q.width, to_imgui(q.color));
+            const std::uint32_t how = list.order[end].second >> order_index_bits;
+            const LineSize size = how == written_as_triangle ? LineSize{3, 3} : path_size(static_cast<LinePath>(how));
             if (vertices + size.vertices > chunk_vertices) break;
             vertices += size.vertices;
             indices += size.indices;
         }
         if (vertices > 0) draw_list.PrimReserve(indices, vertices);
         for (; i < end; ++i) {
-            const DrawPrimitive& q = list.primitives[list.order[i].second];
-            if (q.kind == PrimitiveKind::triangle) write_triangle(draw_list, q, white);
-            else
-                write_line(draw_list, ImVec2(q.points[0].x, q.points[0].y), ImVec2(q.points[1].x, q.points[1].y),
-                           to_imgui(q.color), q.width);
+            fetch_ahead(i);
+            const std::uint32_t entry = list.order[i].second;
+            const DrawPrimitive& q = list.primitives[entry & order_index_mask];
+            const std::uint32_t how = entry >> order_index_bits;
+            if (how == written_as_triangle) {
+                write_triangle(draw_list, q, white);
+                continue;
+            }
+            write_path_line(draw_list, static_cast<LinePath>(how), ImVec2(q.points[0].x, q.points[0].y),
+                            ImVec2(q.points[1].x, q.points[1].y), q.packed, q.width);
         }
     }
     list.primitives.clear();

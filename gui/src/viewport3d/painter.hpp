@@ -35,6 +35,7 @@ struct DrawPrimitive {
     Color color;        // a triangle's fill (shaded), a segment's stroke colour
     float width = 0.0f;  // a segment's stroke, points
     ScreenPoint points[3];  // a segment uses the first two
+    ImU32 packed = 0;       // `color` as the toolkit takes it (straight alpha), set when pushed
 };
 
 // Where the renderer samples the screen: pixel centres lie at origin + (i + ½) / pixels per
@@ -69,9 +70,14 @@ struct DrawList3d {
     std::vector<Vec3> ring_world;
     std::vector<RingPoint> ring;
     // The sort's scratch, kept with the list so that a reused list sorts without allocating:
-    // (descending depth key, push index) per primitive, sorted, and the sort's second buffer.
+    // (descending depth key, push index and how the primitive is written) per primitive,
+    // sorted, and the sort's second buffer.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order_buffer;
+    // The last colour converted for the toolkit and what it gave: a member's lines share one
+    // colour and its faces a few shades, so most pushes reuse it.
+    Color last_color{0, 0, 0, 0};
+    ImU32 last_packed = 0;
 };
 
 // A ball in world space, m.

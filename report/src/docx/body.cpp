@@ -179,12 +179,10 @@ std::uint64_t figure_height_emu(double aspect) {
     return static_cast<std::uint64_t>(height);
 }
 
-void push_figure(DocxBody& body, std::string_view png_id, std::string_view svg_id,
-                 double aspect, std::optional<std::string_view> caption) {
-    const std::uint32_t n = ++body.drawing_count;
+void append_figure_xml(std::string& out, std::uint32_t n, std::string_view png_id,
+                       std::string_view svg_id, double aspect) {
     const std::uint64_t cx = figure_width_emu;
     const std::uint64_t cy = figure_height_emu(aspect);
-    std::string& out = body.body;
     open_paragraph(out, "Figure");
     append(out,
            "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
@@ -205,6 +203,11 @@ void push_figure(DocxBody& body, std::string_view png_id, std::string_view svg_i
            "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>",
            cx, cy);
+}
+
+void push_figure(DocxBody& body, std::string_view png_id, std::string_view svg_id,
+                 double aspect, std::optional<std::string_view> caption) {
+    append_figure_xml(body.body, ++body.drawing_count, png_id, svg_id, aspect);
     if (caption) push_styled_paragraph(body, "Caption", *caption);
 }
 

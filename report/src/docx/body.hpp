@@ -62,6 +62,9 @@ void push_table(DocxBody& body, const DocxTable& table);
 // times that high; then a "Caption" paragraph when `caption` is given.
 void push_figure(DocxBody& body, std::string_view png_id, std::string_view svg_id,
                  double aspect, std::optional<std::string_view> caption);
+// The "Figure" paragraph of `push_figure` alone, for the drawing id `n`, appended to `out`.
+void append_figure_xml(std::string& out, std::uint32_t n, std::string_view png_id,
+                       std::string_view svg_id, double aspect);
 void push_page_break(DocxBody& body);
 // The "Contents" heading and the place where `finish_body` puts the contents field.
 void push_contents(DocxBody& body);

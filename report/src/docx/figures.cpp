@@ -79,24 +79,87 @@ ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& bod
     return add_structure_figure(context, body, figures, result, base, caption);
 }
 
+namespace {
+
+report_error::Render figure_error(std::size_t n, std::string_view message) {
+    return {fmt::format("drawing {}: {}", n, message)};
+}
+
+std::string png_id_of(std::size_t n) { return fmt::format("rIdPng{}", n); }
+std::string svg_id_of(std::size_t n) { return fmt::format("rIdSvg{}", n); }
+
+// The picture's height ÷ width, from the drawing's own page size.
+float aspect_of(const RasterizedPicture& picture) { return picture.height / picture.width; }
+
+// The figure's two media files: the PNG `picture`, then the SVG source `svg` (with its
+// deflated archive when it was packed ahead).
+void push_media(FigureContext& figures, std::size_t n, RasterizedPicture&& picture,
+                std::vector<std::uint8_t> svg, std::vector<std::uint8_t> packed_svg) {
+    figures.media.push_back({fmt::format("figure{}.png", n), png_id_of(n), std::move(picture.png), {}});
+    figures.media.push_back(
+        {fmt::format("figure{}.svg", n), svg_id_of(n), std::move(svg), std::move(packed_svg)});
+}
+
+std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
 ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::string_view svg,
                                 std::optional<std::string_view> caption) {
-    const std::size_t n = figures.media.size() / 2 + 1;
-    auto picture = rasterize_svg(figures.renderer, svg, figure_scale);
-    if (!picture)
-        return std::unexpected(report_error::Render{fmt::format("drawing {}: {}", n, picture.error())});
-
-    const std::string png_id = fmt::format("rIdPng{}", n);
-    const std::string svg_id = fmt::format("rIdSvg{}", n);
-    figures.media.push_back({fmt::format("figure{}.png", n), png_id, std::move(picture->png)});
-    figures.media.push_back(
-        {fmt::format("figure{}.svg", n), svg_id, std::vector<std::uint8_t>(svg.begin(), svg.end())});
-    const float aspect = picture->height / picture->width;
-
+    const std::size_t n = figures.media.size() / 2 + figures.pending.size() + 1;
     std::string numbered;
+    if (figures.pool) {
+        figures.pool->submit(std::string(svg));
+        figures.pending.push_back({body.body.size(), ++body.drawing_count, n});
+        if (caption) {
+            numbered = fmt::format("Figure {}. {}", ++figures.caption_count, *caption);
+            push_styled_paragraph(body, "Caption", numbered);
+        }
+        return {};
+    }
+
+    auto picture = rasterize_svg(figures.renderer, svg, figure_scale);
+    if (!picture) return std::unexpected(figure_error(n, picture.error()));
+    const float aspect = aspect_of(*picture);
+    push_media(figures, n, std::move(*picture), bytes_of(svg), {});
     if (caption) numbered = fmt::format("Figure {}. {}", ++figures.caption_count, *caption);
-    push_figure(body, png_id, svg_id, aspect,
+    push_figure(body, png_id_of(n), svg_id_of(n), aspect,
                 caption ? std::optional<std::string_view>(numbered) : std::nullopt);
+    return {};
+}
+
+ReportResult<void> place_pending_figures(FigureContext& figures, DocxBody& body) {
+    if (!figures.pool) return {};
+    std::vector<RenderedFigure> rendered = figures.pool->finish();
+    figures.pool.reset();
+    const std::vector<PendingFigure> pending = std::move(figures.pending);
+    figures.pending.clear();
+    if (rendered.size() != pending.size())
+        return std::unexpected(report_error::Render{"the figures and their pictures do not match"});
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        if (!rendered[k].picture)
+            return std::unexpected(figure_error(pending[k].number, rendered[k].picture.error()));
+        if (!rendered[k].packed_svg)
+            return std::unexpected(report_error::Write{rendered[k].packed_svg.error()});
+    }
+
+    // One pass over the body: each figure's paragraph goes in before what followed it.
+    std::string text;
+    text.reserve(body.body.size() + 2048 * pending.size());
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        const PendingFigure& figure = pending[k];
+        RenderedFigure& done = rendered[k];
+        text.append(body.body, from, figure.at - from);
+        from = figure.at;
+        append_figure_xml(text, figure.drawing, png_id_of(figure.number), svg_id_of(figure.number),
+                          aspect_of(*done.picture));
+        push_media(figures, figure.number, std::move(*done.picture), bytes_of(done.svg),
+                   std::move(*done.packed_svg));
+        std::string().swap(done.svg);
+    }
+    text.append(body.body, from);
+    body.body = std::move(text);
     return {};
 }
 

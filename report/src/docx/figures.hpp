@@ -9,6 +9,7 @@
 // second pair.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "analysis/src/results.hpp"
 #include "report/src/docx/body.hpp"
 #include "report/src/docx/error.hpp"
+#include "report/src/docx/figure_pool.hpp"
 #include "report/src/docx/package.hpp"
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/docx/report_context.hpp"
@@ -24,11 +26,22 @@
 
 namespace quillbeam::report {
 
+// A figure handed to the pool: its paragraph goes in at `at` once its picture is made.
+struct PendingFigure {
+    std::size_t at = 0;         // byte offset in the body text
+    std::uint32_t drawing = 0;  // the body's drawing id
+    std::size_t number = 0;     // the media number n
+};
+
 // Owned by the report for one call.
 struct FigureContext {
     std::vector<MediaFile> media;  // word/media/, in push order: PNG then SVG per figure
     RenderSettings renderer;
     std::uint64_t caption_count = 0;  // figures given a caption so far
+    // When set, drawings are rendered on its threads while the report goes on, and placed in
+    // the body and the media by `place_pending_figures`; else each is placed as it comes.
+    std::unique_ptr<FigurePool> pool = nullptr;
+    std::vector<PendingFigure> pending = {};
 };
 
 inline constexpr double figure_page_width = 900.0;  // px; 820 px of drawing between margins
@@ -56,8 +69,15 @@ ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& bod
 
 // Places a drawing that is already SVG text: rasterised, stored and appended with its
 // caption ("Figure k. " + caption). On failure nothing is added and the error names the
-// figure: "drawing n: …".
+// figure: "drawing n: …". With a pool, the caption is appended now and the rest is left to
+// `place_pending_figures`.
 ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::string_view svg,
                                 std::optional<std::string_view> caption);
+
+// Waits for the pool's pictures and puts each figure's paragraph and files where the serial
+// path would have put them, then drops the pool; the bytes of the report are the same. The
+// error of the first failed figure in order, as `embed_figure` gives it ("drawing n: …"),
+// in which case nothing is placed. Nothing to do without a pool.
+ReportResult<void> place_pending_figures(FigureContext& figures, DocxBody& body);
 
 }  // namespace quillbeam::report

@@ -130,19 +130,20 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string_view body
     const std::string footer = footer_xml(properties.title);
     const std::string rels = document_rels_xml(media);
     std::vector<ZipEntry> entries{
-        {"[Content_Types].xml", {text_bytes(content_types_xml)}},
-        {"_rels/.rels", {text_bytes(package_rels_xml)}},
-        {"docProps/core.xml", {text_bytes(core)}},
-        {"docProps/app.xml", {text_bytes(app_properties_xml)}},
+        {"[Content_Types].xml", {text_bytes(content_types_xml)}, {}},
+        {"_rels/.rels", {text_bytes(package_rels_xml)}, {}},
+        {"docProps/core.xml", {text_bytes(core)}, {}},
+        {"docProps/app.xml", {text_bytes(app_properties_xml)}, {}},
         // The body, often the bulk of the report, is read where it lies.
-        {"word/document.xml", {text_bytes(head), text_bytes(body), text_bytes(document_tail)}},
-        {"word/styles.xml", {text_bytes(styles_xml)}},
-        {"word/settings.xml", {text_bytes(settings_xml)}},
-        {"word/footer1.xml", {text_bytes(footer)}},
-        {"word/_rels/document.xml.rels", {text_bytes(rels)}},
+        {"word/document.xml", {text_bytes(head), text_bytes(body), text_bytes(document_tail)}, {}},
+        {"word/styles.xml", {text_bytes(styles_xml)}, {}},
+        {"word/settings.xml", {text_bytes(settings_xml)}, {}},
+        {"word/footer1.xml", {text_bytes(footer)}, {}},
+        {"word/_rels/document.xml.rels", {text_bytes(rels)}, {}},
     };
     for (const MediaFile& file : media)
-        entries.push_back({"word/media/" + file.name, {std::span<const std::uint8_t>(file.bytes)}});
+        entries.push_back({"word/media/" + file.name, {std::span<const std::uint8_t>(file.bytes)},
+                           std::span<const std::uint8_t>(file.packed)});
     auto archive = zip_archive(entries);
     if (!archive) return std::unexpected(report_error::Write{std::move(archive.error())});
     return std::move(*archive);

@@ -17,6 +17,9 @@ struct MediaFile {
     std::string name;             // "figure3.png", "figure3.svg"
     std::string relationship_id;  // "rIdPng3", "rIdSvg3": how document.xml refers to it
     std::vector<std::uint8_t> bytes;
+    // When not empty: an archive holding `bytes` alone, already deflated (render_figure),
+    // which the package copies as it is.
+    std::vector<std::uint8_t> packed = {};
     friend bool operator==(const MediaFile&, const MediaFile&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,13 @@ namespace quillbeam::report::detail {
 
 struct RenderFonts {
     std::string font_path;  // the private copy of the font file; removed with the set
-    FcConfig* config = nullptr;
-    PangoFontMap* font_map = nullptr;  // a PangoCairo map on `config`
+    FcConfig* config = nullptr;  // one reference, owned
+    // A PangoCairo map on `config`, owned. Pango's maps keep caches that are not safe to share
+    // between threads: a renderer on another thread has a map of its own on the same `config`.
+    PangoFontMap* font_map = nullptr;
+    // The set whose font file and configuration a map for another thread uses; null in the
+    // set that owns them.
+    std::shared_ptr<const RenderFonts> origin;
     std::vector<std::string> families;  // of the embedded face, the default first
     std::string error;
 

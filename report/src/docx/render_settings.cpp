@@ -67,6 +67,15 @@ std::expected<std::string, std::string> write_private_copy(std::span<const unsig
     return path;
 }
 
+// A new PangoCairo map on `fonts.config` into `fonts.font_map`.
+std::expected<void, std::string> attach_font_map(detail::RenderFonts& fonts) {
+    fonts.font_map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    if (fonts.font_map == nullptr || !PANGO_IS_FC_FONT_MAP(fonts.font_map))
+        return std::unexpected("no FreeType font map");
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.font_map), fonts.config);
+    return {};
+}
+
 // Builds the font set in `fonts`; the reason it cannot.
 std::expected<void, std::string> build_fonts(detail::RenderFonts& fonts) {
     auto path = write_private_copy(report_font_ttf());
@@ -96,16 +105,12 @@ std::expected<void, std::string> build_fonts(detail::RenderFonts& fonts) {
                 fonts.config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcFalse))
             return std::unexpected("the font alias cannot be set");
     }
-    fonts.font_map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    if (fonts.font_map == nullptr || !PANGO_IS_FC_FONT_MAP(fonts.font_map))
-        return std::unexpected("no FreeType font map");
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.font_map), fonts.config);
-    return {};
+    return attach_font_map(fonts);
 }
 
 }  // namespace
 
-RenderSettings::RenderSettings() : fonts_(std::make_unique<detail::RenderFonts>()) {}
+RenderSettings::RenderSettings() : fonts_(std::make_shared<detail::RenderFonts>()) {}
 RenderSettings::~RenderSettings() = default;
 RenderSettings::RenderSettings(RenderSettings&&) noexcept = default;
 RenderSettings& RenderSettings::operator=(RenderSettings&&) noexcept = default;
@@ -142,6 +147,23 @@ std::string RenderSettings::resolved_family(std::string_view family) const {
     pango_font_description_free(wanted);
     g_object_unref(context);
     return resolved;
+}
+
+RenderSettings RenderSettings::for_another_thread() const {
+    RenderSettings copy;
+    if (!fonts_) {
+        copy.fonts_->error = moved_away;
+        return copy;
+    }
+    detail::RenderFonts& fonts = *copy.fonts_;
+    fonts.families = fonts_->families;
+    fonts.error = fonts_->error;
+    if (fonts_->config == nullptr || !fonts.error.empty()) return copy;
+    fonts.origin = fonts_->origin ? fonts_->origin : fonts_;
+    fonts.config = FcConfigReference(fonts_->config);
+    if (auto attached = attach_font_map(fonts); !attached)
+        fonts.error = "the report font cannot be set up: " + attached.error();
+    return copy;
 }
 
 RenderSettings figure_render_options() {

@@ -33,9 +33,14 @@ public:
 
     const detail::RenderFonts* fonts() const { return fonts_.get(); }
 
+    // Settings for a renderer on another thread: the same font set (no font is set up again;
+    // the file and configuration stay until every copy is dropped) with a Pango font map of
+    // its own. One copy serves one thread at a time.
+    RenderSettings for_another_thread() const;
+
 private:
     friend RenderSettings figure_render_options();
-    std::unique_ptr<detail::RenderFonts> fonts_;
+    std::shared_ptr<detail::RenderFonts> fonts_;
 };
 
 // Writes the embedded font to a private file in the temporary folder (removed when the

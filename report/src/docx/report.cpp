@@ -5,6 +5,7 @@
 #include "core/src/text/unicode.hpp"
 #include "core/src/version.hpp"
 #include "report/src/docx/chapters.hpp"
+#include "report/src/docx/figures.hpp"
 #include "report/src/docx/package.hpp"
 #include "report/src/svg/structure_svg.hpp"
 
@@ -132,6 +133,12 @@ std::string analysis_theory_label(const core::Model& model) {
 
 ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
                                                      const ReportOptions& options) {
+    return write_report(input, options, default_render_threads());
+}
+
+ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
+                                                     const ReportOptions& options,
+                                                     std::size_t render_threads) {
     const std::vector<const analysis::CaseResult*> all = all_results(input.results);
     const std::vector<const analysis::CaseResult*> current = current_of(all, input.model);
     const std::vector<const analysis::BucklingResult*> buckling =
@@ -147,6 +154,8 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
     DocxBody body;
     body.body.reserve(estimated_body_bytes(input.model, current));
     FigureContext figures{{}, figure_render_options(), 0};
+    if (options.include_figures && render_threads > 0)
+        figures.pool = std::make_unique<FigurePool>(figures.renderer, figure_scale, render_threads);
 
     if (auto page = write_title_page(body, context, figures, description, author, current); !page)
         return std::unexpected(page.error());
@@ -157,6 +166,8 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         !chapters)
         return std::unexpected(chapters.error());
 
+    if (auto placed = place_pending_figures(figures, body); !placed)
+        return std::unexpected(placed.error());
     const std::string finished = finish_body(std::move(body));
     const DocProperties properties{context.title, "Structural analysis report",
                                    std::string(author), std::string(description)};

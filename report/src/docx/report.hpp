@@ -2,6 +2,7 @@
 // The DOCX report of a model: title page, contents, the chapters in their fixed order and
 // the footer, with every drawing as a PNG picture beside its SVG source. English only.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ namespace quillbeam::report {
 // as not current.
 ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
                                                      const ReportOptions& options);
+// The same bytes, with the drawings rendered on `render_threads` worker threads (0: one by
+// one on the calling thread) while the report is written. The call returns only when every
+// worker has ended. The form above takes default_render_threads().
+ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
+                                                     const ReportOptions& options,
+                                                     std::size_t render_threads);
 
 // The results of `buckling` computed from the model's revision by a finished run, in order.
 std::vector<const analysis::BucklingResult*> current_buckling_results(

@@ -19,19 +19,48 @@ struct SourceFree {
 };
 using SourcePtr = std::unique_ptr<zip_source_t, SourceFree>;
 
+struct ArchiveDiscard {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ArchivePtr = std::unique_ptr<zip_t, ArchiveDiscard>;
+
 std::string error_text(zip_error_t* error) { return zip_error_strerror(error); }
 
-bool stored(std::string_view name) { return name.ends_with(".png"); }
+// `bytes` opened as an archive to read from, or the reason it cannot be.
+std::expected<ArchivePtr, std::string> open_packed(std::span<const std::uint8_t> bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (archive == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        std::string message = error_text(&error);
+        zip_error_fini(&error);
+        return std::unexpected(message);
+    }
+    zip_error_fini(&error);
+    return ArchivePtr(archive);
+}
 
-// Adds one entry with its fixed attributes; the message of the archive on failure.
-std::expected<void, std::string> add_entry(zip_t* archive, const ZipEntry& entry) {
+// The source of `entry`'s bytes: its pieces, or the compressed first entry of `packed` (which
+// must stay open until the archive is closed).
+zip_source_t* entry_source(zip_t* archive, const ZipEntry& entry, zip_t* packed) {
+    if (packed != nullptr) return zip_source_zip(archive, packed, 0, ZIP_FL_COMPRESSED, 0, 0);
     std::vector<zip_buffer_fragment_t> fragments;
     fragments.reserve(entry.data.size());
     for (const std::span<const std::uint8_t> piece : entry.data)
         if (!piece.empty())
             fragments.push_back({const_cast<zip_uint8_t*>(piece.data()), piece.size()});
-    zip_source_t* source = zip_source_buffer_fragment(
-        archive, fragments.empty() ? nullptr : fragments.data(), fragments.size(), 0);
+    return zip_source_buffer_fragment(archive, fragments.empty() ? nullptr : fragments.data(),
+                                      fragments.size(), 0);
+}
+
+bool stored(std::string_view name) { return name.ends_with(".png"); }
+
+// Adds one entry with its fixed attributes; the message of the archive on failure.
+std::expected<void, std::string> add_entry(zip_t* archive, const ZipEntry& entry,
+                                           zip_t* packed) {
+    zip_source_t* source = entry_source(archive, entry, packed);
     if (source == nullptr) return std::unexpected(error_text(zip_get_error(archive)));
     const zip_int64_t index =
         zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -91,8 +120,19 @@ std::expected<std::vector<std::uint8_t>, std::string> zip_archive(
         return std::unexpected(message);
     }
     zip_error_fini(&error);
+    // The archives of entries compressed ahead are read when the archive is closed.
+    std::vector<ArchivePtr> packed;
     for (const ZipEntry& entry : entries) {
-        if (auto added = add_entry(archive, entry); !added) {
+        zip_t* from = nullptr;
+        if (!entry.packed.empty()) {
+            auto opened = open_packed(entry.packed);
+            if (!opened) {
+                zip_discard(archive);
+                return std::unexpected(entry.name + ": " + opened.error());
+            }
+            from = packed.emplace_back(std::move(*opened)).get();
+        }
+        if (auto added = add_entry(archive, entry, from); !added) {
             zip_discard(archive);
             return std::unexpected(added.error());
         }

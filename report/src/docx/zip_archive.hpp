@@ -15,6 +15,10 @@ struct ZipEntry {
     // The entry's bytes: these pieces one after the other, borrowed until zip_archive
     // returns (a large part is passed where it lies, not copied next to its neighbours).
     std::vector<std::span<const std::uint8_t>> data;
+    // When not empty, `data` is unused and the entry is the first entry of this archive (one
+    // that zip_archive made, borrowed likewise), copied as it lies compressed: an entry can be
+    // deflated ahead, on another thread, and is not deflated again.
+    std::span<const std::uint8_t> packed = {};
 };
 
 // The archive of `entries` in their order. Every entry carries the DOS time 1980-01-01 00:00

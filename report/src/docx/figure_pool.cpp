@@ -1,0 +1,120 @@
+#include "report/src/docx/figure_pool.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <system_error>
+
+#include "report/src/docx/zip_archive.hpp"
+
+namespace quillbeam::report {
+
+namespace {
+
+std::string exception_text() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+RenderedFigure render_figure(const RenderSettings& settings, std::string svg, float scale) {
+    RenderedFigure out{std::unexpected(std::string()), std::unexpected(std::string()), {}};
+    try {
+        out.picture = rasterize_svg(settings, svg, scale);
+        if (out.picture) {
+            const ZipEntry entry{"figure.svg", {text_bytes(svg)}, {}};
+            out.packed_svg = zip_archive(std::span<const ZipEntry>(&entry, 1));
+        }
+    } catch (...) {
+        out.picture = std::unexpected(exception_text());
+    }
+    out.svg = std::move(svg);
+    return out;
+}
+
+std::size_t default_render_threads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+}
+
+FigurePool::FigurePool(const RenderSettings& settings, float scale, std::size_t threads)
+    : settings_(settings), scale_(scale) {
+    try {
+        // Made first, so that no thread sees the list grow.
+        thread_settings_.reserve(threads);
+        for (std::size_t k = 0; k < threads; ++k)
+            thread_settings_.push_back(settings.for_another_thread());
+        threads_.reserve(threads);
+        for (const RenderSettings& own : thread_settings_)
+            threads_.emplace_back([this, &own] { work(own); });
+    } catch (const std::system_error&) {
+        // Fewer threads than asked, maybe none: the drawings still get rendered.
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+FigurePool::~FigurePool() { stop(true); }
+
+void FigurePool::stop(bool drop_queued) {
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+        if (drop_queued) queue_.clear();
+    }
+    ready_.notify_all();
+    for (std::thread& thread : threads_)
+        if (thread.joinable()) thread.join();
+    threads_.clear();
+}
+
+void FigurePool::submit(std::string svg) {
+    std::unique_lock lock(mutex_);
+    const std::size_t slot = done_.size();
+    done_.push_back({std::unexpected(std::string("the drawing was not rendered")),
+                     std::unexpected(std::string()), {}});
+    if (threads_.empty() || closed_) {
+        lock.unlock();
+        RenderedFigure rendered = render_figure(settings_, std::move(svg), scale_);
+        lock.lock();
+        done_[slot] = std::move(rendered);
+        return;
+    }
+    queue_.push_back({std::move(svg), slot});
+    lock.unlock();
+    ready_.notify_one();
+}
+
+std::vector<RenderedFigure> FigurePool::finish() {
+    stop(false);
+    std::vector<RenderedFigure> out;
+    out.reserve(done_.size());
+    for (RenderedFigure& rendered : done_) out.push_back(std::move(rendered));
+    done_.clear();
+    return out;
+}
+
+void FigurePool::work(const RenderSettings& settings) {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            ready_.wait(lock, [this] { return closed_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        RenderedFigure rendered = render_figure(settings, std::move(job.svg), scale_);
+        const std::lock_guard lock(mutex_);
+        done_[job.slot] = std::move(rendered);
+    }
+}
+
+}  // namespace quillbeam::report
