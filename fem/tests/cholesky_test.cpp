@@ -223,6 +223,37 @@ TEST(SparseCholesky, SolveChecks) {
               SolverError(solver_error::ResidualGate{inf, 1e-10}));
 }
 
+TEST(SparseCholesky, SeveralColumnsSolveAsEachAlone) {
+    // Both kernels: the supernodal one solves a block through matrix products of its own.
+    for (const CholeskyKernel kernel : kernels) {
+        const auto f = sparse_cholesky_factorize(solver_with(kernel), sparse_from_dense(dense_spd(60, 5)));
+        ASSERT_TRUE(f);
+        DenseMatrix rhs(60, 3);
+        rhs.col(0) = Vector::LinSpaced(60, -1.0, 2.0);
+        rhs.col(1) = Vector::Ones(60);
+        rhs.col(2) = Vector::Zero(60);
+        const auto x = solve_columns(**f, rhs);
+        ASSERT_TRUE(x);
+        for (Eigen::Index c = 0; c < 3; ++c) {
+            const Vector alone = *(*f)->solve(rhs.col(c));
+            EXPECT_LE((x->col(c) - alone).norm(), 1e-12 * (1.0 + alone.norm())) << c;
+        }
+    }
+    // The error of the first column that fails, as its own solve gives it.
+    const auto f = sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(chain(5)));
+    ASSERT_TRUE(f);
+    DenseMatrix bad = DenseMatrix::Ones(5, 3);
+    bad(3, 1) = nan;
+    bad(0, 2) = inf;
+    EXPECT_EQ(solve_columns(**f, bad).error(), SolverError(solver_error::NonFiniteRhs{3}));
+    EXPECT_EQ(solve_columns(**f, DenseMatrix::Ones(4, 2)).error(),
+              SolverError(solver_error::SizeMismatch{5, 5, 4}));
+    DenseMatrix huge = DenseMatrix::Ones(5, 2);
+    huge.col(1).setConstant(1e306);
+    EXPECT_EQ(solve_columns(**f, huge).error(), SolverError(solver_error::ResidualGate{inf, 1e-10}));
+    EXPECT_EQ(solve_columns(**f, DenseMatrix(5, 0))->cols(), 0);
+}
+
 TEST(SparseCholesky, ResidualGate) {
     // An ill-conditioned but accepted matrix whose solve cannot meet a gate of 1e-30.
     SparseCholeskySolver solver;

@@ -155,6 +155,52 @@ TEST(KrylovBasisVectors, DependentAndNonFiniteCandidatesAreRejected) {
     EXPECT_FALSE(k_norm(ke, Vector::Zero(n + 1)));
 }
 
+TEST(KrylovBasisVectors, ABlockOverSeveralPanelsIsOrthonormalisedAsOne) {
+    // Vectors this long fill a panel of the basis with a few each, so the products of a block
+    // with the basis cross panel boundaries.
+    const Eigen::Index n = 200000;
+    std::vector<Triplet> ke_entries;
+    std::vector<Triplet> kg_entries;
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        ke_entries.push_back({r, r, 3.0});
+        kg_entries.push_back({r, r, -1.0 - 1e-6 * double(i)});
+        if (i + 1 < n) {
+            ke_entries.push_back({r, r + 1, -1.0});
+            ke_entries.push_back({r + 1, r, -1.0});
+        }
+    }
+    const SparseMatrix ke = *sparse_from_triplets(n, n, ke_entries);
+    const SparseMatrix kg = *sparse_from_triplets(n, n, kg_entries);
+    std::uint64_t state = krylov_seed;
+    DenseMatrix first(n, 7);
+    for (Eigen::Index c = 0; c < 7; ++c) first.col(c) = random_vector(state, n);
+    KrylovBasis basis;
+    ASSERT_EQ(*add_basis_block(basis, ke, kg, first), 7u);
+    // A second block: two new directions, one already in the span, one not finite.
+    DenseMatrix second(n, 4);
+    second.col(0) = random_vector(state, n);
+    second.col(1) = 2.0 * first.col(3) - first.col(5);
+    second.col(2) = random_vector(state, n);
+    second.col(2)[7] = std::numeric_limits<double>::quiet_NaN();
+    second.col(3) = random_vector(state, n);
+    ASSERT_EQ(*add_basis_block(basis, ke, kg, second), 2u);
+    ASSERT_EQ(basis.vectors.size(), 9u);
+    ASSERT_GE(basis.vectors.panels().size(), 2u);
+    for (std::size_t j = 0; j < 9; ++j) {
+        const Vector kq = ke * basis.vectors[j];
+        const Vector gq = -(kg * basis.vectors[j]);
+        EXPECT_LE((basis.k_products[j] - kq).norm(), 1e-12) << j;
+        EXPECT_LE((basis.g_products[j] - gq).norm(), 1e-12) << j;
+        for (std::size_t i = 0; i <= j; ++i) {
+            const double m = basis.vectors[i].dot(kq);
+            EXPECT_NEAR(m, i == j ? 1.0 : 0.0, 1e-12) << i << ", " << j;
+            EXPECT_NEAR(basis.m_columns[j][i], m, 1e-12) << i << ", " << j;
+            EXPECT_NEAR(basis.t_columns[j][i], basis.vectors[i].dot(gq), 1e-12) << i << ", " << j;
+        }
+    }
+}
+
 TEST(KrylovBasisVectors, RandomValuesAreReproducibleAndInRange) {
     std::uint64_t s1 = krylov_seed;
     std::uint64_t s2 = krylov_seed;

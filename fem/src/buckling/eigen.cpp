@@ -177,44 +177,48 @@ FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
     return *added == 1;
 }
 
-FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
-                                       const SparseMatrix& k_g, DenseMatrix candidates) {
-    if (candidates.cols() == 0) return 0;
-    // A block of the wrong length fails as its first column would.
-    if (candidates.rows() != k_e.cols()) {
-        return std::unexpected(k_norm(k_e, candidates.col(0)).error());
-    }
-    if (candidates.rows() != k_g.cols()) {
-        return std::unexpected(apply_g(k_g, candidates.col(0)).error());
-    }
+namespace {
 
-    // The K_e-norms before orthogonalisation; a column not finite in that norm is dropped here,
-    // so that it cannot reach the products with the other columns.
-    const DenseMatrix k_candidates = k_e * candidates;
-    std::vector<double> before;
+// Candidates for the basis after the first of the two orthogonalisation passes against it,
+// with the K_e-norm each had before that pass.
+struct OrthogonalBlock {
+    DenseMatrix vectors;
+    std::vector<double> norms;
+    std::vector<Eigen::Index> kept;  // the candidate column of each
+};
+
+// The candidates whose K_e-norm √square is finite and above 0; the others are dropped here, so
+// that they cannot reach the products with the other columns.
+OrthogonalBlock finite_candidates(DenseMatrix candidates, const Vector& squares) {
+    OrthogonalBlock out;
     Eigen::Index kept = 0;
     for (Eigen::Index c = 0; c < candidates.cols(); ++c) {
-        const double b0 = norm_of_square(candidates.col(c).dot(k_candidates.col(c)));
+        const double b0 = norm_of_square(squares[c]);
         if (!(b0 > 0.0 && b0 < std::numeric_limits<double>::infinity())) continue;
         if (kept != c) candidates.col(kept) = candidates.col(c);
-        before.push_back(b0);
+        out.norms.push_back(b0);
+        out.kept.push_back(c);
         ++kept;
     }
     candidates.conservativeResize(Eigen::NoChange, kept);
-    DenseMatrix& block = candidates;
+    out.vectors = std::move(candidates);
+    return out;
+}
 
-    // Twice against the basis as it was (the block at once), then each column twice against
-    // the columns of the block appended before it.
+FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const SparseMatrix& k_e,
+                                                const SparseMatrix& k_g, OrthogonalBlock block) {
+    // The second pass against the basis as it was (the block at once), then each column twice
+    // against the columns of the block appended before it.
+    const Eigen::Index kept = block.vectors.cols();
     const std::size_t old = std::min(basis.vectors.size(), basis.k_products.size());
     if (old > 0 && kept > 0) {
-        for (int pass = 0; pass < 2; ++pass) {
-            const DenseMatrix e = transposed_product(basis.k_products, 0, old, block);
-            add_product(block, -1.0, basis.vectors, e);
-        }
+        const DenseMatrix e = transposed_product(basis.k_products, 0, old, block.vectors);
+        add_product(block.vectors, -1.0, basis.vectors, e);
     }
+    const std::vector<double>& before = block.norms;
     const std::size_t first = basis.vectors.size();
     for (Eigen::Index c = 0; c < kept; ++c) {
-        Vector v = block.col(c);
+        Vector v = block.vectors.col(c);
         for (int pass = 0; pass < 2; ++pass) {
             for (std::size_t j = first; j < basis.vectors.size(); ++j) {
                 v -= basis.k_products[j].dot(v) * basis.vectors[j];
@@ -233,7 +237,7 @@ FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k
     const std::size_t added = basis.vectors.size() - first;
     if (added == 0) return added;
     const auto count = static_cast<Eigen::Index>(added);
-    DenseMatrix products(block.rows(), 2 * count);
+    DenseMatrix products(block.vectors.rows(), 2 * count);
     products.leftCols(count) = -(k_g * gathered_columns(basis.vectors, first, added));
     for (Eigen::Index c = 0; c < count; ++c) {
         basis.g_products.push_back(products.col(c));
@@ -251,6 +255,32 @@ FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k
     return added;
 }
 
+}  // namespace
+
+FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
+                                       const SparseMatrix& k_g, DenseMatrix candidates) {
+    if (candidates.cols() == 0) return 0;
+    // A block of the wrong length fails as its first column would.
+    if (candidates.rows() != k_e.cols()) {
+        return std::unexpected(k_norm(k_e, candidates.col(0)).error());
+    }
+    if (candidates.rows() != k_g.cols()) {
+        return std::unexpected(apply_g(k_g, candidates.col(0)).error());
+    }
+    const DenseMatrix k_candidates = k_e * candidates;
+    Vector squares(candidates.cols());
+    for (Eigen::Index c = 0; c < candidates.cols(); ++c) {
+        squares[c] = candidates.col(c).dot(k_candidates.col(c));
+    }
+    OrthogonalBlock block = finite_candidates(std::move(candidates), squares);
+    const std::size_t old = std::min(basis.vectors.size(), basis.k_products.size());
+    if (old > 0 && block.vectors.cols() > 0) {
+        const DenseMatrix e = transposed_product(basis.k_products, 0, old, block.vectors);
+        add_product(block.vectors, -1.0, basis.vectors, e);
+    }
+    return add_orthogonalised_block(basis, k_e, k_g, std::move(block));
+}
+
 namespace {
 
 // The Rayleigh–Ritz step without the Ritz vectors: the kept Ritz values (θ descending, at most
@@ -261,6 +291,12 @@ struct RitzProjection {
     DenseMatrix coefficients;
     bool enough = false;
 };
+
+// Entry (i, j) of a symmetric projected matrix kept as its upper columns.
+double projected_entry(const std::vector<std::vector<double>>& columns, std::size_t i,
+                       std::size_t j) {
+    return columns[std::max(i, j)][std::min(i, j)];
+}
 
 FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t k) {
     const auto m = static_cast<Eigen::Index>(basis.vectors.size());
@@ -273,10 +309,10 @@ FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t 
     DenseMatrix mm(m, m);
     for (Eigen::Index i = 0; i < m; ++i) {
         for (Eigen::Index j = 0; j < m; ++j) {
-            const auto column = static_cast<std::size_t>(std::max(i, j));
-            const auto row = static_cast<std::size_t>(std::min(i, j));
-            t(i, j) = basis.t_columns[column][row];
-            mm(i, j) = basis.m_columns[column][row];
+            const auto row = static_cast<std::size_t>(i);
+            const auto column = static_cast<std::size_t>(j);
+            t(i, j) = projected_entry(basis.t_columns, row, column);
+            mm(i, j) = projected_entry(basis.m_columns, row, column);
         }
     }
 
@@ -309,67 +345,96 @@ FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t 
     return out;
 }
 
-// The sparse matrices of the pencil, when at hand: one product of a block of vectors with them
-// reads far less memory than a combination of a large basis.
+// The sparse matrices of the pencil, when at hand: K_e·x and G·x of one Ritz vector then cost
+// a product with each, far less memory read than a combination of a large basis.
 struct PencilMatrices {
     const SparseMatrix* k_e = nullptr;
     const SparseMatrix* k_g = nullptr;
 };
 
-// The kept Ritz pairs of a projection, K_e-normalised. x is combined from the basis; K_e·x and
-// G·x come from the pencil or else are combined from the stored products; K_e⁻¹·G·x, for the
-// residual, is combined from the stored solutions when every basis vector has one, else solved
-// for.
-FemResult<std::vector<RitzPair>> ritz_pairs(const KrylovBasis& basis,
-                                            const Factorization& k_e_factor,
-                                            const RitzProjection& projection, PencilMatrices pencil) {
-    const std::size_t m = basis.vectors.size();
+// The kept Ritz vectors of a projection as combined from the basis, not yet normalised: x = Q·c
+// and w = K_e⁻¹·G·x; K_e·x and G·x too where no pencil is at hand.
+struct RitzBlock {
+    DenseMatrix x;
+    DenseMatrix w;
+    DenseMatrix kx;  // empty with a pencil
+    DenseMatrix gx;  // empty with a pencil
+};
+
+// The coefficient columns of the kept Ritz values, in the projection's order.
+DenseMatrix ritz_coefficients(const RitzProjection& projection) {
     const auto count = static_cast<Eigen::Index>(projection.columns.size());
-    std::vector<RitzPair> out;
-    if (count == 0) return out;
-    DenseMatrix c(static_cast<Eigen::Index>(m), count);
+    DenseMatrix c(projection.coefficients.rows(), count);
     for (Eigen::Index i = 0; i < count; ++i) {
         c.col(i) = projection.coefficients.col(projection.columns[static_cast<std::size_t>(i)]);
     }
-    DenseMatrix x = combination(basis.vectors, c);
-    DenseMatrix kx = pencil.k_e != nullptr ? DenseMatrix(*pencil.k_e * x)
-                                           : combination(basis.k_products, c);
-    DenseMatrix gx = pencil.k_g != nullptr ? DenseMatrix(-(*pencil.k_g * x))
-                                           : combination(basis.g_products, c);
-    Vector scales(count);
-    for (Eigen::Index i = 0; i < count; ++i) {
-        double s = x.col(i).dot(kx.col(i));
-        if (!(s > smallest_normal)) s = smallest_normal;
-        scales[i] = std::sqrt(s);
-        x.col(i) /= scales[i];
-        kx.col(i) /= scales[i];
-        gx.col(i) /= scales[i];
-    }
-    DenseMatrix w;
-    if (basis.solutions.size() >= m) {
-        w = combination(basis.solutions, c);
-        for (Eigen::Index i = 0; i < count; ++i) w.col(i) /= scales[i];
-    } else {
-        auto solved = solve_columns(k_e_factor, gx);
-        if (!solved) return std::unexpected(solve_failure(std::move(solved.error())));
-        w = std::move(*solved);
-    }
+    return c;
+}
 
-    out.reserve(static_cast<std::size_t>(count));
-    for (Eigen::Index i = 0; i < count; ++i) {
-        const double theta = projection.thetas[static_cast<std::size_t>(i)];
-        const Vector r = w.col(i) - theta * x.col(i);
-        const Vector z = gx.col(i) - theta * kx.col(i);
-        double r_square = r.dot(z);
-        if (!(r_square > 0.0)) r_square = 0.0;
-        out.push_back(RitzPair{x.col(i), theta, std::sqrt(r_square) / std::abs(theta)});
-    }
-    return out;
+// Kept pair i, K_e-normalised, with its residual ‖w − θ·x‖_K / |θ|.
+RitzPair ritz_pair(const RitzBlock& block, PencilMatrices pencil, double theta, Eigen::Index i) {
+    Vector x = block.x.col(i);
+    Vector kx = pencil.k_e != nullptr ? Vector(*pencil.k_e * x) : Vector(block.kx.col(i));
+    Vector gx = pencil.k_g != nullptr ? Vector(-(*pencil.k_g * x)) : Vector(block.gx.col(i));
+    double s = x.dot(kx);
+    if (!(s > smallest_normal)) s = smallest_normal;
+    const double scale = std::sqrt(s);
+    x /= scale;
+    kx /= scale;
+    gx /= scale;
+    const Vector r = block.w.col(i) / scale - theta * x;
+    const Vector z = gx - theta * kx;
+    double r_square = r.dot(z);
+    if (!(r_square > 0.0)) r_square = 0.0;
+    return RitzPair{std::move(x), theta, std::sqrt(r_square) / std::abs(theta)};
 }
 
 bool ritz_converged(const RitzPair& pair) {
     return pair.residual <= krylov_convergence_tolerance;  // a NaN residual is not converged
 }
+
+// The pairs of a projection that have been formed; a convergence test forms them one at a
+// time and stops at the first that has not converged.
+struct LazyRitz {
+    RitzBlock block;
+    PencilMatrices pencil;
+    std::vector<double> thetas;
+    std::vector<std::optional<RitzPair>> pairs;
+
+    LazyRitz(RitzBlock b, PencilMatrices p, std::vector<double> t)
+        : block(std::move(b)), pencil(p), thetas(std::move(t)), pairs(thetas.size()) {}
+
+    const RitzPair& pair(std::size_t i) {
+        if (!pairs[i]) {
+            pairs[i] = ritz_pair(block, pencil, thetas[i], static_cast<Eigen::Index>(i));
+        }
+        return *pairs[i];
+    }
+
+    // Whether every pair has converged, starting with `first` (the one that failed the last
+    // test) and then from the smallest Ritz value up, which converges last.
+    bool converged(std::size_t& first) {
+        const std::size_t count = pairs.size();
+        if (first < count && !ritz_converged(pair(first))) return false;
+        for (std::size_t i = count; i-- > 0;) {
+            if (i != first && !ritz_converged(pair(i))) {
+                first = i;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<RitzPair> all() {
+        std::vector<RitzPair> out;
+        out.reserve(pairs.size());
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            pair(i);
+            out.push_back(std::move(*pairs[i]));
+        }
+        return out;
+    }
+};
 
 // K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns.
 FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
@@ -388,9 +453,21 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
                                    std::size_t k) {
     auto projection = ritz_projection(basis, k);
     if (!projection) return std::unexpected(projection.error());
-    auto pairs = ritz_pairs(basis, k_e_factor, *projection, {});
-    if (!pairs) return std::unexpected(pairs.error());
-    return KrylovRitz{std::move(*pairs), projection->enough};
+    std::vector<RitzPair> pairs;
+    if (!projection->columns.empty()) {
+        const DenseMatrix c = ritz_coefficients(*projection);
+        RitzBlock block{combination(basis.vectors, c), {}, combination(basis.k_products, c),
+                        combination(basis.g_products, c)};
+        if (basis.solutions.size() >= basis.vectors.size()) {
+            block.w = combination(basis.solutions, c);
+        } else {
+            auto w = solve_columns(k_e_factor, block.gx);
+            if (!w) return std::unexpected(solve_failure(std::move(w.error())));
+            block.w = std::move(*w);
+        }
+        pairs = LazyRitz(std::move(block), {}, projection->thetas).all();
+    }
+    return KrylovRitz{std::move(pairs), projection->enough};
 }
 
 FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
@@ -413,11 +490,14 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         return std::unexpected(added.error());
     }
 
-    // Every step solves once for the vectors added last: those solutions are the next block of
-    // the Krylov space, and combined they give K_e⁻¹·G·x of every Ritz vector x, so the Ritz
-    // residuals of the convergence test cost no solve of their own.
+    // Every step solves once for the vectors added last. Those solutions y = K_e⁻¹·G·q are the
+    // next block of the Krylov space, and combined they give K_e⁻¹·G·x of every Ritz vector x,
+    // so the Ritz residuals of the convergence test cost no solve of their own. The first
+    // orthogonalisation pass of y needs (K_e·Q)ᵀ·y = Qᵀ·G·q, which T already holds, and its
+    // product with Q is taken together with the Ritz vectors.
     int counter = 0;
     std::size_t previous = 0;
+    std::size_t unconverged = 0;
     for (;;) {
         const std::size_t first_new = basis.solutions.size();
         if (auto solved = solve_new_vectors(basis, k_e_factor); !solved) {
@@ -425,20 +505,46 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         }
         auto projection = ritz_projection(basis, k);
         if (!projection) return std::unexpected(projection.error());
-        auto pairs = ritz_pairs(basis, k_e_factor, *projection, {&k_e, &k_g});
-        if (!pairs) return std::unexpected(pairs.error());
-        const std::size_t count = pairs->size();
-        if (basis.vectors.size() >= n) return pairs;
-        const bool converged = std::all_of(pairs->begin(), pairs->end(), ritz_converged);
-        counter = converged && count == previous ? counter + 1 : 0;
+        const std::size_t m = basis.vectors.size();
+        const std::size_t fresh = basis.solutions.size() - first_new;
+        Vector squares(static_cast<Eigen::Index>(fresh));
+        for (std::size_t c = 0; c < fresh; ++c) {
+            // y·K_e·y = y·G·q, G·q being the right-hand side y was solved for.
+            squares[static_cast<Eigen::Index>(c)] =
+                basis.solutions[first_new + c].dot(basis.g_products[first_new + c]);
+        }
+        OrthogonalBlock next = finite_candidates(
+            gathered_columns(basis.solutions, first_new, fresh), squares);
+
+        const auto count = static_cast<Eigen::Index>(projection->columns.size());
+        const auto kept = static_cast<Eigen::Index>(next.kept.size());
+        RitzBlock ritz;
+        if (m > 0) {
+            DenseMatrix coefficients(static_cast<Eigen::Index>(m), count + kept);
+            coefficients.leftCols(count) = ritz_coefficients(*projection);
+            for (Eigen::Index c = 0; c < kept; ++c) {
+                const std::size_t j = first_new + static_cast<std::size_t>(next.kept[c]);
+                for (std::size_t i = 0; i < m; ++i) {
+                    coefficients(static_cast<Eigen::Index>(i), count + c) =
+                        projected_entry(basis.t_columns, i, j);
+                }
+            }
+            const DenseMatrix combined = combination(basis.vectors, coefficients);
+            ritz.x = combined.leftCols(count);
+            ritz.w = combination(basis.solutions, coefficients.leftCols(count));
+            next.vectors -= combined.rightCols(kept);
+        }
+        LazyRitz pairs(std::move(ritz), {&k_e, &k_g}, projection->thetas);
+        if (m >= n) return pairs.all();
+        const bool converged = pairs.converged(unconverged);
+        const auto found = static_cast<std::size_t>(count);
+        counter = converged && found == previous ? counter + 1 : 0;
         const bool stop = projection->enough ? converged
                                              : counter >= krylov_stagnation_count &&
-                                                   basis.vectors.size() >= largest_basis;
-        if (stop) return pairs;
+                                                   m >= largest_basis;
+        if (stop) return pairs.all();
 
-        auto added = add_basis_block(
-            basis, k_e, k_g,
-            gathered_columns(basis.solutions, first_new, basis.solutions.size() - first_new));
+        auto added = add_orthogonalised_block(basis, k_e, k_g, std::move(next));
         if (!added) return std::unexpected(added.error());
         if (*added == 0) {
             DenseMatrix g = random_block();
@@ -452,9 +558,9 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
             added = add_basis_block(basis, k_e, k_g, std::move(*w));
             if (!added) return std::unexpected(added.error());
             // Nothing new in the space: the pairs of this basis are all there is.
-            if (*added == 0) return pairs;
+            if (*added == 0) return pairs.all();
         }
-        previous = count;
+        previous = found;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -39,6 +41,18 @@ FemError elastic_factorization_error(SolverError error) {
     return fem_error::NumericalFailure{std::nullopt, std::move(error)};
 }
 
+// Same size, same stored pattern and the same bits in every stored value.
+bool identical_matrices(const SparseMatrix& a, const SparseMatrix& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols() || a.nonZeros() != b.nonZeros() ||
+        !a.isCompressed() || !b.isCompressed()) {
+        return false;
+    }
+    const auto count = static_cast<std::size_t>(a.nonZeros());
+    return std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.cols() + 1, b.outerIndexPtr()) &&
+           std::equal(a.innerIndexPtr(), a.innerIndexPtr() + count, b.innerIndexPtr()) &&
+           std::memcmp(a.valuePtr(), b.valuePtr(), count * sizeof(double)) == 0;
+}
+
 double value_at(const Vector& f, const DofMap& dof_map, core::Id node, DofKind kind) {
     const auto equation = dof_map_get(dof_map, DofKey{node, kind});
     return equation ? f(static_cast<Eigen::Index>(*equation)) : 0.0;
@@ -54,9 +68,8 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
             "DOF map of the reference solution", reference.dof_map.size(),
             problem.dof_map.size()});
     }
-    if (auto factor = factorization_once(problem); !factor) {
-        return std::unexpected(std::move(factor.error()));
-    }
+    auto problem_factor = factorization_once(problem);
+    if (!problem_factor) return std::unexpected(std::move(problem_factor.error()));
     auto forces = element_axial_forces(problem.elements, reference);
     if (!forces) return std::unexpected(std::move(forces.error()));
 
@@ -78,9 +91,18 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     if (!geometric) return std::unexpected(std::move(geometric.error()));
     const SparseMatrix k_g = std::move(geometric->K_ff);
 
-    auto factor = SparseCholeskySolver{}.factorize(k_e);
-    if (!factor) return std::unexpected(elastic_factorization_error(std::move(factor.error())));
-    auto pairs = buckling_eigen_solve(k_e, k_g, **factor, modes);
+    // Without released ends K_e is often the problem's own stiffness entry for entry; when the
+    // problem's solver is the one used here, with the same settings (its description names
+    // them all), its factorisation is the one the reference solve made.
+    const SparseCholeskySolver solver;
+    std::shared_ptr<const Factorization> factor = *problem_factor;
+    if (!identical_matrices(k_e, problem.stiffness.K_ff) || problem.solver == nullptr ||
+        problem.solver->debug_description() != solver.debug_description()) {
+        auto own = solver.factorize(k_e);
+        if (!own) return std::unexpected(elastic_factorization_error(std::move(own.error())));
+        factor = std::move(*own);
+    }
+    auto pairs = buckling_eigen_solve(k_e, k_g, *factor, modes);
     if (!pairs) return std::unexpected(std::move(pairs.error()));
     const double k_e_frobenius = sparse_frobenius_norm(k_e);
 

@@ -383,7 +383,8 @@ SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, cons
 SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(const DenseMatrix& rhs) const {
     const std::size_t n = dimension();
     // A column the single solve refuses before solving: its error, in column order.
-    if (static_cast<std::size_t>(rhs.rows()) != n || !rhs.allFinite() || n == 0) {
+    if (static_cast<std::size_t>(rhs.rows()) != n || !rhs.allFinite() || n == 0 ||
+        rhs.cols() == 0) {
         return solve_each_column(*this, rhs);
     }
     auto x = triangular_solves(*factor, rhs);
