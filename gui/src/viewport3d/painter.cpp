@@ -163,17 +163,20 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
         bool whole = true;
     };
     std::array<RingBox, 32> boxes;
-    const bool grouped = list.cull.on() && stations.size() <= boxes.size();
-    if (grouped) {
-        for (std::size_t k = 0; k < stations.size(); ++k) {
-            RingBox& b = boxes[k];
-            for (std::size_t q = k * ring_size; q < (k + 1) * ring_size; ++q) {
-                const RingPoint& r = list.ring[q];
-                b.whole = b.whole && r.valid;
-                b.lo_x = std::min(b.lo_x, r.x), b.hi_x = std::max(b.hi_x, r.x);
-                b.lo_y = std::min(b.lo_y, r.y), b.hi_y = std::max(b.hi_y, r.y);
-            }
+    bool grouped = list.cull.on() && stations.size() <= boxes.size();
+    for (std::size_t k = 0; grouped && k < stations.size(); ++k) {
+        RingBox& b = boxes[k];
+        for (std::size_t q = k * ring_size; q < (k + 1) * ring_size; ++q) {
+            const RingPoint& r = list.ring[q];
+            b.whole = b.whole && r.valid;
+            b.lo_x = std::min(b.lo_x, r.x), b.hi_x = std::max(b.hi_x, r.x);
+            b.lo_y = std::min(b.lo_y, r.y), b.hi_y = std::max(b.hi_y, r.y);
         }
+        // A first ring a pixel wide and high or more: the pairs' boxes always hold a pixel
+        // centre, and only the view's edge could hide them, which the member's ball mostly
+        // settles. Not worth the boxes then.
+        if (k == 0 && (b.hi_x - b.lo_x) * list.cull.pixels_x >= 1.0f && (b.hi_y - b.lo_y) * list.cull.pixels_y >= 1.0f)
+            grouped = false;
     }
     for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
         if (grouped && boxes[k].whole && boxes[k + 1].whole && ring_size > 0) {
