@@ -46,6 +46,30 @@ TEST(InlineVector, KeepsItsValuesInlineAndOnTheHeap) {
     }
 }
 
+// A list holds either its inline values or the address of its heap block, so it is no larger
+// than its inline values and its two counters (results hold millions of such lists); a list
+// whose heap block moved away keeps values inline again, and one that outgrows its storage
+// twice keeps all of them.
+TEST(InlineVector, SharesItsBytesBetweenInlineValuesAndTheHeapBlock) {
+    static_assert(sizeof(InlineVector<double, 6>) == 6 * sizeof(double) + 8);
+    static_assert(sizeof(InlineVector<double, 1>) == sizeof(double*) + 8);
+
+    Small v{1.0, 2.0, 3.0, 4.0};
+    Small taken = std::move(v);
+    EXPECT_TRUE(v.empty());
+    v.push_back(8.0);
+    v.push_back(9.0);
+    EXPECT_EQ(values(v), (std::vector<double>{8.0, 9.0}));
+    EXPECT_EQ(values(taken), (std::vector<double>{1.0, 2.0, 3.0, 4.0}));
+    for (int i = 0; i < 20; ++i) taken.push_back(static_cast<double>(i));
+    EXPECT_EQ(taken.size(), 24u);
+    EXPECT_EQ(taken[3], 4.0);
+    EXPECT_EQ(taken.back(), 19.0);
+    v = std::move(taken);
+    EXPECT_EQ(v.size(), 24u);
+    EXPECT_EQ(v[23], 19.0);
+}
+
 TEST(InlineVector, SelfAssignmentAndAssignFromARange) {
     Small v{1.0, 2.0, 3.0, 4.0};
     const Small& same = v;
