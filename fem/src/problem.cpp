@@ -2,6 +2,8 @@
 
 #include "fem/src/assembly/element_stiffness.hpp"
 #include "fem/src/assembly/global.hpp"
+#include "fem/src/recovery_with_norm.hpp"
+#include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/src/solvers/diagnosis.hpp"
 
 namespace quillbeam::fem {
@@ -66,6 +68,17 @@ FemResult<void> problem_factorization(const FemProblem& problem) {
     return {};
 }
 
+double free_stiffness_norm(const FemProblem& problem, const Factorization& factorization) {
+    // The factorisation of the problem's cell holds a copy of K_ff with the entries in the
+    // same order, so its sum is the same to the last bit.
+    const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&factorization);
+    if (sparse != nullptr && sparse->k.rows() == problem.stiffness.K_ff.rows() &&
+        sparse->k.nonZeros() == problem.stiffness.K_ff.nonZeros()) {
+        return sparse->norm;
+    }
+    return sparse_frobenius_norm(problem.stiffness.K_ff);
+}
+
 FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::Model& model,
                                         core::Id load_case_id) {
     if (model.revision != problem.model_revision) {
@@ -89,7 +102,7 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
     auto solution = recover_case_solution(problem.dof_map, problem.elements,
                                           std::move(loads->member_loads), problem.partition,
                                           problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
-                                          *u_f);
+                                          *u_f, free_stiffness_norm(problem, **factor), 0.0);
     if (solution) {
         solution->load_vector = std::move(loads->f);
         solution->load_vector_case = load_case_id;

@@ -1,4 +1,5 @@
 #include "fem/src/recovery.hpp"
+#include "fem/src/recovery_with_norm.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -115,6 +116,18 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
                                               const PartitionedStiffness& stiffness,
                                               const Vector& f_f, const Vector& f_c,
                                               const Vector& u_c, const Vector& u_f) {
+    return recover_case_solution(dof_map, elements, std::move(member_loads), partition, stiffness,
+                                 f_f, f_c, u_c, u_f, sparse_frobenius_norm(stiffness.K_ff), 0.0);
+}
+
+FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
+                                              const std::vector<Element>& elements,
+                                              std::vector<MemberLoadPiece> member_loads,
+                                              const ConstraintPartition& partition,
+                                              const PartitionedStiffness& stiffness,
+                                              const Vector& f_f, const Vector& f_c,
+                                              const Vector& u_c, const Vector& u_f,
+                                              double k_ff_norm, double residual_floor) {
     if (auto sizes = check_sizes(dof_map, partition, stiffness, f_f, f_c, u_c, u_f); !sizes) {
         return std::unexpected(sizes.error());
     }
@@ -165,7 +178,7 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
         }
     }
 
-    auto residual = free_system_residual(stiffness, f_f, u_c, u_f, 0.0);
+    auto residual = free_system_residual(stiffness, f_f, u_c, u_f, residual_floor, k_ff_norm);
     if (!residual) return std::unexpected(residual.error());
 
     return CaseSolution{clone_dof_map(dof_map), std::move(full), std::move(*reactions),
@@ -175,12 +188,19 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
 
 FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,
                                        const Vector& u_c, const Vector& u_f, double floor) {
+    return free_system_residual(stiffness, f_f, u_c, u_f, floor,
+                                sparse_frobenius_norm(stiffness.K_ff));
+}
+
+FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,
+                                       const Vector& u_c, const Vector& u_f, double floor,
+                                       double k_ff_norm) {
     auto b = free_right_hand_side(stiffness, f_f, u_c);
     if (!b) return std::unexpected(b.error());
     auto ku = sparse_mat_vec(stiffness.K_ff, u_f);
     if (!ku) return std::unexpected(ku.error());
     const double r = (*ku - *b).norm();
-    double d = b->norm() + sparse_frobenius_norm(stiffness.K_ff) * u_f.norm();
+    double d = b->norm() + k_ff_norm * u_f.norm();
     if (floor > d) d = floor;  // a NaN floor never wins
     if (std::isfinite(r) && std::isfinite(d)) return d > 0.0 ? r / d : r;
     return not_finite(0, std::nullopt);
@@ -191,9 +211,16 @@ FemResult<ElementEndForces> element_end_forces(const Element& element, const Dof
                                                const ElementLoads& loads) {
     const std::span<const DofKey> dofs = element_dofs(element);
     std::array<double, 6> d{};
+    std::optional<std::size_t> e;
     for (std::size_t i = 0; i < dofs.size(); ++i) {
         if (!element_connects(element, i)) continue;  // a released end keeps its own rotation
-        const std::optional<std::size_t> e = dof_map_get(dof_map, dofs[i]);
+        // The keys of one node stand next to each other in the map (Ux, Uy, Rz), so the key
+        // after the last one found is tried before a search.
+        if (e && *e + 1 < dof_map.keys.size() && dof_map.keys[*e + 1] == dofs[i]) {
+            ++*e;
+        } else {
+            e = dof_map_get(dof_map, dofs[i]);
+        }
         if (!e) return std::unexpected(fem_error::MissingDof{dofs[i]});
         d[i] = displacements[at(*e)];
     }

@@ -9,6 +9,7 @@
 #include "fem/src/assembly/global.hpp"
 #include "fem/src/constraints/blocks.hpp"
 #include "fem/src/constraints/partition.hpp"
+#include "fem/src/recovery_with_norm.hpp"
 
 namespace quillbeam::fem {
 
@@ -43,10 +44,9 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
     if (model.revision != problem.model_revision) {
         return std::unexpected(fem_error::ModelChanged{problem.model_revision, model.revision});
     }
-    if (auto factorization = factorization_once(problem); !factorization) {
-        return std::unexpected(factorization.error());
-    }
-    const double k_norm = sparse_frobenius_norm(problem.stiffness.K_ff);
+    auto factorization = factorization_once(problem);
+    if (!factorization) return std::unexpected(factorization.error());
+    const double k_norm = free_stiffness_norm(problem, **factorization);
     const std::size_t n = problem.dof_map.size();
     const ConstraintPartition& partition = problem.partition;
 
@@ -121,14 +121,10 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
     if (!split) return std::unexpected(split.error());
     auto combined = recover_case_solution(problem.dof_map, problem.elements, std::move(records),
                                           partition, problem.stiffness, split->f_f, split->f_c,
-                                          split->u_c, uf_sum);
+                                          split->u_c, uf_sum, k_norm, floor);
     if (!combined) return std::unexpected(combined.error());
     combined->force_scale = std::max(combined->force_scale, s_force);
     combined->moment_scale = std::max(combined->moment_scale, s_moment);
-    auto residual =
-        free_system_residual(problem.stiffness, split->f_f, split->u_c, uf_sum, floor);
-    if (!residual) return std::unexpected(residual.error());
-    combined->algebraic_residual = *residual;
     return std::move(*combined);
 }
 

@@ -1,5 +1,6 @@
 #include "fem/src/elements/releases.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fem/src/solvers/diagnosis.hpp"
@@ -33,6 +34,11 @@ std::optional<SmallMatrix> small_cholesky(const SmallMatrix& a) {
 std::expected<std::optional<Condensation>, ElementError> condense_releases(
     const FrameElement& element) {
     const std::array<bool, 6> flags = release_flags(element.releases);
+    // Most members have no release; they need no index lists (the element loops of every
+    // assembly and recovery ask this for each member).
+    if (std::none_of(flags.begin(), flags.end(), [](bool released) { return released; })) {
+        return std::nullopt;
+    }
     Condensation c;
     c.released = released_end_freedoms(flags, 0, 6);
     if (c.released.empty()) return std::nullopt;

@@ -1,0 +1,29 @@
+#pragma once
+// Recovery and residual with ‖K_ff‖_F given by the caller. Summing the squares of every
+// stored entry of K_ff is a full pass over the matrix; a problem keeps the sum once, in its
+// factorisation, and passes it on instead of each check summing it again.
+
+#include "fem/src/problem.hpp"
+#include "fem/src/recovery.hpp"
+
+namespace quillbeam::fem {
+
+// recover_case_solution whose algebraic residual is free_system_residual(…, residual_floor)
+// with `k_ff_norm` as ‖K_ff‖_F.
+FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
+                                              const std::vector<Element>& elements,
+                                              std::vector<MemberLoadPiece> member_loads,
+                                              const ConstraintPartition& partition,
+                                              const PartitionedStiffness& stiffness,
+                                              const Vector& f_f, const Vector& f_c,
+                                              const Vector& u_c, const Vector& u_f,
+                                              double k_ff_norm, double residual_floor);
+
+FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,
+                                       const Vector& u_c, const Vector& u_f, double floor,
+                                       double k_ff_norm);
+
+// ‖K_ff‖_F of the problem as its factorisation keeps it; summed here for any other kind.
+double free_stiffness_norm(const FemProblem& problem, const Factorization& factorization);
+
+}  // namespace quillbeam::fem
