@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -393,6 +394,11 @@ bool ritz_converged(const RitzPair& pair) {
     return pair.residual <= krylov_convergence_tolerance;  // a NaN residual is not converged
 }
 
+// A residual estimate above this multiple of the convergence tolerance marks a pair as not
+// converged without its exact residual: the two differ by rounding only (about 1e-11 on a
+// grid frame of 53,000 equations), far less than the gap this margin leaves.
+constexpr double screened_residual_margin = 10.0;
+
 // The pairs of a projection that have been formed; a convergence test forms them one at a
 // time and stops at the first that has not converged.
 struct LazyRitz {
@@ -400,24 +406,46 @@ struct LazyRitz {
     PencilMatrices pencil;
     std::vector<double> thetas;
     std::vector<std::optional<RitzPair>> pairs;
+    // Residual estimates of the pairs, or empty. Only the exact residual of a formed pair ever
+    // passes a pair, so an estimate can make the iteration run on but never stop it early.
+    std::vector<double> estimates;
+    // K_e⁻¹·G·x of the kept pairs, made when block.w is empty and a pair is first formed.
+    std::function<DenseMatrix()> make_w;
 
     LazyRitz(RitzBlock b, PencilMatrices p, std::vector<double> t)
         : block(std::move(b)), pencil(p), thetas(std::move(t)), pairs(thetas.size()) {}
 
     const RitzPair& pair(std::size_t i) {
         if (!pairs[i]) {
+            if (block.w.cols() == 0 && make_w) block.w = make_w();
             pairs[i] = ritz_pair(block, pencil, thetas[i], static_cast<Eigen::Index>(i));
         }
         return *pairs[i];
     }
 
+    bool screened_out(std::size_t i) const {
+        return !pairs[i] && i < estimates.size() &&
+               estimates[i] > screened_residual_margin * krylov_convergence_tolerance;
+    }
+
+    bool pair_converged(std::size_t i) { return !screened_out(i) && ritz_converged(pair(i)); }
+
     // Whether every pair has converged, starting with `first` (the one that failed the last
     // test) and then from the smallest Ritz value up, which converges last.
+    // The estimates are read first, so that the stored solutions are only combined when no
+    // pair is screened out.
     bool converged(std::size_t& first) {
         const std::size_t count = pairs.size();
-        if (first < count && !ritz_converged(pair(first))) return false;
+        if (first < count && screened_out(first)) return false;
         for (std::size_t i = count; i-- > 0;) {
-            if (i != first && !ritz_converged(pair(i))) {
+            if (screened_out(i)) {
+                first = i;
+                return false;
+            }
+        }
+        if (first < count && !pair_converged(first)) return false;
+        for (std::size_t i = count; i-- > 0;) {
+            if (i != first && !pair_converged(i)) {
                 first = i;
                 return false;
             }
@@ -445,6 +473,24 @@ FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_f
     if (!w) return std::unexpected(solve_failure(std::move(w.error())));
     for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.push_back(w->col(c));
     return {};
+}
+
+// ‖R·c_new‖_K / |θ| of each kept pair, c_new the rows of `coefficients` from `first_new` on
+// (one per column of R); a Ritz vector Q·c has c·M·c = 1 by construction.
+std::vector<double> residual_estimates(const SparseMatrix& k_e, const DenseMatrix& r,
+                                       const DenseMatrix& coefficients, std::size_t first_new,
+                                       const std::vector<double>& thetas) {
+    const DenseMatrix kr = k_e * r;
+    const DenseMatrix gram = r.transpose() * kr;
+    const DenseMatrix tail =
+        coefficients.bottomRows(coefficients.rows() - static_cast<Eigen::Index>(first_new));
+    std::vector<double> out;
+    out.reserve(thetas.size());
+    for (std::size_t i = 0; i < thetas.size(); ++i) {
+        const auto c = tail.col(static_cast<Eigen::Index>(i));
+        out.push_back(norm_of_square(c.dot(gram * c)) / std::abs(thetas[i]));
+    }
+    return out;
 }
 
 }  // namespace
@@ -495,9 +541,15 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     // so the Ritz residuals of the convergence test cost no solve of their own. The first
     // orthogonalisation pass of y needs (K_e·Q)ᵀ·y = Qᵀ·G·q, which T already holds, and its
     // product with Q is taken together with the Ritz vectors.
+    //
+    // While every solution has gone into the basis whole, K_e⁻¹·G·Q = Q·T + R·E up to rounding,
+    // R the newest solutions after the first pass and E the rows of the newest vectors, so
+    // the residual of a Ritz vector Q·c is about ‖R·c_new‖_K: it screens out the pairs that are
+    // far from converged before the stored solutions are read for their exact residuals.
     int counter = 0;
     std::size_t previous = 0;
     std::size_t unconverged = 0;
+    bool relation_holds = true;
     for (;;) {
         const std::size_t first_new = basis.solutions.size();
         if (auto solved = solve_new_vectors(basis, k_e_factor); !solved) {
@@ -519,6 +571,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         const auto count = static_cast<Eigen::Index>(projection->columns.size());
         const auto kept = static_cast<Eigen::Index>(next.kept.size());
         RitzBlock ritz;
+        DenseMatrix ritz_coefficients_of_step;
         if (m > 0) {
             DenseMatrix coefficients(static_cast<Eigen::Index>(m), count + kept);
             coefficients.leftCols(count) = ritz_coefficients(*projection);
@@ -531,11 +584,18 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
             }
             const DenseMatrix combined = combination(basis.vectors, coefficients);
             ritz.x = combined.leftCols(count);
-            ritz.w = combination(basis.solutions, coefficients.leftCols(count));
             next.vectors -= combined.rightCols(kept);
+            ritz_coefficients_of_step = coefficients.leftCols(count);
         }
         LazyRitz pairs(std::move(ritz), {&k_e, &k_g}, projection->thetas);
+        pairs.make_w = [&basis, &ritz_coefficients_of_step] {
+            return combination(basis.solutions, ritz_coefficients_of_step);
+        };
         if (m >= n) return pairs.all();
+        if (relation_holds && kept == static_cast<Eigen::Index>(fresh) && count > 0) {
+            pairs.estimates = residual_estimates(k_e, next.vectors, ritz_coefficients_of_step,
+                                                 first_new, projection->thetas);
+        }
         const bool converged = pairs.converged(unconverged);
         const auto found = static_cast<std::size_t>(count);
         counter = converged && found == previous ? counter + 1 : 0;
@@ -546,7 +606,11 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
 
         auto added = add_orthogonalised_block(basis, k_e, k_g, std::move(next));
         if (!added) return std::unexpected(added.error());
+        if (*added != static_cast<std::size_t>(kept) || kept != static_cast<Eigen::Index>(fresh)) {
+            relation_holds = false;
+        }
         if (*added == 0) {
+            relation_holds = false;
             DenseMatrix g = random_block();
             for (Eigen::Index c = 0; c < g.cols(); ++c) {
                 auto product = apply_g(k_g, g.col(c));
