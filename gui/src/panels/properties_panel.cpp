@@ -18,7 +18,7 @@
 #include "gui/src/panels/load_case_details.hpp"
 #include "gui/src/panels/member_loads_section.hpp"
 #include "gui/src/panels/member_properties.hpp"
-#include "gui/src/panels/node_inspector.hpp"
+#include "gui/src/panels/node_properties.hpp"
 #include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/panels/result_view_controls.hpp"
 #include "gui/src/panels/section_card.hpp"
@@ -179,7 +179,7 @@ bool selection_summary(InspectorContext& context, std::span<const SelectionItem>
         const SelectionItem& item = items.front();
         bool run = false;
         if (item.kind == SelectionKind::node)
-            node_inspector(context, item.id);
+            node_properties(context, item.id);
         else
             run = member_sections(context, item.id);
         notice_line(context, item);

@@ -1,4 +1,4 @@
-#include "gui/src/panels/node_inspector.hpp"
+#include "gui/src/panels/node_properties.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -317,7 +317,7 @@ std::size_t nodal_loads_at(const core::Model& model, core::Id node_id) {
 
 }  // namespace
 
-void node_inspector(InspectorContext& context, core::Id node_id) {
+void node_properties(InspectorContext& context, core::Id node_id) {
     core::Model& model = context.model;
     const auto found = model.nodes.find(node_id);
     if (found == model.nodes.end()) return;
