@@ -14,15 +14,12 @@ trap 'rm -rf "$work"' EXIT
 cp "$here/data/portal_frame.json" "$work/portal_frame.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 theme=$4
 mkdir -p "$work/config-$theme"
 printf '{ "theme": "%s" }\n' "$theme" > "$work/config-$theme/settings.json"
 QUILLBEAM_CONFIG_DIR="$work/config-$theme" LIBGL_ALWAYS_SOFTWARE=1 \
   "$program" "$work/portal_frame.json" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-source "$here/x_window.sh"
 window=$(require_window '^Portal \(portal_frame\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 # The pointer stays off the canvas, so no hover highlight changes the colours counted.
 xdotool mousemove --window "$window" 5 5 2>/dev/null || true

@@ -12,10 +12,7 @@ begin_x_test "$1" "$2"
 cp "$here/data/portal_frame.json" "$work/portal_frame.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
-source "$here/x_window.sh"
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 LANGUAGE=en \
   "$program" "$work/portal_frame.json" >"$work/out.log" 2>"$work/err.log" &
 pid=$!

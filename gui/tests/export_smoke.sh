@@ -20,10 +20,7 @@ mkdir -p "$work/config" "$work/bin"
 printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
-source "$here/x_window.sh"
 fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
 # Points of the window's 1280 × 800 px at the screen's corner, at the default font: the File
 # menu and its export entries, the export windows' Export… buttons and the chooser's OK.

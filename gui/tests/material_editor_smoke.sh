@@ -12,10 +12,7 @@ begin_x_test "$1" "$2"
 cp "$here/../assets/example_project.json" "$work/hall.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
-source "$here/x_window.sh"
 start_quillbeam "$program" "$work/hall.json" 'hall.json' "$work" || exit 1
 sleep 2
 # The Edit button of material 1 in the tree's Materials section.

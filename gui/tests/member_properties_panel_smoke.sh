@@ -15,10 +15,7 @@ begin_x_test "$1" "$2"
 cp "$here/../assets/example_project.json" "$work/hall.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
-source "$here/x_window.sh"
 start_quillbeam "$program" "$work/hall.json" '\(hall\.json\) — Quillbeam$' "$work" || exit 1
 shot="$work/shot.png"
 # Waits for a colour in a region, or says which step it was and stops the session.

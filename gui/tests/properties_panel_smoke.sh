@@ -11,10 +11,7 @@ begin_x_test "$1" "$2"
 project="$here/../assets/example_project.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
-source "$here/x_window.sh"
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 sleep 2
 xdotool mousemove 600 300; sleep 1

@@ -46,10 +46,7 @@ json.dump(project, open(sys.argv[1], "w"), indent=2)
 PY
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5 name=$6
-source "$here/x_window.sh"
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$project" >"$work/$name.log" 2>&1 &
 pid=$!
 window=$(require_window 'Quillbeam$' "$pid" "$work/$name.log") || exit 1

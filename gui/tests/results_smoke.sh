@@ -12,10 +12,7 @@ begin_x_test "$1" "$2"
 project="$here/../assets/example_project.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
-source "$here/x_window.sh"
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 settle_screen "$work/first.png" || { echo "the window never settled" >&2; exit 1; }
 # The window's 1280 × 800 px at the screen's corner: the bottom panel's tab row at y 576.

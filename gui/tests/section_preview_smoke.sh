@@ -14,10 +14,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
-source "$here/x_window.sh"
 status=0
 for theme in light dark; do
   LIBGL_ALWAYS_SOFTWARE=1 "$program" "$theme" >"$work/out-$theme.log" 2>&1 &

@@ -17,15 +17,12 @@ trap 'rm -rf "$work"' EXIT
 cp "$here/../assets/example_project.json" "$work/hall.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3
 mkdir -p "$work/config"
 printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config/settings.json"
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 \
   "$program" "$work/hall.json" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-source "$here/x_window.sh"
 window=$(require_window '\(hall\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 xdotool windowsize --sync "$window" 800 600 2>/dev/null || xdotool windowsize "$window" 800 600
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true

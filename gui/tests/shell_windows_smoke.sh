@@ -17,10 +17,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4
-source "$here/x_window.sh"
 status=0
 shot() { settle_screen "$out/$1.png" || { echo "$1 never settled" >&2; status=1; }; }
 start() {  # what, theme

@@ -15,8 +15,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3
 setxkbmap de || { echo "cannot set the German layout" >&2; exit 1; }
 mkdir -p "$work/config"
@@ -24,7 +22,6 @@ printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config/settings.js
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 TMPDIR="$work" \
   "$program" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-source "$here/x_window.sh"
 window=$(require_window '^Untitled — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 xdotool windowsize --sync "$window" 800 600 2>/dev/null || xdotool windowsize "$window" 800 600
 xdotool windowfocus --sync "$window" 2>/dev/null || true

@@ -17,13 +17,10 @@ mkdir -p "$out"
 printf '{ "format_version": 1, "project": ' > "$work/broken.json"  # cut short
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1
 work=$2
 here=$3
 out=$4
-source "$here/x_window.sh"
 status=0
 for theme in light dark; do
   mkdir -p "$work/config-$theme"

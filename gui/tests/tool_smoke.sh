@@ -15,15 +15,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3
 mkdir -p "$work/config"
 printf '{ "theme": "light" }\n' > "$work/config/settings.json"
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 TMPDIR="$work" \
   "$program" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-source "$here/x_window.sh"
 window=$(require_window '^Untitled — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1.5

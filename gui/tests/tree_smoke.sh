@@ -12,10 +12,7 @@ begin_x_test "$1" "$2"
 project="$here/../assets/example_project.json"
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 out=$4 project=$5
-source "$here/x_window.sh"
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 # The first frame can take a while with software OpenGL: wait until the screen is drawn.
 shot() { xwd -root -silent | convert xwd:- "$1"; }

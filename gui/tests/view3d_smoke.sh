@@ -17,15 +17,12 @@ cp "$here/data/portal_frame.json" "$work/portal_frame.json"
 
 # session.sh PROGRAM WORK HERE PROJECT TITLE-PATTERN portal|ghost
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1 work=$2 here=$3 project=$4 title=$5 mode=$6
 mkdir -p "$work/config-$mode"
 printf '{ "theme": "light", "auto_solve": false }\n' > "$work/config-$mode/settings.json"
 QUILLBEAM_CONFIG_DIR="$work/config-$mode" LIBGL_ALWAYS_SOFTWARE=1 \
   "$program" "$project" >"$work/out-$mode.log" 2>"$work/err-$mode.log" &
 pid=$!
-source "$here/x_window.sh"
 window=$(require_window "$title" "$pid" "$work/out-$mode.log" "$work/err-$mode.log") || exit 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
 settle() { settle_window "$window" "$@"; }

@@ -43,8 +43,6 @@ PROJECT
 fi
 
 cat > "$work/session.sh" <<'INNER'
-#!/usr/bin/env bash
-set -uo pipefail
 program=$1
 work=$2
 here=$3
@@ -53,7 +51,6 @@ shift 4
 pattern=$(printf '%s' "$title" | sed 's/[][().*^$+?{}|\\]/\\&/g')
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" "$@" >"$work/out.log" 2>"$work/err.log" &
 pid=$!
-source "$here/x_window.sh"
 window=$(require_window "^${pattern}\$" "$pid" "$work/out.log" "$work/err.log") || exit 1
 xprop -id "$window" WM_CLASS WM_NAME _NET_WM_NAME >&2 || true
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then

@@ -199,9 +199,11 @@ begin_x_test() {
 }
 
 # run_session SCREEN ARGS...: runs "$work/session.sh" with ARGS under a virtual X server with a
-# screen of SCREEN (such as 1400x900) pixels, on a display number of this test's lane.
+# screen of SCREEN (such as 1400x900) pixels, on a display number of this test's lane, through
+# x_session.sh (which gives it the functions of this file).
 run_session() {
   local screen=$1
   shift
-  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 ${screen}x24" bash "$work/session.sh" "$@"
+  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 ${screen}x24" \
+    bash "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$work/session.sh" "$@"
 }
