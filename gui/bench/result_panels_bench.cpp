@@ -20,15 +20,15 @@ namespace {
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
-struct SolvedGrid {
+struct SolvedPanelGrid {
     core::Model model;
     AnalysisOutcome outcome;
     const analysis::CaseResult* result = nullptr;
 };
 
-const SolvedGrid& solved_grid() {
-    static const SolvedGrid grid = [] {
-        SolvedGrid g;
+const SolvedPanelGrid& solved_panel_grid() {
+    static const SolvedPanelGrid grid = [] {
+        SolvedPanelGrid g;
         fem::fixtures::GridFrame frame = fem::fixtures::grid_frame(100, 50, 6.0, 3.0);
         g.model = std::move(frame.builder.model);
         const std::vector<core::Id> cases{frame.load_case}, combinations;
@@ -40,12 +40,12 @@ const SolvedGrid& solved_grid() {
     return grid;
 }
 
-const core::DisplayUnits units;
+const core::DisplayUnits display_units;
 
 void BM_ResultTables(benchmark::State& state) {
-    const SolvedGrid& grid = solved_grid();
+    const SolvedPanelGrid& grid = solved_panel_grid();
     const auto page = static_cast<ResultsPage>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(result_tables(page, *grid.result, grid.model, units));
+    for (auto _ : state) benchmark::DoNotOptimize(result_tables(page, *grid.result, grid.model, display_units));
 }
 BENCHMARK(BM_ResultTables)
     ->Arg(static_cast<int>(ResultsPage::Displacements))
@@ -55,8 +55,8 @@ BENCHMARK(BM_ResultTables)
 
 // Member forces by M max, descending.
 void BM_SortedRowOrder(benchmark::State& state) {
-    const SolvedGrid& grid = solved_grid();
-    const ResultTable table = result_tables(ResultsPage::MemberForces, *grid.result, grid.model, units);
+    const SolvedPanelGrid& grid = solved_panel_grid();
+    const ResultTable table = result_tables(ResultsPage::MemberForces, *grid.result, grid.model, display_units);
     const TableSort sort{6, SortOrder::Descending};
     for (auto _ : state) benchmark::DoNotOptimize(sorted_row_order(table, sort));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * table.rows.size()));
@@ -64,22 +64,22 @@ void BM_SortedRowOrder(benchmark::State& state) {
 BENCHMARK(BM_SortedRowOrder)->Unit(benchmark::kMillisecond);
 
 void BM_ResultsTsv(benchmark::State& state) {
-    const SolvedGrid& grid = solved_grid();
-    const ResultTable table = result_tables(ResultsPage::MemberForces, *grid.result, grid.model, units);
+    const SolvedPanelGrid& grid = solved_panel_grid();
+    const ResultTable table = result_tables(ResultsPage::MemberForces, *grid.result, grid.model, display_units);
     const TableSort sort{6, SortOrder::Descending};
     for (auto _ : state) benchmark::DoNotOptimize(results_tsv(table, sort));
 }
 BENCHMARK(BM_ResultsTsv)->Unit(benchmark::kMillisecond);
 
 // One frame of the tab in a 1280 × 300 bottom panel.
-void tab_frame(const SolvedGrid& grid, ResultsTabState& tab, std::uint64_t generation) {
+void tab_frame(const SolvedPanelGrid& grid, ResultsTabState& tab, std::uint64_t generation) {
     ResultView view;
     const BucklingOutcome buckling;
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0.0f, 500.0f));
     ImGui::SetNextWindowSize(ImVec2(1280.0f, 300.0f));
     ImGui::Begin("bottom", nullptr, ImGuiWindowFlags_NoDecoration);
-    benchmark::DoNotOptimize(results_tab(tab, grid.outcome, buckling, view, grid.model, units, generation));
+    benchmark::DoNotOptimize(results_tab(tab, grid.outcome, buckling, view, grid.model, display_units, generation));
     ImGui::End();
     ImGui::Render();
     benchmark::DoNotOptimize(ImGui::GetDrawData());
@@ -87,7 +87,7 @@ void tab_frame(const SolvedGrid& grid, ResultsTabState& tab, std::uint64_t gener
 
 // A frame on a page (255 the summary) after a first frame that built what the page shows.
 void BM_ResultsTabFrame(benchmark::State& state) {
-    const SolvedGrid& grid = solved_grid();
+    const SolvedPanelGrid& grid = solved_panel_grid();
     bench::HeadlessToolkit toolkit;
     ResultsTabState tab;
     tab.page = static_cast<ResultsPage>(state.range(0));
@@ -106,7 +106,7 @@ BENCHMARK(BM_ResultsTabFrame)
 
 // The first frame of the member-forces page: the table built and laid out.
 void BM_ResultsTabFirstFrame(benchmark::State& state) {
-    const SolvedGrid& grid = solved_grid();
+    const SolvedPanelGrid& grid = solved_panel_grid();
     bench::HeadlessToolkit toolkit;
     std::uint64_t generation = 1;
     for (auto _ : state) {

@@ -18,7 +18,7 @@ using namespace quillbeam;
 using namespace quillbeam::gui;
 
 template <typename Body>
-void frame(Body&& body) {
+void editor_frame(Body&& body) {
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
     ImGui::SetNextWindowSize(ImVec2(1280.0f, 800.0f));
@@ -39,9 +39,9 @@ void run_body(benchmark::State& state, SectionDraft draft) {
         EditorOutcome outcome = editor_outcome::Open{};
         section_window(draft, units, model, colours, log, outcome);
     };
-    for (int i = 0; i < 3; ++i) frame(body);
+    for (int i = 0; i < 3; ++i) editor_frame(body);
     const std::size_t before = bench::allocation_count();
-    for (auto _ : state) frame(body);
+    for (auto _ : state) editor_frame(body);
     state.counters["allocations"] = bench::allocations_per_iteration(state, before);
 }
 
@@ -84,9 +84,9 @@ void BM_SectionThumbnails(benchmark::State& state) {
             if (i % 40 != 39) ImGui::SameLine();
         }
     };
-    for (int i = 0; i < 3; ++i) frame(body);
+    for (int i = 0; i < 3; ++i) editor_frame(body);
     const std::size_t before = bench::allocation_count();
-    for (auto _ : state) frame(body);
+    for (auto _ : state) editor_frame(body);
     state.counters["allocations"] = bench::allocations_per_iteration(state, before);
 }
 BENCHMARK(BM_SectionThumbnails)->Unit(benchmark::kMicrosecond);

@@ -178,7 +178,7 @@ TEST(HitTests, AMemberIsHitInsideItsSectionOrNearItsAxis) {
     };
     const Case cases[] = {{10.0, 8.0f, true, true}, {2.0, 5.0f, true, false}, {2.0, 7.0f, false, false}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.radius << " m, " << k.offset << " points");
+        SCOPED_TRACE(::testing::Message() << k.radius << " m, " << k.offset << " points");
         const auto hit = member_hit(c, view, {400.0f, 300.0f + k.offset}, {axis, 3, k.radius});
         ASSERT_EQ(hit.has_value(), k.hit);
         if (!hit) continue;

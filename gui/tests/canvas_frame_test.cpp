@@ -12,6 +12,7 @@
 #include "gui/tests/canvas_models.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/src/viewport/notes.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
 class CanvasFrames : public quillbeam::gui::testing::HeadlessUi {
 protected:

@@ -12,14 +12,11 @@
 #include "gui/src/viewport/grid_lines.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/labels.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
-namespace {
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
-}  // namespace
 
 TEST(CanvasGrid, TheDrawnSpacingIsNeverFinerThanTenPixels) {
     struct Row {

@@ -9,16 +9,16 @@
 #include "gui/tests/canvas_models.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/view.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
 namespace {
 
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 const CanvasRect screen{ImVec2(0.0f, 0.0f), ImVec2(1000.0f, 800.0f)};  // centre (500, 400)
 // One metre is 100 px, and the model origin lies at the screen centre.
-const CanvasView view{0.0, 0.0, 100.0};
+const CanvasView picking_view{0.0, 0.0, 100.0};
 
 class Picking : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
     // The screen point `dx`, `dy` px from the model origin (y down).
     static ImVec2 px(float dx, float dy) { return ImVec2(500.0f + dx, 400.0f + dy); }
     const NodeScreenPoints& points() {
-        screen_points.build(model, view, screen);
+        screen_points.build(model, picking_view, screen);
         return screen_points;
     }
     core::Model model;
@@ -45,7 +45,7 @@ TEST_F(Picking, ANodeIsPickedWithinItsRadiusAndTiesKeepTheLowerId) {
     EXPECT_EQ(pick_node(points(), px(11.001f, 0.0f), 11.0f), std::nullopt);
     EXPECT_EQ(pick_node(points(), px(90.0f, 0.0f), 11.0f), std::optional<core::Id>(3));
     EXPECT_EQ(pick_node(points(), px(0.0f, -11.0f), 11.0f), std::optional<core::Id>(1));
-    EXPECT_EQ(pick_node(model, view, screen, px(2.0f, 0.0f), 11.0f), std::optional<core::Id>(1));
+    EXPECT_EQ(pick_node(model, picking_view, screen, px(2.0f, 0.0f), 11.0f), std::optional<core::Id>(1));
 }
 
 TEST_F(Picking, AMemberIsPickedByItsDistanceToTheSegment) {
@@ -132,5 +132,5 @@ TEST_F(Picking, TheSelectOrderIsNodeMemberSupport) {
     EXPECT_EQ(hover(50.0f, 4.0f), (HoverTarget{HoverTarget::Kind::member, 7}));
     EXPECT_EQ(hover(0.0f, 25.0f), (HoverTarget{HoverTarget::Kind::node, 1}));  // the pinned symbol
     EXPECT_EQ(hover(100.0f, 50.0f), std::nullopt);
-    EXPECT_EQ(pick_hover(model, view, screen, px(50.0f, 4.0f)), (HoverTarget{HoverTarget::Kind::member, 7}));
+    EXPECT_EQ(pick_hover(model, picking_view, screen, px(50.0f, 4.0f)), (HoverTarget{HoverTarget::Kind::member, 7}));
 }

@@ -19,14 +19,13 @@
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 class EditorWindowsTest : public gui::testing::HeadlessUi {
 public:
@@ -220,7 +219,7 @@ TEST(MaterialDraftProblems, EachBadValueIsListedOnceInTheFixedOrder) {
         {"nu minus one", "S", 1, -1.0, 7850, 12, {nu}},
         {"rho negative", "S", 1, 0.3, -1.0, 12, {rho}},
         {"alpha negative", "S", 1, 0.3, 7850, -0.1, {alpha}},
-        {"all at once", "", nan, nan, inf, nan, {name, e, nu, rho, alpha}},
+        {"all at once", "", nan_value, nan_value, inf, nan_value, {name, e, nu, rho, alpha}},
     };
     for (const Case& c : cases) {
         MaterialDraft draft = new_material_draft(core::StressUnit::mpa);
@@ -410,10 +409,10 @@ TEST(CombinationDraftProblems, TheRulesAndTheirOrder) {
         {"no name, no rows", " ", 0.0, {}, {"a name is required", translate("combination-no-cases")}},
         {"sway at the limit", "ULS", 0.5, {{1, 1.0}}, {translate("combination-sway-too-large")}},
         {"sway below minus the limit", "ULS", -0.5, {{1, 1.0}}, {translate("combination-sway-too-large")}},
-        {"sway NaN", "ULS", nan, {{1, 1.0}}, {translate("combination-sway-too-large")}},
+        {"sway NaN", "ULS", nan_value, {{1, 1.0}}, {translate("combination-sway-too-large")}},
         {"missing case", "ULS", 0.0, {{2, 1.0}}, {"load case 2 does not exist"}},
         {"three rows on one case", "ULS", 0.0, {{3, 1.0}, {3, 2.0}, {3, 3.0}}, {"load case 3 is listed more than once"}},
-        {"factors not finite", "ULS", 0.0, {{1, nan}, {3, -inf}},
+        {"factors not finite", "ULS", 0.0, {{1, nan_value}, {3, -inf}},
          {"the factor of load case 1 is not a finite number", "the factor of load case 3 is not a finite number"}},
     };
     for (const Case& c : cases) {

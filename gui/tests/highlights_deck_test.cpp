@@ -172,7 +172,7 @@ TEST_F(HighlightsCard, HighlightsAreKeptUntilTheirResultOrModelChanges) {
     EXPECT_EQ(governing->source, governing_highlight(kind, solved.results, solved.model, units)->source);
 }
 
-void expect_circle(const CircleShape& circle, ImVec2 centre, float radius, float width, Color color) {
+void expect_highlight_circle(const CircleShape& circle, ImVec2 centre, float radius, float width, Color color) {
     EXPECT_FLOAT_EQ(circle.centre.x, centre.x);
     EXPECT_FLOAT_EQ(circle.centre.y, centre.y);
     EXPECT_FLOAT_EQ(circle.radius, radius);
@@ -219,7 +219,7 @@ TEST_F(Callouts, APinnedKindGetsRingLeaderBoxAndTextInTheHighlightColour) {
     const Color blue = rgb(30, 120, 220);
     const auto rings = of<CircleShape>();
     ASSERT_EQ(rings.size(), 1u);
-    expect_circle(rings[0], p, 5.0f, 1.5f, blue);
+    expect_highlight_circle(rings[0], p, 5.0f, 1.5f, blue);
     const auto leaders = of<LineShape>();
     ASSERT_EQ(leaders.size(), 1u);
     EXPECT_FLOAT_EQ(leaders[0].from.x, p.x + 3.5f);
@@ -263,7 +263,7 @@ TEST_F(Callouts, TheOpenCardPulsesItsKindAndAnUnseenPointDrawsNothing) {
     EXPECT_FLOAT_EQ(rings[0].radius, 18.0f);
     EXPECT_EQ(rings[0].width, 2.0f);
     EXPECT_EQ(rings[0].color.a, 100);
-    expect_circle(rings[1], p, 9.0f, 2.0f, rgb(30, 120, 220));
+    expect_highlight_circle(rings[1], p, 9.0f, 2.0f, rgb(30, 120, 220));
 
     // Both pinned and current: the pulse and the callout.
     EXPECT_TRUE(draw({core::ResultPin::moment}));

@@ -12,7 +12,7 @@ namespace fixtures = quillbeam::gui::testing;
 
 namespace {
 
-void move_node(core::Model& model, core::Id id, double x) {
+void shift_node(core::Model& model, core::Id id, double x) {
     core::Node node = model.nodes.at(id);
     node.x = x;
     ASSERT_TRUE(core::replace_node(model, node));
@@ -30,7 +30,7 @@ struct History : ::testing::Test {
 
     // One frame's edit followed by the frame's record.
     void move_at(core::Id id, double x, double now) {
-        move_node(model, id, x);
+        shift_node(model, id, x);
         record_edit(history, model, now);
     }
     bool at_save_point() const { return history_at_save_point(history, model); }
@@ -160,7 +160,7 @@ TEST_F(History, ARedoneEntryNeverAbsorbsTheNextEdit) {
 
 TEST_F(History, UndoRecordsThePendingEditFirstAndRedoBringsItBack) {
     const core::Model before = model;
-    move_node(model, 1, 0.7);  // not yet recorded by a frame
+    shift_node(model, 1, 0.7);  // not yet recorded by a frame
     const UndoResult undone = undo_edit(history, model, 1.0);
     EXPECT_EQ(undone, UndoResult{EntryApplied{"edit node 1"}});
     EXPECT_EQ(model.nodes, before.nodes);

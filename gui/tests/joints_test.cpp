@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "gui/src/viewport3d/joints.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
 namespace {
 
-constexpr double inf = INFINITY;
 
 // A member end with a symmetric section of half-depth `half` and length 5 m.
 JointEnd end(core::Id member, core::Id node, double dx, double dy, bool at_start,

@@ -10,14 +10,13 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/tools/load_inserts.hpp"
 #include "gui/tests/canvas_models.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
 namespace {
 
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // A 4 m member 1 from node 1 to node 2, and load case 1.
 core::Model four_metre_member() {

@@ -24,8 +24,8 @@ using quillbeam::gui::testing::find;
 
 namespace {
 
-constexpr core::EndReleases pinned_pinned{.start_moment = true, .end_moment = true};
-constexpr core::EndReleases rigid_pinned{.end_moment = true};
+constexpr core::EndReleases hinged_both_ends{.start_moment = true, .end_moment = true};
+constexpr core::EndReleases hinged_end{.end_moment = true};
 constexpr core::EndReleases pinned_rigid{.start_moment = true};
 
 // Three members 1–2, 2–3, 3–4 on material 1 / section 1; material 2 "Timber", section 2
@@ -111,7 +111,7 @@ TEST(MemberProperties, ConnectionsTurnTrussesIntoFramesAndBack) {
     core::Member truss = model.members.at(1);
     truss.kind = core::MemberKind::truss;
     EXPECT_EQ(connection_summary(effective_releases(truss)), "pin\u2013pin");
-    set_member_connections(model, truss, pinned_pinned);  // its own effective releases
+    set_member_connections(model, truss, hinged_both_ends);  // its own effective releases
     EXPECT_EQ(truss.kind, core::MemberKind::truss);
     set_member_connections(model, truss, core::EndReleases{});
     EXPECT_EQ(truss.kind, core::MemberKind::frame);
@@ -123,8 +123,8 @@ TEST(MemberProperties, ConnectionsTurnTrussesIntoFramesAndBack) {
         frame.section_id = section;
         frame.theory = core::BeamTheory::timoshenko;
         frame.bow_imperfection = 0.004;
-        set_member_connections(model, frame, pinned_pinned);
-        EXPECT_EQ(frame.releases, pinned_pinned);
+        set_member_connections(model, frame, hinged_both_ends);
+        EXPECT_EQ(frame.releases, hinged_both_ends);
         const bool bar = section == 2;
         EXPECT_EQ(frame.theory, bar ? core::BeamTheory::euler_bernoulli : core::BeamTheory::timoshenko);
         EXPECT_EQ(frame.bow_imperfection, bar ? 0.0 : 0.004);
@@ -240,7 +240,7 @@ TEST(BulkMembers, CommonValues) {
     EXPECT_TRUE(common.no_truss);
 
     model.members.at(1).bow_imperfection = -0.0;  // 0 and −0 differ bit for bit
-    model.members.at(2).releases = rigid_pinned;
+    model.members.at(2).releases = hinged_end;
     model.members.at(2).profile_id = 1;
     common = bulk_member_common(model, ids);
     EXPECT_FALSE(common.bow);
@@ -249,35 +249,35 @@ TEST(BulkMembers, CommonValues) {
 
     // A truss member and a frame pinned at both ends share their connections.
     model.members.at(1).kind = core::MemberKind::truss;
-    model.members.at(2).releases = pinned_pinned;
+    model.members.at(2).releases = hinged_both_ends;
     model.members.at(2).section_id = 2;
     common = bulk_member_common(model, ids);
-    EXPECT_EQ(common.releases, pinned_pinned);
+    EXPECT_EQ(common.releases, hinged_both_ends);
     EXPECT_FALSE(common.no_truss);
 }
 
 TEST(BulkMembers, StepsInOrderWriteOnlyChangedMembers) {
     core::Model model = members_model();
-    model.members.at(1).releases = rigid_pinned;
+    model.members.at(1).releases = hinged_end;
     model.members.at(2).releases = pinned_rigid;
-    model.members.at(3).releases = pinned_pinned;  // swaps to itself
+    model.members.at(3).releases = hinged_both_ends;  // swaps to itself
     const std::vector<core::Id> ids{1, 2, 3, 42};
     CountingWriter count;
     apply_bulk_member_choices(model, ids, chosen([](auto& c) { c.swap = true; }), count.writer());
     EXPECT_EQ(count.written, (std::vector<core::Id>{1, 2}));
     EXPECT_EQ(model.members.at(1).releases, pinned_rigid);
-    EXPECT_EQ(model.members.at(2).releases, rigid_pinned);
+    EXPECT_EQ(model.members.at(2).releases, hinged_end);
 
     // A preset: member 3 already has it and is not written.
     count.written.clear();
-    apply_bulk_member_choices(model, ids, chosen([](auto& c) { c.releases = pinned_pinned; }), count.writer());
+    apply_bulk_member_choices(model, ids, chosen([](auto& c) { c.releases = hinged_both_ends; }), count.writer());
     EXPECT_EQ(count.written, (std::vector<core::Id>{1, 2}));
 
     // All seven at once, in their order: releases, swap, bow, theory, profile, material,
     // section. Each step writes each changed member once.
     count.written.clear();
     BulkMemberChoices all;
-    all.releases = rigid_pinned;
+    all.releases = hinged_end;
     all.swap = true;
     all.bow = 0.002;
     all.theory = core::BeamTheory::timoshenko;
@@ -336,7 +336,7 @@ protected:
 };
 
 TEST_F(BulkEditor, MixedValuesAndAPresetForAll) {
-    model.members.at(2).releases = rigid_pinned;
+    model.members.at(2).releases = hinged_end;
     model.members.at(2).bow_imperfection = -0.0;
     frame(body());
     frame(body());
@@ -352,8 +352,8 @@ TEST_F(BulkEditor, MixedValuesAndAPresetForAll) {
     const std::uint64_t revision = model.revision;
     click_with(find(WidgetKind::selectable, "Pinned\u2013Pinned")->centre(), [&] { frame(body()); });
     EXPECT_EQ(model.revision, revision + 2);  // one write per member
-    EXPECT_EQ(model.members.at(1).releases, pinned_pinned);
-    EXPECT_EQ(model.members.at(2).releases, pinned_pinned);
+    EXPECT_EQ(model.members.at(1).releases, hinged_both_ends);
+    EXPECT_EQ(model.members.at(2).releases, hinged_both_ends);
     frame(body());
     EXPECT_NE(find(WidgetKind::combo, "pin\u2013pin"), nullptr);
 }

@@ -14,14 +14,13 @@
 #include "gui/src/panels/bulk_node_support.hpp"
 #include "gui/src/panels/joint_row.hpp"
 #include "gui/src/panels/node_edits.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 core::Support restraints(bool ux, bool uy, bool rz) {
     core::Support s;
@@ -54,7 +53,7 @@ TEST_F(NodeEdits, AMoveIsRefusedWithItsReasonOrWrittenOnce) {
         bool written;
     };
     const Row rows[] = {
-        {"not finite", nan, 1.0, "the position is not a finite number", false},
+        {"not finite", nan_value, 1.0, "the position is not a finite number", false},
         {"infinite", 1.0, inf, "the position is not a finite number", false},
         {"onto node 3", 0.0, 3.0 + 0.5e-9, "node 3 is already at that position", false},
         {"member 1 under 1e-6 m", 4.0 - 0.9e-6, 0.0, "both ends are at the same position (zero-length member)", false},

@@ -17,7 +17,7 @@ namespace {
 
 const std::map<core::Id, core::Id> no_through;
 
-const SceneMember& drawn(const Scene3d& scene, core::Id id) {
+const SceneMember& scene_member(const Scene3d& scene, core::Id id) {
     for (const SceneMember& m : scene.members) {
         if (m.member_id == id) return m;
     }
@@ -50,10 +50,10 @@ TEST(Scene3d, EveryMemberIsDrawnAsSolidOrCentreLineOrSkipped) {
     const Scene3d scene = build_scene(b.model, 1.0, no_through, JointStyle::automatic);
     EXPECT_EQ(scene.skipped, (std::vector<core::Id>{2, 3, 4}));
     ASSERT_EQ(scene.members.size(), 3u);
-    EXPECT_TRUE(std::holds_alternative<member_body::Solid>(drawn(scene, 1).body));
-    EXPECT_NEAR(drawn(scene, 1).drawn_radius, std::hypot(0.1, 0.15), 1e-15);
+    EXPECT_TRUE(std::holds_alternative<member_body::Solid>(scene_member(scene, 1).body));
+    EXPECT_NEAR(scene_member(scene, 1).drawn_radius, std::hypot(0.1, 0.15), 1e-15);
     for (const auto& [id, invalid] : {std::pair{5u, false}, std::pair{6u, true}}) {
-        const SceneMember& m = drawn(scene, id);
+        const SceneMember& m = scene_member(scene, id);
         ASSERT_TRUE(std::holds_alternative<member_body::Centreline>(m.body));
         EXPECT_EQ(std::get<member_body::Centreline>(m.body).invalid, invalid);
         EXPECT_EQ(m.centre_line, (std::vector<Vec3>{{0, 0, 0}, {3, 0, 0}}));
@@ -61,7 +61,7 @@ TEST(Scene3d, EveryMemberIsDrawnAsSolidOrCentreLineOrSkipped) {
     }
     // Without an outline a member takes part in no joint: member 1 meets only 5 and 6 at
     // node 1, so its ends stay square.
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(ring_point(mesh_of(drawn(scene, 1)), 0, 0, i).x, 0.0);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(ring_point(mesh_of(scene_member(scene, 1)), 0, 0, i).x, 0.0);
 
     const Scene3d empty = build_scene(core::Model{}, 1.0, no_through, JointStyle::automatic);
     EXPECT_TRUE(empty.members.empty());
@@ -76,11 +76,11 @@ TEST(Scene3d, MembersArePiecedAboutOnePiecePerSectionDiameter) {
     // Radius 0.1 m: pieces = ceil(L / (0.2 · scale)), 1 to 24.
     const Case cases[] = {{1.0, 1.0, 6}, {100.0, 1.0, 25}, {0.01, 1.0, 2}, {1.0, 10.0, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.length << " m at scale " << c.profile_scale);
+        SCOPED_TRACE(::testing::Message() << c.length << " m at scale " << c.profile_scale);
         ModelBuilder b;
         b.node(1, 0, 0).node(2, 0, c.length).section(1, core::CircularShape{0.2}).member(1, 1, 2, 1);
         const Scene3d scene = build_scene(b.model, c.profile_scale, no_through, JointStyle::automatic);
-        const SceneMember& m = drawn(scene, 1);
+        const SceneMember& m = scene_member(scene, 1);
         EXPECT_EQ(m.centre_line.size(), c.stations);
         EXPECT_EQ(mesh_of(m).station_count(), c.stations);
         EXPECT_NEAR(m.drawn_radius, 0.1 * c.profile_scale, 1e-12);
@@ -93,7 +93,7 @@ TEST(Scene3d, OnlyTheEndStationsOfAKneeCarryTheMiterCuts) {
     b.node(1, 0, 0).node(2, 2, 0).node(3, 2, 2).section(1, core::RectangularShape{0.2, 0.3});
     b.member(1, 1, 2, 1).member(2, 2, 3, 1);
     const Scene3d scene = build_scene(b.model, 1.0, no_through, JointStyle::miter);
-    const MemberMesh& beam = mesh_of(drawn(scene, 1));
+    const MemberMesh& beam = mesh_of(scene_member(scene, 1));
     const std::size_t last = beam.station_count() - 1;
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec3 end = ring_point(beam, last, 0, i);
@@ -102,7 +102,7 @@ TEST(Scene3d, OnlyTheEndStationsOfAKneeCarryTheMiterCuts) {
         EXPECT_NEAR(ring_point(beam, last - 1, 0, i).x, 2.0 * (last - 1) / last, 1e-12);
     }
     // The post's start ring lies on the same bisector.
-    const MemberMesh& post = mesh_of(drawn(scene, 2));
+    const MemberMesh& post = mesh_of(scene_member(scene, 2));
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(ring_point(post, 0, 0, i).x + ring_point(post, 0, 0, i).y, 2.0, 1e-12);
     }
@@ -114,8 +114,8 @@ TEST(Scene3d, ANamedThroughMemberRunsPastTheJointInTheScene) {
     b.member(1, 1, 2, 1).member(2, 2, 3, 1);  // column up into the knee, beam out along +x
     const Scene3d scene =
         build_scene(b.model, 1.0, std::map<core::Id, core::Id>{{2, 2}}, JointStyle::automatic);
-    const MemberMesh& column = mesh_of(drawn(scene, 1));
-    const MemberMesh& beam = mesh_of(drawn(scene, 2));
+    const MemberMesh& column = mesh_of(scene_member(scene, 1));
+    const MemberMesh& beam = mesh_of(scene_member(scene, 2));
     const std::size_t last = column.station_count() - 1;
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(ring_point(column, last, 0, i).y, -0.15, 1e-12);  // the beam's face
@@ -163,7 +163,7 @@ TEST(Scene3d, TheDeformedSceneSkipsMembersWithoutADeflectionLine) {
         build_deformed_scene(b.model, lines, 5.0, 1.0, no_through, JointStyle::miter);
     EXPECT_EQ(scene.skipped, (std::vector<core::Id>{3}));
     ASSERT_EQ(scene.members.size(), 2u);
-    const SceneMember& beam = drawn(scene, 1);
+    const SceneMember& beam = scene_member(scene, 1);
     ASSERT_EQ(beam.centre_line.size(), 25u);  // never subdivided
     EXPECT_NEAR(beam.centre_line[24].y, 5.0 * 0.001 * 16.0, 1e-12);
     // The beam's deformed end meets the post's start at the node and is mitered there: its

@@ -16,7 +16,7 @@ namespace {
 
 using Indices = std::vector<std::uint32_t>;
 
-ExtrusionOutline outline_of(core::SectionShape shape) {
+ExtrusionOutline mesh_outline_of(core::SectionShape shape) {
     return *extrusion_outline(core::new_section(1, "S", std::move(shape)));
 }
 
@@ -50,7 +50,7 @@ TEST(SectionMesh, ARectangleIsShiftedToItsCentroidWithOutwardNormalsCreasesAndTw
     EXPECT_EQ(o.edge_vertices[0], (Indices{0, 1, 2, 3}));
     EXPECT_EQ(o.cap_triangles.size(), 2u);
     // The same from the rectangular section itself.
-    EXPECT_EQ(outline_of(core::RectangularShape{0.2, 0.3}).loops, o.loops);
+    EXPECT_EQ(mesh_outline_of(core::RectangularShape{0.2, 0.3}).loops, o.loops);
 }
 
 TEST(SectionMesh, RepeatedAndCollapsedLoopsAreCleanedOrDropped) {
@@ -89,7 +89,7 @@ TEST(SectionMesh, AHoleFacesIntoItselfWhateverTheWindingOfItsLoop) {
 }
 
 TEST(SectionMesh, TouchingPlatesShareTheirContactEdgeWhichIsNoBoundary) {
-    const ExtrusionOutline o = outline_of(touching_plates());
+    const ExtrusionOutline o = mesh_outline_of(touching_plates());
     ASSERT_EQ(o.loops.size(), 2u);
     // The upper plate's two lower corners are welded into the lower plate's top edge.
     ASSERT_EQ(o.loops[0].size(), 6u);
@@ -126,7 +126,7 @@ TEST(SectionMesh, LengthwiseEdgeLinesSitAtCreasesOrAtTheQuartersOfASmoothLoop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outline_of(c.shape).edge_vertices, c.vertices);
+        EXPECT_EQ(mesh_outline_of(c.shape).edge_vertices, c.vertices);
     }
 }
 

@@ -222,7 +222,7 @@ TEST(PartPlacement, MirrorsKeepTheBoxAndThePointOrder) {
         {true, true, true, DimensionSide::right, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "flip x " << c.flip_x << ", flip y " << c.flip_y);
+        SCOPED_TRACE(::testing::Message() << "flip x " << c.flip_x << ", flip y " << c.flip_y);
         core::SectionPart part;
         part.shape = ipe300;
         part.flipped_x = c.flip_x;

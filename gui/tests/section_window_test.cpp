@@ -48,7 +48,7 @@ protected:
     EditorOutcome outcome = editor_outcome::Open{};
 };
 
-core::SectionPart plate(double b, double t) {
+core::SectionPart window_plate(double b, double t) {
     core::SectionPart part;
     part.shape = core::RectangularShape{b, t};
     return part;
@@ -183,7 +183,7 @@ TEST_F(SectionEditor, TheBuiltUpKindShowsThePartsEditorInPlaceOfTheDimensions) {
 
 TEST_F(SectionEditor, PartButtonsKeepAValidSelection) {
     draft.kind = SectionKind::built_up;
-    for (int i = 0; i < 3; ++i) core::add_section_part(draft.parts, plate(0.2, 0.01));
+    for (int i = 0; i < 3; ++i) core::add_section_part(draft.parts, window_plate(0.2, 0.01));
     const auto body = [&] { section_window(draft, units, model, colours, log, outcome); };
 
     draft.selected_part = 0;
@@ -228,7 +228,7 @@ TEST_F(SectionEditor, PartButtonsKeepAValidSelection) {
 TEST_F(SectionEditor, PartListRowsNameThePartAndItsExistingMaterial) {
     model.materials.emplace(3, core::Material{3, "S355", 210e9, 0.3, 7850, 1.2e-5, {}});
     draft.kind = SectionKind::built_up;
-    core::SectionPart labelled = plate(0.2, 0.01), orphan = plate(0.2, 0.01);
+    core::SectionPart labelled = window_plate(0.2, 0.01), orphan = window_plate(0.2, 0.01);
     labelled.label = "Flange";
     labelled.material_id = 3;
     labelled.offset_y = 0.0125;

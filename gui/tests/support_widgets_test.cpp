@@ -21,6 +21,7 @@
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam::gui;
 
@@ -28,8 +29,6 @@ namespace {
 
 class SupportWidgets : public quillbeam::gui::testing::HeadlessUi {};
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 TEST_F(SupportWidgets, MemoryKeepsValuesPerWidgetAndTellsSixtyFourBitIdsApart) {
     // Ids that agree in their low 32 bits would share a state through the toolkit's int ids.
@@ -178,7 +177,7 @@ TEST_F(SupportWidgets, CheckBoxesFlipTheirValueAndShowTheirCaptionColour) {
 
 TEST_F(SupportWidgets, RowsSortByTotalOrderWithKeylessRowsLastAndTiesInPlace) {
     // Row: key.
-    const std::vector<std::optional<double>> keys = {3.0, std::nullopt, -0.0, 0.0, nan, 3.0, -inf, 1.0, std::nullopt};
+    const std::vector<std::optional<double>> keys = {3.0, std::nullopt, -0.0, 0.0, nan_value, 3.0, -inf, 1.0, std::nullopt};
     const auto key = [&](std::uint32_t i) { return keys[i]; };
     std::vector<std::uint32_t> order;
     sort_rows(order, 9, SortOrder::Ascending, key);

@@ -24,7 +24,7 @@ using gui::testing::add_node;
 
 namespace {
 
-std::vector<std::string> texts(const MessagesLog& log) {
+std::vector<std::string> log_texts(const MessagesLog& log) {
     std::vector<std::string> found;
     for (const MessageEntry& entry : log) found.push_back(entry.text);
     return found;
@@ -46,7 +46,7 @@ TEST_F(ToolEdits, DefaultsOfNewMembersAreCreatedOnce) {
     EXPECT_EQ(first.section, 1u);
     EXPECT_EQ(model.materials.at(1).name, "Structural steel");
     EXPECT_EQ(model.sections.at(1).name, "Rectangular 200\u00d7300");
-    EXPECT_EQ(texts(messages),
+    EXPECT_EQ(log_texts(messages),
               std::vector<std::string>{"Created default \"Structural steel\" and \"Rectangular 200\u00d7300\" for new members."});
     new_member_defaults(tools, model, messages);
     EXPECT_EQ(messages.size(), 1u);
@@ -57,7 +57,7 @@ TEST_F(ToolEdits, DefaultsOfNewMembersAreCreatedOnce) {
     ASSERT_TRUE(core::add_section(sections_only, default_member_section(3)).has_value());
     messages.clear();
     EXPECT_EQ(new_member_defaults(tools, sections_only, messages).section, 3u);
-    EXPECT_EQ(texts(messages), std::vector<std::string>{"Created default \"Structural steel\" for new members."});
+    EXPECT_EQ(log_texts(messages), std::vector<std::string>{"Created default \"Structural steel\" for new members."});
 }
 
 TEST_F(ToolEdits, AProfileCountsOnlyWhileItsSectionAndMaterialExist) {
@@ -160,7 +160,7 @@ TEST_F(ToolEdits, ANewSupportMasksTheSettlementsOfEveryCase) {
     const auto revision = model.revision;
     apply_support_tool(tools, nodes, model, messages);  // the same support again changes nothing
     EXPECT_EQ(model.revision, revision);
-    EXPECT_EQ(texts(messages), (std::vector<std::string>{"Support updated on 1 node.", "Support updated on 0 nodes."}));
+    EXPECT_EQ(log_texts(messages), (std::vector<std::string>{"Support updated on 1 node.", "Support updated on 0 nodes."}));
 
     // A custom preset that holds nothing and has no springs removes, as Remove does.
     tools.support_preset = {SupportPresetKind::custom, {}};
@@ -173,7 +173,7 @@ TEST_F(ToolEdits, NodalLoadsGoToTheNodesThatExist) {
     add_node(model, 3, 0.0, 0.0);
     const core::Id nodes[] = {3, 9};
     place_nodal_loads(tools, nodes, model, messages);
-    EXPECT_EQ(texts(messages), (std::vector<std::string>{"Created load case 1 for the new load.",
+    EXPECT_EQ(log_texts(messages), (std::vector<std::string>{"Created load case 1 for the new load.",
                                                          "Added nodal load 1 at node 3 (case 1).",
                                                          "Load not added: node 9 does not exist."}));
     EXPECT_EQ(tools.load_case, std::optional<core::Id>(1));
@@ -184,11 +184,11 @@ TEST_F(ToolEdits, NodalLoadsGoToTheNodesThatExist) {
     messages.clear();
     const core::Id gone[] = {8, 9};
     place_nodal_loads(tools, gone, model, messages);
-    EXPECT_EQ(texts(messages), std::vector<std::string>{"Load not added: target node does not exist."});
+    EXPECT_EQ(log_texts(messages), std::vector<std::string>{"Load not added: target node does not exist."});
     messages.clear();
     tools.nodal_fy = 0.0;
     place_nodal_loads(tools, nodes, model, messages);
-    EXPECT_EQ(texts(messages), std::vector<std::string>{"Load not added: every component is zero."});
+    EXPECT_EQ(log_texts(messages), std::vector<std::string>{"Load not added: every component is zero."});
     EXPECT_EQ(model.load_cases.size(), 1u);
     EXPECT_EQ(model.nodal_loads.size(), 1u);
 }
@@ -215,7 +215,7 @@ TEST_F(ToolEdits, MemberTemplatesAreFittedToEachMember) {
     tools.member_load = PartialUniformLoad{0.0, 3.0, 0.0, -1.0};  // stays 0–3 m, too long for 2 m
     place_member_loads(tools, all, std::nullopt, model, messages);
     EXPECT_EQ(placed(3), (core::MemberLoadKind{PartialUniformLoad{0.0, 3.0, 0.0, -1.0}}));
-    EXPECT_EQ(texts(messages).back(),
+    EXPECT_EQ(log_texts(messages).back(),
               "Load not added: a position lies outside the member, or the loaded length is empty.");
 
     tools.member_load = ConcentratedForceLoad{10.0, 0.0, -1.0};
@@ -235,7 +235,7 @@ TEST_F(ToolEdits, AMemberWithoutAFiniteLengthIsRefusedByTheInsert) {
     const core::Id members[] = {1};
     place_member_loads(tools, members, 0.5, model, messages);
     EXPECT_TRUE(model.member_loads.empty());
-    EXPECT_EQ(texts(messages).back(), "Load not added: member 1 has zero or non-finite length.");
+    EXPECT_EQ(log_texts(messages).back(), "Load not added: member 1 has zero or non-finite length.");
 }
 
 TEST_F(ToolEdits, DeletingANodeTakesEverythingThatHangsOnIt) {
@@ -261,7 +261,7 @@ TEST_F(ToolEdits, DeletingANodeTakesEverythingThatHangsOnIt) {
     tools.load_case = 1;
     delete_selection(tools, model, selection, messages);
 
-    EXPECT_EQ(texts(messages), std::vector<std::string>{
+    EXPECT_EQ(log_texts(messages), std::vector<std::string>{
                                    "Deleted 1 node, 2 members, 1 support, 1 nodal load, 3 member loads."});
     EXPECT_EQ(model.members.size(), 1u);
     EXPECT_TRUE(model.members.contains(3));

@@ -22,16 +22,16 @@ using quillbeam::core::RotationUnit;
 
 namespace {
 
-constexpr int key_enter = 257;  // the window system's key codes, as the runner maps them
-constexpr int key_escape = 256;
+constexpr int glfw_enter = 257;  // the window system's key codes, as the runner maps them
+constexpr int glfw_escape = 256;
 
 class NumberFields : public quillbeam::gui::testing::HeadlessUi {
 protected:
     void SetUp() override {
         HeadlessUi::SetUp();
         ImGuiIO& io = ImGui::GetIO();
-        io.KeyMap[ImGuiKey_Enter] = key_enter;
-        io.KeyMap[ImGuiKey_Escape] = key_escape;
+        io.KeyMap[ImGuiKey_Enter] = glfw_enter;
+        io.KeyMap[ImGuiKey_Escape] = glfw_escape;
     }
 
     template <typename Body>
@@ -159,7 +159,7 @@ TEST_F(NumberFields, ShowingAFieldNeverChangesItsValue) {
     EXPECT_TRUE(widget("12.3 mm").state.hovered);
     // Opened and closed by Enter without an edit: the shown 12.3 is not written back either.
     open_entry("12.3 mm", body);
-    press(key_enter, body);
+    press(glfw_enter, body);
     EXPECT_FALSE(recorded_widgets().back().state.editing);
     EXPECT_EQ(si, 0.0123456789);
     EXPECT_FALSE(changed);
@@ -178,7 +178,7 @@ TEST_F(NumberFields, TypedTextWithAUnitIsConvertedAndStoredInSi) {
     type("2.5 cm", body);
     EXPECT_EQ(si, 0.02);  // nothing is taken while the entry is open
     EXPECT_FALSE(changed);
-    press(key_enter, body);
+    press(glfw_enter, body);
     EXPECT_EQ(si, 0.025);
     EXPECT_TRUE(changed);
     EXPECT_TRUE(has_widget("25.000 mm"));
@@ -186,7 +186,7 @@ TEST_F(NumberFields, TypedTextWithAUnitIsConvertedAndStoredInSi) {
     changed = false;
     open_entry("25.000 mm", body);
     type("30", body);  // no unit: the unit shown
-    press(key_enter, body);
+    press(glfw_enter, body);
     EXPECT_EQ(si, 0.03);
     EXPECT_TRUE(changed);
 }
@@ -198,12 +198,12 @@ TEST_F(NumberFields, RefusedTextEscapeAndOverflowLeaveTheValue) {
     for (const char* refused : {"5 km", "inf", "1e999", "1,5", "nan"}) {
         open_entry("25.000 mm", body);
         type(refused, body);
-        press(key_enter, body);
+        press(glfw_enter, body);
         EXPECT_EQ(si, 0.025) << refused;
     }
     open_entry("25.000 mm", body);
     type("40", body);
-    press(key_escape, body);
+    press(glfw_escape, body);
     EXPECT_EQ(si, 0.025);
     EXPECT_EQ(changes, 0);
 
@@ -215,7 +215,7 @@ TEST_F(NumberFields, RefusedTextEscapeAndOverflowLeaveTheValue) {
     const std::string shown = recorded_widgets().back().caption;
     open_entry(shown.c_str(), force_body);
     type("1.8e302", force_body);
-    press(key_enter, force_body);
+    press(glfw_enter, force_body);
     EXPECT_EQ(force, 1e300);
     EXPECT_FALSE(force_changed);
 }
@@ -236,7 +236,7 @@ TEST_F(NumberFields, AClickElsewhereTakesTheTextAndTypedValuesAreHeldInRange) {
     EXPECT_TRUE(changed);
     open_entry("360.0\u00b0", body);
     type("-90 deg", body);  // a plain field reads plain numbers only
-    press(key_enter, body);
+    press(glfw_enter, body);
     EXPECT_EQ(angle, 360.0);
 }
 

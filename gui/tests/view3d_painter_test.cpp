@@ -266,9 +266,9 @@ TEST_F(SolidsFixture, StylesChooseFacesAndEdgesAndTheGhostIsFaint) {
 }
 
 // A fresh draw list with the given flags, as a frame starts one.
-struct OwnList {
+struct OwnList3d {
     ImDrawList list{ImGui::GetDrawListSharedData()};
-    explicit OwnList(ImDrawListFlags flags) {
+    explicit OwnList3d(ImDrawListFlags flags) {
         list._ResetForNewFrame();
         list.PushClipRectFullScreen();
         list.PushTextureID(ImGui::GetIO().Fonts->TexID);
@@ -300,7 +300,7 @@ TEST_F(PainterFrames, LinesAreWrittenAsTheToolkitDrawsThem) {
         return static_cast<float>(seed >> 8) / 16777216.0f;
     };
     for (const ImDrawListFlags flags : flag_sets) {
-        OwnList toolkit(flags), ours(flags);
+        OwnList3d toolkit(flags), ours(flags);
         for (const float width : widths) {
             for (int k = 0; k < 40; ++k) {
                 const ImVec2 a(800.0f * next(), 600.0f * next());
@@ -344,7 +344,7 @@ TEST_F(PainterFrames, MixedLinesAndTrianglesOverTheIndexRangeDrawAsTheToolkitDoe
         else push_segment(list, Vec3{x, -100, 0}, Vec3{x + 3, 100 - 0.01 * i, 0}, strokes[i % 4], 0.0);
     }
     const std::vector<DrawPrimitive> pushed = list.primitives;
-    OwnList ours(flags), toolkit(flags);
+    OwnList3d ours(flags), toolkit(flags);
     paint_primitives(list, ours.list);
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     for (const DrawPrimitive& p : pushed) {
@@ -534,7 +534,7 @@ TEST_F(PainterFrames, AKeptDrawingWrittenAgainEqualsTheDrawing) {
         }
         l.AddText(ImVec2(10, 10), IM_COL32(0, 0, 0, 255), "Member 1 · IPE 300");
     };
-    OwnList drawn(flags), again(flags);
+    OwnList3d drawn(flags), again(flags);
     before(drawn.list);
     const DrawMark mark = draw_mark(drawn.list);
     drawing(drawn.list);
@@ -552,7 +552,7 @@ TEST_F(PainterFrames, AKeptDrawingWrittenAgainEqualsTheDrawing) {
         EXPECT_EQ(drawn.list.CmdBuffer[c].VtxOffset, again.list.CmdBuffer[c].VtxOffset);
     }
     // Under another clip rectangle the copy is refused.
-    OwnList clipped(flags);
+    OwnList3d clipped(flags);
     clipped.list.PushClipRect(ImVec2(5, 5), ImVec2(50, 50));
     EXPECT_FALSE(can_replay(clipped.list, capture));
     EXPECT_EQ(clipped.list.VtxBuffer.Size, 0);

@@ -136,7 +136,7 @@ TEST_F(View3dPanelFrames, DragsOrbitAndPanAndTheWheelZoomsWithoutClicking) {
 }
 
 // Every vertex of the frame's draw data, in order.
-std::vector<ImDrawVert> drawn_vertices() {
+std::vector<ImDrawVert> panel_vertices() {
     std::vector<ImDrawVert> out;
     const ImDrawData& data = *ImGui::GetDrawData();
     for (int i = 0; i < data.CmdListsCount; ++i)
@@ -155,18 +155,18 @@ TEST_F(View3dPanelFrames, AStillViewDrawsTheSameAndEveryChangeShowsAtOnce) {
     std::vector<std::vector<ImDrawVert>> frames;
     for (int i = 0; i < 4; ++i) {
         run();
-        frames.push_back(drawn_vertices());
+        frames.push_back(panel_vertices());
     }
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(same_drawing(frames[0], frames[i])) << "frame " << i;
     auto changes = [&](const char* what, auto change) {
         change();
         run();
-        const std::vector<ImDrawVert> changed = drawn_vertices();
+        const std::vector<ImDrawVert> changed = panel_vertices();
         EXPECT_FALSE(same_drawing(frames[0], changed)) << what;
         run();
-        EXPECT_TRUE(same_drawing(changed, drawn_vertices())) << what << ", drawn again";
+        EXPECT_TRUE(same_drawing(changed, panel_vertices())) << what << ", drawn again";
         run();
-        EXPECT_TRUE(same_drawing(changed, drawn_vertices())) << what << ", copied";
+        EXPECT_TRUE(same_drawing(changed, panel_vertices())) << what << ", copied";
         frames[0] = changed;
     };
     changes("a member selected", [&] { selection.items.insert({SelectionKind::member, 2}); });

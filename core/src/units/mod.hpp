@@ -59,6 +59,10 @@ template <> struct UnitTable<InertiaUnit> {
 };
 }  // namespace detail
 
+// Angles are stored in radians; these convert those shown or typed in degrees.
+inline constexpr double degrees_per_radian = 57.29577951308232;
+inline constexpr double radians_per_degree = 0.017453292519943295;
+
 template <typename Unit>
 concept DisplayUnit = requires { detail::UnitTable<Unit>::rows; };
 

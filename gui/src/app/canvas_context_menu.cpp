@@ -31,19 +31,19 @@ struct ContextMenuTexts {
     std::array<PresetEntry, 4> presets;
 };
 
-MenuEntry entry(Icon icon, const char* message, const char* key) {
+MenuEntry context_entry(Icon icon, const char* message, const char* key) {
     return menu_entry(menu_item_text(icon, message), key);
 }
 
 ContextMenuTexts context_menu_texts() {
     ContextMenuTexts texts;
-    texts.draw_member = entry(Icon::spline, "context-draw-member", "context_draw_member");
-    texts.member_window = entry(Icon::pencil, "context-member-window", "context_member_window");
-    texts.add_load = entry(Icon::arrow_down_to_line, "member-window-add-load", "context_add_load");
-    texts.copy = entry(Icon::copy, "menu-edit-copy", "context_copy");
-    texts.delete_selected = entry(Icon::trash_2, "tool-delete-selected", "context_delete");
-    texts.paste = entry(Icon::clipboard_paste, "menu-edit-paste", "context_paste");
-    texts.fit = entry(Icon::scan, "menu-view-fit", "context_fit");
+    texts.draw_member = context_entry(Icon::spline, "context-draw-member", "context_draw_member");
+    texts.member_window = context_entry(Icon::pencil, "context-member-window", "context_member_window");
+    texts.add_load = context_entry(Icon::arrow_down_to_line, "member-window-add-load", "context_add_load");
+    texts.copy = context_entry(Icon::copy, "menu-edit-copy", "context_copy");
+    texts.delete_selected = context_entry(Icon::trash_2, "tool-delete-selected", "context_delete");
+    texts.paste = context_entry(Icon::clipboard_paste, "menu-edit-paste", "context_paste");
+    texts.fit = context_entry(Icon::scan, "menu-view-fit", "context_fit");
     texts.grid = menu_entry(translate("menu-view-grid"), "context_grid");
     texts.connections = translate("conn-title") + "###context_connections";
     texts.assign_profile = translate("context-assign-profile") + "###context_assign_profile";

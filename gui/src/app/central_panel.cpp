@@ -31,7 +31,7 @@ PickTexts pick_texts() { return {translate("edit-copy-pick-base"), translate("ed
 
 bool pick_pending(const App& app) { return !std::holds_alternative<clipboard_pick::None>(app.pick_mode); }
 
-std::optional<SelectionItem> item_of(const std::optional<HoverTarget>& hover) {
+std::optional<SelectionItem> hovered_item(const std::optional<HoverTarget>& hover) {
     if (!hover) return std::nullopt;
     const auto kind = hover->kind == HoverTarget::Kind::node ? SelectionKind::node : SelectionKind::member;
     return SelectionItem{kind, hover->id};
@@ -110,7 +110,7 @@ std::optional<core::Id> canvas_2d(App& app, Frame& frame) {
 
     std::optional<core::Id> member_window;
     if (tool == Tool::select) {
-        const std::optional<SelectionItem> hovered = item_of(canvas.hover);
+        const std::optional<SelectionItem> hovered = hovered_item(canvas.hover);
         if (canvas.input.primary_double_clicked && hovered && hovered->kind == SelectionKind::member)
             member_window = hovered->id;
         if (canvas.input.secondary_clicked) {

@@ -30,52 +30,52 @@ struct ShellMenuTexts {
     std::string member_window_on_click_hint;
 };
 
-MenuEntry entry(Icon icon, const char* message, const char* key, std::string_view shortcut = {}) {
+MenuEntry shell_entry(Icon icon, const char* message, const char* key, std::string_view shortcut = {}) {
     return menu_entry(menu_item_text(icon, message, shortcut), key);
 }
 
 ShellMenuTexts shell_menu_texts() {
     ShellMenuTexts texts;
-    texts.split = entry(Icon::scissors, "menu-geometry-split", "menu_geometry_split");
+    texts.split = shell_entry(Icon::scissors, "menu-geometry-split", "menu_geometry_split");
     texts.split_disabled = translate("menu-geometry-split-disabled");
-    texts.truss = entry(Icon::spline, "menu-geometry-truss", "menu_geometry_truss");
-    texts.merge = entry(Icon::merge, "menu-geometry-merge", "menu_geometry_merge");
+    texts.truss = shell_entry(Icon::spline, "menu-geometry-truss", "menu_geometry_truss");
+    texts.merge = shell_entry(Icon::merge, "menu-geometry-merge", "menu_geometry_merge");
     texts.merge_hint = translate("menu-geometry-merge-hint");
     texts.merge_disabled = translate("menu-geometry-merge-disabled");
-    texts.reverse = entry(Icon::arrow_left_right, "menu-geometry-reverse", "menu_geometry_reverse");
+    texts.reverse = shell_entry(Icon::arrow_left_right, "menu-geometry-reverse", "menu_geometry_reverse");
     texts.reverse_hint = translate("menu-geometry-reverse-hint");
     texts.reverse_disabled = translate("menu-geometry-split-disabled");
-    texts.run = entry(Icon::play, "menu-analysis-run", "menu_analysis_run", "F5");
-    texts.buckling = entry(Icon::play, "menu-analysis-buckling", "menu_analysis_buckling");
-    texts.analysis_settings = entry(Icon::settings, "menu-analysis-settings", "menu_analysis_settings");
-    texts.auto_solve = entry(Icon::refresh_cw, "menu-analysis-auto-solve", "menu_analysis_auto_solve");
+    texts.run = shell_entry(Icon::play, "menu-analysis-run", "menu_analysis_run", "F5");
+    texts.buckling = shell_entry(Icon::play, "menu-analysis-buckling", "menu_analysis_buckling");
+    texts.analysis_settings = shell_entry(Icon::settings, "menu-analysis-settings", "menu_analysis_settings");
+    texts.auto_solve = shell_entry(Icon::refresh_cw, "menu-analysis-auto-solve", "menu_analysis_auto_solve");
     texts.auto_solve_hint = translate("toolbar-auto-solve");
-    texts.view3d = entry(Icon::box, "menu-view-3d", "menu_view_3d", "V");
-    texts.fit = entry(Icon::scan, "menu-view-fit", "menu_view_fit", "Home");
-    texts.zoom_in = entry(Icon::zoom_in, "menu-view-zoom-in", "menu_view_zoom_in");
-    texts.zoom_out = entry(Icon::zoom_out, "menu-view-zoom-out", "menu_view_zoom_out");
-    texts.grid = entry(Icon::grid_3x3, "menu-view-grid", "menu_view_grid", "G");
-    texts.node_labels = entry(Icon::tag, "menu-view-node-labels", "menu_view_node_labels");
-    texts.member_labels = entry(Icon::tag, "menu-view-member-labels", "menu_view_member_labels");
-    texts.dimensions = entry(Icon::ruler, "menu-view-dimensions", "menu_view_dimensions");
+    texts.view3d = shell_entry(Icon::box, "menu-view-3d", "menu_view_3d", "V");
+    texts.fit = shell_entry(Icon::scan, "menu-view-fit", "menu_view_fit", "Home");
+    texts.zoom_in = shell_entry(Icon::zoom_in, "menu-view-zoom-in", "menu_view_zoom_in");
+    texts.zoom_out = shell_entry(Icon::zoom_out, "menu-view-zoom-out", "menu_view_zoom_out");
+    texts.grid = shell_entry(Icon::grid_3x3, "menu-view-grid", "menu_view_grid", "G");
+    texts.node_labels = shell_entry(Icon::tag, "menu-view-node-labels", "menu_view_node_labels");
+    texts.member_labels = shell_entry(Icon::tag, "menu-view-member-labels", "menu_view_member_labels");
+    texts.dimensions = shell_entry(Icon::ruler, "menu-view-dimensions", "menu_view_dimensions");
     texts.dimensions_hint = translate("menu-view-dimensions-hint");
-    texts.callouts = entry(Icon::pin, "menu-view-callouts", "menu_view_callouts");
+    texts.callouts = shell_entry(Icon::pin, "menu-view-callouts", "menu_view_callouts");
     texts.callouts_hint = translate("menu-view-callouts-hint");
-    texts.panel_left = entry(Icon::panel_left, "menu-view-panel-left", "menu_view_panel_left");
-    texts.panel_right = entry(Icon::panel_right, "menu-view-panel-right", "menu_view_panel_right");
-    texts.panel_bottom = entry(Icon::panel_bottom, "menu-view-panel-bottom", "menu_view_panel_bottom");
-    texts.settings = entry(Icon::settings, "menu-view-settings", "menu_view_settings");
-    texts.units = entry(Icon::ruler, "menu-view-units", "menu_view_units");
+    texts.panel_left = shell_entry(Icon::panel_left, "menu-view-panel-left", "menu_view_panel_left");
+    texts.panel_right = shell_entry(Icon::panel_right, "menu-view-panel-right", "menu_view_panel_right");
+    texts.panel_bottom = shell_entry(Icon::panel_bottom, "menu-view-panel-bottom", "menu_view_panel_bottom");
+    texts.settings = shell_entry(Icon::settings, "menu-view-settings", "menu_view_settings");
+    texts.units = shell_entry(Icon::ruler, "menu-view-units", "menu_view_units");
     texts.theme_system = theme_label(ThemePreference::system);
     texts.theme_light = theme_label(ThemePreference::light);
     texts.theme_dark = theme_label(ThemePreference::dark);
     texts.member_window_on_click =
-        entry(Icon::spline, "menu-view-member-window-on-click", "menu_view_member_window_on_click");
+        shell_entry(Icon::spline, "menu-view-member-window-on-click", "menu_view_member_window_on_click");
     texts.member_window_on_click_hint = translate("menu-view-member-window-on-click-hint");
     return texts;
 }
 
-MenuEntry about_entry() { return entry(Icon::info, "menu-help-about", "menu_help_about"); }
+MenuEntry about_entry() { return shell_entry(Icon::info, "menu-help-about", "menu_help_about"); }
 
 }  // namespace
 

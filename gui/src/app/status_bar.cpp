@@ -93,13 +93,13 @@ StatusTexts status_texts() {
 }
 
 // "1500.000" right-aligned in `width` characters; a zero is written without a minus sign.
-void append_field(std::string& out, double value, std::size_t width) {
+void append_status_field(std::string& out, double value, std::size_t width) {
     const std::string number = core::strip_negative_zero(core::fixed_text(value, 3));
     if (number.size() < width) out.append(width - number.size(), ' ');
     out += number;
 }
 
-void append_relative(std::string& out, double value) { append_field(out, value, 0); }
+void append_relative(std::string& out, double value) { append_status_field(out, value, 0); }
 
 // The description of the snap in the readout's parenthesis.
 void append_snap(std::string& out, const SnapTarget& snap, const StatusTexts& texts) {
@@ -279,11 +279,11 @@ std::string pointer_readout(const CanvasState& canvas, core::LengthUnit unit) {
     const std::size_t width = shifted ? 8 : 9;
     const std::string_view symbol = core::unit_symbol(unit);
     std::string text = "X = ";
-    append_field(text, point.x / factor, width);
+    append_status_field(text, point.x / factor, width);
     text += ' ';
     text += symbol;
     text += "  Y = ";
-    append_field(text, point.y / factor, width);
+    append_status_field(text, point.y / factor, width);
     text += ' ';
     text += symbol;
     text += "  (";

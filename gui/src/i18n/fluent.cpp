@@ -14,8 +14,8 @@ namespace quillbeam::gui::fluent {
 namespace {
 
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_id_char(char c) { return is_alpha(c) || is_digit(c) || c == '-' || c == '_'; }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_id_char(char c) { return is_alpha(c) || is_ascii_digit(c) || c == '-' || c == '_'; }
 
 // A faulty entry; caught inside parse_resource, which skips to the next entry.
 struct SyntaxError {
@@ -299,7 +299,7 @@ private:
             } else {
                 const std::size_t start = pos_;
                 if (peek() == '-') ++pos_;
-                while (is_digit(peek()) || peek() == '.') ++pos_;
+                while (is_ascii_digit(peek()) || peek() == '.') ++pos_;
                 key = src_.substr(start, pos_ - start);
                 if (key.empty() || key == "-") throw SyntaxError{"expected a variant key"};
             }
@@ -335,7 +335,7 @@ std::string without_carriage_returns(std::string_view source) {
 }
 
 bool key_equals_number(const std::string& key, std::int64_t number) {
-    if (key.empty() || !(is_digit(key[0]) || key[0] == '-')) return false;
+    if (key.empty() || !(is_ascii_digit(key[0]) || key[0] == '-')) return false;
     double value = 0.0;
     const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
     return ec == std::errc{} && end == key.data() + key.size() &&

@@ -18,6 +18,7 @@
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/unit_field.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -44,8 +45,6 @@ void narrow(std::optional<T>& shared, const T& value, bool first) {
     narrow(shared, value, first, [](const T& a, const T& b) { return a == b; });
 }
 
-std::string entry_label(std::string_view name, core::Id id) { return std::string(name) + "##" + std::to_string(id); }
-
 template <typename Map>
 std::string shared_name(const Map& map, std::optional<core::Id> id) {
     if (!id) return mixed_label();
@@ -66,7 +65,7 @@ void connections_row(const BulkMemberCommon& common, BulkMemberChoices& choices)
     item_tooltip(translate("conn-swap-hint"));
 }
 
-void theory_row(const BulkMemberCommon& common, BulkMemberChoices& choices) {
+void bulk_theory_row(const BulkMemberCommon& common, BulkMemberChoices& choices) {
     grid_label(translate("inspector-theory"));
     const std::string shown = !common.theory ? mixed_label()
                               : *common.theory == core::BeamTheory::timoshenko
@@ -91,7 +90,7 @@ void bulk_bow_field(const BulkMemberCommon& common, const core::DisplayUnits& un
     ImGui::TextUnformatted(mixed_label().c_str());
 }
 
-void profile_row(const core::Model& model, const BulkMemberCommon& common, BulkMemberChoices& choices) {
+void bulk_profile_row(const core::Model& model, const BulkMemberCommon& common, BulkMemberChoices& choices) {
     grid_label(translate("inspector-profile"));
     std::string shown = mixed_label();
     if (!common.profile_mixed)
@@ -106,7 +105,7 @@ void profile_row(const core::Model& model, const BulkMemberCommon& common, BulkM
 }
 
 template <typename Map>
-void object_row(const char* title, const char* key, const Map& map, std::optional<core::Id> common,
+void bulk_object_row(const char* title, const char* key, const Map& map, std::optional<core::Id> common,
                 std::optional<core::Id>& chosen) {
     grid_label(translate(title));
     if (!combo_box(key, shared_name(map, common))) return;
@@ -123,12 +122,12 @@ void bulk_members_body(const core::Model& model, const core::DisplayUnits& units
     grid_label(translate_args("inspector-bulk-members", {{"count", static_cast<std::int64_t>(common.count)}}));
     connections_row(common, choices);
     if (common.no_truss) {
-        theory_row(common, choices);
+        bulk_theory_row(common, choices);
         bulk_bow_field(common, units, choices);
     }
-    profile_row(model, common, choices);
-    object_row("inspector-material", "bulk_material", model.materials, common.material, choices.material);
-    object_row("inspector-section", "bulk_section", model.sections, common.section, choices.section);
+    bulk_profile_row(model, common, choices);
+    bulk_object_row("inspector-material", "bulk_material", model.materials, common.material, choices.material);
+    bulk_object_row("inspector-section", "bulk_section", model.sections, common.section, choices.section);
 }
 
 // One step over every listed member: `change` edits a copy, a changed copy is written.

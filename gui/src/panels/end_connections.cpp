@@ -15,7 +15,7 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr float kind_combo_width = 130.0f;  // px
+constexpr float end_kind_combo_width = 130.0f;  // px
 
 // Sketch geometry, px: the area, the inset of the ends from its sides, the raise of the axis
 // above the area's middle (room for the names below it), and the mark offsets inward.
@@ -37,7 +37,7 @@ const char* kind_message(EndConnectionKind kind) {
 }
 
 // The marks of one end at x on the axis y, drawn inward (d = +1 at the start, −1 at the end).
-void end_marks(ImDrawList& painter, float x, float y, float d, EndFlags flags, ImU32 stroke, ImU32 hinge_fill) {
+void connection_end_marks(ImDrawList& painter, float x, float y, float d, EndFlags flags, ImU32 stroke, ImU32 hinge_fill) {
     if (!flags.axial && !flags.shear && !flags.moment) painter.AddCircleFilled(ImVec2(x, y), 4.0f, stroke);
     if (flags.moment) {
         const ImVec2 centre(x + 6.0f * d, y);
@@ -150,7 +150,7 @@ void end_release_editor(std::string_view salt, int end_index, bool& axial, bool&
     std::string id = "end_connection";
     id.append(salt).append("_").append(std::to_string(end_index));
     std::optional<EndConnectionKind> chosen;
-    if (combo_box(id, connection_kind_label(derived), kind_combo_width)) {
+    if (combo_box(id, connection_kind_label(derived), end_kind_combo_width)) {
         end_kind_combo_body(derived, chosen);
         ImGui::EndCombo();
     }
@@ -184,8 +184,8 @@ void connection_diagram(const core::EndReleases& releases, std::string_view star
     const float start_x = min.x + end_inset;
     const float end_x = max.x - end_inset;
     painter.AddLine(ImVec2(start_x, y), ImVec2(end_x, y), stroke, 2.0f);
-    end_marks(painter, start_x, y, 1.0f, start_flags(releases), stroke, hinge_fill);
-    end_marks(painter, end_x, y, -1.0f, end_flags(releases), stroke, hinge_fill);
+    connection_end_marks(painter, start_x, y, 1.0f, start_flags(releases), stroke, hinge_fill);
+    connection_end_marks(painter, end_x, y, -1.0f, end_flags(releases), stroke, hinge_fill);
     draw_end_name(painter, start_x, y, start_name);
     draw_end_name(painter, end_x, y, end_name);
 }

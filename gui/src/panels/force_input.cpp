@@ -13,12 +13,11 @@
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/unit_field.hpp"
+#include "core/src/units/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951308232;
-constexpr double radians_per_degree = 0.017453292519943295;
 constexpr double default_angle = -90.0;  // pointing down
 
 struct AnglePreset {
@@ -92,14 +91,14 @@ core::Vec2 direction_of_degrees(double degrees) {
     if (degrees == 90.0) return {0.0, 1.0};
     if (degrees == 180.0) return {-1.0, 0.0};
     if (degrees == -90.0) return {0.0, -1.0};
-    const double radians = degrees * radians_per_degree;
+    const double radians = degrees * core::radians_per_degree;
     return {std::cos(radians), std::sin(radians)};
 }
 
 PolarValue polar_of(double x, double y, std::optional<double> remembered_angle) {
     const double magnitude = std::hypot(x, y);
     if (magnitude == 0.0) return {0.0, remembered_angle.value_or(default_angle)};
-    return {magnitude, wrap_degrees(std::atan2(y, x) * degrees_per_radian)};
+    return {magnitude, wrap_degrees(std::atan2(y, x) * core::degrees_per_radian)};
 }
 
 core::Vec2 components_of(double magnitude, double degrees) {

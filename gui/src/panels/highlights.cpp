@@ -9,7 +9,7 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr double negligible_share = 1e-9;
+constexpr double negligible_highlight_share = 1e-9;
 constexpr std::size_t deflection_parts = 32;
 
 // The point at x along the member's straight axis; none when the member or a node is gone.
@@ -40,7 +40,7 @@ ResultHighlight member_force_highlight(core::ResultPin kind, const analysis::Cas
     if (!peak) return negligible_highlight();
     const report::ReferenceMagnitudes refs = report::result_reference_magnitudes(result);
     const bool moment = kind == core::ResultPin::moment;
-    const double threshold = negligible_share * (moment ? refs.moment_ref : refs.force_ref);
+    const double threshold = negligible_highlight_share * (moment ? refs.moment_ref : refs.force_ref);
     if (!(std::abs(peak->value) > threshold)) return negligible_highlight();
     ResultHighlight highlight{member_point(model, peak->member, peak->x),
                               moment ? core::format_quantity(peak->value, units.moment, 2)
@@ -63,7 +63,7 @@ ResultHighlight reaction_highlight(const analysis::CaseResult& result, const cor
         if (!best || resultant >= best->second) best = {node, resultant};
     }
     if (!best) return negligible_highlight();
-    const double threshold = negligible_share * report::result_reference_magnitudes(result).force_ref;
+    const double threshold = negligible_highlight_share * report::result_reference_magnitudes(result).force_ref;
     if (!(best->second > threshold)) return negligible_highlight();
     ResultHighlight highlight;
     if (const auto node = core::node_by_id(model, best->first)) highlight.point = core::Vec2{node->get().x, node->get().y};

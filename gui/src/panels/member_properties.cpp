@@ -20,16 +20,12 @@
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/unit_field.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
 constexpr float combo_width = 150.0f;  // px
-
-std::string with_id(std::string_view key, core::Id id) { return std::string(key) + std::to_string(id); }
-
-// "name##id": equal names of two objects stay two entries.
-std::string entry_label(std::string_view name, core::Id id) { return std::string(name) + "##" + std::to_string(id); }
 
 template <typename Map>
 std::string name_or_missing(const Map& map, core::Id id) {

@@ -9,6 +9,7 @@
 #include "core/src/model/entity.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/units/number_text.hpp"
+#include "core/src/units/mod.hpp"
 #include "gui/src/dialogs/material/material_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/fonts.hpp"
@@ -26,18 +27,12 @@
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/text_styles.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951308232;
 constexpr float header_name_size = 16.0f;  // px
-
-std::string with_id(std::string_view key, core::Id id) {
-    std::string text(key);
-    text += std::to_string(id);
-    return text;
-}
 
 std::size_t member_load_count(const core::Model& model, core::Id member_id) {
     return static_cast<std::size_t>(std::ranges::count_if(
@@ -65,7 +60,7 @@ std::optional<std::string> member_geometry_line(const core::Model& model, core::
     const auto length = core::member_length(model, member_id);
     const auto axis = core::member_direction(model, member_id);
     if (!length || !axis) return std::nullopt;
-    double angle = std::atan2(axis->y, axis->x) * degrees_per_radian;
+    double angle = std::atan2(axis->y, axis->x) * core::degrees_per_radian;
     // atan2 gives −180° for a negative-zero sine; the direction straight left reads 180°.
     if (angle <= -180.0) angle = 180.0;
     std::string line = "L = " + core::format_quantity(*length, unit, 3) + "   \u03b8 = ";

@@ -12,6 +12,7 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/text/unicode.hpp"
+#include "core/src/units/mod.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/joint_row.hpp"
 #include "gui/src/panels/node_edits.hpp"
@@ -29,12 +30,11 @@
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/unit_field.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951308232;
-constexpr double radians_per_degree = 0.017453292519943295;
 constexpr double quick_angle_tolerance = 1e-6;  // rad
 const ImVec2 grid_spacing(8.0f, 5.0f);
 
@@ -53,12 +53,6 @@ struct NodeWork {
 std::string joined(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (const std::string_view part : parts) text.append(part);
-    return text;
-}
-
-std::string with_id(std::string_view key, core::Id id) {
-    std::string text(key);
-    text += std::to_string(id);
     return text;
 }
 
@@ -179,7 +173,7 @@ void restraint_toggles(NodeWork& work) {
 void support_angle_rows(NodeWork& work, const core::Model& model, core::Id node_id) {
     const std::string hint = translate("inspector-support-angle-hint");
     grid_label(translate("inspector-support-angle"), hint);
-    double degrees = work.support.angle * degrees_per_radian;
+    double degrees = work.support.angle * core::degrees_per_radian;
     NumberFieldOptions options;
     options.speed = 1.0f;
     options.min = -360.0;
@@ -188,7 +182,7 @@ void support_angle_rows(NodeWork& work, const core::Model& model, core::Id node_
     options.suffix = "\u00b0";
     options.width = 90.0f;
     if (number_field("##support_angle", degrees, options).changed) {
-        work.support.angle = degrees * radians_per_degree;
+        work.support.angle = degrees * core::radians_per_degree;
         work.support_changed = true;
     }
     item_tooltip(hint);
@@ -207,7 +201,7 @@ void support_angle_rows(NodeWork& work, const core::Model& model, core::Id node_
     for (const int quick : quick_degrees) {
         if (!first) ImGui::SameLine();
         first = false;
-        const double radians = quick * radians_per_degree;
+        const double radians = quick * core::radians_per_degree;
         const std::string label = joined({std::to_string(quick), "\u00b0##quick_angle"});
         ImGui::PushID(quick);
         if (selectable_label(label, std::abs(work.support.angle - radians) <= quick_angle_tolerance)) {

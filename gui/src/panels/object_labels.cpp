@@ -82,7 +82,7 @@ std::string support_kind_label(const core::Support& support) {
     if (std::isfinite(support.angle) && support.angle != 0.0) {
         text += " (";
         // Whole degrees; a tiny angle still says "(0°)", and never "-0°".
-        text += core::fixed_text(support.angle * 57.29577951308232, 0);
+        text += core::fixed_text(support.angle * core::degrees_per_radian, 0);
         text += "\u00b0)";
     }
     return text;

@@ -28,15 +28,10 @@
 #include "gui/src/tree/row_cache.hpp"
 #include "gui/src/widgets/default_open.hpp"
 #include "gui/src/widgets/text_styles.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
-
-std::string with_id(std::string_view key, core::Id id) {
-    std::string text(key);
-    text += std::to_string(id);
-    return text;
-}
 
 void notice_line(const InspectorContext& context, const SelectionItem& item) {
     if (context.notice.belongs_to(item.kind, item.id)) coloured_text(context.notice.text, ui_palette().error);

@@ -15,9 +15,9 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr const char* en_dash = "\u2013";
+constexpr const char* summary_dash = "\u2013";
 constexpr const char* almost_zero = "\u2248 0";
-constexpr double negligible_share = 1e-9;
+constexpr double negligible_summary_share = 1e-9;
 
 std::string order_line(const analysis::CaseResult& result) {
     if (!result.second_order) return translate("results-first-order");
@@ -36,14 +36,14 @@ std::string max_nodal_displacement(const analysis::CaseResult& result, const cor
         const double magnitude = std::sqrt(d.ux.value_or(0.0) * d.ux.value_or(0.0) + d.uy.value_or(0.0) * d.uy.value_or(0.0));
         if (!best || std::strong_order(magnitude, best->second) >= 0) best = {node, magnitude};
     }
-    if (!best) return en_dash;
+    if (!best) return summary_dash;
     return translate_args("results-at-node", {{"value", core::format_quantity(best->second, units.displacement, 3)},
                                               {"node", std::to_string(best->first)}});
 }
 
 std::string max_member_deflection(const analysis::CaseResult& result, const core::DisplayUnits& units) {
     const MemberDeflectionPeak peak = largest_member_deflection(result);
-    if (!peak.found) return en_dash;
+    if (!peak.found) return summary_dash;
     return in_member_text(core::format_quantity(peak.magnitude, units.displacement, 3), peak.member, units.length,
                           peak.x);
 }
@@ -54,10 +54,10 @@ std::string max_abs(const analysis::CaseResult& result, const core::DisplayUnits
                          : quantity == 'V' ? &analysis::MemberForceDiagrams::v
                                            : &analysis::MemberForceDiagrams::m;
     const auto peak = largest_abs_diagram_value(result, diagram);
-    if (!peak) return en_dash;
+    if (!peak) return summary_dash;
     const bool moment = quantity == 'M';
     const double scale = moment ? refs.moment_ref : refs.force_ref;
-    if (!(std::abs(peak->value) > scale * negligible_share)) return almost_zero;
+    if (!(std::abs(peak->value) > scale * negligible_summary_share)) return almost_zero;
     const std::string value = moment ? core::format_quantity(peak->value, units.moment, 2)
                                      : core::format_quantity(peak->value, units.force, 2);
     return in_member_text(value, peak->member, units.length, peak->x);

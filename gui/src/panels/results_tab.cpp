@@ -43,15 +43,15 @@ struct ResultsTabCache {
     std::array<Cached<PreparedTable>, 3> tables;
 };
 
-struct TabTexts {
+struct ResultTabTexts {
     std::string run;
     std::string not_run;
     std::array<std::string, 4> pages;  // Summary, then the table pages in their order
     std::string reactions_note;
 };
 
-TabTexts tab_texts() {
-    return TabTexts{icon_text(Icon::play, translate("results-run") + " (F5)"),
+ResultTabTexts result_tab_texts() {
+    return ResultTabTexts{icon_text(Icon::play, translate("results-run") + " (F5)"),
                     translate("results-not-run"),
                     {translate("results-summary") + "##results_page_summary",
                      translate("results-table-displacements") + "##results_page_0",
@@ -68,13 +68,13 @@ bool message_and_run(const std::string& text, std::optional<Color> colour) {
     WrapRow row;
     row.next(text_item_width(text));
     styled_text(text, {.colour = colour, .wrap = true});
-    const std::string& run = per_language_texts<tab_texts>().run;
+    const std::string& run = per_language_texts<result_tab_texts>().run;
     row.next(button_width(run));
     return run_analysis_button();
 }
 
 template <typename Value, typename Build>
-Value& cached(Cached<Value>& slot, const ResultKey& key, Build&& build) {
+Value& cached_value(Cached<Value>& slot, const ResultKey& key, Build&& build) {
     if (slot.key != key) {
         slot.value = build();
         slot.key = key;
@@ -84,7 +84,7 @@ Value& cached(Cached<Value>& slot, const ResultKey& key, Build&& build) {
 
 void title_row(ResultsTabState& state, const std::vector<const analysis::CaseResult*>& solved,
                const std::string& closed, const core::Model& model) {
-    const TabTexts& texts = per_language_texts<tab_texts>();
+    const ResultTabTexts& texts = per_language_texts<result_tab_texts>();
     ImGui::SetNextItemWidth(std::clamp(ImGui::CalcTextSize(closed.c_str()).x + 40.0f, 120.0f, 360.0f));
     if (ImGui::BeginCombo("##results_source", closed.c_str())) {
         for (std::size_t i = 0; i < solved.size(); ++i) {
@@ -114,18 +114,18 @@ void result_view(ResultsTabState& state, const analysis::AnalysisResults& result
     state.source = result.source;
 
     const ResultKey key{generation, model.revision, result.source, units, i18n_state().language};
-    const std::string& title = cached(cache.title, key, [&] { return result_title(result.source, model); });
+    const std::string& title = cached_value(cache.title, key, [&] { return result_title(result.source, model); });
     title_row(state, cache.solved, title, model);
     ImGui::Separator();
 
     if (state.page == ResultsPage::Summary) {
-        results_summary(cached(cache.summary, key, [&] { return results_summary_texts(result, units); }));
+        results_summary(cached_value(cache.summary, key, [&] { return results_summary_texts(result, units); }));
         return;
     }
     const auto page = static_cast<std::size_t>(state.page);
     if (page >= cache.tables.size()) return;
     TableSort& sort = state.sort[page];
-    PreparedTable& prepared = cached(cache.tables[page], key, [&] {
+    PreparedTable& prepared = cached_value(cache.tables[page], key, [&] {
         return prepare_table(result_tables(state.page, result, model, units), sort);
     });
     update_order(prepared, sort);
@@ -135,7 +135,7 @@ void result_view(ResultsTabState& state, const analysis::AnalysisResults& result
     id[sizeof id - 2] = static_cast<char>('0' + page);
     sort = result_table_area(id, prepared, sort, note);
     update_order(prepared, sort);
-    if (reactions) weak_text(per_language_texts<tab_texts>().reactions_note);
+    if (reactions) weak_text(per_language_texts<result_tab_texts>().reactions_note);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ void solved_results(const analysis::AnalysisResults& results, std::vector<const 
 }
 
 bool run_analysis_button() {
-    return styled_button(ButtonKind::Primary, true, per_language_texts<tab_texts>().run).clicked;
+    return styled_button(ButtonKind::Primary, true, per_language_texts<result_tab_texts>().run).clicked;
 }
 
 bool results_tab(ResultsTabState& state, const AnalysisOutcome& outcome, const BucklingOutcome& buckling,
@@ -184,7 +184,7 @@ bool results_tab(ResultsTabState& state, const AnalysisOutcome& outcome, const B
                       palette.error);
         return false;
     }
-    return message_and_run(per_language_texts<tab_texts>().not_run, std::nullopt);
+    return message_and_run(per_language_texts<result_tab_texts>().not_run, std::nullopt);
 }
 
 }  // namespace quillbeam::gui

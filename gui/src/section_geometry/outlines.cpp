@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/src/overloaded.hpp"
+#include "core/src/units/mod.hpp"
 #include "gui/src/section_geometry/outline_parts.hpp"
 
 namespace quillbeam::gui {
@@ -13,7 +14,6 @@ using namespace outline_parts;
 
 namespace {
 
-constexpr double radians_per_degree = 0.017453292519943295;
 
 // A full circle of 72 points 5° apart, starting at centre + (r, 0), counter-clockwise.
 PointList circle_ring(SectionPoint centre, double radius) {
@@ -30,7 +30,7 @@ PointList arc_point_list(double start_deg, double end_deg, unsigned n, SectionPo
     points.reserve(n + 1);
     for (unsigned i = 0; i <= n; ++i) {
         const double angle =
-            (static_cast<double>(i) * (end_deg - start_deg) / n + start_deg) * radians_per_degree;
+            (static_cast<double>(i) * (end_deg - start_deg) / n + start_deg) * core::radians_per_degree;
         points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
     }
     return points;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/src/model/section.hpp"
+#include "core/src/units/mod.hpp"
 #include "gui/src/section_geometry/outline_parts.hpp"
 #include "gui/src/section_geometry/outlines.hpp"
 
@@ -17,7 +18,6 @@ using namespace outline_parts;
 namespace {
 
 constexpr unsigned fillet_segments = 10;
-constexpr double degrees_per_radian = 180.0 / std::numbers::pi;
 
 PointList fillet_arc(SectionPoint centre, double radius, double start_deg, double end_deg) {
     return arc_point_list(start_deg, end_deg, fillet_segments, centre, radius);
@@ -32,7 +32,7 @@ void append_fan(std::vector<PointList>& fills, SectionPoint corner, SectionPoint
 
 // A fillet callout at the point of a circle of radius r about `centre` at `angle_deg`.
 SectionPoint on_circle(SectionPoint centre, double r, double angle_deg) {
-    const double a = angle_deg / degrees_per_radian;
+    const double a = angle_deg / core::degrees_per_radian;
     return {centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
 }
 
@@ -139,8 +139,8 @@ SectionDrawing tapered_i_outline(double h, double b, double tw, double tf, doubl
                                  double slope) {
     const core::TaperedOutline o = core::tapered_outline(core::TaperedIShape{h, b, tw, tf, r, r2, slope});
     const double half_h = h / 2;
-    const double root_end = core::arc_angles_from_pi(o).second * degrees_per_radian;
-    const double toe_start = core::arc_angles_to_zero(o).first * degrees_per_radian;
+    const double root_end = core::arc_angles_from_pi(o).second * core::degrees_per_radian;
+    const double toe_start = core::arc_angles_to_zero(o).first * core::degrees_per_radian;
     // Where the inner flange face meets the web face.
     const double face_at_web = half_h - tf - slope * b / 4 + slope * tw / 2;
     const SectionPoint web_corner{tw / 2, face_at_web};

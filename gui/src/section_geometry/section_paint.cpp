@@ -7,7 +7,7 @@ namespace quillbeam::gui {
 
 namespace {
 
-constexpr float outline_width = 1.2f;  // px
+constexpr float section_outline_width = 1.2f;  // px
 constexpr float tick_half = 4.0f;      // px
 constexpr float tick_width = 1.4f;     // px
 
@@ -61,7 +61,7 @@ void paint_section_drawing(const Painter& painter, const SectionDrawing& drawing
     }
     if (colours.outline == Color{0, 0, 0, 0}) return;
     for (const PointList& ring : drawing.rings) {
-        painter.polyline(screen_points(ring, transform), true, outline_width, colours.outline);
+        painter.polyline(screen_points(ring, transform), true, section_outline_width, colours.outline);
     }
 }
 

@@ -15,14 +15,14 @@ namespace quillbeam::gui {
 
 namespace {
 
-constexpr float label_size = 11.0f;    // px
+constexpr float preview_label_size = 11.0f;    // px
 constexpr float message_size = 13.0f;  // px
-constexpr float mark_width = 1.0f;     // px: dimension and extension lines, axes
+constexpr float dimension_line_width = 1.0f;     // px: dimension and extension lines, axes
 constexpr float axis_overshoot = 8.0f;
 constexpr float extension_gap = 3.0f;  // before the measured point and beyond the line
 constexpr float leader = 18.0f;        // the radius leader runs 18 px right and 18 px down
 constexpr float shoulder = 8.0f;
-constexpr float dot_radius = 1.8f;
+constexpr float preview_dot_radius = 1.8f;
 constexpr float background_rounding = 6.0f;
 constexpr DashPattern axis_dash{5.0f, 3.0f};
 // Turned by −π/2 a text reads upward (a quarter turn counter-clockwise on screen).
@@ -45,11 +45,11 @@ std::string mark_text(std::string_view label, double value, core::LengthUnit uni
 // edge `gap` px from the line: left of it, or right of it when `right`.
 void upward_text(const Painter& painter, ImVec2 middle, bool right, float gap, std::string_view text,
                  Color colour) {
-    const ImVec2 extent = text_extent(text, label_size);
+    const ImVec2 extent = text_extent(text, preview_label_size);
     // Turned, the text covers x from the origin to origin + its height, y from origin − its
     // width to the origin.
     const float x = right ? middle.x + gap : middle.x - gap - extent.y;
-    painter.text(ImVec2(x, middle.y + extent.x / 2), extent, label_size, FontFace::proportional, colour, text,
+    painter.text(ImVec2(x, middle.y + extent.x / 2), extent, preview_label_size, FontFace::proportional, colour, text,
                  reads_upward);
 }
 
@@ -69,31 +69,31 @@ void paint_mark(const Painter& painter, const DimensionMark& mark, const Section
     case DimensionSide::left: e1 = ImVec2(box.left - g, p.y), e2 = ImVec2(box.left - g, q.y); break;
     case DimensionSide::right: e1 = ImVec2(box.right + g, p.y), e2 = ImVec2(box.right + g, q.y); break;
     case DimensionSide::across: {
-        dimension_line(painter, p, q, mark_width, colour);
+        dimension_line(painter, p, q, dimension_line_width, colour);
         const ImVec2 u = unit_vector(q - p);
         const ImVec2 at = q + u * 6.0f;
         anchored_text(painter, at.x, at.y, u.x < 0.0f ? anchor_right_centre : anchor_left_centre, text,
-                      {label_size}, colour);
+                      {preview_label_size}, colour);
         return;
     }
     default: {  // radius, and any code the drawing does not know
         const ImVec2 knee = p + ImVec2(leader, leader), end = knee + ImVec2(shoulder, 0.0f);
-        painter.line(p, knee, mark_width, colour);
-        painter.line(knee, end, mark_width, colour);
-        painter.disc(p, dot_radius, colour);
-        anchored_text(painter, end.x + 2.0f, end.y, anchor_left_centre, text, {label_size}, colour);
+        painter.line(p, knee, dimension_line_width, colour);
+        painter.line(knee, end, dimension_line_width, colour);
+        painter.disc(p, preview_dot_radius, colour);
+        anchored_text(painter, end.x + 2.0f, end.y, anchor_left_centre, text, {preview_label_size}, colour);
         return;
     }
     }
     for (const auto& [from, to] : {std::pair{p, e1}, std::pair{q, e2}}) {
         const ImVec2 u = unit_vector(to - from);
-        painter.line(from + u * extension_gap, to + u * extension_gap, mark_width, colour);
+        painter.line(from + u * extension_gap, to + u * extension_gap, dimension_line_width, colour);
     }
-    dimension_line(painter, e1, e2, mark_width, colour);
+    dimension_line(painter, e1, e2, dimension_line_width, colour);
     const ImVec2 m = (e1 + e2) * 0.5f;
     switch (mark.side) {
-    case DimensionSide::below: anchored_text(painter, m.x, m.y + 3.0f, anchor_centre_top, text, {label_size}, colour); break;
-    case DimensionSide::above: anchored_text(painter, m.x, m.y - 3.0f, anchor_centre_bottom, text, {label_size}, colour); break;
+    case DimensionSide::below: anchored_text(painter, m.x, m.y + 3.0f, anchor_centre_top, text, {preview_label_size}, colour); break;
+    case DimensionSide::above: anchored_text(painter, m.x, m.y - 3.0f, anchor_centre_bottom, text, {preview_label_size}, colour); break;
     case DimensionSide::left: upward_text(painter, m, false, 2.0f, text, colour); break;
     default: upward_text(painter, m, true, 2.0f, text, colour); break;
     }
@@ -102,7 +102,7 @@ void paint_mark(const Painter& painter, const DimensionMark& mark, const Section
 void dashed_line(const Painter& painter, ImVec2 a, ImVec2 b, Color colour) {
     const ImVec2 points[] = {a, b};
     float phase = 0.0f;
-    dashed_polyline(painter, points, axis_dash, mark_width, colour, phase);
+    dashed_polyline(painter, points, axis_dash, dimension_line_width, colour, phase);
 }
 
 // The message of a section without drawing: the generic section's values, or the warning.
@@ -158,7 +158,7 @@ void paint_section_preview(const Painter& painter, const ImRect& rect, const cor
     if (std::abs(centroid_height - height / 2) > 1e-9 * height) {
         anchored_text(painter, box.left - axis_overshoot, c.y - 2.0f, anchor_left_bottom,
                       "y_c = " + core::format_quantity_sig(centroid_height, units.section_dimension, 4),
-                      {label_size}, colours.axis);
+                      {preview_label_size}, colours.axis);
     }
     for (const DimensionMark& mark : drawing->dimensions) {
         paint_mark(painter, mark, *to_screen, box, units.section_dimension, colours.label);

@@ -31,7 +31,7 @@ namespace quillbeam::gui {
 namespace {
 
 constexpr float window_width = 460.0f;  // px, at first; wider when the rows need it
-constexpr float group_margin = 10.0f;   // px inside the General tab's frames
+constexpr float settings_group_margin = 10.0f;   // px inside the General tab's frames
 constexpr float swatch_size = 18.0f;    // px
 constexpr float language_combo_width = 160.0f;  // px
 constexpr float swatch_gap = 5.0f;      // px
@@ -179,7 +179,7 @@ void language_row(std::optional<UiLanguage>& language) {
 
 void general_tab(AppSettings& settings, SettingsAnswer& answer) {
     {
-        Card card(group_margin);
+        Card card(settings_group_margin);
         FormGrid grid("settings_general", ImVec2(14.0f, 8.0f));
         if (grid) {
             language_row(settings.language);

@@ -16,7 +16,7 @@ void warn_not_added(MessagesLog& messages, const ToolLoadError& error) {
                  MessageSeverity::warning);
 }
 
-bool near(double a, double b) { return std::abs(a - b) <= core::load_position_tolerance; }
+bool same_position(double a, double b) { return std::abs(a - b) <= core::load_position_tolerance; }
 
 // The template as it goes onto a member of finite length L.
 core::MemberLoadKind fitted_to_member(const core::MemberLoadKind& kind, double reference_length, double length,
@@ -36,7 +36,7 @@ core::MemberLoadKind fitted_to_member(const core::MemberLoadKind& kind, double r
 core::MemberLoadKind stretched_to_member(const core::MemberLoadKind& kind, double reference_length, double length) {
     core::MemberLoadKind fitted = kind;
     const auto stretch = [&](auto& ranged) {
-        if (near(ranged.start, 0.0) && near(ranged.end, reference_length)) {
+        if (same_position(ranged.start, 0.0) && same_position(ranged.end, reference_length)) {
             ranged.start = 0.0;
             ranged.end = length;
         }

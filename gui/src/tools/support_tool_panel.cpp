@@ -19,6 +19,7 @@
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/toggles.hpp"
+#include "core/src/units/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -34,8 +35,6 @@ constexpr std::array<PresetTile, 4> preset_tiles{{
     {SupportPresetKind::roller_y, "tool-support-roller-y"},
 }};
 
-constexpr double degrees_per_radian = 57.29577951308232;
-constexpr double radians_per_degree = 0.017453292519943295;
 
 // The quick angles, degrees and rad; a stored angle within 1e-6 rad shows its button selected.
 constexpr std::array<std::pair<int, double>, 4> quick_angles{{
@@ -49,11 +48,11 @@ bool angle_controls(double& angle) {
     ImGui::TextUnformatted(translate("inspector-support-angle").c_str());
     item_tooltip(translate("inspector-support-angle-hint"));
     ImGui::SameLine();
-    double degrees = angle * degrees_per_radian;
+    double degrees = angle * core::degrees_per_radian;
     if (number_field("##support_angle", degrees,
                      {.speed = 1.0f, .min = -360.0, .max = 360.0, .decimals = 1, .suffix = "\u00b0", .width = 80.0f})
             .changed) {
-        angle = degrees * radians_per_degree;
+        angle = degrees * core::radians_per_degree;
         changed = true;
     }
     for (const auto& [shown, radians] : quick_angles) {

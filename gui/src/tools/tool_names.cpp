@@ -22,19 +22,19 @@ constexpr std::array<ToolRow, tool_count> tool_rows{{
     {"tool-member-load", "tool-member-load-hint", "Q"},
 }};
 
-const ToolRow& row(Tool tool) { return tool_rows[static_cast<std::size_t>(tool)]; }
+const ToolRow& tool_row_of(Tool tool) { return tool_rows[static_cast<std::size_t>(tool)]; }
 
 }  // namespace
 
-std::string tool_name(Tool tool) { return translate(row(tool).name); }
+std::string tool_name(Tool tool) { return translate(tool_row_of(tool).name); }
 
-const char* tool_shortcut(Tool tool) { return row(tool).shortcut; }
+const char* tool_shortcut(Tool tool) { return tool_row_of(tool).shortcut; }
 
 std::string tool_tooltip(Tool tool) {
     std::string text = translate_args("tool-tooltip-title",
-                                      {{"name", tool_name(tool)}, {"shortcut", std::string(row(tool).shortcut)}});
+                                      {{"name", tool_name(tool)}, {"shortcut", std::string(tool_row_of(tool).shortcut)}});
     text += '\n';
-    text += translate(row(tool).hint);
+    text += translate(tool_row_of(tool).hint);
     return text;
 }
 

@@ -44,11 +44,11 @@ constexpr std::array<PresetChoice, 5> preset_choices{{
 }};
 
 // The heading glyph of each tool, by tool index.
-constexpr std::array<Icon, tool_count> tool_icons{Icon::mouse_pointer_2,  Icon::circle_dot, Icon::spline,
-                                                  Icon::triangle,         Icon::arrow_down_to_dot,
-                                                  Icon::arrow_down_wide_narrow};
+constexpr std::array<Icon, tool_count> panel_tool_icons{Icon::mouse_pointer_2, Icon::circle_dot,
+                                                        Icon::spline,          Icon::triangle,
+                                                        Icon::arrow_down_to_dot, Icon::arrow_down_wide_narrow};
 
-void select_options(ToolState& tools, core::Model& model, Selection& selection, MessagesLog& messages) {
+void select_tool_options(ToolState& tools, core::Model& model, Selection& selection, MessagesLog& messages) {
     tool_hint_label(translate("tool-select-hint"));
     const std::string caption = icon_text(Icon::trash_2, translate("tool-delete-selected"));
     if (styled_button(ButtonKind::Danger, !selection.items.empty(), caption).clicked)
@@ -56,7 +56,7 @@ void select_options(ToolState& tools, core::Model& model, Selection& selection, 
 }
 
 // X and Y are plain numbers in the display length unit, converted to metres only when added.
-void node_options(ToolState& tools, core::Model& model, const core::DisplayUnits& units, MessagesLog& messages) {
+void node_tool_options(ToolState& tools, core::Model& model, const core::DisplayUnits& units, MessagesLog& messages) {
     tool_hint_label(translate("tool-node-hint"));
     std::string suffix = " ";
     suffix.append(core::unit_symbol(units.length));
@@ -91,7 +91,7 @@ void object_combo(const char* label, const char* id, std::optional<core::Id>& ch
     ImGui::EndCombo();
 }
 
-void member_options(ToolState& tools, const core::Model& model) {
+void member_tool_options(ToolState& tools, const core::Model& model) {
     tool_hint_label(translate("tool-member-hint"));
     if (const FormGrid grid("tool_member_connections", ImVec2(8.0f, 4.0f)); grid)
         end_connections_editor("tool", tools.new_member_releases, translate("conn-start-node"),
@@ -140,11 +140,11 @@ void tool_hint_label(std::string_view text) {
 void tool_panel(ToolState& tools, core::Model& model, Selection& selection, const core::DisplayUnits& units,
                 MessagesLog& messages) {
     const Tool tool = tools.tool.tool;
-    strong_text(icon_text(tool_icons[static_cast<std::size_t>(tool)], tool_name(tool)));
+    strong_text(icon_text(panel_tool_icons[static_cast<std::size_t>(tool)], tool_name(tool)));
     switch (tool) {
-        case Tool::select: select_options(tools, model, selection, messages); break;
-        case Tool::node: node_options(tools, model, units, messages); break;
-        case Tool::member: member_options(tools, model); break;
+        case Tool::select: select_tool_options(tools, model, selection, messages); break;
+        case Tool::node: node_tool_options(tools, model, units, messages); break;
+        case Tool::member: member_tool_options(tools, model); break;
         case Tool::support: support_options(tools, model, selection, messages); break;
         case Tool::nodal_load: nodal_load_tool_panel(tools, model, selection, units, messages); break;
         case Tool::member_load: member_load_tool_panel(tools, model, selection, units, messages); break;

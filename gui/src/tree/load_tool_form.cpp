@@ -53,7 +53,7 @@ std::string case_line(const core::LoadCase& load_case) {
 }
 
 // "Apply to selected …" when there is something to apply to; true on a click.
-bool apply_button(const char* message, std::size_t count) {
+bool apply_to_targets_button(const char* message, std::size_t count) {
     if (count == 0) return false;
     const std::string caption = icon_text(Icon::check, translate_args(message, {{"count", count_argument(count)}}));
     return styled_button(ButtonKind::Secondary, true, caption).clicked;
@@ -203,7 +203,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
         moment_entry(tools.nodal_mz, units.moment);
         const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
         ImGui::SameLine();
-        if (apply_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
+        if (apply_to_targets_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
         return;
     }
     const double length = follow_reference_length(tools, model, selection);
@@ -225,7 +225,7 @@ void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& mo
     }
     const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
     ImGui::SameLine();
-    if (apply_button("tool-apply-to-members", members.size()))
+    if (apply_to_targets_button("tool-apply-to-members", members.size()))
         place_member_loads(tools, members, std::nullopt, model, messages);
 }
 

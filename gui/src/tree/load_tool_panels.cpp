@@ -24,7 +24,7 @@ namespace quillbeam::gui {
 namespace {
 
 // "Apply to selected …", always drawn, greyed without a target; true on a click.
-bool apply_button(const char* message, std::size_t count) {
+bool apply_to_selected_button(const char* message, std::size_t count) {
     const std::string caption = icon_text(Icon::check, translate_args(message, {{"count", count_argument(count)}}));
     return styled_button(ButtonKind::Primary, count > 0, caption).clicked;
 }
@@ -39,7 +39,7 @@ void nodal_load_tool_panel(ToolState& tools, core::Model& model, const Selection
     if (const FormGrid grid("tool_nodal_load_fields", ImVec2(8.0f, 4.0f)); grid)
         tool_nodal_load_fields(tools.nodal_fx, tools.nodal_fy, tools.nodal_mz, units);
     const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
-    if (apply_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
+    if (apply_to_selected_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
 }
 
 void load_axes_buttons(ToolState& tools) {
@@ -64,7 +64,7 @@ void member_load_tool_panel(ToolState& tools, core::Model& model, const Selectio
     member_load_form("tool_member_load", tools.member_load, tools.load_axes != core::CoordinateSystem::local, units,
                      length);
     const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
-    if (apply_button("tool-apply-to-members", members.size()))
+    if (apply_to_selected_button("tool-apply-to-members", members.size()))
         place_member_loads(tools, members, std::nullopt, model, messages);
 }
 

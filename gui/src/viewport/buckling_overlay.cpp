@@ -13,7 +13,7 @@ namespace {
 
 constexpr double mode_share = 0.08;       // of the model's extent, for the largest displacement
 constexpr double min_extent = 1e-6;       // m
-constexpr float line_width = 2.0f;        // px
+constexpr float mode_line_width = 2.0f;        // px
 
 // The mode's sampled shape and its largest displacement, sampled again only for another
 // result, revision or mode.
@@ -74,7 +74,7 @@ const std::string* draw_buckling_mode(const ResultDrawContext& context, const an
         const auto stations = std::span(shape.shape.samples).subspan(member.first, deflection_stations);
         const ImVec2 a = model_to_screen(context.view, context.rect, stations.front().x, stations.front().y);
         const ImVec2 b = model_to_screen(context.view, context.rect, stations.back().x, stations.back().y);
-        const double reach = scale * member.largest * context.view.scale + line_width;
+        const double reach = scale * member.largest * context.view.scale + mode_line_width;
         if (std::isfinite(reach) && !box_touches(context.rect, a.x, a.y, b.x, b.y, reach)) continue;
         points.clear();
         for (const analysis::DeflectionSample& s : stations) {
@@ -83,7 +83,7 @@ const std::string* draw_buckling_mode(const ResultDrawContext& context, const an
         }
         if (points.size() < 2) continue;
         float phase = 0.0f;  // every member starts with a dash
-        dashed_polyline(context.painter, points, dash_long, line_width, color, phase);
+        dashed_polyline(context.painter, points, dash_long, mode_line_width, color, phase);
     }
     return &mode_caption(context.buffers->caption, result, mode);
 }

@@ -10,13 +10,13 @@ namespace {
 
 constexpr float line_width = 2.0f;   // px
 constexpr float end_dot = 2.5f;      // px radius
-constexpr float min_step = 1.0f;     // px; closer stations are passed over, as for the diagrams
+constexpr float min_station_step = 1.0f;     // px; closer stations are passed over, as for the diagrams
 constexpr double same_length = 1e-9;  // m
 // Members meeting at a node end their lines at one point: a dot within this distance of one
 // drawn before would cover it again.
 constexpr float same_dot = 0.5f;  // px
 
-bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
+bool within_station_step(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_station_step && std::abs(a.y - b.y) < min_station_step; }
 
 // Whether the member's line, its stations moved by at most `largest` m, may reach the canvas.
 bool may_show(const ResultDrawContext& context, const MemberDeflectionSamples& member,
@@ -67,7 +67,7 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
             }
             const ImVec2 p = model_to_screen(view, rect, s.x + dx, s.y + dy);
             if (!usable(p)) continue;
-            if (drawn > 0 && i + 1 < stations.size() && near(p, out[drawn - 1])) continue;
+            if (drawn > 0 && i + 1 < stations.size() && within_station_step(p, out[drawn - 1])) continue;
             out[drawn++] = p;
         }
         points.resize(drawn);

@@ -10,7 +10,7 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr float label_text_size = 11.0f;
+constexpr float label_font_size = 11.0f;
 constexpr float caption_text_size = 12.0f;
 
 std::string_view fallback_name(char prefix, core::Id id, std::string& buffer) {
@@ -26,11 +26,11 @@ bool is_selected(const Selection& selection, HoverTarget object) {
 }
 
 void draw_label(const Painter& painter, ImVec2 anchor, std::string_view text, Color color, Color chip) {
-    const ImVec2 extent = text_extent(text, label_text_size);
+    const ImVec2 extent = text_extent(text, label_font_size);
     const ImVec2 origin = anchored_origin(anchor.x, anchor.y, anchor_centre, extent);
     const ImVec2 grow(1.5f, 1.5f);
     painter.rect(origin - grow, origin + extent + grow, 2.0f, chip);
-    painter.text(origin, extent, label_text_size, FontFace::proportional, color, text);
+    painter.text(origin, extent, label_font_size, FontFace::proportional, color, text);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace quillbeam::gui {
 namespace {
 
-float distance(ImVec2 a, ImVec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float pixel_distance(ImVec2 a, ImVec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Crossing test of a point against a closed polygon of four corners.
 bool inside_quad(ImVec2 p, const ImVec2 (&corners)[4]) {
@@ -21,11 +21,11 @@ bool inside_quad(ImVec2 p, const ImVec2 (&corners)[4]) {
 
 struct Best {
     std::optional<LoadHit> hit;
-    float distance = 0.0f;
+    float pixel_distance = 0.0f;
     void offer(float g, LoadHitPart part, core::Id id) {
-        if (hit && !(g < distance)) return;
+        if (hit && !(g < pixel_distance)) return;
         hit = LoadHit{part, id};
-        distance = g;
+        pixel_distance = g;
     }
 };
 
@@ -33,7 +33,7 @@ struct Best {
 void offer_distributed(Best& best, const MemberLoadLayout& layout, const MemberLoadFigure& figure, ImVec2 p) {
     const ImVec2 first = layout.first_point(figure), last = layout.last_point(figure);
     if (figure.ranged) {
-        const float to_first = distance(p, first), to_last = distance(p, last);
+        const float to_first = pixel_distance(p, first), to_last = pixel_distance(p, last);
         if (std::min(to_first, to_last) <= load_pick_radius) {
             if (to_first <= to_last)
                 best.offer(to_first, LoadHitPart::start_handle, figure.load_id);
@@ -57,13 +57,13 @@ void offer_distributed(Best& best, const MemberLoadLayout& layout, const MemberL
 std::optional<LoadHit> pick_load(const CaseLoadLayout& layout, ImVec2 p) {
     Best best;
     for (const NodalLoadFigure& figure : layout.nodal) {
-        if (!(distance(p, figure.node) > loaded_node_radius)) continue;
+        if (!(pixel_distance(p, figure.node) > loaded_node_radius)) continue;
         for (std::uint8_t i = 0; i < figure.arrow_count; ++i) {
             const float g = point_segment_distance(p, figure.arrows[i].tail, figure.arrows[i].tip);
             if (g <= load_pick_radius) best.offer(g, LoadHitPart::nodal, figure.load_id);
         }
         if (figure.moment) {
-            const float g = std::abs(distance(p, figure.node) - moment_symbol_radius);
+            const float g = std::abs(pixel_distance(p, figure.node) - moment_symbol_radius);
             if (g <= load_pick_radius) best.offer(g, LoadHitPart::nodal, figure.load_id);
         }
     }
@@ -73,12 +73,12 @@ std::optional<LoadHit> pick_load(const CaseLoadLayout& layout, ImVec2 p) {
         switch (figure.kind) {
             case MemberFigureKind::force: {
                 const float g = point_segment_distance(p, figure.arrow.tail, figure.arrow.tip);
-                if (g <= load_pick_radius && distance(p, figure.arrow.tip) > 2.0f)
+                if (g <= load_pick_radius && pixel_distance(p, figure.arrow.tip) > 2.0f)
                     best.offer(g, LoadHitPart::member_point, figure.load_id);
                 break;
             }
             case MemberFigureKind::moment: {
-                const float g = std::abs(distance(p, figure.point) - moment_symbol_radius);
+                const float g = std::abs(pixel_distance(p, figure.point) - moment_symbol_radius);
                 if (g <= load_pick_radius) best.offer(g, LoadHitPart::member_point, figure.load_id);
                 break;
             }

@@ -8,7 +8,7 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr double negligible_share = 1e-9;
+constexpr double negligible_reaction_share = 1e-9;
 constexpr float node_reach = 100.0f;  // px beyond the canvas within which a node's reactions show
 constexpr float tip_gap = 22.0f;      // px between the node and the tip of an arrow pointing at it
 constexpr float flipped_gap = 18.0f;  // px between the node and the tail of an arrow moved aside
@@ -24,7 +24,7 @@ struct Component {
 
 void draw_component(const ResultDrawContext& context, const CanvasPen& pen, ImVec2 node, const Component& component,
                     std::span<const ImVec2> members) {
-    const double force_zero = negligible_share * context.refs.force_ref;
+    const double force_zero = negligible_reaction_share * context.refs.force_ref;
     if (!std::isfinite(component.value) || !(std::abs(component.value) > force_zero)) return;
     const auto u = screen_direction(component.value * component.dx, component.value * component.dy);
     if (!u) return;
@@ -82,7 +82,7 @@ void member_directions_at_node(const ResultDrawContext& context, core::Id node, 
 void draw_reactions(const ResultDrawContext& context, const analysis::CaseResult& result) {
     const CanvasPen pen{context.painter, context.palette.reactions, context.palette.label_background};
     const CanvasRect near = context.rect.grown(node_reach);
-    const double moment_zero = negligible_share * context.refs.moment_ref;
+    const double moment_zero = negligible_reaction_share * context.refs.moment_ref;
     std::vector<ImVec2>& members = context.buffers->directions;
     for (const auto& [node_id, reaction] : result.reactions) {
         const auto point = node_screen_point(*context.model, context.view, context.rect, node_id);

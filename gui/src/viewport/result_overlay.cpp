@@ -51,7 +51,7 @@ std::string notice_caption(const ResultOverlay& overlay) {
                           {{"source", fluent::Value(source_label(ref))}});
 }
 
-const std::string& cached(CaptionCache& cache, const CaptionKey& key, auto&& make) {
+const std::string& cached_caption(CaptionCache& cache, const CaptionKey& key, auto&& make) {
     if (cache.key != key) {
         cache.key = key;
         cache.text = make();
@@ -96,7 +96,7 @@ ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static&
         if (kept.key == drawing_key && can_replay(list, kept.drawing)) {
             replay_drawing(list, kept.drawing);
             const CaptionKey& said = kept.caption;
-            return {&cached(context.buffers->caption, said, [&] { return static_caption(said); }), false};
+            return {&cached_caption(context.buffers->caption, said, [&] { return static_caption(said); }), false};
         }
     }
     const DrawMark mark = draw_mark(list);
@@ -131,7 +131,7 @@ ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static&
         capture_drawing(list, mark, kept.drawing);
         kept.caption = key;
     }
-    return {&cached(context.buffers->caption, key, [&] { return static_caption(key); }), step.previous != nullptr};
+    return {&cached_caption(context.buffers->caption, key, [&] { return static_caption(key); }), step.previous != nullptr};
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ ResultOverlayOutcome draw_result_overlay(ResultDrawContext& context, const Resul
     if (const auto* missing = std::get_if<kind::Missing>(&overlay))
         key.source = {missing->is_combination ? analysis::CaseKind::load_combination : analysis::CaseKind::load_case,
                       missing->id};
-    return {&cached(context.buffers->caption, key, [&] { return notice_caption(overlay); }), false};
+    return {&cached_caption(context.buffers->caption, key, [&] { return notice_caption(overlay); }), false};
 }
 
 }  // namespace quillbeam::gui

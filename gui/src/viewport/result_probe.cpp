@@ -17,7 +17,7 @@ const ImVec2 box_padding(7.0f, 5.0f);   // px around the text
 constexpr float box_rounding = 4.0f;    // px
 
 template <typename Unit>
-void append_line(std::string& text, const char* name, double value, Unit unit, unsigned decimals) {
+void append_probe_line(std::string& text, const char* name, double value, Unit unit, unsigned decimals) {
     text += '\n';
     text += name;
     text += "  ";
@@ -66,11 +66,11 @@ void draw_member_hover_readout(const CanvasInteraction& canvas, const analysis::
     text = core::member_name_by_id(model, member);
     text += "   x = ";
     core::append_quantity(text, x, units.length, 3);
-    append_line(text, "N", values.n, units.force, 2);
-    append_line(text, "V", values.shear, units.force, 2);
-    append_line(text, "M", values.m, units.moment, 2);
-    if (values.u) append_line(text, "u", *values.u, units.displacement, 3);
-    if (values.v) append_line(text, "v", *values.v, units.displacement, 3);
+    append_probe_line(text, "N", values.n, units.force, 2);
+    append_probe_line(text, "V", values.shear, units.force, 2);
+    append_probe_line(text, "M", values.m, units.moment, 2);
+    if (values.u) append_probe_line(text, "u", *values.u, units.displacement, 3);
+    if (values.v) append_probe_line(text, "v", *values.v, units.displacement, 3);
 
     const ImVec2 extent = text_extent(text, text_size);
     const ImVec2 size = extent + box_padding * 2.0f;

@@ -21,7 +21,7 @@ constexpr float margin_x = 8.0f, margin_y = 6.0f;  // from the view's edges
 const ImVec2 frame_padding(6.0f, 4.0f);
 constexpr float control_gap = 4.0f;
 
-struct StripTexts {
+struct ViewStripTexts {
     std::string wireframe, shaded, shaded_edges, style_hint;
     std::string profile, profile_hint, profile_real, profile_real_hint;
     std::string joints, joints_hint, joints_auto, joints_auto_hint, joints_miter, joints_miter_hint,
@@ -32,8 +32,8 @@ struct StripTexts {
     std::string ghost, ghost_hint;
 };
 
-StripTexts strip_texts() {
-    StripTexts t;
+ViewStripTexts view_strip_texts() {
+    ViewStripTexts t;
     t.wireframe = translate("view3d-style-wireframe");
     t.shaded = translate("view3d-style-shaded");
     t.shaded_edges = translate("view3d-style-shaded-edges");
@@ -73,13 +73,13 @@ bool toggle(bool selected, const std::string& caption, const std::string& hint) 
     return clicked;
 }
 
-bool button(const std::string& caption, const std::string& hint) {
+bool view_button(const std::string& caption, const std::string& hint) {
     const bool clicked = styled_button(ButtonKind::Secondary, true, caption).clicked;
     item_tooltip(hint);
     return clicked;
 }
 
-void label(const std::string& text, const std::string& hint) {
+void view_label(const std::string& text, const std::string& hint) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(text.c_str());
     item_tooltip(hint);
@@ -87,7 +87,7 @@ void label(const std::string& text, const std::string& hint) {
 
 void next() { ImGui::SameLine(0.0f, control_gap); }
 
-void style_group(View3dState& state, const StripTexts& t) {
+void style_group(View3dState& state, const ViewStripTexts& t) {
     if (toggle(state.render_style == RenderStyle::wireframe, t.wireframe, t.style_hint))
         state.render_style = RenderStyle::wireframe;
     next();
@@ -98,8 +98,8 @@ void style_group(View3dState& state, const StripTexts& t) {
         state.render_style = RenderStyle::shaded_with_edges;
 }
 
-void profile_group(View3dState& state, const StripTexts& t) {
-    label(t.profile, t.profile_hint);
+void profile_group(View3dState& state, const ViewStripTexts& t) {
+    view_label(t.profile, t.profile_hint);
     next();
     if (toggle(near_value(state.profile_scale, 1.0), t.profile_real, t.profile_real_hint))
         set_profile_scale(state, 1.0);
@@ -118,7 +118,7 @@ void profile_group(View3dState& state, const StripTexts& t) {
     next();
     ImGui::SeparatorEx(ImGuiSeparatorFlags_Vertical);
     next();
-    label(t.joints, t.joints_hint);
+    view_label(t.joints, t.joints_hint);
     // All three show the style as it was before a click of this frame.
     const JointStyle shown = state.joint_style;
     next();
@@ -131,12 +131,12 @@ void profile_group(View3dState& state, const StripTexts& t) {
         state.joint_style = JointStyle::square;
 }
 
-void view_group(View3dState& state, const StripTexts& t) {
-    if (button(t.fit, t.fit_hint)) state.fit_pending = true;
+void view_group(View3dState& state, const ViewStripTexts& t) {
+    if (view_button(t.fit, t.fit_hint)) state.fit_pending = true;
     constexpr ViewPreset presets[] = {ViewPreset::iso, ViewPreset::front, ViewPreset::top, ViewPreset::side};
     for (int i = 0; i < 4; ++i) {
         next();
-        if (button(t.presets[i], t.preset_hints[i])) {
+        if (view_button(t.presets[i], t.preset_hints[i])) {
             std::tie(state.camera.yaw, state.camera.pitch) = preset_angles(presets[i]);
             state.fit_pending = true;
         }
@@ -146,7 +146,7 @@ void view_group(View3dState& state, const StripTexts& t) {
     if (toggle(persp, persp ? t.perspective : t.orthographic, t.projection_hint)) state.camera.perspective = !persp;
 }
 
-void ghost_group(View3dState& state, const StripTexts& t) {
+void ghost_group(View3dState& state, const ViewStripTexts& t) {
     if (toggle(state.show_ghost, t.ghost, t.ghost_hint)) state.show_ghost = !state.show_ghost;
 }
 
@@ -173,7 +173,7 @@ void set_profile_scale(View3dState& state, double value) {
 }
 
 ViewRect view3d_controls(View3dState& state, const ViewRect& view, bool deformed_shown) {
-    const StripTexts& t = per_language_texts<strip_texts>();
+    const ViewStripTexts& t = per_language_texts<view_strip_texts>();
     ImGuiStorage& storage = *ImGui::GetStateStorage();
     const ImGuiID widths_id = ImGui::GetID("quillbeam_view3d_controls_widths");
     const ImGuiID rect_id = ImGui::GetID("quillbeam_view3d_controls_rect");
@@ -195,7 +195,7 @@ ViewRect view3d_controls(View3dState& state, const ViewRect& view, bool deformed
     ImGui::BeginChild("quillbeam_view3d_controls_bg", size, true,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                           ImGuiWindowFlags_AlwaysUseWindowPadding);
-    using Group = void (*)(View3dState&, const StripTexts&);
+    using Group = void (*)(View3dState&, const ViewStripTexts&);
     constexpr Group groups[] = {style_group, profile_group, view_group, ghost_group};
     ImVec2 content_max = ImGui::GetCursorScreenPos();
     for (int g = 0; g < 4; ++g) {

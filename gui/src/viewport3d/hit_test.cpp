@@ -8,7 +8,7 @@ namespace quillbeam::gui {
 
 namespace {
 
-constexpr float node_reach = 11.0f;   // points
+constexpr float hit_reach = 11.0f;   // points
 constexpr float axis_reach = 6.0f;    // points
 constexpr float degenerate = 1.1920929e-7f;  // 2⁻²³: a segment this short on screen is a point
 
@@ -27,7 +27,7 @@ std::optional<NodeHit> pick_point(const CameraProjection& projection, ScreenPoin
     const std::optional<ProjectedPoint> p = projection.point(point);
     if (!p) return std::nullopt;
     const float distance = std::hypot(p->x - pointer.x, p->y - pointer.y);
-    if (!(distance <= node_reach)) return std::nullopt;
+    if (!(distance <= hit_reach)) return std::nullopt;
     return NodeHit{node_id, distance, p->depth};
 }
 

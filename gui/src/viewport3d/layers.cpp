@@ -20,7 +20,7 @@ constexpr float marker_stroke = 1.5f;
 constexpr float node_halo = 11.0f;
 constexpr float node_dot_lit = 5.0f;
 constexpr float node_dot = 3.0f;
-constexpr float label_size = 11.0f;
+constexpr float layer_label_size = 11.0f;
 
 const core::Member* existing_member(const LayersInput& in, core::Id id) {
     const auto it = in.model->members.find(id);
@@ -31,7 +31,7 @@ std::optional<Color> highlight(const LayersInput& in, SelectionKind kind, core::
     return item_highlight_color({kind, id}, *in.selection, in.hover, *in.palette);
 }
 
-bool same_point(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
+bool same_screen_point(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
 
 void flush_dashes(const Painter& painter, std::vector<ImVec2>& line, Color colour) {
     if (line.size() >= 2) {
@@ -96,7 +96,7 @@ void draw_centrelines(const Painter& painter, const LayersInput& in) {
                 continue;
             }
             const ImVec2 a(s->first.x, s->first.y), b(s->second.x, s->second.y);
-            if (!line.empty() && !same_point(line.back(), a)) flush_dashes(painter, line, colour);
+            if (!line.empty() && !same_screen_point(line.back(), a)) flush_dashes(painter, line, colour);
             if (line.empty()) line.push_back(a);
             line.push_back(b);
         }
@@ -172,11 +172,11 @@ void draw_member_labels(const Painter& painter, const LayersInput& in) {
         if (!kept) made = member_label(*in.model, *member);
         const std::string& text = kept ? in.labels[i] : made;
         const Color colour = highlight(in, SelectionKind::member, m.member_id).value_or(in.palette->labels);
-        const ImVec2 size = text_extent(text, label_size);
+        const ImVec2 size = text_extent(text, layer_label_size);
         const ImVec2 at(p->x, p->y);
         const ImVec2 origin = at - size * 0.5f;
         painter.rect(origin - ImVec2(4.0f, 2.0f), origin + size + ImVec2(4.0f, 2.0f), 3.0f, in.palette->label_background);
-        if (!text.empty()) painter.text(origin, size, label_size, FontFace::proportional, colour, text);
+        if (!text.empty()) painter.text(origin, size, layer_label_size, FontFace::proportional, colour, text);
     }
 }
 

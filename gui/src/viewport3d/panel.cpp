@@ -27,7 +27,7 @@ namespace quillbeam::gui {
 namespace {
 
 constexpr float orbit_drag_threshold = canvas_drag_threshold;
-constexpr float zoom_per_scroll_point = 0.0015f;
+constexpr float zoom3d_per_scroll_point = 0.0015f;
 
 // What the drawn scene depends on; the scene is rebuilt when any of it changes.
 struct SceneKey {
@@ -224,7 +224,7 @@ struct KeptPick {
     bool valid = false;
 };
 
-bool inside(const ViewRect& r, ImVec2 p) { return p.x >= r.min_x && p.x <= r.max_x && p.y >= r.min_y && p.y <= r.max_y; }
+bool inside_rect(const ViewRect& r, ImVec2 p) { return p.x >= r.min_x && p.x <= r.max_x && p.y >= r.min_y && p.y <= r.max_y; }
 
 }  // namespace
 
@@ -308,7 +308,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     }
     // 10. Wheel: one notch is 50 points of scroll.
     if (hovered && pointer) {
-        const double factor = std::exp(static_cast<double>(zoom_per_scroll_point) * io.MouseWheel * scroll_points_per_notch);
+        const double factor = std::exp(static_cast<double>(zoom3d_per_scroll_point) * io.MouseWheel * scroll_points_per_notch);
         if (std::abs(factor - 1.0) > 2.220446049250313e-16)
             zoom_camera(state.camera, factor, ScreenPoint{pointer->x, pointer->y}, rect);
     }
@@ -410,7 +410,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     // 21. The response; a click on the strip belongs to the strip.
     View3dResponse out;
     out.shift = io.KeyShift;
-    if (pointer && inside(strip, *pointer)) return out;
+    if (pointer && inside_rect(strip, *pointer)) return out;
     out.hover = hover;
     // A press released after a drag is no click.
     const float threshold = io.MouseDragThreshold;

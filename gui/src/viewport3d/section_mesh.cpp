@@ -12,7 +12,7 @@ namespace quillbeam::gui {
 namespace {
 
 SectionPoint operator-(SectionPoint a, SectionPoint b) { return {a.x - b.x, a.y - b.y}; }
-double dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
+double section_dot(SectionPoint a, SectionPoint b) { return a.x * b.x + a.y * b.y; }
 double cross(SectionPoint a, SectionPoint b) { return a.x * b.y - a.y * b.x; }
 
 // Consecutive equal points once, and no trailing copies of the first point.
@@ -40,13 +40,13 @@ std::vector<PointList> weld_loops(const std::vector<PointList>& loops) {
         PointList out;
         for (std::size_t i = 0; i < loop.size(); ++i) {
             const SectionPoint a = loop[i], d = loop[(i + 1) % loop.size()] - a;
-            const double len2 = dot(d, d), len = std::sqrt(len2);
+            const double len2 = section_dot(d, d), len = std::sqrt(len2);
             out.push_back(a);
             on_edge.clear();
             for (std::size_t other = 0; other < loops.size(); ++other) {
                 if (other == j) continue;
                 for (const SectionPoint& p : loops[other]) {
-                    const double t = dot(p - a, d) / len2;
+                    const double t = section_dot(p - a, d) / len2;
                     if (tol < t * len && std::abs(cross(p - a, d)) / len <= tol &&
                         tol < (1.0 - t) * len) {
                         on_edge.emplace_back(t, p);
@@ -123,7 +123,7 @@ bool ring_corner_is_sharp(const PointList& loop, std::size_t i) {
     const std::size_t n = loop.size();
     const SectionPoint a = loop[i] - loop[(i + n - 1) % n];
     const SectionPoint b = loop[(i + 1) % n] - loop[i];
-    const double cosine = dot(a, b) / (std::hypot(b.x, b.y) * std::hypot(a.x, a.y));
+    const double cosine = section_dot(a, b) / (std::hypot(b.x, b.y) * std::hypot(a.x, a.y));
     return 0.9063077870366499 > cosine;  // cos 25°; NaN is not sharp
 }
 

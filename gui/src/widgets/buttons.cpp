@@ -15,7 +15,7 @@ const ImVec2 small_padding(-1.0f, 0.0f);
 
 // `caption`, then "##" and `id` when there is one, in a buffer that keeps its storage from call
 // to call (interface thread only); valid until the next call.
-const std::string& with_id(std::string_view caption, std::string_view id) {
+const std::string& caption_with_id(std::string_view caption, std::string_view id) {
     static std::string label;
     label.assign(caption);
     if (!id.empty()) {
@@ -64,7 +64,7 @@ Response icon_button(Icon icon, std::string_view hover_text, std::string_view id
     FrameOptions options;
     options.padding = small_padding;
     const Response response =
-        button(ButtonKind::Secondary, true, with_id(icon_glyph_text(icon), id), options);
+        button(ButtonKind::Secondary, true, caption_with_id(icon_glyph_text(icon), id), options);
     item_tooltip(hover_text);
     return response;
 }
@@ -79,7 +79,7 @@ Response delete_button(std::string_view hover_text, std::string_view id) {
     visuals.idle.text = visuals.hovered.text = visuals.pressed.text = red;
     FrameOptions options;
     options.padding = small_padding;
-    const Response response = styled_frame(with_id(icon_glyph_text(Icon::trash_2), id), visuals, options);
+    const Response response = styled_frame(caption_with_id(icon_glyph_text(Icon::trash_2), id), visuals, options);
     item_tooltip(hover_text);
     return response;
 }

@@ -12,15 +12,15 @@
 namespace quillbeam::gui {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
 
 // An "e" or "E" at byte i stands for an exponent: not first, after a digit or ".", and
 // before a digit or a sign followed by a digit.
 bool is_exponent(std::string_view text, std::size_t i) {
     if (i == 0 || (text[i] != 'e' && text[i] != 'E')) return false;
-    if (!is_digit(text[i - 1]) && text[i - 1] != '.') return false;
-    if (i + 1 < text.size() && is_digit(text[i + 1])) return true;
-    return i + 2 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-') && is_digit(text[i + 2]);
+    if (!is_decimal_digit(text[i - 1]) && text[i - 1] != '.') return false;
+    if (i + 1 < text.size() && is_decimal_digit(text[i + 1])) return true;
+    return i + 2 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-') && is_decimal_digit(text[i + 2]);
 }
 
 // Where the unit begins: the first alphabetic character (ASCII or Unicode Alphabetic) that

@@ -8,6 +8,7 @@
 #include "core/src/model/entity.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/model/section.hpp"
+#include "core/src/units/mod.hpp"
 #include "report/src/docx/chapter_tables.hpp"
 #include "report/src/docx/chapters.hpp"
 #include "report/src/docx/format.hpp"
@@ -16,7 +17,6 @@ namespace quillbeam::report {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951308232;
 
 // The name of the record, or its id when the model does not hold it.
 template <typename Lookup>
@@ -159,7 +159,7 @@ void push_supports(DocxBody& body, const core::Model& model, const core::Display
                               support_dof_text(support, SupportDirection::ux, units),
                               support_dof_text(support, SupportDirection::uy, units),
                               support_dof_text(support, SupportDirection::rz, units),
-                              core::fixed_text(support.angle * degrees_per_radian, 1)});
+                              core::fixed_text(support.angle * core::degrees_per_radian, 1)});
     push_table(body, table);
 }
 

@@ -17,9 +17,9 @@ namespace quillbeam::gui {
 
 namespace {
 
-constexpr float search_width = 140.0f;  // px
-constexpr float list_height = 150.0f;   // px at most
-constexpr std::uint8_t family_count = 5;
+constexpr float material_search_width = 140.0f;  // px
+constexpr float material_list_height = 150.0f;   // px at most
+constexpr std::uint8_t material_family_count = 5;
 
 void family_filter(std::uint8_t& family) {
     const std::string shown = material_family_label(family);
@@ -27,7 +27,7 @@ void family_filter(std::uint8_t& family) {
     if (!ImGui::BeginCombo("##material_catalog_family", shown.c_str())) return;
     if (selectable_label(material_family_label(all_material_families), family == all_material_families))
         family = all_material_families;
-    for (std::uint8_t f = 0; f < family_count; ++f)
+    for (std::uint8_t f = 0; f < material_family_count; ++f)
         if (selectable_label(material_family_label(f), family == f)) family = f;
     ImGui::EndCombo();
 }
@@ -56,7 +56,7 @@ std::optional<core::MaterialPreset> preset_rows(const std::string& search, std::
 }  // namespace
 
 std::string material_family_label(std::uint8_t family) {
-    static constexpr std::array<const char*, family_count + 1> messages{
+    static constexpr std::array<const char*, material_family_count + 1> messages{
         "catalog-all-families",     "material-family-steel",     "material-family-concrete",
         "material-family-timber",   "material-family-aluminium", "material-family-masonry"};
     const std::size_t row = static_cast<std::uint8_t>(family + 1);
@@ -73,9 +73,9 @@ std::optional<core::MaterialPreset> material_catalogue(std::string& search, std:
                                                        core::StressUnit stress) {
     family_filter(family);
     ImGui::SameLine();
-    ImGui::SetNextItemWidth(search_width);
+    ImGui::SetNextItemWidth(material_search_width);
     ImGui::InputTextWithHint("##material_catalog_search", translate("catalog-search-hint").c_str(), &search);
-    if (BoundedScroll area("material_catalog_list", list_height); area) return preset_rows(search, family, stress);
+    if (BoundedScroll area("material_catalog_list", material_list_height); area) return preset_rows(search, family, stress);
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ const typename Map::mapped_type* find_in(const Map& objects, std::optional<core:
 
 // A combo over the objects by name in id order; true when the choice changed.
 template <typename Map>
-bool object_combo(const char* id, const Map& objects, std::optional<core::Id>& chosen) {
+bool profile_object_combo(const char* id, const Map& objects, std::optional<core::Id>& chosen) {
     const auto* current = find_in(objects, chosen);
     const std::string shown = current ? current->name : translate("inspector-missing");
     bool changed = false;
@@ -62,7 +62,7 @@ void name_row(ProfileDraft& draft) {
 void section_row(ProfileDraft& draft, const core::Model& model, const std::map<core::Id, core::Rgb>& colours) {
     grid_label(translate("inspector-section"));
     ImGui::SetNextItemWidth(160.0f);
-    if (object_combo("profile_section", model.sections, draft.section_id)) {
+    if (profile_object_combo("profile_section", model.sections, draft.section_id)) {
         const auto colour = colours.find(*draft.section_id);
         draft.colour = colour == colours.end() ? std::nullopt : std::optional(colour->second);
     }
@@ -78,13 +78,13 @@ void section_row(ProfileDraft& draft, const core::Model& model, const std::map<c
 void material_row(ProfileDraft& draft, const core::Model& model) {
     grid_label(translate("profile-base-material"));
     ImGui::SetNextItemWidth(160.0f);
-    object_combo("profile_material", model.materials, draft.material_id);
+    profile_object_combo("profile_material", model.materials, draft.material_id);
     ImGui::SameLine();
     if (secondary_button(translate("profile-new-material") + "##new_material").clicked)
         draft.request = profile_request::NewMaterial{};
 }
 
-void theory_row(ProfileDraft& draft) {
+void draft_theory_row(ProfileDraft& draft) {
     grid_label(translate("profile-default-theory"));
     using core::BeamTheory;
     if (radio_choice(translate("inspector-euler-bernoulli"), draft.default_theory == BeamTheory::euler_bernoulli))
@@ -100,7 +100,7 @@ void profile_form(ProfileDraft& draft, const core::Model& model, const std::map<
     name_row(draft);
     section_row(draft, model, colours);
     material_row(draft, model);
-    theory_row(draft);
+    draft_theory_row(draft);
     grid_label(translate("section-display-color"), translate("profile-color-hint"));
     display_colour_row(draft.colour);
 }

@@ -29,7 +29,7 @@ namespace quillbeam::gui {
 
 namespace {
 
-constexpr float list_height = 110.0f;  // px at most
+constexpr float parts_list_height = 110.0f;  // px at most
 
 struct PartButton {
     const char* message;
@@ -233,7 +233,7 @@ void part_draft_body(SectionDraft& draft, const core::DisplayUnits& units) {
 void section_parts_editor(SectionDraft& draft, const core::DisplayUnits& units, const core::Model& model) {
     strong_text(translate("section-parts"));
     if (draft.parts.empty()) weak_text(translate("section-parts-empty"));
-    if (BoundedScroll area("section_part_list", list_height); area) section_part_list(draft, model);
+    if (BoundedScroll area("section_part_list", parts_list_height); area) section_part_list(draft, model);
     if (draft.selected_part && *draft.selected_part < draft.parts.size()) {
         arrange_part_buttons(draft);
         selected_part_fields(draft, model);

@@ -25,7 +25,7 @@ namespace {
 
 constexpr core::Rgb colour_without_choice{90, 120, 160};
 
-void grid_label(std::string_view message) {
+void message_grid_label(std::string_view message) {
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
     ImGui::AlignTextToFramePadding();
@@ -44,7 +44,7 @@ std::string field_label(std::string_view id) {
 // typed text may carry a unit symbol of the quantity.
 template <typename Unit>
 void generic_value_row(std::string_view label_message, std::string_view id, double& value_si, Unit unit) {
-    grid_label(label_message);
+    message_grid_label(label_message);
     const double factor = core::unit_factor(unit);
     double shown = value_si / factor;
     const std::string suffix = unit_suffix(core::unit_symbol(unit));
@@ -61,7 +61,7 @@ void generic_value_row(std::string_view label_message, std::string_view id, doub
 
 // The flange slope: a percentage, not converted.
 void slope_row(double& slope) {
-    grid_label("section-flange-slope");
+    message_grid_label("section-flange-slope");
     NumberFieldOptions options;
     options.speed = 0.1f;
     options.decimals = 2;
@@ -72,7 +72,7 @@ void slope_row(double& slope) {
 }
 
 void orientation_row(SectionDraft& draft) {
-    grid_label(draft.kind == SectionKind::built_up ? "section-stack-orientation" : "section-orientation");
+    message_grid_label(draft.kind == SectionKind::built_up ? "section-stack-orientation" : "section-orientation");
     check_box(translate("section-rotated-90") + "##rotated_90", draft.rotated_90);
     item_tooltip(translate("section-rotated-90-hint"));
 }
@@ -106,7 +106,7 @@ bool section_dimension_field(std::string_view id, double& value, core::LengthUni
 
 void section_dimension_row(std::string_view label_message, std::string_view id, double& value,
                            core::LengthUnit unit, std::string_view hint_message) {
-    grid_label(label_message);
+    message_grid_label(label_message);
     section_dimension_field(id, value, unit);
     if (!hint_message.empty()) item_tooltip(translate(hint_message));
 }
@@ -211,9 +211,9 @@ void section_form_grid(SectionDraft& draft, const core::DisplayUnits& units) {
     if (!ImGui::BeginTable("section_form", 2, ImGuiTableFlags_SizingFixedFit)) return;
     ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
     ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch);
-    grid_label("dialog-name");
+    message_grid_label("dialog-name");
     section_name_row(draft);
-    grid_label("section-display-color");
+    message_grid_label("section-display-color");
     section_colour_row(draft);
     section_dimension_rows(draft, draft.kind, units);
     if (draft.kind != SectionKind::generic) orientation_row(draft);

@@ -24,23 +24,23 @@ namespace {
 
 constexpr std::uint64_t min_panels = 2;
 constexpr std::uint64_t max_panels = 40;
-constexpr float combo_width = 220.0f;     // px
+constexpr float truss_combo_width = 220.0f;     // px
 constexpr float preview_max_width = 360.0f;  // px
 constexpr float preview_height = 140.0f;  // px
 constexpr float preview_inset = 26.0f;    // px on every side
-constexpr double min_extent = 1e-6;       // m: a flat layout still has a scale
+constexpr double min_layout_extent = 1e-6;       // m: a flat layout still has a scale
 
 bool even_only(std::uint8_t style) { return style >= static_cast<std::uint8_t>(TrussStyle::pitched_pratt); }
 
 template <std::size_t N>
 void name_combo(const char* id, std::uint8_t& value, const std::array<std::string_view, N>& names) {
-    if (!combo_box(id, names[std::min<std::size_t>(value, N - 1)], combo_width)) return;
+    if (!combo_box(id, names[std::min<std::size_t>(value, N - 1)], truss_combo_width)) return;
     for (std::size_t i = 0; i < N; ++i)
         if (combo_entry(names[i], value == i)) value = static_cast<std::uint8_t>(i);
     ImGui::EndCombo();
 }
 
-void origin_row(TrussDialogState& form, core::LengthUnit length) {
+void truss_origin_row(TrussDialogState& form, core::LengthUnit length) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted("X");
     ImGui::SameLine();
@@ -83,8 +83,8 @@ void truss_preview(const TrussGeometry& geometry) {
         lo_x = std::min(lo_x, x), hi_x = std::max(hi_x, x), lo_y = std::min(lo_y, y), hi_y = std::max(hi_y, y);
     }
     if (!(lo_x <= hi_x)) return;
-    const double scale = std::min((width - 2.0 * preview_inset) / std::max(hi_x - lo_x, min_extent),
-                                  (preview_height - 2.0 * preview_inset) / std::max(hi_y - lo_y, min_extent));
+    const double scale = std::min((width - 2.0 * preview_inset) / std::max(hi_x - lo_x, min_layout_extent),
+                                  (preview_height - 2.0 * preview_inset) / std::max(hi_y - lo_y, min_layout_extent));
     const ImVec2 centre = (min + max) * 0.5f;
     const double mid_x = (lo_x + hi_x) / 2.0, mid_y = (lo_y + hi_y) / 2.0;
     const auto screen = [&](std::size_t i) {
@@ -116,21 +116,21 @@ void truss_form(TrussDialogState& form, core::LengthUnit length) {
     grid_label(translate("truss-style"));
     name_combo("truss_style_combo", form.style, truss_style_names);
     grid_label(translate("truss-span"));
-    ImGui::SetNextItemWidth(combo_width);
+    ImGui::SetNextItemWidth(truss_combo_width);
     unit_field("##truss_span", form.span, length, 3);
     grid_label(translate("truss-height"));
-    ImGui::SetNextItemWidth(combo_width);
+    ImGui::SetNextItemWidth(truss_combo_width);
     unit_field("##truss_height", form.height, length, 3);
     const std::string panels_label = translate("truss-panels");
     grid_label(panels_label);
     std::uint64_t panels = form.panels;
-    ImGui::SetNextItemWidth(combo_width);
+    ImGui::SetNextItemWidth(truss_combo_width);
     const bool changed = ImGui::DragScalar("##truss_panels", ImGuiDataType_U64, &panels, 0.2f, &min_panels,
                                            &max_panels, "%llu", ImGuiSliderFlags_AlwaysClamp);
     record_last_item(WidgetKind::number_field, panels_label, text_colour(), {.changed = changed});
     if (changed) form.panels = truss_panels_after_edit(panels, form.style);
     grid_label(translate("truss-origin"));
-    origin_row(form, length);
+    truss_origin_row(form, length);
     grid_label(translate("truss-connections"));
     name_combo("truss_conn_combo", form.connections, truss_connection_names);
     grid_empty_label();
