@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -16,6 +17,11 @@ constexpr std::uintptr_t page = std::uintptr_t{4} << 10;
 // The heap the process keeps at hand (virtual: it takes memory only where touched): a run of
 // a 100 × 100 grid frame holds about 250 MB at its peak.
 constexpr int heap_reserve = 256 << 20;
+// The part of it that is backed by memory at start: what the program's own start-up and a
+// first analysis of about a thousand members take (a 20 × 20 grid frame writes about 10 MB).
+// Each process start pays for it, about 1.5 ms and 16 MB resident, which the first run then
+// does not.
+constexpr std::uintptr_t heap_prefault = std::uintptr_t{16} << 20;
 
 // Held for the life of the process (see below); reachable, so not a leak.
 void* below_first_huge_page = nullptr;
@@ -49,6 +55,13 @@ void configure_process_heap() {
     if (high <= low) return;
     // A refusal (no huge pages on this system) leaves ordinary pages: nothing to report.
     (void)madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE);
+    // Even in huge pages, the kernel zeroes each page at its first touch (0.2 ms or more per
+    // 2 MB on a virtual machine): the first run would pay for its memory in the middle of its
+    // work. The first part of the reserve is faulted in now, at start, as the first touch would
+    // (zeroed), but without writing to it. A kernel before 5.14 refuses the request and leaves
+    // the pages to their first touch.
+    (void)madvise(reinterpret_cast<void*>(low), std::min<std::uintptr_t>(high - low, heap_prefault),
+                  MADV_POPULATE_WRITE);
     // The stretch below the boundary (1 to 3 MB) can only have ordinary pages, and the first
     // allocations of the process (a model, a first build) would fault it in 4 kB at a time. It
     // is held, untouched, for the life of the process, so that they start at the boundary: no
