@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "fem/src/process_code.hpp"
 #include "fem/src/process_heap.hpp"
 
 namespace quillbeam::fem {
@@ -58,13 +59,14 @@ const Loaded& loaded() {
 // runtime is loaded yet; OMP_THREAD_LIMIT also caps the thread counts CHOLMOD asks for itself.
 // The library is loaded right after, at start, so that the first factorisation of the process
 // does not wait for some forty shared objects to be mapped. The heap is set up first, so that
-// the libraries' own blocks already come from it.
+// the libraries' own blocks already come from it, and the program's own code is mapped last.
 [[gnu::constructor]] void configure_process() {
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     setenv("OMP_NUM_THREADS", "1", 1);
     setenv("OMP_THREAD_LIMIT", "1", 1);
     configure_process_heap();
     (void)loaded();
+    map_program_code();
 }
 
 }  // namespace
