@@ -4,6 +4,8 @@
 // the problem and solving the five load cases. The first benchmark is the first run of the
 // process (nothing loaded or allocated before it), timed once, against the same run warm.
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include "analysis/src/equilibrium.hpp"
@@ -59,14 +61,24 @@ void BM_RunAnalysis(benchmark::State& state) {
     state.counters["members"] = static_cast<double>(model.members.size());
 }
 
+// Page faults of the process so far, minor and major: a first run's memory and code that the
+// process had not touched before.
+double page_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
+
 // Registered first, so that it is the first analysis of the process: one iteration only.
 void BM_FirstRunInProcess(benchmark::State& state) {
     const testing::GridCases g = grid(state);
+    const double faults_before = page_faults();
     for (auto _ : state) {
         auto results = run_analysis(g.builder.model, g.load_cases, g.combinations);
         if (!results) state.SkipWithError(analysis_error_display(results.error()).c_str());
         benchmark::DoNotOptimize(results);
     }
+    state.counters["page_faults"] = page_faults() - faults_before;
 }
 
 // The parts of the run beyond the engine, each on its own.

@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "fem/src/process_code.hpp"
 #include "fem/src/process_heap.hpp"
 
 namespace quillbeam::fem {
@@ -19,6 +21,19 @@ template <typename F>
 bool bind(void* handle, const char* name, F& function) {
     function = reinterpret_cast<F>(dlsym(handle, name));
     return function != nullptr;
+}
+
+// OpenBLAS maps its work buffers at its first level-3 call and faults in the pages its packing
+// touches, which would otherwise happen inside the first factorisation of the process. One
+// product of zero blocks, of a size the supernodal factorisation uses, sets them up now:
+// about 50 µs of arithmetic and a dozen page faults at start.
+void prepare_blas_buffers(CholmodLibrary::Dgemm dgemm) {
+    constexpr int n = 64;
+    std::vector<double> zeros(2 * n * n, 0.0);
+    const double one = 1.0;
+    const double zero = 0.0;
+    dgemm("N", "T", &n, &n, &n, &one, zeros.data(), &n, zeros.data(), &n, &zero,
+          zeros.data() + n * n, &n);
 }
 
 Loaded load() {
@@ -46,6 +61,7 @@ Loaded load() {
     void (*set_threads)(int) = nullptr;
     if (bind(handle, "openblas_set_num_threads", set_threads)) set_threads(1);
     bind(handle, "dgemm_", l.dgemm);
+    if (l.dgemm != nullptr) prepare_blas_buffers(l.dgemm);
     return out;
 }
 
@@ -58,13 +74,14 @@ const Loaded& loaded() {
 // runtime is loaded yet; OMP_THREAD_LIMIT also caps the thread counts CHOLMOD asks for itself.
 // The library is loaded right after, at start, so that the first factorisation of the process
 // does not wait for some forty shared objects to be mapped. The heap is set up first, so that
-// the libraries' own blocks already come from it.
+// the libraries' own blocks already come from it, and the program's own code is mapped last.
 [[gnu::constructor]] void configure_process() {
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     setenv("OMP_NUM_THREADS", "1", 1);
     setenv("OMP_THREAD_LIMIT", "1", 1);
     configure_process_heap();
     (void)loaded();
+    map_program_code();
 }
 
 }  // namespace
