@@ -126,8 +126,11 @@ private:
 
 fem::FemResult<MemberResults> member_results(const core::Model& model,
                                              const std::vector<fem::Element>& elements,
-                                             const fem::CaseSolution& solution) {
-    fem::MemberLoadIndex loads(solution.member_loads);
+                                             const fem::CaseSolution& solution,
+                                             std::vector<fem::ElementLoads>* load_functions) {
+    const bool kept = load_functions != nullptr && load_functions->size() == elements.size();
+    std::optional<fem::MemberLoadIndex> loads;
+    if (!kept) loads.emplace(solution.member_loads);
     const EndForceLookup records(solution);
     // Elements and model members both ascend by id, so the members are walked alongside.
     auto member_it = model.members.begin();
@@ -138,14 +141,17 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
     out.end_forces.reserve(elements.size());
     out.diagrams.reserve(elements.size());
     out.deflections.reserve(elements.size());
-    for (const fem::Element& element : elements) {
+    fem::ElementLoads derived;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const fem::Element& element = elements[i];
         const core::Id id = fem::element_member_id(element);
         const ElementConstants k = element_constants(element);
         const fem::ElementEndForces* found = records.find(id);
         if (found == nullptr) return std::unexpected(member_missing(id));
         const fem::ElementEndForces& record = *found;
 
-        fem::ElementLoads load = fem::load_diagrams(k.length, loads.pieces_of(id));
+        if (!kept) derived = fem::load_diagrams(k.length, loads->pieces_of(id));
+        fem::ElementLoads& load = kept ? (*load_functions)[i] : derived;
 
         if (member_it == model.members.end() || member_it->first > id) {
             member_it = model.members.begin();
@@ -193,6 +199,7 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         deflection.end_displacements = ends;
         deflection.no_bending = k.no_bending;
     }
+    if (kept) load_functions->clear();  // taken over: nothing in it is whole any more
     return out;
 }
 

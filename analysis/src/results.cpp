@@ -48,8 +48,9 @@ std::string case_ref_text(const CaseRef& ref) { return core::entity_text(case_en
 fem::FemResult<CaseResult> case_result(const core::Model& model, const fem::FemProblem& problem,
                                        CaseRef source, const fem::CaseSolution& solution,
                                        const EquilibriumCheck& check,
-                                       const std::vector<core::Diagnostic>& warnings) {
-    auto members = member_results(model, problem.elements, solution);
+                                       const std::vector<core::Diagnostic>& warnings,
+                                       std::vector<fem::ElementLoads>* load_functions) {
+    auto members = member_results(model, problem.elements, solution, load_functions);
     if (!members) return std::unexpected(members.error());
     CaseResult result;
     result.source = source;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fem/src/problem.hpp"
+#include "fem/src/recovery_with_norm.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::analysis {
@@ -124,6 +125,40 @@ TEST(MemberResults, TrussDeflectionIsTheChord) {
         EXPECT_NEAR(at(w.v, w.length), w.end_displacements[4], 1e-15);
         EXPECT_NEAR(at(w.u, w.length), w.end_displacements[3], 1e-15);
     }
+}
+
+// The recovery's load functions, taken over, give the records deriving them again gives, to
+// the last bit; a list that does not hold one entry per element is not used.
+TEST(MemberResults, LoadFunctionsKeptByTheRecoveryGiveTheSameRecords) {
+    ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
+    const core::Id c = b.load_case(true);
+    for (const auto& [id, member] : b.model.members) {
+        b.member_load(c, id, core::ConcentratedForceLoad{1.5, 2e3, -6e3});
+        b.member_load(c, id, core::PartialUniformLoad{0.5, 2.0, 0.0, -4e3});
+        b.member_load(c, id, core::ThermalLoad{15.0, 8.0});
+        b.member_load(c, id, core::ConcentratedMomentLoad{3.0, 5e3});
+    }
+    b.model.members.begin()->second.releases.end_moment = true;
+    auto problem = fem::build_fem_problem(b.model);
+    ASSERT_TRUE(problem.has_value());
+    std::vector<fem::ElementLoads> functions;
+    auto solution = fem::solve_load_case(*problem, b.model, c, &functions);
+    ASSERT_TRUE(solution.has_value()) << fem::fem_error_display(solution.error());
+    ASSERT_EQ(functions.size(), problem->elements.size());
+
+    const auto derived = member_results(b.model, problem->elements, *solution);
+    ASSERT_TRUE(derived.has_value());
+    const auto same = [&](const fem::FemResult<MemberResults>& r) {
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->end_forces, derived->end_forces);
+        EXPECT_EQ(r->diagrams, derived->diagrams);
+        EXPECT_EQ(r->deflections, derived->deflections);
+    };
+    std::vector<fem::ElementLoads> short_list(functions.size() - 1);
+    same(member_results(b.model, problem->elements, *solution, &short_list));
+    EXPECT_EQ(short_list.size(), functions.size() - 1);
+    same(member_results(b.model, problem->elements, *solution, &functions));
+    EXPECT_TRUE(functions.empty());  // taken over
 }
 
 TEST(MemberResults, MissingRecordOrEndPointsNameTheMember) {
