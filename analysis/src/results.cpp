@@ -24,9 +24,13 @@ NodalMap walk_displacements(const std::vector<fem::DofKey>& keys, const Values& 
                             std::size_t count) {
     NodalMap out;
     const std::size_t n = std::min(keys.size(), count);
+    auto it = out.end();
     for (std::size_t i = 0; i < n; ++i) {
-        // Keys come in ascending node order, so the new node goes at the end of the map.
-        const auto it = out.try_emplace(out.end(), keys[i].node);
+        // Keys come in ascending node order, the keys of one node next to each other, so a
+        // key belongs to the node of the key before it or to a new node at the end of the map.
+        if (it == out.end() || it->first != keys[i].node) {
+            it = out.try_emplace(out.end(), keys[i].node);
+        }
         slot(it->second, keys[i].kind) = values[static_cast<decltype(values.size())>(i)];
     }
     return out;
