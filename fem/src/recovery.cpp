@@ -169,13 +169,16 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
         load_functions->clear();
         load_functions->reserve(elements.size());
     }
+    ElementLoads local;
     for (const Element& element : elements) {
-        ElementLoads functions =
-            load_diagrams(element_length(element), groups.pieces_of(element_member_id(element)));
+        // Kept, they are derived where they stay.
+        ElementLoads& functions =
+            load_functions != nullptr ? load_functions->emplace_back() : local;
+        load_diagrams_into(element_length(element), groups.pieces_of(element_member_id(element)),
+                           functions);
         auto step = element_end_forces(element, dof_map, full, functions);
         if (!step) return std::unexpected(step.error());
         forces.push_back(*step);
-        if (load_functions != nullptr) load_functions->push_back(std::move(functions));
     }
     for (const ElementEndForces& f : forces) {
         if (!std::all_of(f.end_forces.begin(), f.end_forces.end(),
