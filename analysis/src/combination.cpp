@@ -22,7 +22,8 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
                                               const EquilibriumLoads& loads,
                                               core::Id combination_id,
                                               const CaseSolutionStore& store,
-                                              const std::vector<core::Diagnostic>& warnings) {
+                                              const std::vector<core::Diagnostic>& warnings,
+                                              std::vector<fem::ElementLoads>* load_functions) {
     const CaseRef source = load_combination_ref(combination_id);
     const auto fail = [&](fem::FemError error) {
         return std::unexpected(AnalysisError{analysis_error::Fem{source, std::move(error)}});
@@ -40,7 +41,7 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
         }
         terms.push_back({f.load_case_id, f.factor, std::cref(stored->second)});
     }
-    auto solution = fem::superpose_solutions(problem, model, terms);
+    auto solution = fem::superpose_solutions(problem, model, terms, load_functions);
     if (!solution) return fail(solution.error());
 
     // The superposed reactions already belong to the combination; only the loads are scaled.
@@ -49,7 +50,7 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
     if (!equilibrium_passed(check)) {
         return std::unexpected(AnalysisError{analysis_error::Equilibrium{source, check}});
     }
-    auto result = case_result(model, problem, source, *solution, check, warnings);
+    auto result = case_result(model, problem, source, *solution, check, warnings, load_functions);
     if (!result) return fail(result.error());
     return std::move(*result);
 }

@@ -24,12 +24,13 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
                                               core::Id combination_id,
                                               const CaseSolutionStore& store,
                                               const std::vector<core::Diagnostic>& warnings);
-// The same with the loads of the model grouped once for all the checks of a run.
-AnalysisResult<CaseResult> combination_result(const core::Model& model,
-                                              const fem::FemProblem& problem,
-                                              const EquilibriumLoads& loads,
-                                              core::Id combination_id,
-                                              const CaseSolutionStore& store,
-                                              const std::vector<core::Diagnostic>& warnings);
+// The same with the loads of the model grouped once for all the checks of a run, and a list
+// to keep the combined load functions in from the recovery to the member diagrams (its
+// contents are overwritten; a run passes the same list to every combination).
+AnalysisResult<CaseResult> combination_result(
+    const core::Model& model, const fem::FemProblem& problem, const EquilibriumLoads& loads,
+    core::Id combination_id, const CaseSolutionStore& store,
+    const std::vector<core::Diagnostic>& warnings,
+    std::vector<fem::ElementLoads>* load_functions = nullptr);
 
 }  // namespace quillbeam::analysis

@@ -23,6 +23,106 @@ fem::Diagram linear_diagram(double a, double b, double length) {
     return fem::single_segment_diagram(length, {a, b});
 }
 
+// The member diagrams and deflection lines of a result are built in place, segment by segment,
+// with the very operations of diagram_scaled, diagram_add_linear and diagram_integral in their
+// order (so to the last bit the same), without the copies those make of whole diagrams.
+
+// D ← factor·D.
+void scale_in_place(fem::Diagram& d, double factor) {
+    for (fem::PolySegment& segment : d.segments) {
+        for (double& c : segment.coeffs) c *= factor;
+    }
+}
+
+// D ← D + a + b·x.
+void add_linear_in_place(fem::Diagram& d, double a, double b) {
+    for (fem::PolySegment& segment : d.segments) {
+        if (segment.coeffs.size() < 2) segment.coeffs.resize(2, 0.0);
+        segment.coeffs[0] += a + b * segment.start;
+        segment.coeffs[1] += b;
+    }
+}
+
+// c = ∫ (factor·from + a) dt with the value `constant` at t = 0 (from padded with zeros to a
+// linear polynomial first, as diagram_add_linear pads it); returns its value at t = span.
+double integrate_scaled_segment(const fem::Coefficients& from, double factor, double a,
+                                double start, double constant, double span,
+                                fem::Coefficients& c) {
+    const std::size_t n = from.size();
+    const std::size_t padded = std::max<std::size_t>(n, 2);
+    c.resize(padded + 1);
+    // c[k + 1] holds the term of degree k of the integrand until the division below.
+    for (std::size_t k = 0; k < padded; ++k) c[k + 1] = k < n ? from[k] * factor : 0.0;
+    c[1] += a + 0.0 * start;
+    c[2] += 0.0;
+    for (std::size_t k = padded; k > 0; --k) c[k] = c[k] / static_cast<double>(k);
+    c[0] = constant;
+    return fem::poly_eval(c, span);
+}
+
+// out = ∫ (factor·D + a) dx with the value `start_value` at x = 0.
+void integral_of_scaled(const fem::Diagram& d, double factor, double a, double start_value,
+                        fem::Diagram& out) {
+    out.segments.clear();
+    out.segments.reserve(d.segments.size());
+    double running = start_value;
+    for (const fem::PolySegment& segment : d.segments) {
+        fem::PolySegment& r = out.segments.emplace_back();
+        r.start = segment.start;
+        r.end = segment.end;
+        running = integrate_scaled_segment(segment.coeffs, factor, a, segment.start, running,
+                                           segment.end - segment.start, r.coeffs);
+    }
+}
+
+// out = ∫∫ (factor·D + a) dx dx with the inner integral `slope_value` and the outer one
+// `start_value` at x = 0.
+void double_integral_of_scaled(const fem::Diagram& d, double factor, double a,
+                               double slope_value, double start_value, fem::Diagram& out) {
+    out.segments.clear();
+    out.segments.reserve(d.segments.size());
+    double slope = slope_value;
+    double running = start_value;
+    fem::Coefficients inner;
+    for (const fem::PolySegment& segment : d.segments) {
+        const double span = segment.end - segment.start;
+        slope = integrate_scaled_segment(segment.coeffs, factor, a, segment.start, slope, span,
+                                         inner);
+        fem::PolySegment& r = out.segments.emplace_back();
+        r.start = segment.start;
+        r.end = segment.end;
+        fem::Coefficients& c = r.coeffs;
+        c.resize(inner.size() + 1);
+        for (std::size_t k = inner.size(); k-- > 0;) c[k + 1] = inner[k] / static_cast<double>(k + 1);
+        c[0] = running;
+        running = fem::poly_eval(c, span);
+    }
+}
+
+// The deflection line of member_deflection_line into u and v.
+void deflection_line_into(const fem::Diagram& n, const fem::Diagram& v, const fem::Diagram& m,
+                          double ea, double ei, double thermal_strain, double thermal_curvature,
+                          double shear_flexibility, bool no_bending,
+                          const std::array<double, 6>& end_displacements, double length,
+                          fem::Diagram& u_line, fem::Diagram& v_line) {
+    const auto& [u1, v1, theta1, u2, v2, theta2] = end_displacements;
+    (void)u2;
+    (void)theta2;
+    integral_of_scaled(n, 1.0 / ea, thermal_strain, u1, u_line);
+    if (no_bending) {
+        v_line = linear_diagram(v1, (v2 - v1) / length, length);
+        return;
+    }
+    if (shear_flexibility == 0.0) {
+        double_integral_of_scaled(m, 1.0 / ei, thermal_curvature, theta1, v1, v_line);
+        return;
+    }
+    fem::Diagram slope;
+    integral_of_scaled(m, 1.0 / ei, thermal_curvature, theta1, slope);
+    slope = fem::diagram_add_scaled(slope, v, -shear_flexibility);
+    v_line = fem::diagram_integral(std::move(slope), v1);
+}
+
 }  // namespace
 
 fem::FemError member_missing(core::Id member_id) {
@@ -126,8 +226,11 @@ private:
 
 fem::FemResult<MemberResults> member_results(const core::Model& model,
                                              const std::vector<fem::Element>& elements,
-                                             const fem::CaseSolution& solution) {
-    fem::MemberLoadIndex loads(solution.member_loads);
+                                             const fem::CaseSolution& solution,
+                                             std::vector<fem::ElementLoads>* load_functions) {
+    const bool kept = load_functions != nullptr && load_functions->size() == elements.size();
+    std::optional<fem::MemberLoadIndex> loads;
+    if (!kept) loads.emplace(solution.member_loads);
     const EndForceLookup records(solution);
     // Elements and model members both ascend by id, so the members are walked alongside.
     auto member_it = model.members.begin();
@@ -138,14 +241,17 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
     out.end_forces.reserve(elements.size());
     out.diagrams.reserve(elements.size());
     out.deflections.reserve(elements.size());
-    for (const fem::Element& element : elements) {
+    fem::ElementLoads derived;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const fem::Element& element = elements[i];
         const core::Id id = fem::element_member_id(element);
         const ElementConstants k = element_constants(element);
         const fem::ElementEndForces* found = records.find(id);
         if (found == nullptr) return std::unexpected(member_missing(id));
         const fem::ElementEndForces& record = *found;
 
-        fem::ElementLoads load = fem::load_diagrams(k.length, loads.pieces_of(id));
+        if (!kept) derived = fem::load_diagrams(k.length, loads->pieces_of(id));
+        fem::ElementLoads& load = kept ? (*load_functions)[i] : derived;
 
         if (member_it == model.members.end() || member_it->first > id) {
             member_it = model.members.begin();
@@ -173,18 +279,21 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         out.end_forces.emplace_hint(out.end_forces.end(), id, forces);
         MemberForceDiagrams& d =
             out.diagrams.emplace_hint(out.diagrams.end(), id, MemberForceDiagrams{})->second;
-        d.n = fem::diagram_add_linear(fem::diagram_scaled(std::move(load.axial), -1.0), -fx1, 0.0);
-        d.v = fem::diagram_add_linear(std::move(load.transverse), fy1, 0.0);
-        d.m = fem::diagram_add_linear(std::move(load.moment), -m1, fy1);
+        // N = −Fx₁ − A(x), V = Fy₁ + S(x), M = −M₁ + Fy₁·x + R(x).
+        d.n = std::move(load.axial);
+        scale_in_place(d.n, -1.0);
+        add_linear_in_place(d.n, -fx1, 0.0);
+        d.v = std::move(load.transverse);
+        add_linear_in_place(d.v, fy1, 0.0);
+        d.m = std::move(load.moment);
+        add_linear_in_place(d.m, -m1, fy1);
         d.length = k.length;
 
-        DeflectionLine line = member_deflection_line(
-            d.n, d.v, d.m, k.ea, k.ei, load.thermal_strain, load.thermal_curvature,
-            k.shear_flexibility, k.no_bending, ends, k.length);
         MemberDeflection& deflection =
             out.deflections.emplace_hint(out.deflections.end(), id, MemberDeflection{})->second;
-        deflection.u = std::move(line.u);
-        deflection.v = std::move(line.v);
+        deflection_line_into(d.n, d.v, d.m, k.ea, k.ei, load.thermal_strain,
+                             load.thermal_curvature, k.shear_flexibility, k.no_bending, ends,
+                             k.length, deflection.u, deflection.v);
         deflection.x0 = start->x;
         deflection.y0 = start->y;
         deflection.length = k.length;
@@ -193,6 +302,7 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         deflection.end_displacements = ends;
         deflection.no_bending = k.no_bending;
     }
+    if (kept) load_functions->clear();  // taken over: nothing in it is whole any more
     return out;
 }
 
@@ -202,21 +312,9 @@ DeflectionLine member_deflection_line(const fem::Diagram& n, const fem::Diagram&
                                       double shear_flexibility, bool no_bending,
                                       const std::array<double, 6>& end_displacements,
                                       double length) {
-    const auto& [u1, v1, theta1, u2, v2, theta2] = end_displacements;
-    (void)u2;
-    (void)theta2;
     DeflectionLine line;
-    line.u = fem::diagram_integral(
-        fem::diagram_add_linear(fem::diagram_scaled(n, 1.0 / ea), thermal_strain, 0.0), u1);
-    if (no_bending) {
-        line.v = linear_diagram(v1, (v2 - v1) / length, length);
-        return line;
-    }
-    fem::Diagram slope = fem::diagram_integral(
-        fem::diagram_add_linear(fem::diagram_scaled(m, 1.0 / ei), thermal_curvature, 0.0),
-        theta1);
-    if (shear_flexibility != 0.0) slope = fem::diagram_add_scaled(slope, v, -shear_flexibility);
-    line.v = fem::diagram_integral(std::move(slope), v1);
+    deflection_line_into(n, v, m, ea, ei, thermal_strain, thermal_curvature, shear_flexibility,
+                         no_bending, end_displacements, length, line.u, line.v);
     return line;
 }
 

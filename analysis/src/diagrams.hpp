@@ -84,10 +84,12 @@ std::map<core::Id, const fem::ElementEndForces*> end_forces_by_member(
 
 // The three records of every element's member, in element order. Fails with "member {} does
 // not exist" when the solution holds no end forces for an element's member or the model has
-// no end points for it.
-fem::FemResult<MemberResults> member_results(const core::Model& model,
-                                             const std::vector<fem::Element>& elements,
-                                             const fem::CaseSolution& solution);
+// no end points for it. `load_functions`, when it holds one entry per element (those the
+// recovery of this very solution derived, see recover_case_solution), is taken over (its
+// diagrams are moved out) instead of deriving the load functions again.
+fem::FemResult<MemberResults> member_results(
+    const core::Model& model, const std::vector<fem::Element>& elements,
+    const fem::CaseSolution& solution, std::vector<fem::ElementLoads>* load_functions = nullptr);
 
 struct DeflectionLine {
     fem::Diagram u;

@@ -125,16 +125,22 @@ public:
         const auto it = frames_.find(member_id);
         return it == frames_.end() ? none : it->second;
     }
+    // The frames of every model member in the order of the model's map.
+    const MemberTable<MemberFrame>& frames() const { return frames_; }
 
     // kg/m; built-up parts count with their own materials' densities; NaN when the member's
     // section or material does not give one.
     double mass_per_length(const core::Member& member) {
         const std::pair key{member.section_id, member.material_id};
+        // Members come in runs of one section and material.
+        if (last_mass_ && last_mass_->first == key) return last_mass_->second;
         const auto known = masses_.find(key);
+        if (known != masses_.end()) last_mass_ = *known;
         if (known != masses_.end()) return known->second;
         const auto stiffness = core::member_stiffness(model_, member);
         const double w = stiffness ? stiffness->mass_per_length : nan;
         masses_.emplace(key, w);
+        last_mass_ = {key, w};
         return w;
     }
 
@@ -142,6 +148,7 @@ private:
     const core::Model& model_;
     MemberTable<MemberFrame> frames_;
     std::map<std::pair<core::Id, core::Id>, double> masses_;  // by section and material
+    std::optional<std::pair<std::pair<core::Id, core::Id>, double>> last_mass_;
 };
 
 // The vector (qx, qy) scaled by k in global components. Loads given per unit of projected
@@ -255,9 +262,21 @@ struct EquilibriumLoads::Index {
         return it == cases.end() ? none : it->second;
     }
 
+    // The moment box of the solutions numbered by `box_keys`: the solutions of one run share
+    // their numbering, and the box asks the model for every node.
+    const std::optional<Box>& moment_box_of(const fem::CaseSolution& solution) {
+        if (!box || box_keys != solution.dof_map.keys) {
+            box = moment_box(model, solution);
+            box_keys = solution.dof_map.keys;
+        }
+        return *box;
+    }
+
     const core::Model& model;
     MemberGeometry geometry;
     std::map<core::Id, CaseLoads> cases;
+    std::vector<fem::DofKey> box_keys;
+    std::optional<std::optional<Box>> box;
 };
 
 EquilibriumLoads::EquilibriumLoads(const core::Model& model)
@@ -298,10 +317,16 @@ void add_term(Sums& sums, EquilibriumLoads::Index& index, const LoadTerm& term) 
     }
     if (!load_case->second.include_self_weight) return;
     const core::Gravity g = load_case->second.gravity;
+    // The frames were built from the same map, so they stand in the same order.
+    const MemberTable<MemberFrame>& frames = geometry.frames();
+    auto frame = frames.begin();
     for (const auto& [id, member] : model.members) {
         const double w = geometry.mass_per_length(member);  // kg/m
-        add_member_load(sums, geometry.frame(id), core::CoordinateSystem::global,
+        const bool aligned = frame != frames.end() && frame->first == id;
+        add_member_load(sums, aligned ? frame->second : geometry.frame(id),
+                        core::CoordinateSystem::global,
                         core::UniformLoad{w * k * g.gx, w * k * g.gy}, 1.0);
+        if (aligned) ++frame;
     }
 }
 
@@ -345,7 +370,7 @@ EquilibriumCheck check_equilibrium(const EquilibriumLoads& loads,
     const core::Model& model = index.model;
     Sums sums;
     double length = 0.0;  // L, m
-    if (const std::optional<Box> box = moment_box(model, solution)) {
+    if (const std::optional<Box>& box = index.moment_box_of(solution)) {
         sums.px = (box->min_x + box->max_x) / 2.0;
         sums.py = (box->min_y + box->max_y) / 2.0;
         length = std::max(box->max_x - box->min_x, box->max_y - box->min_y);

@@ -24,9 +24,13 @@ NodalMap walk_displacements(const std::vector<fem::DofKey>& keys, const Values& 
                             std::size_t count) {
     NodalMap out;
     const std::size_t n = std::min(keys.size(), count);
+    auto it = out.end();
     for (std::size_t i = 0; i < n; ++i) {
-        // Keys come in ascending node order, so the new node goes at the end of the map.
-        const auto it = out.try_emplace(out.end(), keys[i].node);
+        // Keys come in ascending node order, the keys of one node next to each other, so a
+        // key belongs to the node of the key before it or to a new node at the end of the map.
+        if (it == out.end() || it->first != keys[i].node) {
+            it = out.try_emplace(out.end(), keys[i].node);
+        }
         slot(it->second, keys[i].kind) = values[static_cast<decltype(values.size())>(i)];
     }
     return out;
@@ -48,8 +52,9 @@ std::string case_ref_text(const CaseRef& ref) { return core::entity_text(case_en
 fem::FemResult<CaseResult> case_result(const core::Model& model, const fem::FemProblem& problem,
                                        CaseRef source, const fem::CaseSolution& solution,
                                        const EquilibriumCheck& check,
-                                       const std::vector<core::Diagnostic>& warnings) {
-    auto members = member_results(model, problem.elements, solution);
+                                       const std::vector<core::Diagnostic>& warnings,
+                                       std::vector<fem::ElementLoads>* load_functions) {
+    auto members = member_results(model, problem.elements, solution, load_functions);
     if (!members) return std::unexpected(members.error());
     CaseResult result;
     result.source = source;

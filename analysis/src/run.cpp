@@ -9,6 +9,7 @@
 #include "analysis/src/validation.hpp"
 #include "core/src/model/entity.hpp"
 #include "fem/src/problem.hpp"
+#include "fem/src/recovery_with_norm.hpp"
 
 namespace quillbeam::analysis {
 namespace {
@@ -37,16 +38,19 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
     AnalysisResults results;
     CaseSolutionStore store;
     const EquilibriumLoads loads(model);
+    // The load functions of the latest recovery, taken over by its member diagrams.
+    std::vector<fem::ElementLoads> load_functions;
     for (const core::Id id : needed) {
         const CaseRef source = load_case_ref(id);
-        auto solution = fem::solve_load_case(*problem, model, id);
+        auto solution = fem::solve_load_case(*problem, model, id, &load_functions);
         if (!solution) return std::unexpected(fem_failure(source, solution.error()));
         const EquilibriumCheck check = check_equilibrium(loads, {LoadTerm{id, 1.0}}, *solution);
         if (!equilibrium_passed(check)) {
             return std::unexpected(analysis_error::Equilibrium{source, check});
         }
         if (std::find(load_cases.begin(), load_cases.end(), id) != load_cases.end()) {
-            auto result = case_result(model, *problem, source, *solution, check, warnings);
+            auto result =
+                case_result(model, *problem, source, *solution, check, warnings, &load_functions);
             if (!result) return std::unexpected(fem_failure(source, result.error()));
             results.cases.insert_or_assign(id, std::move(*result));
         }
@@ -54,7 +58,8 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
     }
 
     for (const core::Id id : combinations) {
-        auto result = combination_result(model, *problem, loads, id, store, warnings);
+        auto result =
+            combination_result(model, *problem, loads, id, store, warnings, &load_functions);
         if (!result) return std::unexpected(std::move(result.error()));
         results.combinations.insert_or_assign(id, std::move(*result));
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fem/src/problem.hpp"
+#include "fem/src/recovery_with_norm.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::analysis {
@@ -123,6 +124,85 @@ TEST(MemberResults, TrussDeflectionIsTheChord) {
         EXPECT_LE(w.v.segments[0].coeffs.size(), 2u);
         EXPECT_NEAR(at(w.v, w.length), w.end_displacements[4], 1e-15);
         EXPECT_NEAR(at(w.u, w.length), w.end_displacements[3], 1e-15);
+    }
+}
+
+// The recovery's load functions, taken over, give the records deriving them again gives, to
+// the last bit; a list that does not hold one entry per element is not used.
+TEST(MemberResults, LoadFunctionsKeptByTheRecoveryGiveTheSameRecords) {
+    ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
+    const core::Id c = b.load_case(true);
+    for (const auto& [id, member] : b.model.members) {
+        b.member_load(c, id, core::ConcentratedForceLoad{1.5, 2e3, -6e3});
+        b.member_load(c, id, core::PartialUniformLoad{0.5, 2.0, 0.0, -4e3});
+        b.member_load(c, id, core::ThermalLoad{15.0, 8.0});
+        b.member_load(c, id, core::ConcentratedMomentLoad{3.0, 5e3});
+    }
+    b.model.members.begin()->second.releases.end_moment = true;
+    auto problem = fem::build_fem_problem(b.model);
+    ASSERT_TRUE(problem.has_value());
+    std::vector<fem::ElementLoads> functions;
+    auto solution = fem::solve_load_case(*problem, b.model, c, &functions);
+    ASSERT_TRUE(solution.has_value()) << fem::fem_error_display(solution.error());
+    ASSERT_EQ(functions.size(), problem->elements.size());
+
+    const auto derived = member_results(b.model, problem->elements, *solution);
+    ASSERT_TRUE(derived.has_value());
+    const auto same = [&](const fem::FemResult<MemberResults>& r) {
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->end_forces, derived->end_forces);
+        EXPECT_EQ(r->diagrams, derived->diagrams);
+        EXPECT_EQ(r->deflections, derived->deflections);
+    };
+    std::vector<fem::ElementLoads> short_list(functions.size() - 1);
+    same(member_results(b.model, problem->elements, *solution, &short_list));
+    EXPECT_EQ(short_list.size(), functions.size() - 1);
+    same(member_results(b.model, problem->elements, *solution, &functions));
+    EXPECT_TRUE(functions.empty());  // taken over
+}
+
+// The deflection line is built segment by segment; it must equal, to the last bit, the
+// composition of the diagram operations it stands for: u = ∫ (N/EA + ε) dx + u₁,
+// θ = ∫ (M/EI + κ) dx + θ₁ − φ·V, v = ∫ θ dx + v₁.
+TEST(MemberDeflectionLine, EqualsTheComposedDiagramOperationsBitForBit) {
+    const auto segments = [](std::vector<fem::PolySegment> list) {
+        fem::Diagram d;
+        for (fem::PolySegment& s : list) d.segments.push_back(std::move(s));
+        return d;
+    };
+    const fem::Diagram constant = fem::single_segment_diagram(3.0, {-2.5e4});
+    const fem::Diagram empty_coefficients = fem::single_segment_diagram(3.0, {});
+    const fem::Diagram cubic = fem::single_segment_diagram(3.0, {1.2e4, -3e3, 0.7e3, -1.1e2});
+    const fem::Diagram pieces = segments({{{-4e3, 1e3}, 0.0, 1.1}, {{0.3e3, -2e3, 5e2}, 1.1, 2.0},
+                                          {{-0.0, 7.0, -3.0, 0.25}, 2.0, 3.0}});
+    const std::array<double, 6> ends{1e-4, -2e-3, 3e-4, 2e-4, -1e-3, -5e-4};
+    const double ea = 2.1e9;
+    const double ei = 3.4e7;
+    const struct {
+        const fem::Diagram& n;
+        const fem::Diagram& m;
+        double strain, curvature, phi;
+        bool truss;
+    } rows[] = {
+        {constant, cubic, 0.0, 0.0, 0.0, false},
+        {empty_coefficients, empty_coefficients, -0.0, 0.0, 0.0, false},
+        {pieces, pieces, 1.2e-4, -3e-5, 0.0, false},
+        {cubic, pieces, 0.0, 2e-5, 2.5e-3, false},
+        {pieces, constant, 1e-5, 0.0, 0.0, true},
+    };
+    for (const auto& row : rows) {
+        const fem::Diagram& v = row.m;  // any diagram serves as the shear here
+        const DeflectionLine line = member_deflection_line(
+            row.n, v, row.m, ea, ei, row.strain, row.curvature, row.phi, row.truss, ends, 3.0);
+        const fem::Diagram u = fem::diagram_integral(
+            fem::diagram_add_linear(fem::diagram_scaled(row.n, 1.0 / ea), row.strain, 0.0), ends[0]);
+        EXPECT_EQ(line.u, u);
+        if (row.truss) continue;
+        fem::Diagram slope = fem::diagram_integral(
+            fem::diagram_add_linear(fem::diagram_scaled(row.m, 1.0 / ei), row.curvature, 0.0),
+            ends[2]);
+        if (row.phi != 0.0) slope = fem::diagram_add_scaled(slope, v, -row.phi);
+        EXPECT_EQ(line.v, fem::diagram_integral(std::move(slope), ends[1]));
     }
 }
 

@@ -81,6 +81,12 @@ double free_stiffness_norm(const FemProblem& problem, const Factorization& facto
 
 FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::Model& model,
                                         core::Id load_case_id) {
+    return solve_load_case(problem, model, load_case_id, nullptr);
+}
+
+FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::Model& model,
+                                        core::Id load_case_id,
+                                        std::vector<ElementLoads>* load_functions) {
     if (model.revision != problem.model_revision) {
         return std::unexpected(fem_error::ModelChanged{problem.model_revision, model.revision});
     }
@@ -102,7 +108,8 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
     auto solution = recover_case_solution(problem.dof_map, problem.elements,
                                           std::move(loads->member_loads), problem.partition,
                                           problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
-                                          *u_f, free_stiffness_norm(problem, **factor), 0.0);
+                                          *u_f, free_stiffness_norm(problem, **factor), 0.0,
+                                          load_functions);
     if (solution) {
         solution->load_vector = std::move(loads->f);
         solution->load_vector_case = load_case_id;

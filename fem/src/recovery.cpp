@@ -127,7 +127,8 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
                                               const PartitionedStiffness& stiffness,
                                               const Vector& f_f, const Vector& f_c,
                                               const Vector& u_c, const Vector& u_f,
-                                              double k_ff_norm, double residual_floor) {
+                                              double k_ff_norm, double residual_floor,
+                                              std::vector<ElementLoads>* load_functions) {
     if (auto sizes = check_sizes(dof_map, partition, stiffness, f_f, f_c, u_c, u_f); !sizes) {
         return std::unexpected(sizes.error());
     }
@@ -164,9 +165,17 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
     }
     std::vector<ElementEndForces> forces;
     forces.reserve(elements.size());
+    if (load_functions != nullptr) {
+        load_functions->clear();
+        load_functions->reserve(elements.size());
+    }
+    ElementLoads local;
     for (const Element& element : elements) {
-        const ElementLoads functions =
-            load_diagrams(element_length(element), groups.pieces_of(element_member_id(element)));
+        // Kept, they are derived where they stay.
+        ElementLoads& functions =
+            load_functions != nullptr ? load_functions->emplace_back() : local;
+        load_diagrams_into(element_length(element), groups.pieces_of(element_member_id(element)),
+                           functions);
         auto step = element_end_forces(element, dof_map, full, functions);
         if (!step) return std::unexpected(step.error());
         forces.push_back(*step);

@@ -9,7 +9,9 @@
 namespace quillbeam::fem {
 
 // recover_case_solution whose algebraic residual is free_system_residual(…, residual_floor)
-// with `k_ff_norm` as ‖K_ff‖_F.
+// with `k_ff_norm` as ‖K_ff‖_F. Given `load_functions`, it is left with the load functions of
+// the member loads the recovery derives, one per element in element order (empty on failure),
+// for a caller that needs them again (the member diagrams of a result) to take over.
 FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
                                               const std::vector<Element>& elements,
                                               std::vector<MemberLoadPiece> member_loads,
@@ -17,7 +19,14 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
                                               const PartitionedStiffness& stiffness,
                                               const Vector& f_f, const Vector& f_c,
                                               const Vector& u_c, const Vector& u_f,
-                                              double k_ff_norm, double residual_floor);
+                                              double k_ff_norm, double residual_floor,
+                                              std::vector<ElementLoads>* load_functions = nullptr);
+
+// solve_load_case that keeps the load functions of its recovery in `load_functions`, as
+// recover_case_solution does.
+FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::Model& model,
+                                        core::Id load_case_id,
+                                        std::vector<ElementLoads>* load_functions);
 
 FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,
                                        const Vector& u_c, const Vector& u_f, double floor,

@@ -40,7 +40,8 @@ bool piece_is_finite(const LoadPiece& piece) {
 }  // namespace
 
 FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const core::Model& model,
-                                            const std::vector<SuperpositionTerm>& terms) {
+                                            const std::vector<SuperpositionTerm>& terms,
+                                            std::vector<ElementLoads>* load_functions) {
     if (model.revision != problem.model_revision) {
         return std::unexpected(fem_error::ModelChanged{problem.model_revision, model.revision});
     }
@@ -121,7 +122,7 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
     if (!split) return std::unexpected(split.error());
     auto combined = recover_case_solution(problem.dof_map, problem.elements, std::move(records),
                                           partition, problem.stiffness, split->f_f, split->f_c,
-                                          split->u_c, uf_sum, k_norm, floor);
+                                          split->u_c, uf_sum, k_norm, floor, load_functions);
     if (!combined) return std::unexpected(combined.error());
     combined->force_scale = std::max(combined->force_scale, s_force);
     combined->moment_scale = std::max(combined->moment_scale, s_moment);

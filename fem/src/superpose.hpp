@@ -25,8 +25,10 @@ struct SuperpositionTerm {
 // when the model is not at the problem's revision; the problem's stored factorisation error
 // when K_ff failed to factorise; DimensionMismatch for a solution of another numbering; a
 // non-finite factor or combined quantity as NumericalFailure "right-hand side entry 0 is not
-// finite".
+// finite". Given `load_functions`, it is left with the load functions of the combined member
+// loads, one per element in element order, as recover_case_solution leaves them.
 FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const core::Model& model,
-                                            const std::vector<SuperpositionTerm>& terms);
+                                            const std::vector<SuperpositionTerm>& terms,
+                                            std::vector<ElementLoads>* load_functions = nullptr);
 
 }  // namespace quillbeam::fem

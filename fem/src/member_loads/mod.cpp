@@ -90,10 +90,21 @@ DistributedLoadAt distributed_load_at(const std::vector<LoadPiece>& pieces, doub
 }
 
 ElementLoads load_diagrams(double length, const std::vector<LoadPiece>& pieces) {
+    ElementLoads loads;
+    load_diagrams_into(length, pieces, loads);
+    return loads;
+}
+
+void load_diagrams_into(double length, const std::vector<LoadPiece>& pieces, ElementLoads& loads) {
     Breakpoints breaks;
     collect_breakpoints(length, pieces, breaks);
     InlineVector<Jump, 8> jumps(breaks.size(), Jump{});
-    ElementLoads loads;
+    // Every other field is assigned below.
+    loads.axial.segments.clear();
+    loads.transverse.segments.clear();
+    loads.moment.segments.clear();
+    loads.thermal_strain = 0.0;
+    loads.thermal_curvature = 0.0;
     loads.length = length;
     for (const LoadPiece& piece : pieces) {
         if (const auto* f = std::get_if<load_piece::PointForce>(&piece)) {
@@ -133,7 +144,6 @@ ElementLoads load_diagrams(double length, const std::vector<LoadPiece>& pieces) 
     loads.total_axial = a + jumps.back().fx;
     loads.total_transverse = s + jumps.back().fy;
     loads.total_moment = r + jumps.back().m;
-    return loads;
 }
 
 Vector6 frame_fixed_end_forces(const FrameElement& e, const ElementLoads& loads) {

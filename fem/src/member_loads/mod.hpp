@@ -74,6 +74,8 @@ struct DistributedLoadAt {
 DistributedLoadAt distributed_load_at(const std::vector<LoadPiece>& pieces, double x0, double x);
 
 ElementLoads load_diagrams(double length, const std::vector<LoadPiece>& pieces);
+// load_diagrams into `loads`, whatever it held before, for a list that keeps them.
+void load_diagrams_into(double length, const std::vector<LoadPiece>& pieces, ElementLoads& loads);
 
 // Fixed-end forces of a fully fixed Timoshenko element (Euler–Bernoulli for s = 0) before
 // condensation, plus the geometric forces of an imperfect element under axial force.
