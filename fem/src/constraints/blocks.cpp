@@ -290,19 +290,45 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
         cf.reserve(constrained_share);
         cc.reserve(constrained_share);
     }
-    const auto add = [&](std::size_t r, std::size_t c, double v) {
-        const Location lr = locations[r];
-        const Location lc = locations[c];
-        if (lr.free && lc.free) {
-            values[slot(lr.position, lc.position)] += v;
-            return;
+    // Each element's entries in the order the triplet assembly takes them: rows in key order
+    // and, within a row, columns in key order. The next row of an element is mostly the next
+    // equation of the same node, stored right after the previous row in each column, so each
+    // column's last slot is tried before a search.
+    const auto add_element = [&](const ElementEquations& list, const auto& k) {
+        std::array<Location, 6> at{};
+        for (std::size_t a = 0; a < list.count; ++a) at[a] = locations[list.equation[a]];
+        std::array<SparseIndex, 6> last;  // the slot of the last row found per column, or −1
+        last.fill(-1);
+        for (std::size_t a = 0; a < list.count; ++a) {
+            const Location row = at[a];
+            const auto i = static_cast<Eigen::Index>(list.key[a]);
+            for (std::size_t b = 0; b < list.count; ++b) {
+                const Location column = at[b];
+                const double v = k(i, static_cast<Eigen::Index>(list.key[b]));
+                if (row.free && column.free) {
+                    SparseIndex& s = last[b];
+                    if (s >= 0 && s + 1 < outer[column.position + 1] &&
+                        inner[s + 1] == static_cast<SparseIndex>(row.position)) {
+                        ++s;
+                    } else {
+                        s = static_cast<SparseIndex>(slot(row.position, column.position));
+                    }
+                    values[s] += v;
+                    continue;
+                }
+                auto& block = row.free ? fc : (column.free ? cf : cc);
+                block.push_back({static_cast<std::uint32_t>(row.position),
+                                 static_cast<std::uint32_t>(column.position), v});
+            }
         }
-        auto& list = lr.free ? fc : (lc.free ? cf : cc);
-        list.push_back({static_cast<std::uint32_t>(lr.position),
-                        static_cast<std::uint32_t>(lc.position), v});
     };
-    const auto visited = for_each_element_stiffness_entry(elements, dof_map, add);
-    if (!visited) return std::unexpected(visited.error());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (const auto* truss = std::get_if<Truss>(&elements[e])) {
+            add_element(equations[e], truss_global_stiffness(*truss));
+        } else {
+            add_element(equations[e], frame_global_stiffness(std::get<Frame>(elements[e]).element));
+        }
+    }
     for (const SpringEntry& spring : partition.springs) {
         if (spring.equation < m && locations[spring.equation].free) {
             const std::size_t p = locations[spring.equation].position;
