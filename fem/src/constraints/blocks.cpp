@@ -219,17 +219,16 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
         return static_cast<std::uint32_t>(l.position);
     };
 
-    // Rows of every column with repeats: an upper bound per column, then the rows.
+    // Rows of every column with repeats: an upper bound per column (each element adds its
+    // free equations to each of its free columns), then the rows.
     std::vector<std::size_t> start(n_f + 1, 0);
-    const auto for_each_free_pair = [&](const ElementEquations& list, const auto& visit) {
-        std::array<std::uint32_t, 6> free{};
+    const auto free_positions = [&](const ElementEquations& list,
+                                    std::array<std::uint32_t, 6>& free) {
         std::size_t count = 0;
         for (std::size_t a = 0; a < list.count; ++a) {
             if (const auto p = free_position(list.equation[a])) free[count++] = *p;
         }
-        for (std::size_t a = 0; a < count; ++a) {
-            for (std::size_t b = 0; b < count; ++b) visit(free[a], free[b]);
-        }
+        return count;
     };
     std::vector<std::uint32_t> spring_positions;
     for (const SpringEntry& spring : partition.springs) {
@@ -237,8 +236,10 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
             spring_positions.push_back(static_cast<std::uint32_t>(locations[spring.equation].position));
         }
     }
+    std::array<std::uint32_t, 6> free{};
     for (const ElementEquations& list : equations) {
-        for_each_free_pair(list, [&](std::uint32_t, std::uint32_t column) { ++start[column + 1]; });
+        const std::size_t count = free_positions(list, free);
+        for (std::size_t b = 0; b < count; ++b) start[free[b] + 1] += count;
     }
     for (const std::uint32_t p : spring_positions) ++start[p + 1];
     for (std::size_t c = 0; c < n_f; ++c) start[c + 1] += start[c];
@@ -246,9 +247,11 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
     {
         std::vector<std::size_t> next(start.begin(), start.end() - 1);
         for (const ElementEquations& list : equations) {
-            for_each_free_pair(list, [&](std::uint32_t row, std::uint32_t column) {
-                rows[next[column]++] = row;
-            });
+            const std::size_t count = free_positions(list, free);
+            for (std::size_t b = 0; b < count; ++b) {
+                std::size_t& at = next[free[b]];
+                for (std::size_t a = 0; a < count; ++a) rows[at++] = free[a];
+            }
         }
         for (const std::uint32_t p : spring_positions) rows[next[p]++] = p;
     }
