@@ -1,6 +1,7 @@
 #include "fem/src/dof.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -25,12 +26,48 @@ DofMap build_dof_map(const std::vector<std::vector<DofKey>>& element_keys) {
     return dof_map_of_keys(std::move(keys));
 }
 
+namespace {
+
+// The keys in ascending order without repeats, written over `keys`, when their node ids lie
+// in a range not much wider than the list: one flag per kind and node of the range, then the
+// flagged keys in node and kind order. False (keys untouched) for a sparse range or for a kind
+// outside Ux, Uy, Rz.
+bool sort_unique_dense(std::vector<DofKey>& keys) {
+    if (keys.empty()) return false;
+    const auto [low, high] = std::ranges::minmax(keys, {}, &DofKey::node);
+    const core::Id first = low.node;
+    const core::Id span = high.node - first;  // no overflow: high.node ≥ first
+    if (span > 4 * static_cast<core::Id>(keys.size()) + 64) return false;
+    constexpr unsigned kinds = 3;
+    std::vector<std::uint8_t> present(static_cast<std::size_t>(span) + 1, 0);
+    for (const DofKey& key : keys) {
+        const auto kind = static_cast<unsigned>(key.kind);
+        if (kind >= kinds) return false;
+        present[static_cast<std::size_t>(key.node - first)] |= static_cast<std::uint8_t>(1u << kind);
+    }
+    keys.clear();
+    for (std::size_t offset = 0; offset < present.size(); ++offset) {
+        const std::uint8_t flags = present[offset];
+        if (flags == 0) continue;
+        for (unsigned kind = 0; kind < kinds; ++kind) {
+            if ((flags & (1u << kind)) != 0) {
+                keys.push_back({first + static_cast<core::Id>(offset), static_cast<DofKind>(kind)});
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 DofMap dof_map_of_keys(std::vector<DofKey> keys) {
     DofMap map;
     map.keys = std::move(keys);
-    std::ranges::sort(map.keys);
-    const auto duplicates = std::ranges::unique(map.keys);
-    map.keys.erase(duplicates.begin(), duplicates.end());
+    if (!sort_unique_dense(map.keys)) {
+        std::ranges::sort(map.keys);
+        const auto duplicates = std::ranges::unique(map.keys);
+        map.keys.erase(duplicates.begin(), duplicates.end());
+    }
     map.index = DofIndex(map.keys);
     return map;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "fem/src/dof.hpp"
 
 namespace quillbeam::fem {
@@ -49,6 +52,35 @@ TEST(DofMap, FindsKeysOfUnevenlySpreadNodeIds) {
                                 DofKey{6, DofKind::Ux}, DofKey{899, DofKind::Rz},
                                 DofKey{50000, DofKind::Uy}, DofKey{100001, DofKind::Ux}}) {
         EXPECT_EQ(dof_map_get(map, absent), std::nullopt) << dof_key_text(absent);
+    }
+}
+
+// Node ids close together and far apart, near 0 and near the largest id, each key repeated
+// as neighbouring elements repeat it: the numbering is the keys sorted without repeats.
+TEST(DofMap, NumbersDenseAndSparseNodeIdsAlike) {
+    constexpr core::Id top = std::numeric_limits<core::Id>::max();
+    const std::vector<std::vector<core::Id>> node_sets{
+        {7, 3, 5, 4, 6, 3, 7},
+        {0, 1, 2, 1, 0},
+        {top, top - 2, top - 1, top},
+        {1, 1000000, 3, 999999},
+        {0, top, 5},
+    };
+    for (const auto& nodes : node_sets) {
+        std::vector<DofKey> keys;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // Kinds in varying order, some nodes without Rz.
+            keys.push_back({nodes[i], DofKind::Uy});
+            if (i % 2 == 0) keys.push_back({nodes[i], DofKind::Rz});
+            keys.push_back({nodes[i], DofKind::Ux});
+        }
+        std::vector<DofKey> expected = keys;
+        std::ranges::sort(expected);
+        expected.erase(std::ranges::unique(expected).begin(), expected.end());
+        const DofMap map = dof_map_of_keys(keys);
+        EXPECT_EQ(map.keys, expected) << nodes.front();
+        ASSERT_EQ(map.index.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(map.index.find(expected[i]), i);
     }
 }
 

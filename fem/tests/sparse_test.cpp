@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -199,6 +201,59 @@ TEST(ElementStiffness, MissingKeysAndPartitionSize) {
     p.free = {0, 1, 2, 3, 4};
     EXPECT_EQ(build_partitioned_stiffness(s.elements, s.dof_map, p).error(),
               FemError(fem_error::DimensionMismatch{"partition size", 5, 6}));
+}
+
+bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
+    const auto bytes = [](const SparseMatrix& m) {
+        return sizeof(double) * static_cast<std::size_t>(m.nonZeros());
+    };
+    return a.rows() == b.rows() && a.cols() == b.cols() && a.nonZeros() == b.nonZeros() &&
+           std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.cols() + 1, b.outerIndexPtr()) &&
+           std::equal(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros(), b.innerIndexPtr()) &&
+           std::memcmp(a.valuePtr(), b.valuePtr(), bytes(a)) == 0;
+}
+
+// The problem's blocks are built straight into compressed columns; they must equal, bit for
+// bit and position for position, the blocks the triplet assembly gives for the same entries:
+// frames, trusses, released ends, springs on free and on held equations, a node held in one
+// direction only.
+TEST(PartitionedStiffness, DirectColumnsEqualTheTripletAssembly) {
+    fixtures::GridFrame g = fixtures::grid_frame(4, 3);
+    fixtures::ModelBuilder& b = g.builder;
+    b.pin(1);
+    b.roller(2);
+    b.support(3, {true, false, true, {1e6, 2e5, 3e5}, 0.0});
+    b.support(7, {false, false, false, {2e7, 0.0, 0.0}, 0.0});
+    std::size_t k = 0;
+    for (auto& [id, member] : b.model.members) {
+        if (k % 5 == 2) member.releases.end_moment = true;
+        if (k % 7 == 4) member.releases.start_moment = true;
+        if (k % 9 == 6) member.kind = core::MemberKind::truss;
+        ++k;
+    }
+    const Structure s = elements_of(b.model);
+    const ConstraintPartition p = build_constraint_partition(s.dof_map, b.model);
+    ASSERT_FALSE(p.springs.empty());
+    const auto direct = build_partitioned_stiffness(s.elements, s.dof_map, p);
+    const auto triplets = assemble_constraint_blocks(
+        p,
+        [&](const StiffnessSink& sink) {
+            return visit_element_stiffness(s.elements, s.dof_map, sink);
+        },
+        true);
+    ASSERT_TRUE(direct);
+    ASSERT_TRUE(triplets);
+    EXPECT_TRUE(same_bits(direct->K_ff, triplets->K_ff));
+    EXPECT_TRUE(same_bits(direct->K_fc, triplets->K_fc));
+    EXPECT_TRUE(same_bits(direct->K_cf, triplets->K_cf));
+    EXPECT_TRUE(same_bits(direct->K_cc, triplets->K_cc));
+
+    // A key the map does not number is reported as the triplet assembly reports it.
+    const DofMap short_map = dof_map_of_keys({s.dof_map.keys.begin(), s.dof_map.keys.end() - 1});
+    ConstraintPartition all_free;
+    for (std::size_t i = 0; i < short_map.size(); ++i) all_free.free.push_back(i);
+    EXPECT_EQ(build_partitioned_stiffness(s.elements, short_map, all_free).error(),
+              FemError(fem_error::MissingDof{s.dof_map.keys.back()}));
 }
 
 TEST(PartitionedStiffness, InclinedSupportUnderATrussAlongX) {

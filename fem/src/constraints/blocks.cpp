@@ -1,11 +1,14 @@
 #include "fem/src/constraints/blocks.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <type_traits>
+#include <new>
 #include <optional>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include "fem/src/assembly/element_stiffness.hpp"
@@ -25,6 +28,50 @@ struct RotationRow {
     std::array<std::pair<std::size_t, double>, 2> terms{};
 };
 
+// Where each global equation sits: free or constrained, and its index in that set.
+std::vector<Location> partition_locations(const ConstraintPartition& partition) {
+    std::vector<Location> locations(partition.free.size() + partition.constrained.size());
+    for (std::size_t i = 0; i < partition.free.size(); ++i) locations[partition.free[i]] = {true, i};
+    for (std::size_t i = 0; i < partition.constrained.size(); ++i) {
+        locations[partition.constrained[i]] = {false, i};
+    }
+    return locations;
+}
+
+// The compressed block of one list of entries; the list's memory is given back before the
+// next block is built.
+template <typename Entry>
+FemResult<SparseMatrix> block_of_entries(std::size_t rows, std::size_t columns,
+                                         std::vector<Entry>& list) {
+    FemResult<SparseMatrix> matrix;
+    if constexpr (std::is_same_v<Entry, CompactTriplet>) {
+        matrix = sparse_from_compact_triplets(rows, columns, list);
+    } else {
+        matrix = sparse_from_triplets(rows, columns, list);
+    }
+    std::vector<Entry>().swap(list);
+    return matrix;
+}
+
+// K_ff as given, with the blocks of the lists of entries that have a constrained side.
+template <typename Entry>
+FemResult<PartitionedStiffness> constrained_blocks(SparseMatrix k_ff, std::size_t n_f,
+                                                   std::size_t n_c, std::vector<Entry>& fc,
+                                                   std::vector<Entry>& cf, std::vector<Entry>& cc) {
+    auto k_fc = block_of_entries(n_f, n_c, fc);
+    if (!k_fc) return std::unexpected(k_fc.error());
+    auto k_cf = block_of_entries(n_c, n_f, cf);
+    if (!k_cf) return std::unexpected(k_cf.error());
+    auto k_cc = block_of_entries(n_c, n_c, cc);
+    if (!k_cc) return std::unexpected(k_cc.error());
+    PartitionedStiffness blocks;
+    blocks.K_ff = std::move(k_ff);
+    blocks.K_fc = std::move(*k_fc);
+    blocks.K_cf = std::move(*k_cf);
+    blocks.K_cc = std::move(*k_cc);
+    return blocks;
+}
+
 // The blocks of the entries `visit` sends to the sink it is given, with Entry the triplet
 // type of the block lists.
 template <typename Entry, typename Visit>
@@ -35,9 +82,7 @@ FemResult<PartitionedStiffness> assemble_blocks(const ConstraintPartition& parti
     const std::size_t n_c = partition.constrained.size();
     const std::size_t m = n_f + n_c;
 
-    std::vector<Location> locations(m);
-    for (std::size_t i = 0; i < n_f; ++i) locations[partition.free[i]] = {true, i};
-    for (std::size_t i = 0; i < n_c; ++i) locations[partition.constrained[i]] = {false, i};
+    const std::vector<Location> locations = partition_locations(partition);
 
     std::vector<Entry> ff, fc, cf, cc;
     if (m > 0 && expected_entries > 0) {
@@ -103,30 +148,9 @@ FemResult<PartitionedStiffness> assemble_blocks(const ConstraintPartition& parti
         }
     }
 
-    const auto compress = [](std::size_t rows, std::size_t columns, std::vector<Entry>& list) {
-        FemResult<SparseMatrix> matrix;
-        if constexpr (std::is_same_v<Entry, CompactTriplet>) {
-            matrix = sparse_from_compact_triplets(rows, columns, list);
-        } else {
-            matrix = sparse_from_triplets(rows, columns, list);
-        }
-        std::vector<Entry>().swap(list);  // give the memory back before the next block
-        return matrix;
-    };
-    PartitionedStiffness blocks;
-    auto k_ff = compress(n_f, n_f, ff);
+    auto k_ff = block_of_entries(n_f, n_f, ff);
     if (!k_ff) return std::unexpected(k_ff.error());
-    auto k_fc = compress(n_f, n_c, fc);
-    if (!k_fc) return std::unexpected(k_fc.error());
-    auto k_cf = compress(n_c, n_f, cf);
-    if (!k_cf) return std::unexpected(k_cf.error());
-    auto k_cc = compress(n_c, n_c, cc);
-    if (!k_cc) return std::unexpected(k_cc.error());
-    blocks.K_ff = std::move(*k_ff);
-    blocks.K_fc = std::move(*k_fc);
-    blocks.K_cf = std::move(*k_cf);
-    blocks.K_cc = std::move(*k_cc);
-    return blocks;
+    return constrained_blocks(std::move(*k_ff), n_f, n_c, fc, cf, cc);
 }
 
 // Compact triplets whenever every block index fits them.
@@ -139,6 +163,182 @@ FemResult<PartitionedStiffness> assemble_blocks(const ConstraintPartition& parti
         return assemble_blocks<CompactTriplet>(partition, visit, add_springs, expected_entries);
     }
     return assemble_blocks<Triplet>(partition, visit, add_springs, expected_entries);
+}
+
+// The connected equations of one element, in the order of its keys, with each one's index
+// among the element's keys.
+struct ElementEquations {
+    std::array<std::uint32_t, 6> equation{};
+    std::array<std::uint8_t, 6> key{};
+    std::uint8_t count = 0;
+};
+
+// The blocks of the elements' stiffness and springs with K_ff built straight into its
+// compressed columns: first its pattern (an element couples each of its connected free
+// equations with every other, a spring sits on the diagonal), then the values added in place,
+// in the order the elements send them and the springs after them. Every stored value starts
+// at −0.0, the identity of addition, so each is the same sum in the same order as the
+// triplet assembly gives, to the last bit, with the same stored positions. Nothing (and no
+// error) at inclined supports, for a key the map does not number, or past 32-bit indices:
+// the triplet assembly then gives the result or the error.
+std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
+    const std::vector<Element>& elements, const DofMap& dof_map,
+    const ConstraintPartition& partition) {
+    const std::size_t n_f = partition.free.size();
+    const std::size_t n_c = partition.constrained.size();
+    const std::size_t m = n_f + n_c;
+    if (!partition.inclined.empty() || m >= std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    const std::vector<Location> locations = partition_locations(partition);
+
+    // The equations of every element; the keys of one node stand next to each other in the
+    // map (Ux, Uy, Rz), so the key after the last one found is tried before a search.
+    std::vector<ElementEquations> equations(elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        const std::span<const DofKey> dofs = element_dofs(elements[e]);
+        ElementEquations& list = equations[e];
+        if (dofs.size() > list.equation.size()) return std::nullopt;
+        std::optional<std::size_t> found;
+        for (std::size_t i = 0; i < dofs.size(); ++i) {
+            if (!element_connects(elements[e], i)) continue;
+            if (found && *found + 1 < dof_map.keys.size() && dof_map.keys[*found + 1] == dofs[i]) {
+                ++*found;
+            } else {
+                found = dof_map_get(dof_map, dofs[i]);
+            }
+            if (!found || *found >= m) return std::nullopt;
+            list.equation[list.count] = static_cast<std::uint32_t>(*found);
+            list.key[list.count] = static_cast<std::uint8_t>(i);
+            ++list.count;
+        }
+    }
+    const auto free_position = [&](std::uint32_t equation) -> std::optional<std::uint32_t> {
+        const Location l = locations[equation];
+        if (!l.free) return std::nullopt;
+        return static_cast<std::uint32_t>(l.position);
+    };
+
+    // Rows of every column with repeats: an upper bound per column (each element adds its
+    // free equations to each of its free columns), then the rows.
+    std::vector<std::size_t> start(n_f + 1, 0);
+    const auto free_positions = [&](const ElementEquations& list,
+                                    std::array<std::uint32_t, 6>& free) {
+        std::size_t count = 0;
+        for (std::size_t a = 0; a < list.count; ++a) {
+            if (const auto p = free_position(list.equation[a])) free[count++] = *p;
+        }
+        return count;
+    };
+    std::vector<std::uint32_t> spring_positions;
+    for (const SpringEntry& spring : partition.springs) {
+        if (spring.equation < m && locations[spring.equation].free) {
+            spring_positions.push_back(static_cast<std::uint32_t>(locations[spring.equation].position));
+        }
+    }
+    std::array<std::uint32_t, 6> free{};
+    for (const ElementEquations& list : equations) {
+        const std::size_t count = free_positions(list, free);
+        for (std::size_t b = 0; b < count; ++b) start[free[b] + 1] += count;
+    }
+    for (const std::uint32_t p : spring_positions) ++start[p + 1];
+    for (std::size_t c = 0; c < n_f; ++c) start[c + 1] += start[c];
+    std::vector<std::uint32_t> rows(start[n_f]);
+    {
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (const ElementEquations& list : equations) {
+            const std::size_t count = free_positions(list, free);
+            for (std::size_t b = 0; b < count; ++b) {
+                std::size_t& at = next[free[b]];
+                for (std::size_t a = 0; a < count; ++a) rows[at++] = free[a];
+            }
+        }
+        for (const std::uint32_t p : spring_positions) rows[next[p]++] = p;
+    }
+
+    // Each column's rows in ascending order without repeats, moved to the front of the list.
+    std::vector<SparseIndex> outer(n_f + 1, 0);
+    std::size_t stored = 0;
+    for (std::size_t c = 0; c < n_f; ++c) {
+        const auto first = rows.begin() + static_cast<std::ptrdiff_t>(start[c]);
+        const auto last = rows.begin() + static_cast<std::ptrdiff_t>(start[c + 1]);
+        std::sort(first, last);
+        const auto end = std::unique(first, last);
+        outer[c] = static_cast<SparseIndex>(stored);
+        for (auto it = first; it != end; ++it) rows[stored++] = *it;
+    }
+    outer[n_f] = static_cast<SparseIndex>(stored);
+
+    SparseMatrix k_ff(static_cast<SparseIndex>(n_f), static_cast<SparseIndex>(n_f));
+    k_ff.resizeNonZeros(static_cast<SparseIndex>(stored));
+    std::copy(outer.begin(), outer.end(), k_ff.outerIndexPtr());
+    std::copy(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(stored),
+              k_ff.innerIndexPtr());
+    std::vector<std::uint32_t>().swap(rows);
+    double* values = k_ff.valuePtr();
+    std::fill(values, values + stored, -0.0);
+    const SparseIndex* inner = k_ff.innerIndexPtr();
+    const auto slot = [&](std::size_t row, std::size_t column) {
+        const SparseIndex* begin = inner + outer[column];
+        const SparseIndex* end = inner + outer[column + 1];
+        return static_cast<std::size_t>(
+            std::lower_bound(begin, end, static_cast<SparseIndex>(row)) - inner);
+    };
+
+    std::vector<CompactTriplet> fc, cf, cc;
+    const std::size_t entries = element_stiffness_entries(elements);
+    if (m > 0) {
+        const std::size_t constrained_share = entries / m * n_c + n_c;
+        fc.reserve(constrained_share);
+        cf.reserve(constrained_share);
+        cc.reserve(constrained_share);
+    }
+    // Each element's entries in the order the triplet assembly takes them: rows in key order
+    // and, within a row, columns in key order. The next row of an element is mostly the next
+    // equation of the same node, stored right after the previous row in each column, so each
+    // column's last slot is tried before a search.
+    const auto add_element = [&](const ElementEquations& list, const auto& k) {
+        std::array<Location, 6> at{};
+        for (std::size_t a = 0; a < list.count; ++a) at[a] = locations[list.equation[a]];
+        std::array<SparseIndex, 6> last;  // the slot of the last row found per column, or −1
+        last.fill(-1);
+        for (std::size_t a = 0; a < list.count; ++a) {
+            const Location row = at[a];
+            const auto i = static_cast<Eigen::Index>(list.key[a]);
+            for (std::size_t b = 0; b < list.count; ++b) {
+                const Location column = at[b];
+                const double v = k(i, static_cast<Eigen::Index>(list.key[b]));
+                if (row.free && column.free) {
+                    SparseIndex& s = last[b];
+                    if (s >= 0 && s + 1 < outer[column.position + 1] &&
+                        inner[s + 1] == static_cast<SparseIndex>(row.position)) {
+                        ++s;
+                    } else {
+                        s = static_cast<SparseIndex>(slot(row.position, column.position));
+                    }
+                    values[s] += v;
+                    continue;
+                }
+                auto& block = row.free ? fc : (column.free ? cf : cc);
+                block.push_back({static_cast<std::uint32_t>(row.position),
+                                 static_cast<std::uint32_t>(column.position), v});
+            }
+        }
+    };
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (const auto* truss = std::get_if<Truss>(&elements[e])) {
+            add_element(equations[e], truss_global_stiffness(*truss));
+        } else {
+            add_element(equations[e], frame_global_stiffness(std::get<Frame>(elements[e]).element));
+        }
+    }
+    for (const SpringEntry& spring : partition.springs) {
+        if (spring.equation < m && locations[spring.equation].free) {
+            const std::size_t p = locations[spring.equation].position;
+            values[slot(p, p)] += spring.stiffness;
+        }
+    }
+    return constrained_blocks(std::move(k_ff), n_f, n_c, fc, cf, cc);
 }
 
 }  // namespace
@@ -157,6 +357,11 @@ FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<El
                                                             const ConstraintPartition& partition) {
     if (auto covered = check_partition_covers(partition, dof_map); !covered) {
         return std::unexpected(covered.error());
+    }
+    try {
+        if (auto blocks = assemble_by_pattern(elements, dof_map, partition)) return *blocks;
+    } catch (const std::bad_alloc&) {
+        return std::unexpected(fem_error::AssemblyFailed{"OutOfMemory"});
     }
     return assemble_blocks(
         partition,

@@ -135,8 +135,10 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     if (rows != columns) return std::unexpected(solver_error::SizeMismatch{rows, columns, columns});
     const std::size_t n = rows;
 
-    // Finite entries, column by column, and the largest magnitude.
+    // Finite entries, column by column, the largest magnitude and the sum of squares (in
+    // stored order, as sparse_frobenius_norm sums it), in one pass.
     double a_max = 0.0;
+    double squares = 0.0;
     for (SparseIndex j = 0; j < k.outerSize(); ++j) {
         for (SparseMatrix::InnerIterator it(k, j); it; ++it) {
             if (!std::isfinite(it.value())) {
@@ -144,13 +146,16 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
                     static_cast<std::size_t>(it.row()), static_cast<std::size_t>(j)});
             }
             a_max = std::max(a_max, std::abs(it.value()));
+            squares += it.value() * it.value();
         }
     }
 
     // The mirror K(m, r) of every stored entry (r, m). Columns m are visited in ascending
     // order, so the rows asked of one column r ascend as well: a cursor per column finds them
     // in one pass over the matrix.
+    // The diagonal is read on the way (rows ascend strictly, so a column holds it once).
     const double t_s = solver.symmetry_tolerance * a_max;
+    std::vector<double> diagonal(n, 0.0);
     {
         const SparseIndex* outer = k.outerIndexPtr();
         const SparseIndex* inner = k.innerIndexPtr();
@@ -159,7 +164,10 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         for (SparseIndex m = 0; m < k.outerSize(); ++m) {
             for (SparseIndex p = outer[m]; p < outer[m + 1]; ++p) {
                 const SparseIndex r = inner[p];
-                if (r == m) continue;
+                if (r == m) {
+                    diagonal[static_cast<std::size_t>(m)] = values[p];
+                    continue;
+                }
                 SparseIndex& q = cursor[r];
                 while (q < outer[r + 1] && inner[q] < m) ++q;
                 const double mirror = q < outer[r + 1] && inner[q] == m ? values[q] : 0.0;
@@ -172,12 +180,8 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         }
     }
 
-    std::vector<double> diagonal(n);
     double d_max = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        diagonal[i] = sparse_entry(k, i, i);
-        d_max = std::max(d_max, diagonal[i]);
-    }
+    for (std::size_t i = 0; i < n; ++i) d_max = std::max(d_max, diagonal[i]);
     auto zero = zero_diagonal_indices(diagonal, solver.zero_diagonal_tolerance * d_max, 0, n);
     if (!zero.empty()) {
         return std::unexpected(
@@ -185,7 +189,7 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     }
 
     auto factorization = std::make_unique<SparseCholeskyFactorization>();
-    factorization->norm = sparse_frobenius_norm(k);
+    factorization->norm = std::sqrt(squares);
     factorization->residual_tolerance = solver.residual_tolerance;
     if (n == 0) {
         factorization->k = std::move(k);
