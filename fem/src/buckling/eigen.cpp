@@ -12,7 +12,7 @@
 #include <Eigen/Cholesky>
 #include <Eigen/Eigenvalues>
 
-#include "fem/src/solvers/cholmod_library.hpp"
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/src/total_order.hpp"
 
@@ -49,39 +49,11 @@ bool has_nonzero_pivots(const DenseMatrix& lower) {
     return true;
 }
 
-// C = α·op(A)·B + β·C, op(A) = Aᵀ when `transpose`: on the BLAS under CHOLMOD when the process
-// has it (its kernels fit the processor it runs on), else on Eigen's own.
-void multiply(bool transpose, double alpha, const Eigen::Ref<const DenseMatrix>& a,
-              const Eigen::Ref<const DenseMatrix>& b, double beta, Eigen::Ref<DenseMatrix> c) {
-    const CholmodLibrary* library = cholmod_library();
-    constexpr Eigen::Index largest = std::numeric_limits<int>::max();
-    const bool blas = library != nullptr && library->dgemm != nullptr && c.rows() > 0 &&
-                      c.cols() > 0 && b.rows() > 0 && a.outerStride() <= largest &&
-                      b.outerStride() <= largest && c.outerStride() <= largest;
-    if (blas) {
-        const char op_a = transpose ? 'T' : 'N';
-        const char op_b = 'N';
-        const auto m = static_cast<int>(c.rows());
-        const auto n = static_cast<int>(c.cols());
-        const auto k = static_cast<int>(b.rows());
-        const auto lda = static_cast<int>(std::max<Eigen::Index>(1, a.outerStride()));
-        const auto ldb = static_cast<int>(std::max<Eigen::Index>(1, b.outerStride()));
-        const auto ldc = static_cast<int>(std::max<Eigen::Index>(1, c.outerStride()));
-        library->dgemm(&op_a, &op_b, &m, &n, &k, &alpha, a.data(), &lda, b.data(), &ldb, &beta,
-                       c.data(), &ldc);
-        return;
-    }
-    if (beta == 0.0) {
-        c.setZero();
-    } else {
-        c *= beta;
-    }
-    if (transpose) {
-        c.noalias() += alpha * a.transpose() * b;
-    } else {
-        c.noalias() += alpha * a * b;
-    }
+ConstPanel const_panel(const Eigen::Ref<const DenseMatrix>& m) {
+    return {m.data(), m.rows(), m.cols(), m.outerStride()};
 }
+
+Panel panel(Eigen::Ref<DenseMatrix> m) { return {m.data(), m.rows(), m.cols(), m.outerStride()}; }
 
 // f(block, offset) for the columns [first, first + count) of `list`, one contiguous block per
 // panel they touch; offset is the block's first column counted from `first`.
@@ -103,8 +75,9 @@ void for_each_panel(const ColumnList& list, std::size_t first, std::size_t count
 DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::size_t count,
                                const DenseMatrix& b) {
     DenseMatrix out = DenseMatrix::Zero(static_cast<Eigen::Index>(count), b.cols());
-    for_each_panel(list, first, count, [&](const auto& panel, Eigen::Index at) {
-        multiply(true, 1.0, panel, b, 0.0, out.middleRows(at, panel.cols()));
+    for_each_panel(list, first, count, [&](const auto& block, Eigen::Index at) {
+        panel_transposed_product(const_panel(block), const_panel(b),
+                                 panel(out.middleRows(at, block.cols())));
     });
     return out;
 }
@@ -112,8 +85,9 @@ DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::s
 // B += sign·A·C for A the first C.rows() vectors of `list`.
 void add_product(DenseMatrix& b, double sign, const ColumnList& list, const DenseMatrix& c) {
     for_each_panel(list, 0, static_cast<std::size_t>(c.rows()),
-                   [&](const auto& panel, Eigen::Index at) {
-                       multiply(false, sign, panel, c.middleRows(at, panel.cols()), 1.0, b);
+                   [&](const auto& block, Eigen::Index at) {
+                       panel_add_product(sign, const_panel(block),
+                                         const_panel(c.middleRows(at, block.cols())), panel(b));
                    });
 }
 
