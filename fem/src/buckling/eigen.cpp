@@ -113,18 +113,21 @@ DenseMatrix combination(const ColumnList& list, const DenseMatrix& c) {
 // Columns per panel of a ColumnList: a panel of at most about 8 MB.
 constexpr std::size_t panel_bytes = std::size_t{8} << 20;
 
-void ColumnList::push_back(const Vector& v) {
+void ColumnList::push_back(const Vector& v) { append(v.size()) = v; }
+
+DenseMatrix::ColXpr ColumnList::append(Eigen::Index rows) {
     if (count_ == 0) {
         panels_.clear();
-        const auto rows = static_cast<std::size_t>(std::max<Eigen::Index>(1, v.size()));
-        width_ = std::clamp<std::size_t>(panel_bytes / (rows * sizeof(double)), 1, 64);
+        const auto length = static_cast<std::size_t>(std::max<Eigen::Index>(1, rows));
+        width_ = std::clamp<std::size_t>(panel_bytes / (length * sizeof(double)), 1, 64);
     }
-    assert(panels_.empty() || v.size() == panels_.front().rows());
+    assert(panels_.empty() || rows == panels_.front().rows());
     if (count_ % width_ == 0) {
-        panels_.emplace_back(v.size(), static_cast<Eigen::Index>(width_));
+        panels_.emplace_back(rows, static_cast<Eigen::Index>(width_));
     }
-    panels_.back().col(static_cast<Eigen::Index>(count_ % width_)) = v;
+    const auto column = static_cast<Eigen::Index>(count_ % width_);
     ++count_;
+    return panels_.back().col(column);
 }
 
 FemResult<double> k_norm(const SparseMatrix& k_e, const Vector& v) {
@@ -203,8 +206,8 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
         if (!kv) return std::unexpected(kv.error());
         const double d = norm_of_square(v.dot(*kv));
         if (d <= before[static_cast<std::size_t>(c)] * krylov_dependency_threshold) continue;
-        basis.vectors.push_back(v / d);
-        basis.k_products.push_back(*kv / d);
+        basis.vectors.append(v.size()) = v / d;
+        basis.k_products.append(v.size()) = *kv / d;
     }
 
     // G·q of the new vectors, and the new columns of T = Qᵀ·G·Q and M = Qᵀ·K_e·Q: both are
@@ -215,7 +218,7 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
     DenseMatrix products(block.vectors.rows(), 2 * count);
     products.leftCols(count) = -(k_g * gathered_columns(basis.vectors, first, added));
     for (Eigen::Index c = 0; c < count; ++c) {
-        basis.g_products.push_back(products.col(c));
+        basis.g_products.append(products.rows()) = products.col(c);
         products.col(count + c) = basis.k_products[first + static_cast<std::size_t>(c)];
     }
     const std::size_t total = basis.vectors.size();
@@ -445,7 +448,7 @@ FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_f
     auto w = solve_columns(
         k_e_factor, gathered_columns(basis.g_products, first, basis.g_products.size() - first));
     if (!w) return std::unexpected(solve_failure(std::move(w.error())));
-    for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.push_back(w->col(c));
+    for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.append(w->rows()) = w->col(c);
     return {};
 }
 

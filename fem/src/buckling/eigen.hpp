@@ -26,6 +26,9 @@ public:
     bool empty() const { return count_ == 0; }
     // v has the length of the vectors before it (any length for the first).
     void push_back(const Vector& v);
+    // A new last vector of `rows` entries (the length of those before it), to be written in
+    // place: its entries are unset until then.
+    DenseMatrix::ColXpr append(Eigen::Index rows);
     DenseMatrix::ConstColXpr operator[](std::size_t j) const {
         return panels_[j / width_].col(static_cast<Eigen::Index>(j % width_));
     }
