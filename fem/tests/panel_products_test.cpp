@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse.hpp"
@@ -69,6 +70,30 @@ TEST(PanelProducts, MatchThePlainProductOnEveryShape) {
             }
         }
     }
+}
+
+// Against the product with each column alone, on values with rounding: the same bits, since
+// the sums run in the same order. Five columns take the four-column path and the single one.
+TEST(PanelProducts, SparseProductMatchesTheProductOfEachColumn) {
+    const Eigen::Index n = 300;
+    std::vector<Eigen::Triplet<double, SparseIndex>> entries;
+    for (Eigen::Index i = 0; i < n; ++i) {
+        for (const Eigen::Index j : {i, (i * 7 + 3) % n, (i * 13 + 11) % n}) {
+            entries.emplace_back(i, j, 1.0 / static_cast<double>(i + 2 * j + 3));
+        }
+    }
+    SparseMatrix s(n, n);
+    s.setFromTriplets(entries.begin(), entries.end());
+    const DenseMatrix x = DenseMatrix::Random(n, 5);
+    Stored y(DenseMatrix::Zero(n, 5), 2);
+    const Stored x_stored(x, 1);
+    sparse_panel_product(s, x_stored.view(), y.view());
+    for (Eigen::Index c = 0; c < x.cols(); ++c) {
+        const auto alone = sparse_mat_vec(s, x.col(c));
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(y.values().col(c), *alone) << "column " << c;
+    }
+    EXPECT_TRUE(y.padding_untouched());
 }
 
 TEST(PanelProducts, EmptyShapesLeaveTheResult) {

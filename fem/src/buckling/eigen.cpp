@@ -216,7 +216,10 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
     if (added == 0) return added;
     const auto count = static_cast<Eigen::Index>(added);
     DenseMatrix products(block.vectors.rows(), 2 * count);
-    products.leftCols(count) = -(k_g * gathered_columns(basis.vectors, first, added));
+    for_each_panel(basis.vectors, first, added, [&](const auto& block, Eigen::Index at) {
+        sparse_panel_product(k_g, const_panel(block), panel(products.middleCols(at, block.cols())));
+    });
+    products.leftCols(count) = -products.leftCols(count);
     for (Eigen::Index c = 0; c < count; ++c) {
         basis.g_products.append(products.rows()) = products.col(c);
         products.col(count + c) = basis.k_products[first + static_cast<std::size_t>(c)];
@@ -245,7 +248,8 @@ FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k
     if (candidates.rows() != k_g.cols()) {
         return std::unexpected(apply_g(k_g, candidates.col(0)).error());
     }
-    const DenseMatrix k_candidates = k_e * candidates;
+    DenseMatrix k_candidates(candidates.rows(), candidates.cols());
+    sparse_panel_product(k_e, const_panel(candidates), panel(k_candidates));
     Vector squares(candidates.cols());
     for (Eigen::Index c = 0; c < candidates.cols(); ++c) {
         squares[c] = candidates.col(c).dot(k_candidates.col(c));
@@ -457,8 +461,10 @@ FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_f
 std::vector<double> residual_estimates(const SparseMatrix& k_e, const DenseMatrix& r,
                                        const DenseMatrix& coefficients, std::size_t first_new,
                                        const std::vector<double>& thetas) {
-    const DenseMatrix kr = k_e * r;
-    const DenseMatrix gram = r.transpose() * kr;
+    DenseMatrix kr(r.rows(), r.cols());
+    sparse_panel_product(k_e, const_panel(r), panel(kr));
+    DenseMatrix gram(r.cols(), r.cols());
+    panel_transposed_product(const_panel(r), const_panel(kr), panel(gram));
     const DenseMatrix tail =
         coefficients.bottomRows(coefficients.rows() - static_cast<Eigen::Index>(first_new));
     std::vector<double> out;

@@ -157,7 +157,29 @@ template <int J>
     }
 }
 
+template <int Q>
+void sparse_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first) {
+    for (SparseIndex j = 0; j < s.outerSize(); ++j) {
+        double xj[Q];
+        for (int c = 0; c < Q; ++c) xj[c] = x.data[j + (first + c) * x.stride];
+        for (SparseMatrix::InnerIterator it(s, j); it; ++it) {
+            const double v = it.value();
+            double* row = y.data + it.row() + first * y.stride;
+            for (int c = 0; c < Q; ++c) row[c * y.stride] += v * xj[c];
+        }
+    }
+}
+
 }  // namespace
+
+void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y) {
+    for (std::ptrdiff_t c = 0; c < y.cols; ++c) {
+        std::fill_n(y.data + c * y.stride, y.rows, 0.0);
+    }
+    std::ptrdiff_t first = 0;
+    for (; first + 4 <= y.cols; first += 4) sparse_columns<4>(s, x, y, first);
+    for (; first < y.cols; ++first) sparse_columns<1>(s, x, y, first);
+}
 
 void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c) {
     if (c.rows == 0 || c.cols == 0) return;

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "fem/src/assembly/sparse.hpp"
+
 namespace quillbeam::fem {
 
 // A column-major block: element (i, j) at data[i + j·stride], stride ≥ rows.
@@ -30,5 +32,10 @@ void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c);
 
 // Y += α·A·C: A is n × p, C is p × q, Y is n × q and does not overlap A or C.
 void panel_add_product(double alpha, ConstPanel a, ConstPanel c, Panel y);
+
+// Y = S·X for a sparse S (rows × n), X n × q, Y rows × q not overlapping X: S is read once for
+// all q columns, and each entry of Y is summed over the columns of S in ascending order, as a
+// product of S with each column alone would sum it.
+void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y);
 
 }  // namespace quillbeam::fem
