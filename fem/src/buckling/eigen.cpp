@@ -221,8 +221,16 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
     });
     products.leftCols(count) = -products.leftCols(count);
     for (Eigen::Index c = 0; c < count; ++c) {
-        basis.g_products.append(products.rows()) = products.col(c);
+        if (basis.keep_g_products) basis.g_products.append(products.rows()) = products.col(c);
         products.col(count + c) = basis.k_products[first + static_cast<std::size_t>(c)];
+    }
+    DenseMatrix& unsolved = basis.unsolved_g_products;
+    if (unsolved.cols() == 0) {
+        unsolved = products.leftCols(count);
+    } else {
+        const Eigen::Index before_add = unsolved.cols();
+        unsolved.conservativeResize(products.rows(), before_add + count);
+        unsolved.rightCols(count) = products.leftCols(count);
     }
     const std::size_t total = basis.vectors.size();
     const DenseMatrix projected = transposed_product(basis.vectors, 0, total, products);
@@ -445,15 +453,16 @@ struct LazyRitz {
     }
 };
 
-// K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns.
-FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
-    const std::size_t first = basis.solutions.size();
-    if (basis.g_products.size() <= first) return {};
-    auto w = solve_columns(
-        k_e_factor, gathered_columns(basis.g_products, first, basis.g_products.size() - first));
+// K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns; the
+// right-hand sides solved for, G·q_j of those vectors.
+FemResult<DenseMatrix> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
+    DenseMatrix g = std::move(basis.unsolved_g_products);
+    basis.unsolved_g_products = DenseMatrix();
+    if (g.cols() == 0) return g;
+    auto w = solve_columns(k_e_factor, g);
     if (!w) return std::unexpected(solve_failure(std::move(w.error())));
     for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.append(w->rows()) = w->col(c);
-    return {};
+    return g;
 }
 
 // ‖R·c_new‖_K / |θ| of each kept pair, c_new the rows of `coefficients` from `first_new` on
@@ -509,6 +518,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     const auto rows = static_cast<Eigen::Index>(n);
 
     KrylovBasis basis;
+    basis.keep_g_products = false;
     std::uint64_t state = krylov_seed;
     const auto random_block = [&] {
         DenseMatrix out(rows, static_cast<Eigen::Index>(block));
@@ -535,9 +545,8 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     bool relation_holds = true;
     for (;;) {
         const std::size_t first_new = basis.solutions.size();
-        if (auto solved = solve_new_vectors(basis, k_e_factor); !solved) {
-            return std::unexpected(solved.error());
-        }
+        auto solved = solve_new_vectors(basis, k_e_factor);
+        if (!solved) return std::unexpected(solved.error());
         auto projection = ritz_projection(basis, k);
         if (!projection) return std::unexpected(projection.error());
         const std::size_t m = basis.vectors.size();
@@ -546,7 +555,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         for (std::size_t c = 0; c < fresh; ++c) {
             // y·K_e·y = y·G·q, G·q being the right-hand side y was solved for.
             squares[static_cast<Eigen::Index>(c)] =
-                basis.solutions[first_new + c].dot(basis.g_products[first_new + c]);
+                basis.solutions[first_new + c].dot(solved->col(static_cast<Eigen::Index>(c)));
         }
         OrthogonalBlock next = finite_candidates(
             gathered_columns(basis.solutions, first_new, fresh), squares);
