@@ -12,7 +12,7 @@
 #include <Eigen/Cholesky>
 #include <Eigen/Eigenvalues>
 
-#include "fem/src/solvers/cholmod_library.hpp"
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/src/total_order.hpp"
 
@@ -49,39 +49,11 @@ bool has_nonzero_pivots(const DenseMatrix& lower) {
     return true;
 }
 
-// C = α·op(A)·B + β·C, op(A) = Aᵀ when `transpose`: on the BLAS under CHOLMOD when the process
-// has it (its kernels fit the processor it runs on), else on Eigen's own.
-void multiply(bool transpose, double alpha, const Eigen::Ref<const DenseMatrix>& a,
-              const Eigen::Ref<const DenseMatrix>& b, double beta, Eigen::Ref<DenseMatrix> c) {
-    const CholmodLibrary* library = cholmod_library();
-    constexpr Eigen::Index largest = std::numeric_limits<int>::max();
-    const bool blas = library != nullptr && library->dgemm != nullptr && c.rows() > 0 &&
-                      c.cols() > 0 && b.rows() > 0 && a.outerStride() <= largest &&
-                      b.outerStride() <= largest && c.outerStride() <= largest;
-    if (blas) {
-        const char op_a = transpose ? 'T' : 'N';
-        const char op_b = 'N';
-        const auto m = static_cast<int>(c.rows());
-        const auto n = static_cast<int>(c.cols());
-        const auto k = static_cast<int>(b.rows());
-        const auto lda = static_cast<int>(std::max<Eigen::Index>(1, a.outerStride()));
-        const auto ldb = static_cast<int>(std::max<Eigen::Index>(1, b.outerStride()));
-        const auto ldc = static_cast<int>(std::max<Eigen::Index>(1, c.outerStride()));
-        library->dgemm(&op_a, &op_b, &m, &n, &k, &alpha, a.data(), &lda, b.data(), &ldb, &beta,
-                       c.data(), &ldc);
-        return;
-    }
-    if (beta == 0.0) {
-        c.setZero();
-    } else {
-        c *= beta;
-    }
-    if (transpose) {
-        c.noalias() += alpha * a.transpose() * b;
-    } else {
-        c.noalias() += alpha * a * b;
-    }
+ConstPanel const_panel(const Eigen::Ref<const DenseMatrix>& m) {
+    return {m.data(), m.rows(), m.cols(), m.outerStride()};
 }
+
+Panel panel(Eigen::Ref<DenseMatrix> m) { return {m.data(), m.rows(), m.cols(), m.outerStride()}; }
 
 // f(block, offset) for the columns [first, first + count) of `list`, one contiguous block per
 // panel they touch; offset is the block's first column counted from `first`.
@@ -103,8 +75,9 @@ void for_each_panel(const ColumnList& list, std::size_t first, std::size_t count
 DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::size_t count,
                                const DenseMatrix& b) {
     DenseMatrix out = DenseMatrix::Zero(static_cast<Eigen::Index>(count), b.cols());
-    for_each_panel(list, first, count, [&](const auto& panel, Eigen::Index at) {
-        multiply(true, 1.0, panel, b, 0.0, out.middleRows(at, panel.cols()));
+    for_each_panel(list, first, count, [&](const auto& block, Eigen::Index at) {
+        panel_transposed_product(const_panel(block), const_panel(b),
+                                 panel(out.middleRows(at, block.cols())));
     });
     return out;
 }
@@ -112,8 +85,9 @@ DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::s
 // B += sign·A·C for A the first C.rows() vectors of `list`.
 void add_product(DenseMatrix& b, double sign, const ColumnList& list, const DenseMatrix& c) {
     for_each_panel(list, 0, static_cast<std::size_t>(c.rows()),
-                   [&](const auto& panel, Eigen::Index at) {
-                       multiply(false, sign, panel, c.middleRows(at, panel.cols()), 1.0, b);
+                   [&](const auto& block, Eigen::Index at) {
+                       panel_add_product(sign, const_panel(block),
+                                         const_panel(c.middleRows(at, block.cols())), panel(b));
                    });
 }
 
@@ -139,18 +113,21 @@ DenseMatrix combination(const ColumnList& list, const DenseMatrix& c) {
 // Columns per panel of a ColumnList: a panel of at most about 8 MB.
 constexpr std::size_t panel_bytes = std::size_t{8} << 20;
 
-void ColumnList::push_back(const Vector& v) {
+void ColumnList::push_back(const Vector& v) { append(v.size()) = v; }
+
+DenseMatrix::ColXpr ColumnList::append(Eigen::Index rows) {
     if (count_ == 0) {
         panels_.clear();
-        const auto rows = static_cast<std::size_t>(std::max<Eigen::Index>(1, v.size()));
-        width_ = std::clamp<std::size_t>(panel_bytes / (rows * sizeof(double)), 1, 64);
+        const auto length = static_cast<std::size_t>(std::max<Eigen::Index>(1, rows));
+        width_ = std::clamp<std::size_t>(panel_bytes / (length * sizeof(double)), 1, 64);
     }
-    assert(panels_.empty() || v.size() == panels_.front().rows());
+    assert(panels_.empty() || rows == panels_.front().rows());
     if (count_ % width_ == 0) {
-        panels_.emplace_back(v.size(), static_cast<Eigen::Index>(width_));
+        panels_.emplace_back(rows, static_cast<Eigen::Index>(width_));
     }
-    panels_.back().col(static_cast<Eigen::Index>(count_ % width_)) = v;
+    const auto column = static_cast<Eigen::Index>(count_ % width_);
     ++count_;
+    return panels_.back().col(column);
 }
 
 FemResult<double> k_norm(const SparseMatrix& k_e, const Vector& v) {
@@ -229,8 +206,8 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
         if (!kv) return std::unexpected(kv.error());
         const double d = norm_of_square(v.dot(*kv));
         if (d <= before[static_cast<std::size_t>(c)] * krylov_dependency_threshold) continue;
-        basis.vectors.push_back(v / d);
-        basis.k_products.push_back(*kv / d);
+        basis.vectors.append(v.size()) = v / d;
+        basis.k_products.append(v.size()) = *kv / d;
     }
 
     // G·q of the new vectors, and the new columns of T = Qᵀ·G·Q and M = Qᵀ·K_e·Q: both are
@@ -239,10 +216,21 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
     if (added == 0) return added;
     const auto count = static_cast<Eigen::Index>(added);
     DenseMatrix products(block.vectors.rows(), 2 * count);
-    products.leftCols(count) = -(k_g * gathered_columns(basis.vectors, first, added));
+    for_each_panel(basis.vectors, first, added, [&](const auto& block, Eigen::Index at) {
+        sparse_panel_product(k_g, const_panel(block), panel(products.middleCols(at, block.cols())));
+    });
+    products.leftCols(count) = -products.leftCols(count);
     for (Eigen::Index c = 0; c < count; ++c) {
-        basis.g_products.push_back(products.col(c));
+        if (basis.keep_g_products) basis.g_products.append(products.rows()) = products.col(c);
         products.col(count + c) = basis.k_products[first + static_cast<std::size_t>(c)];
+    }
+    DenseMatrix& unsolved = basis.unsolved_g_products;
+    if (unsolved.cols() == 0) {
+        unsolved = products.leftCols(count);
+    } else {
+        const Eigen::Index before_add = unsolved.cols();
+        unsolved.conservativeResize(products.rows(), before_add + count);
+        unsolved.rightCols(count) = products.leftCols(count);
     }
     const std::size_t total = basis.vectors.size();
     const DenseMatrix projected = transposed_product(basis.vectors, 0, total, products);
@@ -268,7 +256,8 @@ FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k
     if (candidates.rows() != k_g.cols()) {
         return std::unexpected(apply_g(k_g, candidates.col(0)).error());
     }
-    const DenseMatrix k_candidates = k_e * candidates;
+    DenseMatrix k_candidates(candidates.rows(), candidates.cols());
+    sparse_panel_product(k_e, const_panel(candidates), panel(k_candidates));
     Vector squares(candidates.cols());
     for (Eigen::Index c = 0; c < candidates.cols(); ++c) {
         squares[c] = candidates.col(c).dot(k_candidates.col(c));
@@ -464,15 +453,16 @@ struct LazyRitz {
     }
 };
 
-// K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns.
-FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
-    const std::size_t first = basis.solutions.size();
-    if (basis.g_products.size() <= first) return {};
-    auto w = solve_columns(
-        k_e_factor, gathered_columns(basis.g_products, first, basis.g_products.size() - first));
+// K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns; the
+// right-hand sides solved for, G·q_j of those vectors.
+FemResult<DenseMatrix> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
+    DenseMatrix g = std::move(basis.unsolved_g_products);
+    basis.unsolved_g_products = DenseMatrix();
+    if (g.cols() == 0) return g;
+    auto w = solve_columns(k_e_factor, g);
     if (!w) return std::unexpected(solve_failure(std::move(w.error())));
-    for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.push_back(w->col(c));
-    return {};
+    for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.append(w->rows()) = w->col(c);
+    return g;
 }
 
 // ‖R·c_new‖_K / |θ| of each kept pair, c_new the rows of `coefficients` from `first_new` on
@@ -480,8 +470,10 @@ FemResult<void> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_f
 std::vector<double> residual_estimates(const SparseMatrix& k_e, const DenseMatrix& r,
                                        const DenseMatrix& coefficients, std::size_t first_new,
                                        const std::vector<double>& thetas) {
-    const DenseMatrix kr = k_e * r;
-    const DenseMatrix gram = r.transpose() * kr;
+    DenseMatrix kr(r.rows(), r.cols());
+    sparse_panel_product(k_e, const_panel(r), panel(kr));
+    DenseMatrix gram(r.cols(), r.cols());
+    panel_transposed_product(const_panel(r), const_panel(kr), panel(gram));
     const DenseMatrix tail =
         coefficients.bottomRows(coefficients.rows() - static_cast<Eigen::Index>(first_new));
     std::vector<double> out;
@@ -526,6 +518,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     const auto rows = static_cast<Eigen::Index>(n);
 
     KrylovBasis basis;
+    basis.keep_g_products = false;
     std::uint64_t state = krylov_seed;
     const auto random_block = [&] {
         DenseMatrix out(rows, static_cast<Eigen::Index>(block));
@@ -552,9 +545,8 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     bool relation_holds = true;
     for (;;) {
         const std::size_t first_new = basis.solutions.size();
-        if (auto solved = solve_new_vectors(basis, k_e_factor); !solved) {
-            return std::unexpected(solved.error());
-        }
+        auto solved = solve_new_vectors(basis, k_e_factor);
+        if (!solved) return std::unexpected(solved.error());
         auto projection = ritz_projection(basis, k);
         if (!projection) return std::unexpected(projection.error());
         const std::size_t m = basis.vectors.size();
@@ -563,7 +555,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         for (std::size_t c = 0; c < fresh; ++c) {
             // y·K_e·y = y·G·q, G·q being the right-hand side y was solved for.
             squares[static_cast<Eigen::Index>(c)] =
-                basis.solutions[first_new + c].dot(basis.g_products[first_new + c]);
+                basis.solutions[first_new + c].dot(solved->col(static_cast<Eigen::Index>(c)));
         }
         OrthogonalBlock next = finite_candidates(
             gathered_columns(basis.solutions, first_new, fresh), squares);

@@ -26,6 +26,9 @@ public:
     bool empty() const { return count_ == 0; }
     // v has the length of the vectors before it (any length for the first).
     void push_back(const Vector& v);
+    // A new last vector of `rows` entries (the length of those before it), to be written in
+    // place: its entries are unset until then.
+    DenseMatrix::ColXpr append(Eigen::Index rows);
     DenseMatrix::ConstColXpr operator[](std::size_t j) const {
         return panels_[j / width_].col(static_cast<Eigen::Index>(j % width_));
     }
@@ -44,7 +47,13 @@ private:
 struct KrylovBasis {
     ColumnList vectors;     // q_j, K_e-orthonormal
     ColumnList k_products;  // K_e·q_j
-    ColumnList g_products;  // G·q_j = −K_g·q_j
+    ColumnList g_products;  // G·q_j = −K_g·q_j, while `keep_g_products`
+    // G·q_j of the vectors after the last one with a solution, in order: the right-hand sides
+    // of the next solve.
+    DenseMatrix unsolved_g_products;
+    // The iteration turns the list off: it reads G·q of a vector only to solve for it, and a
+    // list as large as the basis, written and never read, costs memory traffic and fresh pages.
+    bool keep_g_products = true;
     // K_e⁻¹·G·q_j of the first vectors, solved in blocks as vectors are added: the next Krylov
     // directions and, combined, the K_e⁻¹·G·x of every Ritz vector x.
     ColumnList solutions;

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -107,8 +108,10 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     const double k_e_frobenius = sparse_frobenius_norm(k_e);
 
     solution.modes.reserve(pairs->size());
+    ElementTransformations transformations;
     for (const BucklingEigenPair& pair : *pairs) {
-        auto mode = mode_from_ritz_pair(*system, problem, k_e, k_g, k_e_frobenius, pair);
+        auto mode =
+            mode_from_ritz_pair(*system, problem, k_e, k_g, k_e_frobenius, pair, transformations);
         if (!mode) return std::unexpected(std::move(mode.error()));
         solution.modes.push_back(std::move(*mode));
     }
@@ -156,13 +159,14 @@ FemResult<double> pencil_relative_residual(const SparseMatrix& k_e, const Sparse
 FemResult<ModeSolution> mode_from_ritz_pair(const UnreleasedSystem& system,
                                             const FemProblem& problem, const SparseMatrix& k_e,
                                             const SparseMatrix& k_g, double k_e_frobenius,
-                                            const BucklingEigenPair& pair) {
+                                            const BucklingEigenPair& pair,
+                                            ElementTransformations& transformations) {
     auto alpha = pencil_rayleigh_quotient(k_e, k_g, pair.x);
     if (!alpha) return std::unexpected(std::move(alpha.error()));
     const Vector y = normalize_mode(system, problem.dof_map, pair.x);
     auto residual = pencil_relative_residual(k_e, k_g, k_e_frobenius, *alpha, y);
     if (!residual) return std::unexpected(std::move(residual.error()));
-    return mode_solution(system, problem, *alpha, y, *residual);
+    return mode_solution(system, problem, *alpha, y, *residual, transformations);
 }
 
 Vector normalize_mode(const UnreleasedSystem& system, const DofMap& dof_map, const Vector& x) {
@@ -213,12 +217,13 @@ Vector expand_mode_vector(const UnreleasedSystem& system, const Vector& free_val
 }
 
 FemResult<ModeSolution> mode_solution(const UnreleasedSystem& system, const FemProblem& problem,
-                                      double alpha, const Vector& y, double relative_residual) {
+                                      double alpha, const Vector& y, double relative_residual,
+                                      ElementTransformations& transformations) {
     const Vector f = expand_mode_vector(system, y);
     ModeSolution mode;
     mode.element_end_displacements.reserve(problem.elements.size());
     for (std::size_t index = 0; index < problem.elements.size(); ++index) {
-        auto ends = unreleased_element_step(system, problem, index, f);
+        auto ends = unreleased_element_step(system, problem, index, f, transformations);
         if (!ends) return std::unexpected(std::move(ends.error()));
         mode.element_end_displacements.push_back(*ends);
     }
@@ -235,12 +240,33 @@ FemResult<ModeSolution> mode_solution(const UnreleasedSystem& system, const FemP
     return mode;
 }
 
-FemResult<ElementEndDisplacements> unreleased_element_step(const UnreleasedSystem& system,
-                                                           const FemProblem& problem,
-                                                           std::size_t index,
-                                                           const Vector& expanded) {
-    auto values = extended_element_displacements(system, problem.elements, problem.dof_map,
-                                                 index, expanded);
+FemResult<const ExtendedTransformation*> ElementTransformations::of(
+    const UnreleasedSystem& system, const FemProblem& problem, std::size_t index) {
+    if (made_.size() < problem.elements.size()) made_.resize(problem.elements.size());
+    std::optional<ExtendedTransformation>& made = made_[index];
+    if (!made) {
+        auto t = extended_transformation(system, problem.elements[index], index, problem.dof_map);
+        if (!t) return std::unexpected(std::move(t.error()));
+        made = std::move(*t);
+    }
+    return &*made;
+}
+
+FemResult<ElementEndDisplacements> unreleased_element_step(
+    const UnreleasedSystem& system, const FemProblem& problem, std::size_t index,
+    const Vector& expanded, ElementTransformations& transformations) {
+    const std::size_t extended =
+        system.partition.free.size() + system.partition.constrained.size();
+    FemResult<Vector6> values;
+    if (index < problem.elements.size() && static_cast<std::size_t>(expanded.size()) == extended) {
+        auto t = transformations.of(system, problem, index);
+        if (!t) return std::unexpected(std::move(t.error()));
+        values = extended_element_displacements(system, problem.elements, index, **t, expanded);
+    } else {
+        // Refused with the error of the vector or the index, before any transformation.
+        values = extended_element_displacements(system, problem.elements, problem.dof_map, index,
+                                                expanded);
+    }
     if (!values) return std::unexpected(std::move(values.error()));
     return ElementEndDisplacements{element_member_id(problem.elements[index]), *values};
 }

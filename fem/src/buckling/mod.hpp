@@ -82,12 +82,24 @@ FemResult<double> pencil_rayleigh_quotient(const SparseMatrix& k_e, const Sparse
 FemResult<double> pencil_relative_residual(const SparseMatrix& k_e, const SparseMatrix& k_g,
                                            double k_e_frobenius, double alpha, const Vector& y);
 
+// The extended transformation of each element of one system, made when first asked for and
+// kept for the other modes.
+class ElementTransformations {
+public:
+    FemResult<const ExtendedTransformation*> of(const UnreleasedSystem& system,
+                                                const FemProblem& problem, std::size_t index);
+
+private:
+    std::vector<std::optional<ExtendedTransformation>> made_;
+};
+
 // One eigen pair as a mode: α by the Rayleigh quotient of x as returned (θ only chose the
 // pair), the normalised vector, its residual, the model displacements and element ends.
 FemResult<ModeSolution> mode_from_ritz_pair(const UnreleasedSystem& system,
                                             const FemProblem& problem, const SparseMatrix& k_e,
                                             const SparseMatrix& k_g, double k_e_frobenius,
-                                            const BucklingEigenPair& pair);
+                                            const BucklingEigenPair& pair,
+                                            ElementTransformations& transformations);
 
 // x scaled so that the largest nodal translation over the DofMap's nodes is 1 with its
 // dominant component (ux unless |uy| > |ux|) positive, when that translation is above 1e-9 of
@@ -102,12 +114,12 @@ Vector expand_mode_vector(const UnreleasedSystem& system, const Vector& free_val
 // The mode of a normalised vector y; NumericalFailure "solution entry 0 is not finite" when α,
 // the residual or a displacement is not finite.
 FemResult<ModeSolution> mode_solution(const UnreleasedSystem& system, const FemProblem& problem,
-                                      double alpha, const Vector& y, double relative_residual);
+                                      double alpha, const Vector& y, double relative_residual,
+                                      ElementTransformations& transformations);
 
 // The member id and six local end displacements of element `index` from an expanded vector.
-FemResult<ElementEndDisplacements> unreleased_element_step(const UnreleasedSystem& system,
-                                                           const FemProblem& problem,
-                                                           std::size_t index,
-                                                           const Vector& expanded);
+FemResult<ElementEndDisplacements> unreleased_element_step(
+    const UnreleasedSystem& system, const FemProblem& problem, std::size_t index,
+    const Vector& expanded, ElementTransformations& transformations);
 
 }  // namespace quillbeam::fem

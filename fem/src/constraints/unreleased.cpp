@@ -176,10 +176,11 @@ FemResult<PartitionedStiffness> check_axial_force_count(
         extended_entry_bound(system, elements));
 }
 
-FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system,
-                                                  const std::vector<Element>& elements,
-                                                  const DofMap& dof_map, std::size_t index,
-                                                  const Vector& x) {
+namespace {
+
+FemResult<void> check_extended_vector(const UnreleasedSystem& system,
+                                      const std::vector<Element>& elements, std::size_t index,
+                                      const Vector& x) {
     const std::size_t extended =
         system.partition.free.size() + system.partition.constrained.size();
     if (static_cast<std::size_t>(x.size()) != extended) {
@@ -190,13 +191,41 @@ FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system
         return std::unexpected(fem_error::DimensionMismatch{"element index", index,
                                                             elements.size()});
     }
-    auto t = extended_transformation(system, elements[index], index, dof_map);
-    if (!t) return std::unexpected(t.error());
-    const Vector d = t->a * gather_entries(x, t->equations);
-    if (std::holds_alternative<Truss>(elements[index])) {
+    return {};
+}
+
+Vector6 transformed_displacements(const Element& element, const ExtendedTransformation& t,
+                                  const Vector& x) {
+    const Vector d = t.a * gather_entries(x, t.equations);
+    if (std::holds_alternative<Truss>(element)) {
         return Vector6{d(0), d(1), 0.0, d(2), d(3), 0.0};
     }
     return Vector6{d(0), d(1), d(2), d(3), d(4), d(5)};
+}
+
+}  // namespace
+
+FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system,
+                                                  const std::vector<Element>& elements,
+                                                  const DofMap& dof_map, std::size_t index,
+                                                  const Vector& x) {
+    if (auto checked = check_extended_vector(system, elements, index, x); !checked) {
+        return std::unexpected(checked.error());
+    }
+    auto t = extended_transformation(system, elements[index], index, dof_map);
+    if (!t) return std::unexpected(t.error());
+    return transformed_displacements(elements[index], *t, x);
+}
+
+FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system,
+                                                  const std::vector<Element>& elements,
+                                                  std::size_t index,
+                                                  const ExtendedTransformation& transformation,
+                                                  const Vector& x) {
+    if (auto checked = check_extended_vector(system, elements, index, x); !checked) {
+        return std::unexpected(checked.error());
+    }
+    return transformed_displacements(elements[index], transformation, x);
 }
 
 }  // namespace quillbeam::fem

@@ -70,4 +70,12 @@ FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system
                                                   const DofMap& dof_map, std::size_t index,
                                                   const Vector& x);
 
+// The same with the element's transformation at hand (made by extended_transformation), for
+// several vectors of one system.
+FemResult<Vector6> extended_element_displacements(const UnreleasedSystem& system,
+                                                  const std::vector<Element>& elements,
+                                                  std::size_t index,
+                                                  const ExtendedTransformation& transformation,
+                                                  const Vector& x);
+
 }  // namespace quillbeam::fem

@@ -1,0 +1,194 @@
+#include "fem/src/buckling/panel_products.hpp"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace quillbeam::fem {
+namespace {
+
+// Four doubles; on processors without 256-bit registers the compiler runs it as two halves,
+// lane for lane the same arithmetic.
+using Lanes = double __attribute__((vector_size(32)));
+constexpr std::ptrdiff_t lane_count = 4;
+
+// Rows per slice: a slice of a 64-column block is 256 kB, of a 4-column block 16 kB.
+constexpr std::ptrdiff_t slice_rows = 512;
+
+// The same four doubles at any address of a double. A 256-bit vector is passed by reference:
+// by value it would take another calling convention in the clone without such registers.
+using UnalignedLanes = double __attribute__((vector_size(32), aligned(alignof(double))));
+
+[[gnu::always_inline]] inline void load(Lanes& v, const double* p) {
+    v = *reinterpret_cast<const UnalignedLanes*>(p);
+}
+
+[[gnu::always_inline]] inline void store(double* p, const Lanes& v) {
+    *reinterpret_cast<UnalignedLanes*>(p) = v;
+}
+
+// The partial sums of the I × J entries from column i of A and j of B on, over rows
+// [first, last) (a multiple of the lane count), one lane per row residue.
+template <int I, int J>
+[[gnu::always_inline]] inline void transposed_block(const ConstPanel& a, const ConstPanel& b,
+                                                    std::ptrdiff_t i, std::ptrdiff_t j,
+                                                    std::ptrdiff_t first, std::ptrdiff_t last,
+                                                    double* sums, std::ptrdiff_t q) {
+    std::array<const double*, I> as;
+    std::array<const double*, J> bs;
+    for (int u = 0; u < I; ++u) as[u] = a.data + (i + u) * a.stride;
+    for (int v = 0; v < J; ++v) bs[v] = b.data + (j + v) * b.stride;
+    Lanes s[I][J];
+    for (int u = 0; u < I; ++u) {
+        for (int v = 0; v < J; ++v) load(s[u][v], sums + ((i + u) * q + j + v) * lane_count);
+    }
+    for (std::ptrdiff_t r = first; r < last; r += lane_count) {
+        Lanes av[I];
+        for (int u = 0; u < I; ++u) load(av[u], as[u] + r);
+        for (int v = 0; v < J; ++v) {
+            Lanes bv;
+            load(bv, bs[v] + r);
+            for (int u = 0; u < I; ++u) s[u][v] += av[u] * bv;
+        }
+    }
+    for (int u = 0; u < I; ++u) {
+        for (int v = 0; v < J; ++v) store(sums + ((i + u) * q + j + v) * lane_count, s[u][v]);
+    }
+}
+
+template <int I>
+[[gnu::always_inline]] inline void transposed_rows(const ConstPanel& a, const ConstPanel& b,
+                                                   std::ptrdiff_t i, std::ptrdiff_t first,
+                                                   std::ptrdiff_t last, double* sums) {
+    const std::ptrdiff_t q = b.cols;
+    std::ptrdiff_t j = 0;
+    for (; j + 4 <= q; j += 4) transposed_block<I, 4>(a, b, i, j, first, last, sums, q);
+    for (; j < q; ++j) transposed_block<I, 1>(a, b, i, j, first, last, sums, q);
+}
+
+[[gnu::target_clones("avx2", "default")]] void transposed_kernel(ConstPanel a, ConstPanel b,
+                                                                  Panel c) {
+    const std::ptrdiff_t n = a.rows;
+    const std::ptrdiff_t p = a.cols;
+    const std::ptrdiff_t q = b.cols;
+    const std::ptrdiff_t body = n - n % lane_count;
+    // The lanes of entry (i, j) at 4·(i·q + j); a heap vector of vector types would not be
+    // aligned for them.
+    std::vector<double> sums(static_cast<std::size_t>(p * q * lane_count), 0.0);
+    for (std::ptrdiff_t first = 0; first < body; first += slice_rows) {
+        const std::ptrdiff_t last = std::min(first + slice_rows, body);
+        std::ptrdiff_t i = 0;
+        for (; i + 2 <= p; i += 2) transposed_rows<2>(a, b, i, first, last, sums.data());
+        for (; i < p; ++i) transposed_rows<1>(a, b, i, first, last, sums.data());
+    }
+    for (std::ptrdiff_t i = 0; i < p; ++i) {
+        const double* ai = a.data + i * a.stride;
+        for (std::ptrdiff_t j = 0; j < q; ++j) {
+            const double* bj = b.data + j * b.stride;
+            const double* s = sums.data() + (i * q + j) * lane_count;
+            double total = (s[0] + s[1]) + (s[2] + s[3]);
+            for (std::ptrdiff_t r = body; r < n; ++r) total += ai[r] * bj[r];
+            c.data[i + j * c.stride] = total;
+        }
+    }
+}
+
+// Columns j … j + J − 1 of Y over rows [first, last) plus the products of columns i … i + I − 1
+// of A with their scaled coefficients, added one column of A after the other.
+template <int I, int J>
+[[gnu::always_inline]] inline void add_block(const ConstPanel& a, const double* scaled,
+                                             std::ptrdiff_t p, Panel& y, std::ptrdiff_t i,
+                                             std::ptrdiff_t j, std::ptrdiff_t first,
+                                             std::ptrdiff_t last) {
+    std::array<const double*, I> as;
+    std::array<double*, J> ys;
+    for (int u = 0; u < I; ++u) as[u] = a.data + (i + u) * a.stride;
+    for (int v = 0; v < J; ++v) ys[v] = y.data + (j + v) * y.stride;
+    double k[I][J];
+    for (int u = 0; u < I; ++u) {
+        for (int v = 0; v < J; ++v) k[u][v] = scaled[(j + v) * p + i + u];
+    }
+    std::ptrdiff_t r = first;
+    for (; r + lane_count <= last; r += lane_count) {
+        Lanes av[I];
+        for (int u = 0; u < I; ++u) load(av[u], as[u] + r);
+        for (int v = 0; v < J; ++v) {
+            Lanes s;
+            load(s, ys[v] + r);
+            for (int u = 0; u < I; ++u) s += k[u][v] * av[u];
+            store(ys[v] + r, s);
+        }
+    }
+    for (; r < last; ++r) {
+        for (int v = 0; v < J; ++v) {
+            double s = ys[v][r];
+            for (int u = 0; u < I; ++u) s += k[u][v] * as[u][r];
+            ys[v][r] = s;
+        }
+    }
+}
+
+template <int J>
+[[gnu::always_inline]] inline void add_columns(const ConstPanel& a, const double* scaled,
+                                               Panel& y, std::ptrdiff_t j, std::ptrdiff_t first,
+                                               std::ptrdiff_t last) {
+    const std::ptrdiff_t p = a.cols;
+    std::ptrdiff_t i = 0;
+    for (; i + 4 <= p; i += 4) add_block<4, J>(a, scaled, p, y, i, j, first, last);
+    for (; i < p; ++i) add_block<1, J>(a, scaled, p, y, i, j, first, last);
+}
+
+[[gnu::target_clones("avx2", "default")]] void add_kernel(double alpha, ConstPanel a,
+                                                           ConstPanel c, Panel y) {
+    const std::ptrdiff_t p = a.cols;
+    const std::ptrdiff_t q = y.cols;
+    // α·C column by column, p × q.
+    std::vector<double> scaled(static_cast<std::size_t>(p * q));
+    for (std::ptrdiff_t j = 0; j < q; ++j) {
+        for (std::ptrdiff_t i = 0; i < p; ++i) {
+            scaled[static_cast<std::size_t>(j * p + i)] = alpha * c.data[i + j * c.stride];
+        }
+    }
+    for (std::ptrdiff_t first = 0; first < y.rows; first += slice_rows) {
+        const std::ptrdiff_t last = std::min(first + slice_rows, y.rows);
+        std::ptrdiff_t j = 0;
+        for (; j + 2 <= q; j += 2) add_columns<2>(a, scaled.data(), y, j, first, last);
+        for (; j < q; ++j) add_columns<1>(a, scaled.data(), y, j, first, last);
+    }
+}
+
+template <int Q>
+void sparse_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first) {
+    for (SparseIndex j = 0; j < s.outerSize(); ++j) {
+        double xj[Q];
+        for (int c = 0; c < Q; ++c) xj[c] = x.data[j + (first + c) * x.stride];
+        for (SparseMatrix::InnerIterator it(s, j); it; ++it) {
+            const double v = it.value();
+            double* row = y.data + it.row() + first * y.stride;
+            for (int c = 0; c < Q; ++c) row[c * y.stride] += v * xj[c];
+        }
+    }
+}
+
+}  // namespace
+
+void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y) {
+    for (std::ptrdiff_t c = 0; c < y.cols; ++c) {
+        std::fill_n(y.data + c * y.stride, y.rows, 0.0);
+    }
+    std::ptrdiff_t first = 0;
+    for (; first + 4 <= y.cols; first += 4) sparse_columns<4>(s, x, y, first);
+    for (; first < y.cols; ++first) sparse_columns<1>(s, x, y, first);
+}
+
+void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c) {
+    if (c.rows == 0 || c.cols == 0) return;
+    transposed_kernel(a, b, c);
+}
+
+void panel_add_product(double alpha, ConstPanel a, ConstPanel c, Panel y) {
+    if (y.rows == 0 || y.cols == 0 || a.cols == 0) return;
+    add_kernel(alpha, a, c, y);
+}
+
+}  // namespace quillbeam::fem
