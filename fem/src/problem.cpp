@@ -9,14 +9,7 @@
 namespace quillbeam::fem {
 
 FemResult<std::vector<Element>> build_elements(const core::Model& model) {
-    std::vector<Element> elements;
-    elements.reserve(model.members.size());
-    for (const auto& [id, member] : model.members) {
-        auto element = element_from_member(model, member);
-        if (!element) return std::unexpected(element.error());
-        elements.push_back(std::move(*element));
-    }
-    return elements;
+    return elements_of_members(model);
 }
 
 DofMap number_elements(const std::vector<Element>& elements) {

@@ -16,10 +16,14 @@ std::expected<SectionStiffness, Entity> member_stiffness(const Model& model,
 }
 
 bool member_is_truss_bar(const Model& model, const Member& member) {
+    const auto section = section_by_id(model, member.section_id);
+    return member_is_truss_bar(member, section ? &section->get() : nullptr);
+}
+
+bool member_is_truss_bar(const Member& member, const Section* section) {
     if (member.kind == MemberKind::truss) return true;
     if (!only_moments_released(member.releases)) return false;
-    const auto section = section_by_id(model, member.section_id);
-    return section && section_inertia(section->get()) == 0.0;
+    return section != nullptr && section_inertia(*section) == 0.0;
 }
 
 }  // namespace quillbeam::core

@@ -18,5 +18,7 @@ std::expected<SectionStiffness, Entity> member_stiffness(const Model& model, con
 // and end_moment released) whose section exists and has an in-plane second moment of area of
 // exactly 0: such a member needs only its axial rigidity.
 bool member_is_truss_bar(const Model& model, const Member& member);
+// The same for the member's section already looked up (null when the model has none).
+bool member_is_truss_bar(const Member& member, const Section* section);
 
 }  // namespace quillbeam::core

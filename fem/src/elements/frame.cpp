@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "core/src/model/entity.hpp"
 #include "core/src/model/member_section.hpp"
+#include "core/src/model/node_lookup.hpp"
 #include "core/src/model/queries.hpp"
 #include "fem/src/elements/releases.hpp"
 
@@ -84,24 +87,33 @@ std::array<bool, 6> release_flags(const core::EndReleases& r) {
     return {r.start_axial, r.start_shear, r.start_moment, r.end_axial, r.end_shear, r.end_moment};
 }
 
-FemResult<Element> element_from_member(const core::Model& model, const core::Member& member) {
+namespace {
+
+// What the element of a member takes from the model besides the member itself. Null nodes are
+// missing; the section is null when missing (the stiffness then holds the error).
+struct MemberSources {
+    const core::Node* start = nullptr;
+    const core::Node* end = nullptr;
+    const std::expected<core::SectionStiffness, core::Entity>* stiffness = nullptr;
+    const core::Section* section = nullptr;
+};
+
+FemResult<Element> element_of(const core::Member& member, const MemberSources& sources) {
     const core::Id id = member.id;
-    auto start = core::node_by_id(model, member.start_node);
-    if (!start) {
+    if (sources.start == nullptr) {
         return std::unexpected(fem_error::MissingReference{
             id, core::Entity{core::EntityKind::node, member.start_node}});
     }
-    auto end = core::node_by_id(model, member.end_node);
-    if (!end) {
+    if (sources.end == nullptr) {
         return std::unexpected(fem_error::MissingReference{
             id, core::Entity{core::EntityKind::node, member.end_node}});
     }
-    auto stiffness = core::member_stiffness(model, member);
+    const auto& stiffness = *sources.stiffness;
     if (!stiffness) return std::unexpected(fem_error::MissingReference{id, stiffness.error()});
 
-    const bool truss = core::member_is_truss_bar(model, member);
-    const Point a{start->get().x, start->get().y};
-    const Point b{end->get().x, end->get().y};
+    const bool truss = core::member_is_truss_bar(member, sources.section);
+    const Point a{sources.start->x, sources.start->y};
+    const Point b{sources.end->x, sources.end->y};
     auto geometry = element_geometry(a, b);
     if (!geometry) return member_failure(id, geometry.error());
 
@@ -145,6 +157,51 @@ FemResult<Element> element_from_member(const core::Model& model, const core::Mem
         if (!checked) return member_failure(id, checked.error());
     }
     return Frame{{su, sv, sr, eu, ev, er}, id, frame};
+}
+
+const core::Section* section_or_null(const core::Model& model, core::Id id) {
+    const auto section = core::section_by_id(model, id);
+    return section ? &section->get() : nullptr;
+}
+
+const core::Node* node_or_null(const core::Model& model, core::Id id) {
+    const auto node = core::node_by_id(model, id);
+    return node ? &node->get() : nullptr;
+}
+
+}  // namespace
+
+FemResult<Element> element_from_member(const core::Model& model, const core::Member& member) {
+    const auto stiffness = core::member_stiffness(model, member);
+    return element_of(member, {node_or_null(model, member.start_node),
+                               node_or_null(model, member.end_node), &stiffness,
+                               section_or_null(model, member.section_id)});
+}
+
+FemResult<std::vector<Element>> elements_of_members(const core::Model& model) {
+    // The constants depend only on the member's material and section: most models hold few
+    // such pairs and many members.
+    struct Constants {
+        std::expected<core::SectionStiffness, core::Entity> stiffness;
+        const core::Section* section = nullptr;
+    };
+    std::map<std::pair<core::Id, core::Id>, Constants> constants;
+    const core::NodeLookup nodes(model);
+    std::vector<Element> elements;
+    elements.reserve(model.members.size());
+    for (const auto& [id, member] : model.members) {
+        auto [at, added] = constants.try_emplace({member.material_id, member.section_id});
+        if (added) {
+            at->second = {core::member_stiffness(model, member),
+                          section_or_null(model, member.section_id)};
+        }
+        auto element = element_of(member, {nodes.find(member.start_node),
+                                           nodes.find(member.end_node), &at->second.stiffness,
+                                           at->second.section});
+        if (!element) return std::unexpected(element.error());
+        elements.push_back(std::move(*element));
+    }
+    return elements;
 }
 
 std::span<const DofKey> element_dofs(const Element& element) {

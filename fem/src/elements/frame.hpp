@@ -75,6 +75,10 @@ using Element = std::variant<Truss, Frame>;
 // The element of one member: MissingReference for a missing node, material or section,
 // ElementFailure for a member whose geometry or constants cannot make an element.
 FemResult<Element> element_from_member(const core::Model& model, const core::Member& member);
+// The elements of all members in ascending id order, each as element_from_member makes it;
+// the first member that cannot make one gives the error. Nodes are found through a flat index
+// and the section constants are computed once per (material, section) pair.
+FemResult<std::vector<Element>> elements_of_members(const core::Model& model);
 
 // The keys through which the element is connected to the nodes, in `dofs` order; a frame end
 // whose moment is released contributes no Rz key.
