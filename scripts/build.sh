@@ -11,4 +11,6 @@ case "$mode" in
   *) echo "usage: $0 [release|sanitize]" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+# nproc counts OMP_NUM_THREADS as a limit on processors, which a caller may have set for the
+# engine: the build asks without it.
+cmake --build "$dir" --parallel "$(env -u OMP_NUM_THREADS -u OMP_THREAD_LIMIT nproc)"

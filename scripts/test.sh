@@ -11,4 +11,5 @@ export OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1
 if [[ "$mode" == sanitize ]]; then
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600
+# nproc counts OMP_NUM_THREADS as a limit on processors: ask it without the limits set above.
+ctest --test-dir "$dir" --output-on-failure --parallel "$(env -u OMP_NUM_THREADS -u OMP_THREAD_LIMIT nproc)" --timeout 600
