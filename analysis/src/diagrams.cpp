@@ -53,6 +53,8 @@ double integrate_scaled_segment(const fem::Coefficients& from, double factor, do
     c.resize(padded + 1);
     // c[k + 1] holds the term of degree k of the integrand until the division below.
     for (std::size_t k = 0; k < padded; ++k) c[k + 1] = k < n ? from[k] * factor : 0.0;
+    // The very terms diagram_add_linear adds (a + 0·start and 0): they turn a −0 coefficient
+    // into +0, which the stored bits keep.
     c[1] += a + 0.0 * start;
     c[2] += 0.0;
     for (std::size_t k = padded; k > 0; --k) c[k] = c[k] / static_cast<double>(k);
@@ -250,7 +252,7 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         if (found == nullptr) return std::unexpected(member_missing(id));
         const fem::ElementEndForces& record = *found;
 
-        if (!kept) derived = fem::load_diagrams(k.length, loads->pieces_of(id));
+        if (!kept) fem::load_diagrams_into(k.length, loads->pieces_of(id), derived);
         fem::ElementLoads& load = kept ? (*load_functions)[i] : derived;
 
         if (member_it == model.members.end() || member_it->first > id) {

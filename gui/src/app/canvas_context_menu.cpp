@@ -16,6 +16,7 @@
 #include "gui/src/tools/bulk_member_edits.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "gui/src/tools/load_placement.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -69,7 +70,7 @@ void assign_profile_menu(core::Model& model, std::span<const core::Id> members) 
     std::optional<core::Id> chosen;
     for (const auto& [id, profile] : model.member_profiles) {
         // The id keeps two profiles of one name apart.
-        if (menu_command(menu_entry(profile.name, "context_profile_" + std::to_string(id)))) chosen = id;
+        if (menu_command(menu_entry(profile.name, with_id("context_profile_", id)))) chosen = id;
     }
     if (!chosen) return;
     const core::Model before = model;

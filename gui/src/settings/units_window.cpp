@@ -10,6 +10,7 @@
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/dialog.hpp"
 #include "gui/src/widgets/form_grid.hpp"
+#include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 
@@ -52,7 +53,7 @@ void unit_choice_row(std::string_view message, Unit& unit) {
     if (combo_box(message, core::unit_symbol(unit), 120.0f)) {
         for (std::uint8_t index = 0; index < 3; ++index) {
             const Unit choice = static_cast<Unit>(index);
-            const std::string label = std::string(core::unit_symbol(choice)) + "##" + std::to_string(index);
+            const std::string label = entry_label(core::unit_symbol(choice), index);
             if (combo_entry(label, choice == unit)) unit = choice;
         }
         ImGui::EndCombo();
