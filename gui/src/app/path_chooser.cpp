@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "gui/src/i18n/mod.hpp"
+#include "gui/src/icons/icon.hpp"
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/widgets/widget_id.hpp"
 #include "io/src/errors.hpp"
@@ -137,7 +138,8 @@ ChooserAnswer path_chooser_window(PathChooser& chooser) {
         while (clipper.Step()) {
             for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
                 const ChooserEntry& entry = chooser.entries[static_cast<std::size_t>(i)];
-                const std::string caption = lucide_caption(entry.folder ? "folder" : "file", entry.name);
+                const Icon icon = entry.folder ? Icon::folder_open : Icon::file_text;
+                const std::string caption = icon_text(icon, entry.name);
                 const std::string label = entry_label(caption, static_cast<std::size_t>(i));
                 if (ImGui::Selectable(label.c_str(), !entry.folder && entry.name == chooser.name,
                                       ImGuiSelectableFlags_AllowDoubleClick)) {
