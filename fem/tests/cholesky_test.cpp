@@ -121,6 +121,14 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
          solver_error::NotSymmetric{0, 2}},
         {"lower entry without mirror", *sparse_from_triplets(3, 3, {{0, 0, 1.0}, {1, 1, 1.0}, {2, 2, 1.0}, {2, 1, 0.5}}),
          solver_error::NotSymmetric{1, 2}},
+        // The tolerance is relative to the largest entry of the whole matrix: the small
+        // difference at (0, 1) is within it, the later one at (2, 3) is not.
+        {"first entry past the tolerance of the largest",
+         sparse_from_dense(DenseMatrix{{1.0, 1.0, 0.0, 0.0},
+                                       {1.0 + 1e-5, 1.0, 0.0, 0.0},
+                                       {0.0, 0.0, 1.0, 0.5},
+                                       {0.0, 0.0, 0.0, 1e6}}),
+         solver_error::NotSymmetric{2, 3}},
         {"all zero, none stored", SparseMatrix(3, 3),
          solver_error::Singular{{0, 1, 2}, "zero stiffness on a degree of freedom", true}},
         {"all zero, diagonal stored", *sparse_from_triplets(2, 2, {{0, 0, 0.0}, {1, 1, 0.0}}),
@@ -138,6 +146,11 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
     // Within the symmetry tolerance (relative to the largest entry) the matrix is accepted.
     EXPECT_TRUE(sparse_cholesky_factorize(SparseCholeskySolver{},
                                           sparse_from_dense(DenseMatrix{{1e6, 1.0}, {1.0 + 1e-5, 1e6}})));
+    // Finite entries whose squares overflow are no non-finite entry: the norm is infinite.
+    const auto huge = sparse_cholesky_factorize(SparseCholeskySolver{},
+                                                sparse_from_dense(DenseMatrix{{1e200, 0.0}, {0.0, 1e200}}));
+    ASSERT_TRUE(huge);
+    EXPECT_EQ((*huge)->norm, std::numeric_limits<double>::infinity());
 }
 
 TEST(SparseCholesky, FailureKindsWithEachKernel) {

@@ -125,6 +125,30 @@ bool same_pattern(const SparseMatrix& a, const SparseMatrix& b) {
            std::equal(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros(), b.innerIndexPtr());
 }
 
+// Calls visit(r, m, K(r, m), K(m, r)) for every stored entry, column m by column in stored
+// order, with 0 for a mirror that is not stored (and the entry itself on the diagonal), until
+// visit returns false. Columns m are visited in ascending order, so the rows asked of one
+// column r ascend as well: a cursor per column finds the mirrors in one pass over the matrix.
+template <typename Visit>
+void for_each_mirror(const SparseMatrix& k, Visit&& visit) {
+    const SparseIndex* outer = k.outerIndexPtr();
+    const SparseIndex* inner = k.innerIndexPtr();
+    const double* values = k.valuePtr();
+    std::vector<SparseIndex> cursor(outer, outer + k.outerSize());
+    for (SparseIndex m = 0; m < k.outerSize(); ++m) {
+        for (SparseIndex p = outer[m]; p < outer[m + 1]; ++p) {
+            const SparseIndex r = inner[p];
+            double mirror = values[p];
+            if (r != m) {
+                SparseIndex& q = cursor[r];
+                while (q < outer[r + 1] && inner[q] < m) ++q;
+                mirror = q < outer[r + 1] && inner[q] == m ? values[q] : 0.0;
+            }
+            if (!visit(r, m, values[p], mirror)) return;
+        }
+    }
+}
+
 // `reuse`, when given, holds the symbolic analysis of a matrix with the same pattern as k. The
 // factorisation keeps k (compressed), so the caller hands in its own copy.
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
@@ -135,49 +159,43 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     if (rows != columns) return std::unexpected(solver_error::SizeMismatch{rows, columns, columns});
     const std::size_t n = rows;
 
-    // Finite entries, column by column, the largest magnitude and the sum of squares (in
-    // stored order, as sparse_frobenius_norm sums it), in one pass.
+    // One pass over k: the largest magnitude, the sum of squares (in stored order, as
+    // sparse_frobenius_norm sums it), the diagonal and the largest difference
+    // |K(r, m) − K(m, r)| of a stored entry and its mirror. A non-finite entry makes the sum
+    // non-finite, and the symmetry tolerance is relative to the largest magnitude, known only
+    // at the end: the entry to report is found by a second pass, made only on a refusal.
     double a_max = 0.0;
     double squares = 0.0;
-    for (SparseIndex j = 0; j < k.outerSize(); ++j) {
-        for (SparseMatrix::InnerIterator it(k, j); it; ++it) {
-            if (!std::isfinite(it.value())) {
-                return std::unexpected(solver_error::NonFiniteEntry{
-                    static_cast<std::size_t>(it.row()), static_cast<std::size_t>(j)});
-            }
-            a_max = std::max(a_max, std::abs(it.value()));
-            squares += it.value() * it.value();
-        }
-    }
-
-    // The mirror K(m, r) of every stored entry (r, m). Columns m are visited in ascending
-    // order, so the rows asked of one column r ascend as well: a cursor per column finds them
-    // in one pass over the matrix.
-    // The diagonal is read on the way (rows ascend strictly, so a column holds it once).
-    const double t_s = solver.symmetry_tolerance * a_max;
+    double asymmetry = 0.0;
     std::vector<double> diagonal(n, 0.0);
-    {
-        const SparseIndex* outer = k.outerIndexPtr();
-        const SparseIndex* inner = k.innerIndexPtr();
-        const double* values = k.valuePtr();
-        std::vector<SparseIndex> cursor(outer, outer + k.outerSize());
-        for (SparseIndex m = 0; m < k.outerSize(); ++m) {
-            for (SparseIndex p = outer[m]; p < outer[m + 1]; ++p) {
-                const SparseIndex r = inner[p];
-                if (r == m) {
-                    diagonal[static_cast<std::size_t>(m)] = values[p];
-                    continue;
-                }
-                SparseIndex& q = cursor[r];
-                while (q < outer[r + 1] && inner[q] < m) ++q;
-                const double mirror = q < outer[r + 1] && inner[q] == m ? values[q] : 0.0;
-                if (std::abs(values[p] - mirror) > t_s) {
-                    const auto a = static_cast<std::size_t>(std::min(r, m));
-                    const auto b = static_cast<std::size_t>(std::max(r, m));
-                    return std::unexpected(solver_error::NotSymmetric{a, b});
-                }
-            }
-        }
+    for_each_mirror(k, [&](SparseIndex r, SparseIndex m, double value, double mirror) {
+        a_max = std::max(a_max, std::abs(value));
+        squares += value * value;
+        asymmetry = std::max(asymmetry, std::abs(value - mirror));  // 0 on the diagonal
+        if (r == m) diagonal[static_cast<std::size_t>(m)] = value;
+        return true;
+    });
+    if (!std::isfinite(squares)) {
+        // Else the squares of finite entries overflowed, and the norm is infinite.
+        std::optional<solver_error::NonFiniteEntry> first;
+        for_each_mirror(k, [&](SparseIndex r, SparseIndex m, double value, double) {
+            if (std::isfinite(value)) return true;
+            first = solver_error::NonFiniteEntry{static_cast<std::size_t>(r),
+                                                 static_cast<std::size_t>(m)};
+            return false;
+        });
+        if (first) return std::unexpected(*first);
+    }
+    const double t_s = solver.symmetry_tolerance * a_max;
+    if (asymmetry > t_s) {
+        std::optional<solver_error::NotSymmetric> first;
+        for_each_mirror(k, [&](SparseIndex r, SparseIndex m, double value, double mirror) {
+            if (!(std::abs(value - mirror) > t_s)) return true;
+            first = solver_error::NotSymmetric{static_cast<std::size_t>(std::min(r, m)),
+                                               static_cast<std::size_t>(std::max(r, m))};
+            return false;
+        });
+        return std::unexpected(*first);
     }
 
     double d_max = 0.0;
