@@ -61,12 +61,25 @@ FemResult<void> problem_factorization(const FemProblem& problem) {
     return {};
 }
 
-double free_stiffness_norm(const FemProblem& problem, const Factorization& factorization) {
-    // The factorisation of the problem's cell holds a copy of K_ff with the entries in the
-    // same order, so its sum is the same to the last bit.
+namespace {
+
+// The factorisation of the problem's cell holds a copy of K_ff with the entries in the same
+// order, so its sum of squares and its products are K_ff's to the last bit; null for another
+// kind of factorisation.
+const SparseCholeskyFactorization* sparse_copy_of_free_stiffness(
+    const FemProblem& problem, const Factorization& factorization) {
     const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&factorization);
     if (sparse != nullptr && sparse->k.rows() == problem.stiffness.K_ff.rows() &&
         sparse->k.nonZeros() == problem.stiffness.K_ff.nonZeros()) {
+        return sparse;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+double free_stiffness_norm(const FemProblem& problem, const Factorization& factorization) {
+    if (const auto* sparse = sparse_copy_of_free_stiffness(problem, factorization)) {
         return sparse->norm;
     }
     return sparse_frobenius_norm(problem.stiffness.K_ff);
@@ -93,16 +106,20 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
     if (!b) return std::unexpected(b.error());
     auto factor = factorization_once(problem);
     if (!factor) return std::unexpected(factor.error());
-    auto u_f = (*factor)->solve(*b);
+    // K_ff·u_f of the solve's own residual check serves the recovery's residual as well.
+    const SparseCholeskyFactorization* sparse = sparse_copy_of_free_stiffness(problem, **factor);
+    Vector k_u;
+    auto u_f = sparse != nullptr ? sparse->solve(*b, k_u) : (*factor)->solve(*b);
     if (!u_f) {
         return std::unexpected(
             localize_solver_error(std::move(u_f.error()), problem.partition, problem.dof_map));
     }
+    const FreeSystemProducts products{k_u, *b};
     auto solution = recover_case_solution(problem.dof_map, problem.elements,
                                           std::move(loads->member_loads), problem.partition,
                                           problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
                                           *u_f, free_stiffness_norm(problem, **factor), 0.0,
-                                          load_functions);
+                                          load_functions, sparse != nullptr ? &products : nullptr);
     if (solution) {
         solution->load_vector = std::move(loads->f);
         solution->load_vector_case = load_case_id;

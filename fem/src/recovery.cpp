@@ -107,6 +107,15 @@ FemResult<std::vector<ReactionEntry>> support_reactions(const DofMap& dof_map,
     return reactions;
 }
 
+FemResult<double> free_residual_of(const Vector& k_u, const Vector& b, const Vector& u_f,
+                                   double floor, double k_ff_norm) {
+    const double r = (k_u - b).norm();
+    double d = b.norm() + k_ff_norm * u_f.norm();
+    if (floor > d) d = floor;  // a NaN floor never wins
+    if (std::isfinite(r) && std::isfinite(d)) return d > 0.0 ? r / d : r;
+    return not_finite(0, std::nullopt);
+}
+
 }  // namespace
 
 FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
@@ -128,7 +137,8 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
                                               const Vector& f_f, const Vector& f_c,
                                               const Vector& u_c, const Vector& u_f,
                                               double k_ff_norm, double residual_floor,
-                                              std::vector<ElementLoads>* load_functions) {
+                                              std::vector<ElementLoads>* load_functions,
+                                              const FreeSystemProducts* products) {
     if (auto sizes = check_sizes(dof_map, partition, stiffness, f_f, f_c, u_c, u_f); !sizes) {
         return std::unexpected(sizes.error());
     }
@@ -187,7 +197,8 @@ FemResult<CaseSolution> recover_case_solution(const DofMap& dof_map,
         }
     }
 
-    auto residual = free_system_residual(stiffness, f_f, u_c, u_f, residual_floor, k_ff_norm);
+    auto residual =
+        free_system_residual(stiffness, f_f, u_c, u_f, residual_floor, k_ff_norm, products);
     if (!residual) return std::unexpected(residual.error());
 
     return CaseSolution{clone_dof_map(dof_map), std::move(full), std::move(*reactions),
@@ -203,16 +214,16 @@ FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, co
 
 FemResult<double> free_system_residual(const PartitionedStiffness& stiffness, const Vector& f_f,
                                        const Vector& u_c, const Vector& u_f, double floor,
-                                       double k_ff_norm) {
+                                       double k_ff_norm, const FreeSystemProducts* products) {
+    if (products != nullptr && products->k_u.size() == u_f.size() &&
+        products->b.size() == f_f.size()) {
+        return free_residual_of(products->k_u, products->b, u_f, floor, k_ff_norm);
+    }
     auto b = free_right_hand_side(stiffness, f_f, u_c);
     if (!b) return std::unexpected(b.error());
     auto ku = sparse_mat_vec(stiffness.K_ff, u_f);
     if (!ku) return std::unexpected(ku.error());
-    const double r = (*ku - *b).norm();
-    double d = b->norm() + k_ff_norm * u_f.norm();
-    if (floor > d) d = floor;  // a NaN floor never wins
-    if (std::isfinite(r) && std::isfinite(d)) return d > 0.0 ? r / d : r;
-    return not_finite(0, std::nullopt);
+    return free_residual_of(*ku, *b, u_f, floor, k_ff_norm);
 }
 
 FemResult<ElementEndForces> element_end_forces(const Element& element, const DofMap& dof_map,

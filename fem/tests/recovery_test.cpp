@@ -5,6 +5,7 @@
 
 #include "fem/src/problem.hpp"
 #include "fem/src/recovery.hpp"
+#include "fem/src/recovery_with_norm.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {
@@ -57,6 +58,16 @@ TEST(Recovery, ResidualFloorAndSizes) {
     PartitionedStiffness empty = k;
     empty.K_ff = *sparse_from_triplets(1, 1, {});
     EXPECT_EQ(*free_system_residual(empty, zero, none, zero, 0.0), 0.0);
+    // Products handed over are read as they stand (here K·u = 5, b = 4: residual 1 of 4 + 2·1);
+    // products of another size are not this system's and are computed again.
+    Vector k_u(1), b(1);
+    k_u << 5.0;
+    b << 4.0;
+    const FreeSystemProducts handed{k_u, b};
+    EXPECT_DOUBLE_EQ(*free_system_residual(k, f, none, u, 0.0, 2.0, &handed), 1.0 / 6.0);
+    const Vector two = Vector::Zero(2);
+    const FreeSystemProducts other{two, two};
+    EXPECT_DOUBLE_EQ(*free_system_residual(k, f, none, u, 0.0, 2.0, &other), 2.0 / 6.0);
 
     const DofMap map = build_dof_map({{{1, DofKind::Ux}}});
     ConstraintPartition partition;

@@ -360,6 +360,11 @@ std::optional<SolverError> solution_fault(const SparseCholeskyFactorization& f,
 }  // namespace
 
 SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const {
+    Vector product;
+    return solve(rhs, product);
+}
+
+SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs, Vector& product) const {
     const std::size_t n = dimension();
     if (static_cast<std::size_t>(rhs.size()) != n) {
         return std::unexpected(solver_error::SizeMismatch{n, n, static_cast<std::size_t>(rhs.size())});
@@ -374,9 +379,10 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs) const
         if (!solved) return std::unexpected(std::move(solved.error()));
         x = solved->col(0);
     }
-    const auto product = sparse_mat_vec(k, x);
-    if (!product) return std::unexpected(solver_error::SizeMismatch{n, n, n});
-    if (auto fault = solution_fault(*this, rhs, x, *product)) return std::unexpected(*fault);
+    auto k_x = sparse_mat_vec(k, x);
+    if (!k_x) return std::unexpected(solver_error::SizeMismatch{n, n, n});
+    product = std::move(*k_x);
+    if (auto fault = solution_fault(*this, rhs, x, product)) return std::unexpected(*fault);
     return x;
 }
 

@@ -25,6 +25,9 @@ public:
     std::string debug_description() const override;
     std::size_t dimension() const override;
     SolverResult<Vector> solve(const Vector& rhs) const override;
+    // solve(), leaving `product` with K·x, the product its residual check makes, for a caller
+    // that needs it again (unchanged when the solve fails before it).
+    SolverResult<Vector> solve(const Vector& rhs, Vector& product) const;
     // X with K·X = rhs, each column as solve() gives it and the error of the first column that
     // fails, in one triangular solve of all columns (the factor is read once, not per column).
     SolverResult<DenseMatrix> solve_columns(const DenseMatrix& rhs) const;
