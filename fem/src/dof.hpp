@@ -81,6 +81,16 @@ DofMap dof_map_of_keys(std::vector<DofKey> keys);
 
 // The equation index of a key, or nothing when the key is not numbered.
 std::optional<std::size_t> dof_map_get(const DofMap& map, const DofKey& key);
+// The same for keys asked in runs, as an element asks for its ends: the keys of one node stand
+// next to each other in the map (Ux, Uy, Rz), so the key after `previous` (the equation found
+// last, if any) is tried before a search.
+inline std::optional<std::size_t> dof_map_get_after(const DofMap& map, const DofKey& key,
+                                                    std::optional<std::size_t> previous) {
+    if (previous && *previous + 1 < map.keys.size() && map.keys[*previous + 1] == key) {
+        return *previous + 1;
+    }
+    return dof_map_get(map, key);
+}
 
 DofMap clone_dof_map(const DofMap& map);
 

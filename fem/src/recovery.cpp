@@ -234,13 +234,7 @@ FemResult<ElementEndForces> element_end_forces(const Element& element, const Dof
     std::optional<std::size_t> e;
     for (std::size_t i = 0; i < dofs.size(); ++i) {
         if (!element_connects(element, i)) continue;  // a released end keeps its own rotation
-        // The keys of one node stand next to each other in the map (Ux, Uy, Rz), so the key
-        // after the last one found is tried before a search.
-        if (e && *e + 1 < dof_map.keys.size() && dof_map.keys[*e + 1] == dofs[i]) {
-            ++*e;
-        } else {
-            e = dof_map_get(dof_map, dofs[i]);
-        }
+        e = dof_map_get_after(dof_map, dofs[i], e);
         if (!e) return std::unexpected(fem_error::MissingDof{dofs[i]});
         d[i] = displacements[at(*e)];
     }

@@ -53,6 +53,17 @@ TEST(DofMap, FindsKeysOfUnevenlySpreadNodeIds) {
                                 DofKey{50000, DofKind::Uy}, DofKey{100001, DofKind::Ux}}) {
         EXPECT_EQ(dof_map_get(map, absent), std::nullopt) << dof_key_text(absent);
     }
+    // After any previous equation (none, the one before, another one, the last one) the answer
+    // is the search's; node 5 has Uy only, so the key after node 4's Rz is not node 5's Ux.
+    for (std::size_t i = 0; i < map.keys.size(); ++i) {
+        for (const std::optional<std::size_t> previous :
+             {std::optional<std::size_t>{}, std::optional<std::size_t>{i > 0 ? i - 1 : 0},
+              std::optional<std::size_t>{0}, std::optional<std::size_t>{map.keys.size() - 1}}) {
+            EXPECT_EQ(dof_map_get_after(map, map.keys[i], previous), i) << i;
+        }
+    }
+    EXPECT_EQ(dof_map_get_after(map, {5, DofKind::Ux}, 8), std::nullopt);
+    EXPECT_EQ(dof_map_get_after(map, {100001, DofKind::Ux}, map.keys.size() - 1), std::nullopt);
 }
 
 // Node ids close together and far apart, near 0 and near the largest id, each key repeated

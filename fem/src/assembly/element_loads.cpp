@@ -291,10 +291,11 @@ FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& element
         const ElementLoads loads = load_diagrams(element_length(element), groups.pieces_of(member));
         const std::vector<double> values = element_equivalent_loads(element, loads);
         const std::span<const DofKey> dofs = element_dofs(element);
+        std::optional<std::size_t> equation;
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (!element_connects(element, i)) continue;
             const DofKey& key = dofs[i];
-            const std::optional<std::size_t> equation = dof_map_get(dof_map, key);
+            equation = dof_map_get_after(dof_map, key, equation);
             if (!equation) return std::unexpected(fem_error::MissingDof{key});
             f[static_cast<Eigen::Index>(*equation)] += values[i];
         }

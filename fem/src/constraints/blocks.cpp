@@ -192,8 +192,7 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
     }
     const std::vector<Location> locations = partition_locations(partition);
 
-    // The equations of every element; the keys of one node stand next to each other in the
-    // map (Ux, Uy, Rz), so the key after the last one found is tried before a search.
+    // The equations of every element.
     std::vector<ElementEquations> equations(elements.size());
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::span<const DofKey> dofs = element_dofs(elements[e]);
@@ -202,11 +201,7 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
         std::optional<std::size_t> found;
         for (std::size_t i = 0; i < dofs.size(); ++i) {
             if (!element_connects(elements[e], i)) continue;
-            if (found && *found + 1 < dof_map.keys.size() && dof_map.keys[*found + 1] == dofs[i]) {
-                ++*found;
-            } else {
-                found = dof_map_get(dof_map, dofs[i]);
-            }
+            found = dof_map_get_after(dof_map, dofs[i], found);
             if (!found || *found >= m) return std::nullopt;
             list.equation[list.count] = static_cast<std::uint32_t>(*found);
             list.key[list.count] = static_cast<std::uint8_t>(i);
