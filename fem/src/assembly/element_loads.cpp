@@ -284,15 +284,17 @@ FemResult<void> add_element_loads(Vector& f, const std::vector<Element>& element
         return std::unexpected(
             fem_error::DoesNotExist{core::Entity{core::EntityKind::member, *member}});
     }
+    ElementLoads loads;  // one record for every element, its storage reused
+    std::array<double, 6> values{};
     for (const Element& element : elements) {
         const core::Id member = element_member_id(element);
         // An imperfect frame under axial force has equivalent loads of its own.
         if (!groups.has_pieces(member) && !has_imperfection_effect(element)) continue;
-        const ElementLoads loads = load_diagrams(element_length(element), groups.pieces_of(member));
-        const std::vector<double> values = element_equivalent_loads(element, loads);
+        load_diagrams_into(element_length(element), groups.pieces_of(member), loads);
+        const std::size_t count = element_equivalent_loads_into(element, loads, values);
         const std::span<const DofKey> dofs = element_dofs(element);
         std::optional<std::size_t> equation;
-        for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (!element_connects(element, i)) continue;
             const DofKey& key = dofs[i];
             equation = dof_map_get_after(dof_map, key, equation);

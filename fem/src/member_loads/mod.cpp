@@ -208,6 +208,13 @@ Vector6 released_end_displacements(const FrameElement& element, const ElementLoa
 }
 
 std::vector<double> element_equivalent_loads(const Element& element, const ElementLoads& loads) {
+    std::array<double, 6> values{};
+    const std::size_t count = element_equivalent_loads_into(element, loads, values);
+    return {values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+std::size_t element_equivalent_loads_into(const Element& element, const ElementLoads& loads,
+                                          std::array<double, 6>& values) {
     const auto to_global = [](double c, double s, double fx, double fy) {
         return std::pair{c * fx - s * fy, s * fx + c * fy};
     };
@@ -215,13 +222,15 @@ std::vector<double> element_equivalent_loads(const Element& element, const Eleme
         const Vector6 f = truss_fixed_end_forces(*truss, loads);
         const auto [x1, y1] = to_global(truss->cos, truss->sin, -f[0], -f[1]);
         const auto [x2, y2] = to_global(truss->cos, truss->sin, -f[3], -f[4]);
-        return {x1, y1, x2, y2};
+        values = {x1, y1, x2, y2, 0.0, 0.0};
+        return 4;
     }
     const FrameElement& e = std::get<Frame>(element).element;
     const Vector6 f = condensed_fixed_end_forces(e, loads);
     const auto [x1, y1] = to_global(e.cos, e.sin, -f[0], -f[1]);
     const auto [x2, y2] = to_global(e.cos, e.sin, -f[3], -f[4]);
-    return {x1, y1, -f[2], x2, y2, -f[5]};
+    values = {x1, y1, -f[2], x2, y2, -f[5]};
+    return 6;
 }
 
 }  // namespace quillbeam::fem

@@ -4,6 +4,8 @@
 // its end displacements held at zero, signed as forces the nodes exert on the element
 // (N₁, V₁, M₁, N₂, V₂, M₂ = start Fx, Fy, Mz, end Fx, Fy, Mz).
 
+#include <array>
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -91,5 +93,8 @@ Vector6 released_end_displacements(const FrameElement& element, const ElementLoa
 // Negated fixed-end forces in global axes (condensed for a frame): 4 entries for a truss
 // (start Ux, Uy, end Ux, Uy), 6 for a frame.
 std::vector<double> element_equivalent_loads(const Element& element, const ElementLoads& loads);
+// The same into `values`; returns how many entries it wrote (4 or 6).
+std::size_t element_equivalent_loads_into(const Element& element, const ElementLoads& loads,
+                                          std::array<double, 6>& values);
 
 }  // namespace quillbeam::fem
