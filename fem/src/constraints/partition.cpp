@@ -10,9 +10,21 @@ namespace quillbeam::fem {
 
 ConstraintPartition build_constraint_partition(const DofMap& dof_map, const core::Model& model) {
     ConstraintPartition partition;
+    // The keys ascend by node, and so do the supports: one walk of both finds each support
+    // (a key out of order is looked up).
+    auto next_support = model.supports.begin();
     for (std::size_t e = 0; e < dof_map.keys.size(); ++e) {
         const DofKey& key = dof_map.keys[e];
-        const core::Support* support = core::support_at_node(model, key.node);
+        if (e > 0 && key.node < dof_map.keys[e - 1].node) {
+            next_support = model.supports.lower_bound(key.node);
+        }
+        while (next_support != model.supports.end() && next_support->first < key.node) {
+            ++next_support;
+        }
+        const core::Support* support =
+            next_support != model.supports.end() && next_support->first == key.node
+                ? &next_support->second
+                : nullptr;
         if (support == nullptr) {
             partition.free.push_back(e);
             continue;
