@@ -251,16 +251,26 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
         for (const std::uint32_t p : spring_positions) rows[next[p]++] = p;
     }
 
-    // Each column's rows in ascending order without repeats, moved to the front of the list.
+    // Each column's rows without repeats (each row marked with the last column it went into),
+    // moved to the front of the list, then in ascending order. A row is written no later in
+    // the list than it was read.
     std::vector<SparseIndex> outer(n_f + 1, 0);
     std::size_t stored = 0;
-    for (std::size_t c = 0; c < n_f; ++c) {
-        const auto first = rows.begin() + static_cast<std::ptrdiff_t>(start[c]);
-        const auto last = rows.begin() + static_cast<std::ptrdiff_t>(start[c + 1]);
-        std::sort(first, last);
-        const auto end = std::unique(first, last);
-        outer[c] = static_cast<SparseIndex>(stored);
-        for (auto it = first; it != end; ++it) rows[stored++] = *it;
+    {
+        constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+        std::vector<std::uint32_t> column_of(n_f, none);
+        for (std::size_t c = 0; c < n_f; ++c) {
+            outer[c] = static_cast<SparseIndex>(stored);
+            const auto column = static_cast<std::uint32_t>(c);
+            for (std::size_t i = start[c]; i < start[c + 1]; ++i) {
+                const std::uint32_t row = rows[i];
+                if (column_of[row] == column) continue;
+                column_of[row] = column;
+                rows[stored++] = row;
+            }
+            std::sort(rows.begin() + static_cast<std::ptrdiff_t>(outer[c]),
+                      rows.begin() + static_cast<std::ptrdiff_t>(stored));
+        }
     }
     outer[n_f] = static_cast<SparseIndex>(stored);
 
