@@ -62,6 +62,16 @@ TEST(ConstraintPartition, RulesOfRestraintsAndSprings) {
     EXPECT_EQ(p.springs[0].equation, 3u);
     EXPECT_TRUE(std::isnan(p.springs[0].stiffness));
     EXPECT_TRUE(p.inclined.empty());
+
+    // Keys out of node order (not as a numbering makes them) still find their supports.
+    DofMap unordered;
+    unordered.keys = {{2, DofKind::Ux}, {9, DofKind::Rz}, {1, DofKind::Uy}};
+    const ConstraintPartition q = build_constraint_partition(unordered, model);
+    EXPECT_EQ(q.constrained, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(q.free, (std::vector<std::size_t>{0, 1}));
+    ASSERT_EQ(q.springs.size(), 2u);  // node 2's NaN kx, node 9's rotation spring
+    EXPECT_EQ(q.springs[0].equation, 0u);
+    EXPECT_EQ(q.springs[1].equation, 1u);
 }
 
 TEST(ConstraintPartition, RollerAtNinetyDegreesHoldsGlobalY) {
