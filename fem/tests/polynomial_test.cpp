@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "fem/src/polynomial/mod.hpp"
@@ -148,6 +150,27 @@ TEST(Polynomial, DiagramRootsMergeASharedBoundary) {
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_NEAR(roots[0], 1.0, 1e-12);
     EXPECT_NEAR(roots[1], 3.0, 1e-12);
+}
+
+// The second integral is the definite integral of the built integral to the last bit: over
+// no segment (NaN), an empty segment, −0 coefficients, several segments and one whose
+// integral holds more coefficients than a segment keeps inline.
+TEST(Polynomial, SecondIntegralEqualsTheIntegralOfTheIntegral) {
+    const std::vector<Diagram> diagrams{
+        Diagram{},
+        Diagram{{PolySegment{{}, 0.0, 2.0}}},
+        Diagram{{PolySegment{{-0.0, -0.0}, 0.0, 3.0}}},
+        Diagram{{PolySegment{{0.1, -3.7, 2.2, 1.0 / 3.0}, 0.0, 6.0}}},
+        Diagram{{PolySegment{{1.5, 0.3}, 0.0, 0.7}, PolySegment{{-2.0, 1e-3, 4.4}, 0.7, 2.9},
+                 PolySegment{{}, 2.9, 3.0}, PolySegment{{7.0, -1.1, 0.0, 0.25}, 3.0, 5.3}}},
+        Diagram{{PolySegment{{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}, 1.0, 2.5}}},
+    };
+    for (std::size_t i = 0; i < diagrams.size(); ++i) {
+        const double built = diagram_definite_integral(diagram_integral(diagrams[i], 0.0));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(diagram_second_integral(diagrams[i])),
+                  std::bit_cast<std::uint64_t>(built))
+            << i;
+    }
 }
 
 }  // namespace

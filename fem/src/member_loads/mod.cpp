@@ -152,7 +152,7 @@ Vector6 frame_fixed_end_forces(const FrameElement& e, const ElementLoads& loads)
     const double ia = diagram_definite_integral(loads.axial);
     const double is = diagram_definite_integral(loads.transverse);
     const double ir = diagram_definite_integral(loads.moment);
-    const double iir = diagram_definite_integral(diagram_integral(loads.moment, 0.0));
+    const double iir = diagram_second_integral(loads.moment);
 
     const double n1 = e.ea * loads.thermal_strain - ia / l;
     const double v1 = -(s * is + (l / 2.0) * ir - iir) / (l * s + l * l * l / 12.0);

@@ -204,17 +204,39 @@ Diagram diagram_integral(Diagram&& diagram, double start_value) {
     return std::move(diagram);
 }
 
+namespace {
+
+// `running` plus the integral of c over [0, t]: the end value of the antiderivative, without
+// building it.
+double add_segment_integral(const Coefficients& c, double t, double running) {
+    double value = 0.0;
+    for (std::size_t k = c.size(); k-- > 0;) value = value * t + c[k] / static_cast<double>(k + 1);
+    return value * t + running;
+}
+
+}  // namespace
+
 double diagram_definite_integral(const Diagram& diagram) {
     if (diagram.segments.empty()) return nan;
     double running = 0.0;
     for (const PolySegment& segment : diagram.segments) {
-        // The end value of the segment's antiderivative, without building it.
+        running = add_segment_integral(segment.coeffs, segment.end - segment.start, running);
+    }
+    return running;
+}
+
+double diagram_second_integral(const Diagram& diagram) {
+    if (diagram.segments.empty()) return nan;
+    double start_value = 0.0;  // the first integral at the segment's start
+    double running = 0.0;
+    Coefficients c;
+    for (const PolySegment& segment : diagram.segments) {
+        // The segment as diagram_integral turns it.
+        c = segment.coeffs;
+        integrate_in_place(c, start_value);
         const double t = segment.end - segment.start;
-        double value = 0.0;
-        for (std::size_t k = segment.coeffs.size(); k-- > 0;) {
-            value = value * t + segment.coeffs[k] / static_cast<double>(k + 1);
-        }
-        running = value * t + running;
+        start_value = poly_eval(c, t);
+        running = add_segment_integral(c, t, running);
     }
     return running;
 }

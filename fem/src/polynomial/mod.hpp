@@ -73,6 +73,9 @@ Diagram diagram_add_scaled(const Diagram& a, const Diagram& b, double factor);
 Diagram diagram_integral(const Diagram& diagram, double start_value);
 Diagram diagram_integral(Diagram&& diagram, double start_value);
 double diagram_definite_integral(const Diagram& diagram);  // NaN when empty
+// diagram_definite_integral(diagram_integral(diagram, 0.0)), to the last bit, without building
+// the integral's diagram.
+double diagram_second_integral(const Diagram& diagram);
 
 // Largest and smallest value with its x; the earliest candidate wins a tie; (NaN, NaN) when
 // empty.
