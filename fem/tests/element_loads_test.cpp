@@ -229,5 +229,31 @@ TEST(LoadVector, ImperfectFrameUnderAxialForceContributesWithoutLoads) {
     EXPECT_NE(assemble_load_vector(b.model, lc, elements, map)->f, Vector::Zero(6));
 }
 
+// Each member's pieces come back in list order, whether the list is in member order or not.
+TEST(MemberLoadIndex, PiecesOfEachMemberInListOrder) {
+    const auto moment = [](double mz, core::Id member) {
+        return MemberLoadPiece{piece_source::Load{1}, load_piece::PointMoment{1.0, mz}, member};
+    };
+    const std::vector<std::vector<MemberLoadPiece>> lists{
+        {moment(1.0, 2), moment(2.0, 2), moment(3.0, 5)},
+        {moment(1.0, 5), moment(2.0, 2), moment(3.0, 5), moment(4.0, 2)},
+    };
+    const auto moments = [](const std::vector<LoadPiece>& pieces) {
+        std::vector<double> mz;
+        for (const LoadPiece& p : pieces) mz.push_back(std::get<load_piece::PointMoment>(p).mz);
+        return mz;
+    };
+    const std::vector<std::vector<double>> on_2{{1.0, 2.0}, {2.0, 4.0}};
+    const std::vector<std::vector<double>> on_5{{3.0}, {1.0, 3.0}};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        MemberLoadIndex index(lists[i]);
+        EXPECT_EQ(index.members(), (std::vector<core::Id>{2, 5})) << i;
+        EXPECT_EQ(moments(index.pieces_of(2)), on_2[i]) << i;
+        EXPECT_EQ(moments(index.pieces_of(5)), on_5[i]) << i;
+        EXPECT_TRUE(index.pieces_of(3).empty()) << i;
+        EXPECT_FALSE(index.has_pieces(3)) << i;
+    }
+}
+
 }  // namespace
 }  // namespace quillbeam::fem

@@ -228,7 +228,10 @@ std::map<core::Id, std::vector<LoadPiece>> group_loads_by_member(
 MemberLoadIndex::MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces) : all_(pieces) {
     order_.resize(pieces.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return pieces[i].member_id; });
+    // A case's pieces mostly come in member order already, and then stay in list order.
+    if (!std::ranges::is_sorted(pieces, {}, &MemberLoadPiece::member_id)) {
+        std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return pieces[i].member_id; });
+    }
     sorted_ids_.reserve(order_.size());
     for (const std::size_t i : order_) {
         sorted_ids_.push_back(pieces[i].member_id);
