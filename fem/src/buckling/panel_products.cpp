@@ -12,8 +12,10 @@ namespace {
 using Lanes = double __attribute__((vector_size(32)));
 constexpr std::ptrdiff_t lane_count = 4;
 
-// Rows per slice: a slice of a 64-column block is 256 kB, of a 4-column block 16 kB.
-constexpr std::ptrdiff_t slice_rows = 512;
+// Rows per slice: 16 kB of each column, so that the few columns a slice reuses (a block of 4
+// or 8 columns, or 4 columns of a panel) stay in the second-level cache while the rest streams
+// past in runs of four pages.
+constexpr std::ptrdiff_t slice_rows = 2048;
 
 // The same four doubles at any address of a double. A 256-bit vector is passed by reference:
 // by value it would take another calling convention in the clone without such registers.
@@ -128,14 +130,17 @@ template <int I, int J>
     }
 }
 
-template <int J>
-[[gnu::always_inline]] inline void add_columns(const ConstPanel& a, const double* scaled,
-                                               Panel& y, std::ptrdiff_t j, std::ptrdiff_t first,
-                                               std::ptrdiff_t last) {
+// The products of columns i … i + I − 1 of A added to every column of Y over rows
+// [first, last): the slice of A is read once for all columns of Y.
+template <int I>
+[[gnu::always_inline]] inline void add_rows(const ConstPanel& a, const double* scaled, Panel& y,
+                                            std::ptrdiff_t i, std::ptrdiff_t first,
+                                            std::ptrdiff_t last) {
     const std::ptrdiff_t p = a.cols;
-    std::ptrdiff_t i = 0;
-    for (; i + 4 <= p; i += 4) add_block<4, J>(a, scaled, p, y, i, j, first, last);
-    for (; i < p; ++i) add_block<1, J>(a, scaled, p, y, i, j, first, last);
+    const std::ptrdiff_t q = y.cols;
+    std::ptrdiff_t j = 0;
+    for (; j + 2 <= q; j += 2) add_block<I, 2>(a, scaled, p, y, i, j, first, last);
+    for (; j < q; ++j) add_block<I, 1>(a, scaled, p, y, i, j, first, last);
 }
 
 [[gnu::target_clones("avx2", "default")]] void add_kernel(double alpha, ConstPanel a,
@@ -149,11 +154,12 @@ template <int J>
             scaled[static_cast<std::size_t>(j * p + i)] = alpha * c.data[i + j * c.stride];
         }
     }
+    // Each entry of Y takes the columns of A in ascending order, whatever the slicing.
     for (std::ptrdiff_t first = 0; first < y.rows; first += slice_rows) {
         const std::ptrdiff_t last = std::min(first + slice_rows, y.rows);
-        std::ptrdiff_t j = 0;
-        for (; j + 2 <= q; j += 2) add_columns<2>(a, scaled.data(), y, j, first, last);
-        for (; j < q; ++j) add_columns<1>(a, scaled.data(), y, j, first, last);
+        std::ptrdiff_t i = 0;
+        for (; i + 4 <= p; i += 4) add_rows<4>(a, scaled.data(), y, i, first, last);
+        for (; i < p; ++i) add_rows<1>(a, scaled.data(), y, i, first, last);
     }
 }
 
