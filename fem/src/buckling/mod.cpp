@@ -84,20 +84,33 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
 
     auto system = check_partition_size(problem.elements, problem.dof_map, problem.partition);
     if (!system) return std::unexpected(std::move(system.error()));
-    auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map);
-    if (!elastic) return std::unexpected(std::move(elastic.error()));
-    const SparseMatrix k_e = std::move(elastic->K_ff);
+    // Without released ends the extended system is the problem's own, and its elastic stiffness
+    // is the problem's K_ff to the last bit: the same element matrices summed in the same order
+    // (a test holds the two assemblies to that). It is then read where it is, not assembled
+    // again.
+    const bool own_system = system->released_components.empty() &&
+                            system->partition == problem.partition &&
+                            problem.stiffness.K_ff.rows() ==
+                                static_cast<SparseIndex>(problem.partition.free.size());
+    SparseMatrix assembled;
+    if (!own_system) {
+        auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map);
+        if (!elastic) return std::unexpected(std::move(elastic.error()));
+        assembled = std::move(elastic->K_ff);
+    }
+    const SparseMatrix& k_e = own_system ? problem.stiffness.K_ff : assembled;
     auto geometric =
         check_axial_force_count(*system, problem.elements, problem.dof_map, *forces);
     if (!geometric) return std::unexpected(std::move(geometric.error()));
     const SparseMatrix k_g = std::move(geometric->K_ff);
 
-    // Without released ends K_e is often the problem's own stiffness entry for entry; when the
-    // problem's solver is the one used here, with the same settings (its description names
-    // them all), its factorisation is the one the reference solve made.
+    // When K_e is the problem's own stiffness (read in place, or assembled to the same entries)
+    // and the problem's solver is the one used here, with the same settings (its description
+    // names them all), its factorisation is the one the reference solve made.
     const SparseCholeskySolver solver;
     std::shared_ptr<const Factorization> factor = *problem_factor;
-    if (!identical_matrices(k_e, problem.stiffness.K_ff) || problem.solver == nullptr ||
+    if (!(own_system || identical_matrices(k_e, problem.stiffness.K_ff)) ||
+        problem.solver == nullptr ||
         problem.solver->debug_description() != solver.debug_description()) {
         auto own = solver.factorize(k_e);
         if (!own) return std::unexpected(elastic_factorization_error(std::move(own.error())));
