@@ -176,14 +176,62 @@ void sparse_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t
     }
 }
 
+// Columns per pass of the interleaved product.
+constexpr std::ptrdiff_t interleaved_width = lane_count;
+
+// Y = S·X over row-interleaved copies (the four values of a row side by side): each stored
+// entry of S then updates one 32-byte run of Y instead of four entries a column apart, with the
+// same products and sums, in the same order, as four columns taken one at a time.
+[[gnu::target_clones("avx2", "default")]] void sparse_interleaved(const SparseMatrix& s,
+                                                                  const double* x, double* y) {
+    for (SparseIndex j = 0; j < s.outerSize(); ++j) {
+        Lanes xj;
+        load(xj, x + j * interleaved_width);
+        for (SparseMatrix::InnerIterator it(s, j); it; ++it) {
+            double* row = y + it.row() * interleaved_width;
+            Lanes sum;
+            load(sum, row);
+            sum += it.value() * xj;
+            store(row, sum);
+        }
+    }
+}
+
+// Columns [first, first + 4) of Y = S·X through interleaved copies of X and Y.
+void sparse_four_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first,
+                         std::vector<double>& xs, std::vector<double>& ys) {
+    constexpr std::ptrdiff_t w = interleaved_width;
+    xs.resize(static_cast<std::size_t>(x.rows * w));
+    ys.assign(static_cast<std::size_t>(y.rows * w), 0.0);
+    for (std::ptrdiff_t c = 0; c < w; ++c) {
+        const double* column = x.data + (first + c) * x.stride;
+        for (std::ptrdiff_t r = 0; r < x.rows; ++r) {
+            xs[static_cast<std::size_t>(r * w + c)] = column[r];
+        }
+    }
+    sparse_interleaved(s, xs.data(), ys.data());
+    for (std::ptrdiff_t c = 0; c < w; ++c) {
+        double* column = y.data + (first + c) * y.stride;
+        for (std::ptrdiff_t r = 0; r < y.rows; ++r) {
+            column[r] = ys[static_cast<std::size_t>(r * w + c)];
+        }
+    }
+}
+
 }  // namespace
 
 void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y) {
-    for (std::ptrdiff_t c = 0; c < y.cols; ++c) {
+    std::ptrdiff_t first = 0;
+    if (y.cols >= interleaved_width) {
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (; first + interleaved_width <= y.cols; first += interleaved_width) {
+            sparse_four_columns(s, x, y, first, xs, ys);
+        }
+    }
+    for (std::ptrdiff_t c = first; c < y.cols; ++c) {
         std::fill_n(y.data + c * y.stride, y.rows, 0.0);
     }
-    std::ptrdiff_t first = 0;
-    for (; first + 4 <= y.cols; first += 4) sparse_columns<4>(s, x, y, first);
     for (; first < y.cols; ++first) sparse_columns<1>(s, x, y, first);
 }
 
