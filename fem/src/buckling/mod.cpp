@@ -54,11 +54,6 @@ bool identical_matrices(const SparseMatrix& a, const SparseMatrix& b) {
            std::memcmp(a.valuePtr(), b.valuePtr(), count * sizeof(double)) == 0;
 }
 
-double value_at(const Vector& f, const DofMap& dof_map, core::Id node, DofKind kind) {
-    const auto equation = dof_map_get(dof_map, DofKey{node, kind});
-    return equation ? f(static_cast<Eigen::Index>(*equation)) : 0.0;
-}
-
 }  // namespace
 
 FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
@@ -188,15 +183,28 @@ Vector normalize_mode(const UnreleasedSystem& system, const DofMap& dof_map, con
     double translation_sign = 1.0;
     double rotation = 0.0;
     double rotation_sign = 1.0;
-    bool first = true;
-    core::Id node = 0;
-    for (const DofKey& key : dof_map.keys) {
-        if (!first && key.node == node) continue;  // the node is read once, at its first key
-        first = false;
-        node = key.node;
-        const double ux = value_at(f, dof_map, node, DofKind::Ux);
-        const double uy = value_at(f, dof_map, node, DofKind::Uy);
-        const double rz = value_at(f, dof_map, node, DofKind::Rz);
+    // The keys ascend strictly and a key's position is its equation: a node's freedoms are the
+    // run of keys that name it, each read at its own position (0 where the node has none).
+    const std::vector<DofKey>& keys = dof_map.keys;
+    for (std::size_t i = 0; i < keys.size();) {
+        const core::Id node = keys[i].node;
+        double ux = 0.0;
+        double uy = 0.0;
+        double rz = 0.0;
+        for (; i < keys.size() && keys[i].node == node; ++i) {
+            const double value = f(static_cast<Eigen::Index>(i));
+            switch (keys[i].kind) {
+                case DofKind::Ux:
+                    ux = value;
+                    break;
+                case DofKind::Uy:
+                    uy = value;
+                    break;
+                case DofKind::Rz:
+                    rz = value;
+                    break;
+            }
+        }
         const double t = std::hypot(ux, uy);
         if (t > translation) {
             translation = t;
