@@ -87,15 +87,21 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
                             system->partition == problem.partition &&
                             problem.stiffness.K_ff.rows() ==
                                 static_cast<SparseIndex>(problem.partition.free.size());
+    // The stiffness blocks and the modes share one transformation per element.
+    ElementTransformations transformations;
+    const TransformationSource transformation_of = [&](std::size_t index) {
+        return transformations.of(*system, problem, index);
+    };
     SparseMatrix assembled;
     if (!own_system) {
-        auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map);
+        auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map,
+                                                 transformation_of);
         if (!elastic) return std::unexpected(std::move(elastic.error()));
         assembled = std::move(elastic->K_ff);
     }
     const SparseMatrix& k_e = own_system ? problem.stiffness.K_ff : assembled;
-    auto geometric =
-        check_axial_force_count(*system, problem.elements, problem.dof_map, *forces);
+    auto geometric = check_axial_force_count(*system, problem.elements, problem.dof_map,
+                                             *forces, transformation_of);
     if (!geometric) return std::unexpected(std::move(geometric.error()));
     const SparseMatrix k_g = std::move(geometric->K_ff);
 
@@ -116,7 +122,6 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     const double k_e_frobenius = sparse_frobenius_norm(k_e);
 
     solution.modes.reserve(pairs->size());
-    ElementTransformations transformations;
     for (const BucklingEigenPair& pair : *pairs) {
         auto mode =
             mode_from_ritz_pair(*system, problem, k_e, k_g, k_e_frobenius, pair, transformations);
