@@ -80,7 +80,9 @@ template <int I>
     for (std::ptrdiff_t first = 0; first < body; first += slice_rows) {
         const std::ptrdiff_t last = std::min(first + slice_rows, body);
         std::ptrdiff_t i = 0;
-        for (; i + 2 <= p; i += 2) transposed_rows<2>(a, b, i, first, last, sums.data());
+        // Three columns of A against four of B: twelve running sums and four loads in the
+        // sixteen vector registers of AVX2. The blocking leaves every sum's order as it is.
+        for (; i + 3 <= p; i += 3) transposed_rows<3>(a, b, i, first, last, sums.data());
         for (; i < p; ++i) transposed_rows<1>(a, b, i, first, last, sums.data());
     }
     for (std::ptrdiff_t i = 0; i < p; ++i) {
