@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "fem/src/buckling/eigen.hpp"
 #include "fem/src/constraints/partition.hpp"
@@ -40,6 +41,15 @@ FemError elastic_factorization_error(SolverError error) {
         return fem_error::SingularStiffness{std::string(singular_elastic_reason), {}, false};
     }
     return fem_error::NumericalFailure{std::nullopt, std::move(error)};
+}
+
+// The element's axial force is +0.0, as a first-order build leaves it: no axial force enters
+// its stiffness.
+bool unloaded_element(const Element& element) {
+    const auto* truss = std::get_if<Truss>(&element);
+    const double n =
+        truss != nullptr ? truss->axial_force : std::get<Frame>(element).element.axial_force;
+    return n == 0.0 && !std::signbit(n);
 }
 
 // Same size, same stored pattern and the same bits in every stored value.
@@ -79,14 +89,15 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
 
     auto system = check_partition_size(problem.elements, problem.dof_map, problem.partition);
     if (!system) return std::unexpected(std::move(system.error()));
-    // Without released ends the extended system is the problem's own, and its elastic stiffness
-    // is the problem's K_ff to the last bit: the same element matrices summed in the same order
-    // (a test holds the two assemblies to that). It is then read where it is, not assembled
-    // again.
+    // Without released ends the extended system is the problem's own, and while no element
+    // carries an axial force (a second-order tangent would) its elastic stiffness is the
+    // problem's K_ff to the last bit: the same element matrices summed in the same order (a
+    // test holds the two assemblies to that). It is then read where it is, not assembled again.
     const bool own_system = system->released_components.empty() &&
                             system->partition == problem.partition &&
                             problem.stiffness.K_ff.rows() ==
-                                static_cast<SparseIndex>(problem.partition.free.size());
+                                static_cast<SparseIndex>(problem.partition.free.size()) &&
+                            std::ranges::all_of(problem.elements, unloaded_element);
     // The stiffness blocks and the modes share one transformation per element.
     ElementTransformations transformations;
     const TransformationSource transformation_of = [&](std::size_t index) {
