@@ -1,5 +1,6 @@
 #include "analysis/src/buckling.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <utility>
@@ -140,22 +141,73 @@ fem::FemResult<BucklingResult> buckling_result(const core::Model& model,
     return result;
 }
 
+namespace {
+
+// The nodal values of one mode at the nodes of the given model, as nodal_displacements and
+// retain_model_nodes give them, without the inner nodes of refined members ever entering the map.
+NodalMap model_node_shape(const std::vector<fem::DofKey>& keys, const fem::Vector& values,
+                          const core::Model& model) {
+    NodalMap out;
+    const std::size_t n = std::min(keys.size(), static_cast<std::size_t>(values.size()));
+    std::vector<fem::DofKey> kept_keys;
+    std::vector<double> kept_values;
+    kept_keys.reserve(n);
+    kept_values.reserve(n);
+    bool kept = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0 || keys[i].node != keys[i - 1].node) kept = model.nodes.contains(keys[i].node);
+        if (!kept) continue;
+        kept_keys.push_back(keys[i]);
+        kept_values.push_back(values[static_cast<Eigen::Index>(i)]);
+    }
+    return nodal_displacements(kept_keys, kept_values);
+}
+
+}  // namespace
+
+ModeEnds::ModeEnds(const fem::ModeSolution& mode, const fem::FemProblem& problem)
+    : ends_(mode.element_end_displacements), elements_(problem.elements) {
+    // The ends come one per element in element order, and the elements in ascending member id
+    // as a rule: then the position of a part's ends is its element's position too. Otherwise
+    // the first record of each id is indexed, and its element looked up apart.
+    direct_ = ends_.size() == elements_.size() &&
+              std::ranges::adjacent_find(ends_, [](const auto& a, const auto& b) {
+                  return a.member_id >= b.member_id;
+              }) == ends_.end();
+    for (std::size_t i = 0; direct_ && i < ends_.size(); ++i) {
+        direct_ = fem::element_member_id(elements_[i]) == ends_[i].member_id;
+    }
+    if (!direct_) {
+        for (const fem::ElementEndDisplacements& e : ends_) index_.emplace(e.member_id, &e.values);
+    }
+}
+
+ModeEnds::Part ModeEnds::find(core::Id part) const {
+    if (direct_) {
+        const auto it =
+            std::ranges::lower_bound(ends_, part, {}, &fem::ElementEndDisplacements::member_id);
+        if (it == ends_.end() || it->member_id != part) return {};
+        return {&it->values, &elements_[static_cast<std::size_t>(it - ends_.begin())]};
+    }
+    const auto found = index_.find(part);
+    if (found == index_.end()) return {};
+    return {found->second, fem::find_element_of_member(elements_, part)};
+}
+
 fem::FemResult<std::vector<BucklingMode>> collect_buckling_modes(
     const fem::BucklingSolution& solution, const core::Model& model,
     const MemberParts& member_parts, const fem::FemProblem& problem) {
     std::vector<BucklingMode> modes;
     modes.reserve(solution.modes.size());
+    PartDeflections scratch;
     for (const fem::ModeSolution& mode : solution.modes) {
         BucklingMode out;
         out.alpha_cr = mode.alpha_cr;
-        out.shape = nodal_displacements(solution.dof_map.keys, mode.displacements);
-        retain_model_nodes(out.shape, model);
-        ElementEndMap ends;
-        for (const fem::ElementEndDisplacements& e : mode.element_end_displacements) {
-            ends.emplace(e.member_id, e.values);
-        }
+        out.shape = model_node_shape(solution.dof_map.keys, mode.displacements, model);
+        const ModeEnds ends(mode, problem);
+        out.member_shapes.reserve(member_parts.size());
         for (const auto& [member_id, parts] : member_parts) {
-            auto shape = member_mode_shape(model, problem, member_id, parts, ends);
+            auto shape = member_mode_shape(model, member_id, parts, ends, scratch);
             if (!shape) return std::unexpected(std::move(shape.error()));
             out.member_shapes.emplace_hint(out.member_shapes.end(), member_id, std::move(*shape));
         }
@@ -165,32 +217,30 @@ fem::FemResult<std::vector<BucklingMode>> collect_buckling_modes(
     return modes;
 }
 
-fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model,
-                                                   const fem::FemProblem& problem,
-                                                   core::Id member_id,
+fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model, core::Id member_id,
                                                    const std::vector<core::Id>& parts,
-                                                   const ElementEndMap& ends) {
+                                                   const ModeEnds& ends,
+                                                   PartDeflections& scratch) {
     const auto member = core::member_by_id(model, member_id);
     if (!member || parts.empty()) return std::unexpected(member_missing(member_id));
     const bool no_bending = core::member_is_truss_bar(model, member->get());
-    std::vector<fem::Diagram> u_parts;
-    std::vector<fem::Diagram> v_parts;
-    u_parts.reserve(parts.size());
-    v_parts.reserve(parts.size());
+    std::vector<fem::Diagram>& u_parts = scratch.u;
+    std::vector<fem::Diagram>& v_parts = scratch.v;
+    u_parts.clear();
+    v_parts.clear();
     const fem::Vector6* first = nullptr;
     const fem::Vector6* last = nullptr;
     for (const core::Id part : parts) {
-        const auto found = ends.find(part);
-        const fem::Element* element = fem::find_element_of_member(problem.elements, part);
-        if (found == ends.end() || element == nullptr) {
+        const ModeEnds::Part found = ends.find(part);
+        if (found.values == nullptr || found.element == nullptr) {
             return std::unexpected(member_missing(member_id));
         }
         DeflectionLine line =
-            hermite_deflection(found->second, fem::element_length(*element), no_bending);
+            hermite_deflection(*found.values, fem::element_length(*found.element), no_bending);
         u_parts.push_back(std::move(line.u));
         v_parts.push_back(std::move(line.v));
-        if (first == nullptr) first = &found->second;
-        last = &found->second;
+        if (first == nullptr) first = found.values;
+        last = found.values;
     }
     return joined_member_deflection(model, member_id, u_parts, v_parts, *first, *last);
 }

@@ -63,8 +63,32 @@ AnalysisResult<BucklingResult> buckling_driver(const core::Model& model, CaseKin
                                                std::uint32_t parts_per_member);
 
 using MemberParts = std::map<core::Id, std::vector<core::Id>>;
-// Element member id (a part id) to its six local end displacements in one mode.
-using ElementEndMap = std::map<core::Id, fem::Vector6>;
+
+// The end displacements of every element in one mode, looked up by element member id (a part
+// id), with the part's element; the mode and the problem outlive it.
+class ModeEnds {
+public:
+    ModeEnds(const fem::ModeSolution& mode, const fem::FemProblem& problem);
+
+    struct Part {
+        const fem::Vector6* values = nullptr;  // null when the mode has none for the part
+        const fem::Element* element = nullptr;  // null when the problem has none
+    };
+    // The first record of the part's id, and the first element of that id.
+    Part find(core::Id part) const;
+
+private:
+    const std::vector<fem::ElementEndDisplacements>& ends_;
+    const std::vector<fem::Element>& elements_;
+    bool direct_ = false;  // position i of the ends is element i
+    std::map<core::Id, const fem::Vector6*> index_;  // the first record of each id, else
+};
+
+// Room for the parts' deflection lines of one member, reused from member to member.
+struct PartDeflections {
+    std::vector<fem::Diagram> u;
+    std::vector<fem::Diagram> v;
+};
 
 fem::FemResult<BucklingResult> buckling_result(const core::Model& model,
                                                const MemberParts& member_parts,
@@ -81,10 +105,9 @@ fem::FemResult<std::vector<BucklingMode>> collect_buckling_modes(
 // The mode along member `member_id` of the given model from the Hermite shapes of its parts;
 // DoesNotExist naming the member when it, an end node, a part's end displacements or a part's
 // element is missing.
-fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model,
-                                                   const fem::FemProblem& problem,
-                                                   core::Id member_id,
+fem::FemResult<MemberDeflection> member_mode_shape(const core::Model& model, core::Id member_id,
                                                    const std::vector<core::Id>& parts,
-                                                   const ElementEndMap& ends);
+                                                   const ModeEnds& ends,
+                                                   PartDeflections& scratch);
 
 }  // namespace quillbeam::analysis

@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "fem/src/buckling/panel_products.hpp"
+#include "fem/src/problem.hpp"
 #include "fem/src/solvers/cholmod_library.hpp"
 #include "fem/src/solvers/sparse.hpp"
+#include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {
 namespace {
@@ -83,10 +85,30 @@ void BM_PanelAddProductBlas(benchmark::State& state) {
     }
 }
 
+// S·X, S the free stiffness of a 100 × 100 grid frame (30,300 equations), X a block of
+// range(0) columns: four at a time through row-interleaved copies, the rest one by one.
+void BM_SparsePanelProduct(benchmark::State& state) {
+    const fixtures::GridFrame g = fixtures::grid_frame(100, 100);
+    const auto problem = build_fem_problem(g.builder.model);
+    if (!problem) {
+        state.SkipWithError("the grid frame does not build");
+        return;
+    }
+    const SparseMatrix& s = problem->stiffness.K_ff;
+    const DenseMatrix x = DenseMatrix::Random(s.cols(), state.range(0));
+    DenseMatrix y(s.rows(), state.range(0));
+    for (auto _ : state) {
+        sparse_panel_product(s, view(x), view(y));
+        benchmark::DoNotOptimize(y.data());
+    }
+    state.counters["nonzeros"] = static_cast<double>(s.nonZeros());
+}
+
 BENCHMARK(BM_PanelTransposedProduct)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PanelTransposedProductBlas)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PanelAddProduct)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PanelAddProductBlas)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SparsePanelProduct)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillbeam::fem

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <Eigen/Eigenvalues>
 
 #include "fem/src/constraints/unreleased.hpp"
+#include "fem/src/problem.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {
@@ -83,6 +86,65 @@ TEST(BuildUnreleasedSystem, WithoutReleasesTheSystemIsTheProblemsOwn) {
     }
     const DenseMatrix actual = sparse_to_dense(blocks->K_ff);
     EXPECT_LE((actual - expected).norm(), 1e-9 * expected.norm());
+}
+
+// The buckling run reads the problem's own K_ff as the elastic stiffness of a system without
+// released ends instead of assembling it again, so the two assemblies must agree to the bit:
+// same pattern, same values, on skewed members, trusses, springs and inclined supports.
+TEST(UnreleasedElasticBlocks, WithoutReleasesTheyAreTheProblemsStiffnessToTheBit) {
+    const auto skewed = [](bool brace, core::Support left, core::Support right) {
+        ModelBuilder b;
+        const core::Id n1 = b.node(0.0, 0.0);
+        const core::Id n2 = b.node(0.37, 3.11);
+        const core::Id n3 = b.node(5.93, 3.73);
+        const core::Id n4 = b.node(6.29, -0.41);
+        const core::Id n5 = b.node(3.17, 6.83);
+        b.member(n1, n2);
+        b.member(n2, n3);
+        b.member(n3, n4);
+        b.member(n2, n5);
+        b.member(n5, n3);
+        if (brace) b.truss(n1, n3);
+        b.support(n1, left);
+        b.support(n4, right);
+        return b;
+    };
+    const core::Support fixed{true, true, true, {}, 0.0};
+    const core::Support inclined_roller{false, true, false, {}, 0.61};
+    const core::Support sprung{true, true, false, {0.0, 0.0, 3.7e7}, 0.0};
+    const core::Support inclined_springs{true, false, false, {0.0, 2.9e6, 1.3e7}, -0.27};
+    const struct {
+        const char* name;
+        ModelBuilder builder;
+    } cases[] = {
+        {"portal frame", fixtures::portal_frame(6.0, 4.0)},
+        {"grid frame", fixtures::grid_frame(3, 2).builder},
+        {"skewed, fixed", skewed(false, fixed, fixed)},
+        {"skewed with a truss, inclined roller", skewed(true, fixed, inclined_roller)},
+        {"skewed with a truss, springs", skewed(true, sprung, inclined_springs)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problem = build_fem_problem(c.builder.model);
+        ASSERT_TRUE(problem);
+        const auto system =
+            check_partition_size(problem->elements, problem->dof_map, problem->partition);
+        ASSERT_TRUE(system);
+        ASSERT_TRUE(system->released_components.empty());
+        const auto blocks =
+            unreleased_elastic_blocks(*system, problem->elements, problem->dof_map);
+        ASSERT_TRUE(blocks);
+        const SparseMatrix& a = blocks->K_ff;
+        const SparseMatrix& k = problem->stiffness.K_ff;
+        ASSERT_EQ(a.rows(), k.rows());
+        ASSERT_EQ(a.nonZeros(), k.nonZeros());
+        ASSERT_TRUE(a.isCompressed() && k.isCompressed());
+        const auto count = static_cast<std::size_t>(k.nonZeros());
+        EXPECT_TRUE(std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.cols() + 1,
+                               k.outerIndexPtr()));
+        EXPECT_TRUE(std::equal(a.innerIndexPtr(), a.innerIndexPtr() + count, k.innerIndexPtr()));
+        EXPECT_EQ(std::memcmp(a.valuePtr(), k.valuePtr(), count * sizeof(double)), 0);
+    }
 }
 
 TEST(BuildUnreleasedSystem, PartitionThatDoesNotCoverTheMap) {

@@ -398,7 +398,9 @@ struct LazyRitz {
     // Residual estimates of the pairs, or empty. Only the exact residual of a formed pair ever
     // passes a pair, so an estimate can make the iteration run on but never stop it early.
     std::vector<double> estimates;
-    // K_e⁻¹·G·x of the kept pairs, made when block.w is empty and a pair is first formed.
+    // The kept Ritz vectors and their K_e⁻¹·G·x, made when block.x or block.w is empty and a
+    // pair is first formed: a step whose pairs are all screened out needs neither.
+    std::function<DenseMatrix()> make_x;
     std::function<DenseMatrix()> make_w;
 
     LazyRitz(RitzBlock b, PencilMatrices p, std::vector<double> t)
@@ -406,6 +408,7 @@ struct LazyRitz {
 
     const RitzPair& pair(std::size_t i) {
         if (!pairs[i]) {
+            if (block.x.cols() == 0 && make_x) block.x = make_x();
             if (block.w.cols() == 0 && make_w) block.w = make_w();
             pairs[i] = ritz_pair(block, pencil, thetas[i], static_cast<Eigen::Index>(i));
         }
@@ -532,8 +535,8 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     // Every step solves once for the vectors added last. Those solutions y = K_e⁻¹·G·q are the
     // next block of the Krylov space, and combined they give K_e⁻¹·G·x of every Ritz vector x,
     // so the Ritz residuals of the convergence test cost no solve of their own. The first
-    // orthogonalisation pass of y needs (K_e·Q)ᵀ·y = Qᵀ·G·q, which T already holds, and its
-    // product with Q is taken together with the Ritz vectors.
+    // orthogonalisation pass of y needs (K_e·Q)ᵀ·y = Qᵀ·G·q, which T already holds, so it
+    // costs one product with Q.
     //
     // While every solution has gone into the basis whole, K_e⁻¹·G·Q = Q·T + R·E up to rounding,
     // R the newest solutions after the first pass and E the rows of the newest vectors, so
@@ -565,21 +568,23 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
         RitzBlock ritz;
         DenseMatrix ritz_coefficients_of_step;
         if (m > 0) {
-            DenseMatrix coefficients(static_cast<Eigen::Index>(m), count + kept);
-            coefficients.leftCols(count) = ritz_coefficients(*projection);
+            DenseMatrix coefficients(static_cast<Eigen::Index>(m), kept);
             for (Eigen::Index c = 0; c < kept; ++c) {
                 const std::size_t j = first_new + static_cast<std::size_t>(next.kept[c]);
                 for (std::size_t i = 0; i < m; ++i) {
-                    coefficients(static_cast<Eigen::Index>(i), count + c) =
+                    coefficients(static_cast<Eigen::Index>(i), c) =
                         projected_entry(basis.t_columns, i, j);
                 }
             }
-            const DenseMatrix combined = combination(basis.vectors, coefficients);
-            ritz.x = combined.leftCols(count);
-            next.vectors -= combined.rightCols(kept);
-            ritz_coefficients_of_step = coefficients.leftCols(count);
+            next.vectors -= combination(basis.vectors, coefficients);
+            ritz_coefficients_of_step = ritz_coefficients(*projection);
         }
+        // Each column of a combination is the same sum whatever columns are made with it, so
+        // the Ritz vectors are combined apart, and only for a step that forms its pairs.
         LazyRitz pairs(std::move(ritz), {&k_e, &k_g}, projection->thetas);
+        pairs.make_x = [&basis, &ritz_coefficients_of_step] {
+            return combination(basis.vectors, ritz_coefficients_of_step);
+        };
         pairs.make_w = [&basis, &ritz_coefficients_of_step] {
             return combination(basis.solutions, ritz_coefficients_of_step);
         };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "fem/src/buckling/eigen.hpp"
 #include "fem/src/constraints/partition.hpp"
@@ -42,6 +43,15 @@ FemError elastic_factorization_error(SolverError error) {
     return fem_error::NumericalFailure{std::nullopt, std::move(error)};
 }
 
+// The element's axial force is +0.0, as a first-order build leaves it: no axial force enters
+// its stiffness.
+bool unloaded_element(const Element& element) {
+    const auto* truss = std::get_if<Truss>(&element);
+    const double n =
+        truss != nullptr ? truss->axial_force : std::get<Frame>(element).element.axial_force;
+    return n == 0.0 && !std::signbit(n);
+}
+
 // Same size, same stored pattern and the same bits in every stored value.
 bool identical_matrices(const SparseMatrix& a, const SparseMatrix& b) {
     if (a.rows() != b.rows() || a.cols() != b.cols() || a.nonZeros() != b.nonZeros() ||
@@ -52,11 +62,6 @@ bool identical_matrices(const SparseMatrix& a, const SparseMatrix& b) {
     return std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.cols() + 1, b.outerIndexPtr()) &&
            std::equal(a.innerIndexPtr(), a.innerIndexPtr() + count, b.innerIndexPtr()) &&
            std::memcmp(a.valuePtr(), b.valuePtr(), count * sizeof(double)) == 0;
-}
-
-double value_at(const Vector& f, const DofMap& dof_map, core::Id node, DofKind kind) {
-    const auto equation = dof_map_get(dof_map, DofKey{node, kind});
-    return equation ? f(static_cast<Eigen::Index>(*equation)) : 0.0;
 }
 
 }  // namespace
@@ -84,20 +89,40 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
 
     auto system = check_partition_size(problem.elements, problem.dof_map, problem.partition);
     if (!system) return std::unexpected(std::move(system.error()));
-    auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map);
-    if (!elastic) return std::unexpected(std::move(elastic.error()));
-    const SparseMatrix k_e = std::move(elastic->K_ff);
-    auto geometric =
-        check_axial_force_count(*system, problem.elements, problem.dof_map, *forces);
+    // Without released ends the extended system is the problem's own, and while no element
+    // carries an axial force (a second-order tangent would) its elastic stiffness is the
+    // problem's K_ff to the last bit: the same element matrices summed in the same order (a
+    // test holds the two assemblies to that). It is then read where it is, not assembled again.
+    const bool own_system = system->released_components.empty() &&
+                            system->partition == problem.partition &&
+                            problem.stiffness.K_ff.rows() ==
+                                static_cast<SparseIndex>(problem.partition.free.size()) &&
+                            std::ranges::all_of(problem.elements, unloaded_element);
+    // The stiffness blocks and the modes share one transformation per element.
+    ElementTransformations transformations;
+    const TransformationSource transformation_of = [&](std::size_t index) {
+        return transformations.of(*system, problem, index);
+    };
+    SparseMatrix assembled;
+    if (!own_system) {
+        auto elastic = unreleased_elastic_blocks(*system, problem.elements, problem.dof_map,
+                                                 transformation_of);
+        if (!elastic) return std::unexpected(std::move(elastic.error()));
+        assembled = std::move(elastic->K_ff);
+    }
+    const SparseMatrix& k_e = own_system ? problem.stiffness.K_ff : assembled;
+    auto geometric = check_axial_force_count(*system, problem.elements, problem.dof_map,
+                                             *forces, transformation_of);
     if (!geometric) return std::unexpected(std::move(geometric.error()));
     const SparseMatrix k_g = std::move(geometric->K_ff);
 
-    // Without released ends K_e is often the problem's own stiffness entry for entry; when the
-    // problem's solver is the one used here, with the same settings (its description names
-    // them all), its factorisation is the one the reference solve made.
+    // When K_e is the problem's own stiffness (read in place, or assembled to the same entries)
+    // and the problem's solver is the one used here, with the same settings (its description
+    // names them all), its factorisation is the one the reference solve made.
     const SparseCholeskySolver solver;
     std::shared_ptr<const Factorization> factor = *problem_factor;
-    if (!identical_matrices(k_e, problem.stiffness.K_ff) || problem.solver == nullptr ||
+    if (!(own_system || identical_matrices(k_e, problem.stiffness.K_ff)) ||
+        problem.solver == nullptr ||
         problem.solver->debug_description() != solver.debug_description()) {
         auto own = solver.factorize(k_e);
         if (!own) return std::unexpected(elastic_factorization_error(std::move(own.error())));
@@ -108,7 +133,6 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     const double k_e_frobenius = sparse_frobenius_norm(k_e);
 
     solution.modes.reserve(pairs->size());
-    ElementTransformations transformations;
     for (const BucklingEigenPair& pair : *pairs) {
         auto mode =
             mode_from_ritz_pair(*system, problem, k_e, k_g, k_e_frobenius, pair, transformations);
@@ -175,15 +199,28 @@ Vector normalize_mode(const UnreleasedSystem& system, const DofMap& dof_map, con
     double translation_sign = 1.0;
     double rotation = 0.0;
     double rotation_sign = 1.0;
-    bool first = true;
-    core::Id node = 0;
-    for (const DofKey& key : dof_map.keys) {
-        if (!first && key.node == node) continue;  // the node is read once, at its first key
-        first = false;
-        node = key.node;
-        const double ux = value_at(f, dof_map, node, DofKind::Ux);
-        const double uy = value_at(f, dof_map, node, DofKind::Uy);
-        const double rz = value_at(f, dof_map, node, DofKind::Rz);
+    // The keys ascend strictly and a key's position is its equation: a node's freedoms are the
+    // run of keys that name it, each read at its own position (0 where the node has none).
+    const std::vector<DofKey>& keys = dof_map.keys;
+    for (std::size_t i = 0; i < keys.size();) {
+        const core::Id node = keys[i].node;
+        double ux = 0.0;
+        double uy = 0.0;
+        double rz = 0.0;
+        for (; i < keys.size() && keys[i].node == node; ++i) {
+            const double value = f(static_cast<Eigen::Index>(i));
+            switch (keys[i].kind) {
+                case DofKind::Ux:
+                    ux = value;
+                    break;
+                case DofKind::Uy:
+                    uy = value;
+                    break;
+                case DofKind::Rz:
+                    rz = value;
+                    break;
+            }
+        }
         const double t = std::hypot(ux, uy);
         if (t > translation) {
             translation = t;

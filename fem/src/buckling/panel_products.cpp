@@ -12,8 +12,10 @@ namespace {
 using Lanes = double __attribute__((vector_size(32)));
 constexpr std::ptrdiff_t lane_count = 4;
 
-// Rows per slice: a slice of a 64-column block is 256 kB, of a 4-column block 16 kB.
-constexpr std::ptrdiff_t slice_rows = 512;
+// Rows per slice: 16 kB of each column, so that the few columns a slice reuses (a block of 4
+// or 8 columns, or 4 columns of a panel) stay in the second-level cache while the rest streams
+// past in runs of four pages.
+constexpr std::ptrdiff_t slice_rows = 2048;
 
 // The same four doubles at any address of a double. A 256-bit vector is passed by reference:
 // by value it would take another calling convention in the clone without such registers.
@@ -78,7 +80,9 @@ template <int I>
     for (std::ptrdiff_t first = 0; first < body; first += slice_rows) {
         const std::ptrdiff_t last = std::min(first + slice_rows, body);
         std::ptrdiff_t i = 0;
-        for (; i + 2 <= p; i += 2) transposed_rows<2>(a, b, i, first, last, sums.data());
+        // Three columns of A against four of B: twelve running sums and four loads in the
+        // sixteen vector registers of AVX2. The blocking leaves every sum's order as it is.
+        for (; i + 3 <= p; i += 3) transposed_rows<3>(a, b, i, first, last, sums.data());
         for (; i < p; ++i) transposed_rows<1>(a, b, i, first, last, sums.data());
     }
     for (std::ptrdiff_t i = 0; i < p; ++i) {
@@ -128,14 +132,17 @@ template <int I, int J>
     }
 }
 
-template <int J>
-[[gnu::always_inline]] inline void add_columns(const ConstPanel& a, const double* scaled,
-                                               Panel& y, std::ptrdiff_t j, std::ptrdiff_t first,
-                                               std::ptrdiff_t last) {
+// The products of columns i … i + I − 1 of A added to every column of Y over rows
+// [first, last): the slice of A is read once for all columns of Y.
+template <int I>
+[[gnu::always_inline]] inline void add_rows(const ConstPanel& a, const double* scaled, Panel& y,
+                                            std::ptrdiff_t i, std::ptrdiff_t first,
+                                            std::ptrdiff_t last) {
     const std::ptrdiff_t p = a.cols;
-    std::ptrdiff_t i = 0;
-    for (; i + 4 <= p; i += 4) add_block<4, J>(a, scaled, p, y, i, j, first, last);
-    for (; i < p; ++i) add_block<1, J>(a, scaled, p, y, i, j, first, last);
+    const std::ptrdiff_t q = y.cols;
+    std::ptrdiff_t j = 0;
+    for (; j + 2 <= q; j += 2) add_block<I, 2>(a, scaled, p, y, i, j, first, last);
+    for (; j < q; ++j) add_block<I, 1>(a, scaled, p, y, i, j, first, last);
 }
 
 [[gnu::target_clones("avx2", "default")]] void add_kernel(double alpha, ConstPanel a,
@@ -149,11 +156,12 @@ template <int J>
             scaled[static_cast<std::size_t>(j * p + i)] = alpha * c.data[i + j * c.stride];
         }
     }
+    // Each entry of Y takes the columns of A in ascending order, whatever the slicing.
     for (std::ptrdiff_t first = 0; first < y.rows; first += slice_rows) {
         const std::ptrdiff_t last = std::min(first + slice_rows, y.rows);
-        std::ptrdiff_t j = 0;
-        for (; j + 2 <= q; j += 2) add_columns<2>(a, scaled.data(), y, j, first, last);
-        for (; j < q; ++j) add_columns<1>(a, scaled.data(), y, j, first, last);
+        std::ptrdiff_t i = 0;
+        for (; i + 4 <= p; i += 4) add_rows<4>(a, scaled.data(), y, i, first, last);
+        for (; i < p; ++i) add_rows<1>(a, scaled.data(), y, i, first, last);
     }
 }
 
@@ -170,14 +178,62 @@ void sparse_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t
     }
 }
 
+// Columns per pass of the interleaved product.
+constexpr std::ptrdiff_t interleaved_width = lane_count;
+
+// Y = S·X over row-interleaved copies (the four values of a row side by side): each stored
+// entry of S then updates one 32-byte run of Y instead of four entries a column apart, with the
+// same products and sums, in the same order, as four columns taken one at a time.
+[[gnu::target_clones("avx2", "default")]] void sparse_interleaved(const SparseMatrix& s,
+                                                                  const double* x, double* y) {
+    for (SparseIndex j = 0; j < s.outerSize(); ++j) {
+        Lanes xj;
+        load(xj, x + j * interleaved_width);
+        for (SparseMatrix::InnerIterator it(s, j); it; ++it) {
+            double* row = y + it.row() * interleaved_width;
+            Lanes sum;
+            load(sum, row);
+            sum += it.value() * xj;
+            store(row, sum);
+        }
+    }
+}
+
+// Columns [first, first + 4) of Y = S·X through interleaved copies of X and Y.
+void sparse_four_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first,
+                         std::vector<double>& xs, std::vector<double>& ys) {
+    constexpr std::ptrdiff_t w = interleaved_width;
+    xs.resize(static_cast<std::size_t>(x.rows * w));
+    ys.assign(static_cast<std::size_t>(y.rows * w), 0.0);
+    for (std::ptrdiff_t c = 0; c < w; ++c) {
+        const double* column = x.data + (first + c) * x.stride;
+        for (std::ptrdiff_t r = 0; r < x.rows; ++r) {
+            xs[static_cast<std::size_t>(r * w + c)] = column[r];
+        }
+    }
+    sparse_interleaved(s, xs.data(), ys.data());
+    for (std::ptrdiff_t c = 0; c < w; ++c) {
+        double* column = y.data + (first + c) * y.stride;
+        for (std::ptrdiff_t r = 0; r < y.rows; ++r) {
+            column[r] = ys[static_cast<std::size_t>(r * w + c)];
+        }
+    }
+}
+
 }  // namespace
 
 void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y) {
-    for (std::ptrdiff_t c = 0; c < y.cols; ++c) {
+    std::ptrdiff_t first = 0;
+    if (y.cols >= interleaved_width) {
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (; first + interleaved_width <= y.cols; first += interleaved_width) {
+            sparse_four_columns(s, x, y, first, xs, ys);
+        }
+    }
+    for (std::ptrdiff_t c = first; c < y.cols; ++c) {
         std::fill_n(y.data + c * y.stride, y.rows, 0.0);
     }
-    std::ptrdiff_t first = 0;
-    for (; first + 4 <= y.cols; first += 4) sparse_columns<4>(s, x, y, first);
     for (; first < y.cols; ++first) sparse_columns<1>(s, x, y, first);
 }
 

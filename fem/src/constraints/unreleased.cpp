@@ -24,12 +24,21 @@ using LocalMatrix = std::function<DenseMatrix(const Element& element, std::size_
 
 ElementVisitor extended_visitor(const UnreleasedSystem& system,
                                 const std::vector<Element>& elements, const DofMap& dof_map,
-                                LocalMatrix local_matrix) {
-    return [&system, &elements, &dof_map,
-            local_matrix = std::move(local_matrix)](const StiffnessSink& sink) -> FemResult<void> {
+                                LocalMatrix local_matrix, TransformationSource source = {}) {
+    return [&system, &elements, &dof_map, local_matrix = std::move(local_matrix),
+            source = std::move(source)](const StiffnessSink& sink) -> FemResult<void> {
+        ExtendedTransformation made;
         for (std::size_t index = 0; index < elements.size(); ++index) {
-            auto t = extended_transformation(system, elements[index], index, dof_map);
-            if (!t) return std::unexpected(t.error());
+            const ExtendedTransformation* t = &made;
+            if (source) {
+                auto kept = source(index);
+                if (!kept) return std::unexpected(kept.error());
+                t = *kept;
+            } else {
+                auto fresh = extended_transformation(system, elements[index], index, dof_map);
+                if (!fresh) return std::unexpected(fresh.error());
+                made = std::move(*fresh);
+            }
             const DenseMatrix e = t->a.transpose() * local_matrix(elements[index], index) * t->a;
             for (std::size_t r = 0; r < t->equations.size(); ++r) {
                 for (std::size_t c = 0; c < t->equations.size(); ++c) {
@@ -133,9 +142,9 @@ FemResult<ExtendedTransformation> extended_transformation(const UnreleasedSystem
     return result;
 }
 
-FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem& system,
-                                                          const std::vector<Element>& elements,
-                                                          const DofMap& dof_map) {
+FemResult<PartitionedStiffness> unreleased_elastic_blocks(
+    const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
+    const TransformationSource& transformations) {
     const auto elastic = [](const Element& element, std::size_t) -> DenseMatrix {
         if (const auto* truss = std::get_if<Truss>(&element)) {
             return truss_local_stiffness(truss->length, truss->ea, 0.0);
@@ -145,13 +154,14 @@ FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem
         return frame_local_stiffness(unloaded);
     };
     return assemble_constraint_blocks(system.partition,
-                                      extended_visitor(system, elements, dof_map, elastic), true,
-                                      extended_entry_bound(system, elements));
+                                      extended_visitor(system, elements, dof_map, elastic,
+                                                       transformations),
+                                      true, extended_entry_bound(system, elements));
 }
 
 FemResult<PartitionedStiffness> check_axial_force_count(
     const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
-    const std::vector<double>& axial_forces) {
+    const std::vector<double>& axial_forces, const TransformationSource& transformations) {
     if (axial_forces.size() != elements.size()) {
         return std::unexpected(fem_error::DimensionMismatch{"axial force count",
                                                             axial_forces.size(), elements.size()});
@@ -172,8 +182,8 @@ FemResult<PartitionedStiffness> check_axial_force_count(
         return geometric_stiffness(std::get<Frame>(element).element, n);
     };
     return assemble_constraint_blocks(
-        system.partition, extended_visitor(system, elements, dof_map, geometric), false,
-        extended_entry_bound(system, elements));
+        system.partition, extended_visitor(system, elements, dof_map, geometric, transformations),
+        false, extended_entry_bound(system, elements));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // unreleased. Released components of an element, in local DOF order: u₁, v₁, θ₁, u₂, v₂, θ₂.
 
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -51,17 +52,24 @@ FemResult<ExtendedTransformation> extended_transformation(const UnreleasedSystem
                                                           std::size_t element_index,
                                                           const DofMap& dof_map);
 
+// The extended transformation of the element at an index, kept by the caller (made on demand
+// by extended_transformation, or made once for several uses).
+using TransformationSource =
+    std::function<FemResult<const ExtendedTransformation*>(std::size_t index)>;
+
 // The elastic stiffness over the extended unknowns (springs included), whatever the elements'
-// axial forces.
-FemResult<PartitionedStiffness> unreleased_elastic_blocks(const UnreleasedSystem& system,
-                                                          const std::vector<Element>& elements,
-                                                          const DofMap& dof_map);
+// axial forces. The element transformations come from `transformations` when it is given, else
+// are made here.
+FemResult<PartitionedStiffness> unreleased_elastic_blocks(
+    const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
+    const TransformationSource& transformations = {});
 
 // The geometric stiffness over the extended unknowns under one axial force per element
 // (N, tension positive); DimensionMismatch "axial force count", then the first non-finite force.
+// The element transformations come from `transformations` as above.
 FemResult<PartitionedStiffness> check_axial_force_count(
     const UnreleasedSystem& system, const std::vector<Element>& elements, const DofMap& dof_map,
-    const std::vector<double>& axial_forces);
+    const std::vector<double>& axial_forces, const TransformationSource& transformations = {});
 
 // The six local end displacements (u₁, v₁, θ₁, u₂, v₂, θ₂) of one element from an extended
 // displacement vector of n + m values; a truss has zero rotations.
