@@ -458,11 +458,12 @@ struct LazyRitz {
 
 // K_e⁻¹·G·q_j of the vectors that have none yet, in one solve of their columns; the
 // right-hand sides solved for, G·q_j of those vectors.
-FemResult<DenseMatrix> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor) {
+FemResult<DenseMatrix> solve_new_vectors(KrylovBasis& basis, const Factorization& k_e_factor,
+                                         SolveWorkspace& workspace) {
     DenseMatrix g = std::move(basis.unsolved_g_products);
     basis.unsolved_g_products = DenseMatrix();
     if (g.cols() == 0) return g;
-    auto w = solve_columns(k_e_factor, g);
+    auto w = solve_columns(k_e_factor, g, workspace);
     if (!w) return std::unexpected(solve_failure(std::move(w.error())));
     for (Eigen::Index c = 0; c < w->cols(); ++c) basis.solutions.append(w->rows()) = w->col(c);
     return g;
@@ -522,6 +523,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
 
     KrylovBasis basis;
     basis.keep_g_products = false;
+    SolveWorkspace workspace;  // the buffers of every solve of this iteration
     std::uint64_t state = krylov_seed;
     const auto random_block = [&] {
         DenseMatrix out(rows, static_cast<Eigen::Index>(block));
@@ -548,7 +550,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     bool relation_holds = true;
     for (;;) {
         const std::size_t first_new = basis.solutions.size();
-        auto solved = solve_new_vectors(basis, k_e_factor);
+        auto solved = solve_new_vectors(basis, k_e_factor, workspace);
         if (!solved) return std::unexpected(solved.error());
         auto projection = ritz_projection(basis, k);
         if (!projection) return std::unexpected(projection.error());
@@ -614,7 +616,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
                 if (!product) return std::unexpected(product.error());
                 g.col(c) = *product;
             }
-            auto w = solve_columns(k_e_factor, g);
+            auto w = solve_columns(k_e_factor, g, workspace);
             if (!w) return std::unexpected(solve_failure(std::move(w.error())));
             added = add_basis_block(basis, k_e, k_g, std::move(*w));
             if (!added) return std::unexpected(added.error());

@@ -51,6 +51,7 @@ Loaded load() {
              bind(handle, "cholmod_l_copy_factor", l.copy_factor) &&
              bind(handle, "cholmod_l_free_factor", l.free_factor) &&
              bind(handle, "cholmod_l_solve", l.solve) &&
+             bind(handle, "cholmod_l_solve2", l.solve2) &&
              bind(handle, "cholmod_l_free_dense", l.free_dense);
     if (!out.ok) {
         out.error = "an entry point is missing";

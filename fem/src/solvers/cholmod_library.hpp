@@ -25,6 +25,7 @@ struct CholmodLibrary {
     decltype(&cholmod_l_copy_factor) copy_factor = nullptr;
     decltype(&cholmod_l_free_factor) free_factor = nullptr;
     decltype(&cholmod_l_solve) solve = nullptr;
+    decltype(&cholmod_l_solve2) solve2 = nullptr;
     decltype(&cholmod_l_free_dense) free_dense = nullptr;
     // C = α·op(A)·op(B) + β·C of the reference BLAS interface (column-major, 32-bit sizes);
     // null when the BLAS under CHOLMOD does not offer it.

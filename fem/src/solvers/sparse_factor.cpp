@@ -303,6 +303,25 @@ std::string SparseCholeskyFactorization::debug_description() const {
         residual_tolerance);
 }
 
+struct SolveWorkspace::Buffers {
+    Common common;
+    cholmod_dense* x = nullptr;  // the solution
+    cholmod_dense* y = nullptr;  // the intermediate L⁻¹·B
+    cholmod_dense* e = nullptr;  // work array of the supernodal solves
+
+    Buffers() = default;
+    Buffers(const Buffers&) = delete;
+    Buffers& operator=(const Buffers&) = delete;
+    ~Buffers() {
+        cholmod().free_dense(&x, common.get());
+        cholmod().free_dense(&y, common.get());
+        cholmod().free_dense(&e, common.get());
+    }
+};
+
+SolveWorkspace::SolveWorkspace() : buffers_(std::make_unique<Buffers>()) {}
+SolveWorkspace::~SolveWorkspace() = default;
+
 std::size_t SparseCholeskyFactorization::dimension() const {
     return static_cast<std::size_t>(k.rows());
 }
@@ -313,28 +332,28 @@ bool SparseCholeskyFactorization::supernodal() const {
 
 namespace {
 
-// X with L·Lᵀ·X = B in the factor's equation order undone; null when CHOLMOD is out of memory.
-// B is a copy CHOLMOD reads as it stands.
-SolverResult<DenseMatrix> triangular_solves(const CholeskyFactor& factor, DenseMatrix b) {
-    Common common;
+// X with L·Lᵀ·X = B in the factor's equation order undone, left in the workspace's solution
+// buffer (rows × cols, column-major, leading dimension rows); null when CHOLMOD is out of
+// memory. B (rows × cols, column-major) is only read.
+const double* triangular_solves(const CholeskyFactor& factor, const double* b, Eigen::Index rows,
+                                Eigen::Index cols, SolveWorkspace::Buffers& buffers) {
     cholmod_dense dense{};
-    dense.nrow = static_cast<std::size_t>(b.rows());
-    dense.ncol = static_cast<std::size_t>(b.cols());
+    dense.nrow = static_cast<std::size_t>(rows);
+    dense.ncol = static_cast<std::size_t>(cols);
     dense.nzmax = dense.nrow * dense.ncol;
     dense.d = dense.nrow;
-    dense.x = b.data();
+    dense.x = const_cast<double*>(b);
     dense.z = nullptr;
     dense.xtype = CHOLMOD_REAL;
     dense.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* solution = cholmod().solve(CHOLMOD_A, factor.l, &dense, common.get());
-    if (solution == nullptr) {
-        return std::unexpected(sparse_failure("out of memory for the triangular solves"));
+    if (!cholmod().solve2(CHOLMOD_A, factor.l, &dense, nullptr, &buffers.x, nullptr, &buffers.y,
+                          &buffers.e, buffers.common.get())) {
+        return nullptr;
     }
-    const auto* values = static_cast<const double*>(solution->x);
-    std::copy(values, values + b.size(), b.data());
-    cholmod().free_dense(&solution, common.get());
-    return b;
+    return static_cast<const double*>(buffers.x->x);
 }
+
+SolverError out_of_memory() { return sparse_failure("out of memory for the triangular solves"); }
 
 // The checks of a solution x of K·x = rhs: every entry finite and the relative residual
 // ‖K·x − rhs‖ / (‖rhs‖ + ‖K‖_F·‖x‖) within the tolerance; `product` is K·x.
@@ -375,9 +394,11 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs, Vecto
 
     Vector x(static_cast<Eigen::Index>(n));
     if (n > 0) {
-        auto solved = triangular_solves(*factor, rhs);
-        if (!solved) return std::unexpected(std::move(solved.error()));
-        x = solved->col(0);
+        SolveWorkspace workspace;
+        const double* solved = triangular_solves(*factor, rhs.data(), x.size(), 1,
+                                                 workspace.buffers());
+        if (solved == nullptr) return std::unexpected(out_of_memory());
+        std::copy(solved, solved + x.size(), x.data());
     }
     auto k_x = sparse_mat_vec(k, x);
     if (!k_x) return std::unexpected(solver_error::SizeMismatch{n, n, n});
@@ -402,24 +423,38 @@ SolverResult<DenseMatrix> solve_each_column(const Factorization& factorization,
 }  // namespace
 
 SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs) {
+    SolveWorkspace workspace;
+    return solve_columns(factorization, rhs, workspace);
+}
+
+SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs,
+                                        SolveWorkspace& workspace) {
     if (const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&factorization)) {
-        return sparse->solve_columns(rhs);
+        return sparse->solve_columns(rhs, workspace);
     }
     return solve_each_column(factorization, rhs);
 }
 
 SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(const DenseMatrix& rhs) const {
+    SolveWorkspace workspace;
+    return solve_columns(rhs, workspace);
+}
+
+SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(
+    const DenseMatrix& rhs, SolveWorkspace& workspace) const {
     const std::size_t n = dimension();
     // A column the single solve refuses before solving: its error, in column order.
     if (static_cast<std::size_t>(rhs.rows()) != n || !rhs.allFinite() || n == 0 ||
         rhs.cols() == 0) {
         return solve_each_column(*this, rhs);
     }
-    auto x = triangular_solves(*factor, rhs);
-    if (!x) return std::unexpected(std::move(x.error()));
-    const DenseMatrix product = k * *x;
+    const double* solved =
+        triangular_solves(*factor, rhs.data(), rhs.rows(), rhs.cols(), workspace.buffers());
+    if (solved == nullptr) return std::unexpected(out_of_memory());
+    DenseMatrix x = Eigen::Map<const DenseMatrix>(solved, rhs.rows(), rhs.cols());
+    const DenseMatrix product = k * x;
     for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
-        if (auto fault = solution_fault(*this, rhs.col(c), x->col(c), product.col(c))) {
+        if (auto fault = solution_fault(*this, rhs.col(c), x.col(c), product.col(c))) {
             return std::unexpected(*fault);
         }
     }

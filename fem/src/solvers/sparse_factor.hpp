@@ -15,6 +15,24 @@ namespace quillbeam::fem {
 // The ordering, structure and numeric values of L; immutable once computed.
 struct CholeskyFactor;
 
+// The buffers of the triangular solves (solution, intermediate and work arrays), kept from one
+// solve to the next for a caller that solves many times: the solves of a size after the first
+// allocate nothing. It belongs to one caller and thread and serves any factorisation; a
+// factorisation itself holds none, as several threads may solve with it at once.
+class SolveWorkspace {
+public:
+    SolveWorkspace();
+    ~SolveWorkspace();
+    SolveWorkspace(const SolveWorkspace&) = delete;
+    SolveWorkspace& operator=(const SolveWorkspace&) = delete;
+
+    struct Buffers;
+    Buffers& buffers() { return *buffers_; }
+
+private:
+    std::unique_ptr<Buffers> buffers_;
+};
+
 class SparseCholeskyFactorization final : public Factorization {
 public:
     SparseMatrix k;      // the factorised matrix, kept for the residual of every solve
@@ -31,6 +49,8 @@ public:
     // X with K·X = rhs, each column as solve() gives it and the error of the first column that
     // fails, in one triangular solve of all columns (the factor is read once, not per column).
     SolverResult<DenseMatrix> solve_columns(const DenseMatrix& rhs) const;
+    // The same, through the caller's buffers.
+    SolverResult<DenseMatrix> solve_columns(const DenseMatrix& rhs, SolveWorkspace& workspace) const;
 
     // Whether the factor has the supernodal structure (else simplicial, or n = 0).
     bool supernodal() const;
@@ -39,6 +59,8 @@ public:
 // X with K·X = rhs through any factorisation: the sparse one's solve_columns, else solve() for
 // each column in turn (the error of the first column that fails).
 SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs);
+SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs,
+                                        SolveWorkspace& workspace);
 
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
     const SparseCholeskySolver& solver, const SparseMatrix& k);
