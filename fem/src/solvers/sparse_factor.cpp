@@ -11,6 +11,7 @@
 #include <cholmod.h>
 #include <fmt/format.h>
 
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/cholmod_library.hpp"
 #include "fem/src/solvers/diagnosis.hpp"
 
@@ -452,7 +453,11 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(
         triangular_solves(*factor, rhs.data(), rhs.rows(), rhs.cols(), workspace.buffers());
     if (solved == nullptr) return std::unexpected(out_of_memory());
     DenseMatrix x = Eigen::Map<const DenseMatrix>(solved, rhs.rows(), rhs.cols());
-    const DenseMatrix product = k * x;
+    // K·X four columns at a time, each column's sums in the order of a product of K with that
+    // column alone (the single solve's residual sees the same bits).
+    DenseMatrix product(x.rows(), x.cols());
+    sparse_panel_product(k, ConstPanel{x.data(), x.rows(), x.cols(), x.rows()},
+                         Panel{product.data(), product.rows(), product.cols(), product.rows()});
     for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
         if (auto fault = solution_fault(*this, rhs.col(c), x.col(c), product.col(c))) {
             return std::unexpected(*fault);
