@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace quillbeam::fem {
@@ -199,24 +200,20 @@ constexpr std::ptrdiff_t interleaved_width = lane_count;
     }
 }
 
-// Columns [first, first + 4) of Y = S·X through interleaved copies of X and Y.
+// Columns [first, first + 4) of Y = S·X through interleaved copies of X and Y: xs has room for
+// x.rows·4 values and ys for y.rows·4, neither needing any values on entry.
 void sparse_four_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first,
-                         std::vector<double>& xs, std::vector<double>& ys) {
+                         double* xs, double* ys) {
     constexpr std::ptrdiff_t w = interleaved_width;
-    xs.resize(static_cast<std::size_t>(x.rows * w));
-    ys.assign(static_cast<std::size_t>(y.rows * w), 0.0);
+    std::fill_n(ys, y.rows * w, 0.0);
     for (std::ptrdiff_t c = 0; c < w; ++c) {
         const double* column = x.data + (first + c) * x.stride;
-        for (std::ptrdiff_t r = 0; r < x.rows; ++r) {
-            xs[static_cast<std::size_t>(r * w + c)] = column[r];
-        }
+        for (std::ptrdiff_t r = 0; r < x.rows; ++r) xs[r * w + c] = column[r];
     }
-    sparse_interleaved(s, xs.data(), ys.data());
+    sparse_interleaved(s, xs, ys);
     for (std::ptrdiff_t c = 0; c < w; ++c) {
         double* column = y.data + (first + c) * y.stride;
-        for (std::ptrdiff_t r = 0; r < y.rows; ++r) {
-            column[r] = ys[static_cast<std::size_t>(r * w + c)];
-        }
+        for (std::ptrdiff_t r = 0; r < y.rows; ++r) column[r] = ys[r * w + c];
     }
 }
 
@@ -225,10 +222,13 @@ void sparse_four_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrd
 void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y) {
     std::ptrdiff_t first = 0;
     if (y.cols >= interleaved_width) {
-        std::vector<double> xs;
-        std::vector<double> ys;
+        // Uninitialised: every pass writes all of xs before reading it and clears ys.
+        const auto xs = std::make_unique_for_overwrite<double[]>(
+            static_cast<std::size_t>(x.rows * interleaved_width));
+        const auto ys = std::make_unique_for_overwrite<double[]>(
+            static_cast<std::size_t>(y.rows * interleaved_width));
         for (; first + interleaved_width <= y.cols; first += interleaved_width) {
-            sparse_four_columns(s, x, y, first, xs, ys);
+            sparse_four_columns(s, x, y, first, xs.get(), ys.get());
         }
     }
     for (std::ptrdiff_t c = first; c < y.cols; ++c) {
