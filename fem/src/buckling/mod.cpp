@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "fem/src/buckling/eigen.hpp"
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/constraints/partition.hpp"
 
 namespace quillbeam::fem {
@@ -62,6 +63,69 @@ bool identical_matrices(const SparseMatrix& a, const SparseMatrix& b) {
     return std::equal(a.outerIndexPtr(), a.outerIndexPtr() + a.cols() + 1, b.outerIndexPtr()) &&
            std::equal(a.innerIndexPtr(), a.innerIndexPtr() + count, b.innerIndexPtr()) &&
            std::memcmp(a.valuePtr(), b.valuePtr(), count * sizeof(double)) == 0;
+}
+
+// S·X, four columns at a time; each column's sums in the order of sparse_mat_vec of that column
+// alone.
+DenseMatrix sparse_product(const SparseMatrix& s, const DenseMatrix& x) {
+    DenseMatrix out(s.rows(), x.cols());
+    sparse_panel_product(s, ConstPanel{x.data(), x.rows(), x.cols(), x.rows()},
+                         Panel{out.data(), out.rows(), out.cols(), out.rows()});
+    return out;
+}
+
+// The modes of all pairs, in their order, as mode_from_ritz_pair gives each: the products of
+// K_e and K_g with the pairs' vectors and with the normalised modes are formed for all pairs at
+// once. A column is copied into a vector of its own before its dot products and norms, so that
+// they are summed as those of mode_from_ritz_pair are, whatever the column's alignment.
+FemResult<std::vector<ModeSolution>> modes_from_ritz_pairs(
+    const UnreleasedSystem& system, const FemProblem& problem, const SparseMatrix& k_e,
+    const SparseMatrix& k_g, double k_e_frobenius, const std::vector<BucklingEigenPair>& pairs,
+    ElementTransformations& transformations) {
+    std::vector<ModeSolution> out;
+    out.reserve(pairs.size());
+    const bool fits = std::ranges::all_of(pairs, [&](const BucklingEigenPair& pair) {
+        return pair.x.size() == k_e.cols() && pair.x.size() == k_g.cols();
+    });
+    if (!fits || pairs.empty()) {
+        // A vector of the wrong length fails in its own products, as it always has.
+        for (const BucklingEigenPair& pair : pairs) {
+            auto mode = mode_from_ritz_pair(system, problem, k_e, k_g, k_e_frobenius, pair,
+                                            transformations);
+            if (!mode) return std::unexpected(std::move(mode.error()));
+            out.push_back(std::move(*mode));
+        }
+        return out;
+    }
+    const auto count = static_cast<Eigen::Index>(pairs.size());
+    DenseMatrix x(k_e.cols(), count);
+    for (Eigen::Index c = 0; c < count; ++c) x.col(c) = pairs[static_cast<std::size_t>(c)].x;
+    const DenseMatrix kx = sparse_product(k_e, x);
+    const DenseMatrix gx = sparse_product(k_g, x);
+    std::vector<double> alphas;
+    alphas.reserve(pairs.size());
+    DenseMatrix y(x.rows(), count);
+    for (Eigen::Index c = 0; c < count; ++c) {
+        const Vector& xc = pairs[static_cast<std::size_t>(c)].x;
+        const Vector kxc = kx.col(c);
+        const Vector gxc = gx.col(c);
+        alphas.push_back(xc.dot(kxc) / -xc.dot(gxc));
+        y.col(c) = normalize_mode(system, problem.dof_map, xc);
+    }
+    const DenseMatrix ky = sparse_product(k_e, y);
+    const DenseMatrix gy = sparse_product(k_g, y);
+    for (Eigen::Index c = 0; c < count; ++c) {
+        const double alpha = alphas[static_cast<std::size_t>(c)];
+        const Vector yc = y.col(c);
+        const Vector kyc = ky.col(c);
+        const Vector gyc = gy.col(c);
+        const Vector r = kyc + alpha * gyc;
+        const double residual = r.norm() / (k_e_frobenius * yc.norm());
+        auto mode = mode_solution(system, problem, alpha, yc, residual, transformations);
+        if (!mode) return std::unexpected(std::move(mode.error()));
+        out.push_back(std::move(*mode));
+    }
+    return out;
 }
 
 }  // namespace
@@ -132,13 +196,10 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     if (!pairs) return std::unexpected(std::move(pairs.error()));
     const double k_e_frobenius = sparse_frobenius_norm(k_e);
 
-    solution.modes.reserve(pairs->size());
-    for (const BucklingEigenPair& pair : *pairs) {
-        auto mode =
-            mode_from_ritz_pair(*system, problem, k_e, k_g, k_e_frobenius, pair, transformations);
-        if (!mode) return std::unexpected(std::move(mode.error()));
-        solution.modes.push_back(std::move(*mode));
-    }
+    auto modes_found = modes_from_ritz_pairs(*system, problem, k_e, k_g, k_e_frobenius, *pairs,
+                                             transformations);
+    if (!modes_found) return std::unexpected(std::move(modes_found.error()));
+    solution.modes = std::move(*modes_found);
     std::stable_sort(solution.modes.begin(), solution.modes.end(),
                      [](const ModeSolution& a, const ModeSolution& b) {
                          return std::strong_order(a.alpha_cr, b.alpha_cr) < 0;
