@@ -49,12 +49,6 @@ bool has_nonzero_pivots(const DenseMatrix& lower) {
     return true;
 }
 
-ConstPanel const_panel(const Eigen::Ref<const DenseMatrix>& m) {
-    return {m.data(), m.rows(), m.cols(), m.outerStride()};
-}
-
-Panel panel(Eigen::Ref<DenseMatrix> m) { return {m.data(), m.rows(), m.cols(), m.outerStride()}; }
-
 // f(block, offset) for the columns [first, first + count) of `list`, one contiguous block per
 // panel they touch; offset is the block's first column counted from `first`.
 template <typename F>

@@ -65,13 +65,16 @@ bool identical_matrices(const SparseMatrix& a, const SparseMatrix& b) {
            std::memcmp(a.valuePtr(), b.valuePtr(), count * sizeof(double)) == 0;
 }
 
-// S·X, four columns at a time; each column's sums in the order of sparse_mat_vec of that column
-// alone.
-DenseMatrix sparse_product(const SparseMatrix& s, const DenseMatrix& x) {
-    DenseMatrix out(s.rows(), x.cols());
-    sparse_panel_product(s, ConstPanel{x.data(), x.rows(), x.cols(), x.rows()},
-                         Panel{out.data(), out.rows(), out.cols(), out.rows()});
-    return out;
+// The pencil's Rayleigh quotient xᵀ·K_e·x / −xᵀ·G·x from the products K_e·x and G·x.
+double rayleigh_quotient(const Vector& x, const Vector& kx, const Vector& gx) {
+    return x.dot(kx) / -x.dot(gx);
+}
+
+// ‖K_e·y + α·G·y‖ / (‖K_e‖_F·‖y‖) from the products K_e·y and G·y.
+double relative_residual(double k_e_frobenius, double alpha, const Vector& y, const Vector& ky,
+                         const Vector& gy) {
+    const Vector r = ky + alpha * gy;
+    return r.norm() / (k_e_frobenius * y.norm());
 }
 
 // The modes of all pairs, in their order, as mode_from_ritz_pair gives each: the products of
@@ -100,8 +103,8 @@ FemResult<std::vector<ModeSolution>> modes_from_ritz_pairs(
     const auto count = static_cast<Eigen::Index>(pairs.size());
     DenseMatrix x(k_e.cols(), count);
     for (Eigen::Index c = 0; c < count; ++c) x.col(c) = pairs[static_cast<std::size_t>(c)].x;
-    const DenseMatrix kx = sparse_product(k_e, x);
-    const DenseMatrix gx = sparse_product(k_g, x);
+    const DenseMatrix kx = sparse_panel_product(k_e, x);
+    const DenseMatrix gx = sparse_panel_product(k_g, x);
     std::vector<double> alphas;
     alphas.reserve(pairs.size());
     DenseMatrix y(x.rows(), count);
@@ -109,18 +112,17 @@ FemResult<std::vector<ModeSolution>> modes_from_ritz_pairs(
         const Vector& xc = pairs[static_cast<std::size_t>(c)].x;
         const Vector kxc = kx.col(c);
         const Vector gxc = gx.col(c);
-        alphas.push_back(xc.dot(kxc) / -xc.dot(gxc));
+        alphas.push_back(rayleigh_quotient(xc, kxc, gxc));
         y.col(c) = normalize_mode(system, problem.dof_map, xc);
     }
-    const DenseMatrix ky = sparse_product(k_e, y);
-    const DenseMatrix gy = sparse_product(k_g, y);
+    const DenseMatrix ky = sparse_panel_product(k_e, y);
+    const DenseMatrix gy = sparse_panel_product(k_g, y);
     for (Eigen::Index c = 0; c < count; ++c) {
         const double alpha = alphas[static_cast<std::size_t>(c)];
         const Vector yc = y.col(c);
         const Vector kyc = ky.col(c);
         const Vector gyc = gy.col(c);
-        const Vector r = kyc + alpha * gyc;
-        const double residual = r.norm() / (k_e_frobenius * yc.norm());
+        const double residual = relative_residual(k_e_frobenius, alpha, yc, kyc, gyc);
         auto mode = mode_solution(system, problem, alpha, yc, residual, transformations);
         if (!mode) return std::unexpected(std::move(mode.error()));
         out.push_back(std::move(*mode));
@@ -228,7 +230,7 @@ FemResult<double> pencil_rayleigh_quotient(const SparseMatrix& k_e, const Sparse
     if (!kx) return std::unexpected(std::move(kx.error()));
     auto gx = sparse_mat_vec(k_g, x);
     if (!gx) return std::unexpected(std::move(gx.error()));
-    return x.dot(*kx) / -x.dot(*gx);
+    return rayleigh_quotient(x, *kx, *gx);
 }
 
 FemResult<double> pencil_relative_residual(const SparseMatrix& k_e, const SparseMatrix& k_g,
@@ -237,8 +239,7 @@ FemResult<double> pencil_relative_residual(const SparseMatrix& k_e, const Sparse
     if (!ky) return std::unexpected(std::move(ky.error()));
     auto gy = sparse_mat_vec(k_g, y);
     if (!gy) return std::unexpected(std::move(gy.error()));
-    const Vector r = *ky + alpha * *gy;
-    return r.norm() / (k_e_frobenius * y.norm());
+    return relative_residual(k_e_frobenius, alpha, y, *ky, *gy);
 }
 
 FemResult<ModeSolution> mode_from_ritz_pair(const UnreleasedSystem& system,

@@ -237,6 +237,12 @@ void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y) {
     for (; first < y.cols; ++first) sparse_columns<1>(s, x, y, first);
 }
 
+DenseMatrix sparse_panel_product(const SparseMatrix& s, const DenseMatrix& x) {
+    DenseMatrix out(s.rows(), x.cols());
+    sparse_panel_product(s, const_panel(x), panel(out));
+    return out;
+}
+
 void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c) {
     if (c.rows == 0 || c.cols == 0) return;
     transposed_kernel(a, b, c);

@@ -27,6 +27,14 @@ struct Panel {
     std::ptrdiff_t stride = 0;
 };
 
+// Views of an Eigen block (column-major, its outer stride as the stride).
+inline ConstPanel const_panel(const Eigen::Ref<const DenseMatrix>& m) {
+    return {m.data(), m.rows(), m.cols(), m.outerStride()};
+}
+inline Panel panel(Eigen::Ref<DenseMatrix> m) {
+    return {m.data(), m.rows(), m.cols(), m.outerStride()};
+}
+
 // C = Aᵀ·B: A is n × p, B is n × q, C is p × q and does not overlap A or B.
 void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c);
 
@@ -37,5 +45,7 @@ void panel_add_product(double alpha, ConstPanel a, ConstPanel c, Panel y);
 // all q columns, and each entry of Y is summed over the columns of S in ascending order, as a
 // product of S with each column alone would sum it.
 void sparse_panel_product(const SparseMatrix& s, ConstPanel x, Panel y);
+// S·X as a matrix of its own, summed as above.
+DenseMatrix sparse_panel_product(const SparseMatrix& s, const DenseMatrix& x);
 
 }  // namespace quillbeam::fem

@@ -455,9 +455,7 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(
     DenseMatrix x = Eigen::Map<const DenseMatrix>(solved, rhs.rows(), rhs.cols());
     // K·X four columns at a time, each column's sums in the order of a product of K with that
     // column alone (the single solve's residual sees the same bits).
-    DenseMatrix product(x.rows(), x.cols());
-    sparse_panel_product(k, ConstPanel{x.data(), x.rows(), x.cols(), x.rows()},
-                         Panel{product.data(), product.rows(), product.cols(), product.rows()});
+    const DenseMatrix product = sparse_panel_product(k, x);
     for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
         if (auto fault = solution_fault(*this, rhs.col(c), x.col(c), product.col(c))) {
             return std::unexpected(*fault);
