@@ -23,7 +23,8 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
                                               core::Id combination_id,
                                               const CaseSolutionStore& store,
                                               const std::vector<core::Diagnostic>& warnings,
-                                              std::vector<fem::ElementLoads>* load_functions) {
+                                              std::vector<fem::ElementLoads>* load_functions,
+                                              const MemberStartPoints* starts) {
     const CaseRef source = load_combination_ref(combination_id);
     const auto fail = [&](fem::FemError error) {
         return std::unexpected(AnalysisError{analysis_error::Fem{source, std::move(error)}});
@@ -50,7 +51,8 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
     if (!equilibrium_passed(check)) {
         return std::unexpected(AnalysisError{analysis_error::Equilibrium{source, check}});
     }
-    auto result = case_result(model, problem, source, *solution, check, warnings, load_functions);
+    auto result =
+        case_result(model, problem, source, *solution, check, warnings, load_functions, starts);
     if (!result) return fail(result.error());
     return std::move(*result);
 }

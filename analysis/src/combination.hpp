@@ -24,13 +24,15 @@ AnalysisResult<CaseResult> combination_result(const core::Model& model,
                                               core::Id combination_id,
                                               const CaseSolutionStore& store,
                                               const std::vector<core::Diagnostic>& warnings);
-// The same with the loads of the model grouped once for all the checks of a run, and a list
-// to keep the combined load functions in from the recovery to the member diagrams (its
-// contents are overwritten; a run passes the same list to every combination).
+// The same with the loads of the model grouped once for all the checks of a run, a list to
+// keep the combined load functions in from the recovery to the member diagrams (its contents
+// are overwritten; a run passes the same list to every combination), and the start points of
+// the problem's members looked up once for all the results of a run.
 AnalysisResult<CaseResult> combination_result(
     const core::Model& model, const fem::FemProblem& problem, const EquilibriumLoads& loads,
     core::Id combination_id, const CaseSolutionStore& store,
     const std::vector<core::Diagnostic>& warnings,
-    std::vector<fem::ElementLoads>* load_functions = nullptr);
+    std::vector<fem::ElementLoads>* load_functions = nullptr,
+    const MemberStartPoints* starts = nullptr);
 
 }  // namespace quillbeam::analysis

@@ -226,18 +226,48 @@ private:
 
 }  // namespace
 
+MemberStartPoints::MemberStartPoints(const core::Model& model,
+                                     const std::vector<fem::Element>& elements) {
+    const NodeTable nodes(model);
+    // Elements and model members both ascend by id, so the members are walked alongside.
+    auto member_it = model.members.begin();
+    entries_.reserve(elements.size());
+    for (const fem::Element& element : elements) {
+        Entry& entry = entries_.emplace_back();
+        entry.member = fem::element_member_id(element);
+        if (member_it == model.members.end() || member_it->first > entry.member) {
+            member_it = model.members.begin();
+        }
+        while (member_it != model.members.end() && member_it->first < entry.member) ++member_it;
+        if (member_it == model.members.end() || member_it->first != entry.member) continue;
+        const core::Node* start = nodes.find(member_it->second.start_node);
+        const core::Node* end = nodes.find(member_it->second.end_node);
+        if (start == nullptr || end == nullptr) continue;
+        entry.start = {start->x, start->y};
+        entry.found = true;
+    }
+}
+
+bool MemberStartPoints::covers(const std::vector<fem::Element>& elements) const {
+    if (elements.size() != entries_.size()) return false;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (fem::element_member_id(elements[i]) != entries_[i].member) return false;
+    }
+    return true;
+}
+
 fem::FemResult<MemberResults> member_results(const core::Model& model,
                                              const std::vector<fem::Element>& elements,
                                              const fem::CaseSolution& solution,
-                                             std::vector<fem::ElementLoads>* load_functions) {
+                                             std::vector<fem::ElementLoads>* load_functions,
+                                             const MemberStartPoints* starts) {
     const bool kept = load_functions != nullptr && load_functions->size() == elements.size();
     std::optional<fem::MemberLoadIndex> loads;
     if (!kept) loads.emplace(solution.member_loads);
     const EndForceLookup records(solution);
-    // Elements and model members both ascend by id, so the members are walked alongside.
-    auto member_it = model.members.begin();
-
-    const NodeTable nodes(model);
+    std::optional<MemberStartPoints> own;
+    const MemberStartPoints& points =
+        starts != nullptr && starts->covers(elements) ? *starts : own.emplace(model, elements);
 
     MemberResults out;
     out.end_forces.reserve(elements.size());
@@ -255,16 +285,8 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         if (!kept) fem::load_diagrams_into(k.length, loads->pieces_of(id), derived);
         fem::ElementLoads& load = kept ? (*load_functions)[i] : derived;
 
-        if (member_it == model.members.end() || member_it->first > id) {
-            member_it = model.members.begin();
-        }
-        while (member_it != model.members.end() && member_it->first < id) ++member_it;
-        if (member_it == model.members.end() || member_it->first != id) {
-            return std::unexpected(member_missing(id));
-        }
-        const core::Node* start = nodes.find(member_it->second.start_node);
-        const core::Node* end = nodes.find(member_it->second.end_node);
-        if (start == nullptr || end == nullptr) return std::unexpected(member_missing(id));
+        const core::Vec2* start = points.at(i);
+        if (start == nullptr) return std::unexpected(member_missing(id));
 
         const double fx1 = record.end_forces[0];
         const double fy1 = record.end_forces[1];
@@ -279,8 +301,7 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         // Elements come in ascending member id, so every entry goes at the end of its table;
         // the records are filled where they stay, not moved there.
         out.end_forces.emplace_hint(out.end_forces.end(), id, forces);
-        MemberForceDiagrams& d =
-            out.diagrams.emplace_hint(out.diagrams.end(), id, MemberForceDiagrams{})->second;
+        MemberForceDiagrams& d = out.diagrams.emplace_hint(out.diagrams.end(), id)->second;
         // N = −Fx₁ − A(x), V = Fy₁ + S(x), M = −M₁ + Fy₁·x + R(x).
         d.n = std::move(load.axial);
         scale_in_place(d.n, -1.0);
@@ -292,7 +313,7 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         d.length = k.length;
 
         MemberDeflection& deflection =
-            out.deflections.emplace_hint(out.deflections.end(), id, MemberDeflection{})->second;
+            out.deflections.emplace_hint(out.deflections.end(), id)->second;
         deflection_line_into(d.n, d.v, d.m, k.ea, k.ei, load.thermal_strain,
                              load.thermal_curvature, k.shear_flexibility, k.no_bending, ends,
                              k.length, deflection.u, deflection.v);

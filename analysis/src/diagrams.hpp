@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/src/member_table.hpp"
+#include "core/src/model/queries.hpp"
 #include "core/src/model/records.hpp"
 #include "fem/src/elements/frame.hpp"
 #include "fem/src/errors.hpp"
@@ -82,14 +83,40 @@ ElementConstants element_constants(const fem::Element& element);
 std::map<core::Id, const fem::ElementEndForces*> end_forces_by_member(
     const fem::CaseSolution& solution);
 
+// The start point of every element's member (m), in element order, looked up once for all the
+// results of a run: the model's members and nodes are maps, and walking them again for every
+// result costs more than a result's own arithmetic. Holds no reference into the model.
+class MemberStartPoints {
+public:
+    MemberStartPoints(const core::Model& model, const std::vector<fem::Element>& elements);
+
+    // Made for these very elements (the same members in the same order).
+    bool covers(const std::vector<fem::Element>& elements) const;
+    // Element i's start point; nullptr when its member or one of the member's end nodes does
+    // not exist.
+    const core::Vec2* at(std::size_t i) const {
+        return entries_[i].found ? &entries_[i].start : nullptr;
+    }
+
+private:
+    struct Entry {
+        core::Id member = 0;
+        core::Vec2 start;
+        bool found = false;
+    };
+    std::vector<Entry> entries_;
+};
+
 // The three records of every element's member, in element order. Fails with "member {} does
 // not exist" when the solution holds no end forces for an element's member or the model has
 // no end points for it. `load_functions`, when it holds one entry per element (those the
 // recovery of this very solution derived, see recover_case_solution), is taken over (its
-// diagrams are moved out) instead of deriving the load functions again.
+// diagrams are moved out) instead of deriving the load functions again. `starts`, when made
+// for these elements, saves looking the start points up again.
 fem::FemResult<MemberResults> member_results(
     const core::Model& model, const std::vector<fem::Element>& elements,
-    const fem::CaseSolution& solution, std::vector<fem::ElementLoads>* load_functions = nullptr);
+    const fem::CaseSolution& solution, std::vector<fem::ElementLoads>* load_functions = nullptr,
+    const MemberStartPoints* starts = nullptr);
 
 struct DeflectionLine {
     fem::Diagram u;

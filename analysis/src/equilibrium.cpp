@@ -127,6 +127,18 @@ public:
     }
     // The frames of every model member in the order of the model's map.
     const MemberTable<MemberFrame>& frames() const { return frames_; }
+    // The mass per length of every model member in the same order, found at the first call:
+    // each self-weight term walks them all.
+    const std::vector<double>& masses() {
+        if (masses_in_order_.size() != frames_.size()) {
+            masses_in_order_.clear();
+            masses_in_order_.reserve(frames_.size());
+            for (const auto& [id, member] : model_.members) {
+                masses_in_order_.push_back(mass_per_length(member));
+            }
+        }
+        return masses_in_order_;
+    }
 
     // kg/m; built-up parts count with their own materials' densities; NaN when the member's
     // section or material does not give one.
@@ -149,6 +161,7 @@ private:
     MemberTable<MemberFrame> frames_;
     std::map<std::pair<core::Id, core::Id>, double> masses_;  // by section and material
     std::optional<std::pair<std::pair<core::Id, core::Id>, double>> last_mass_;
+    std::vector<double> masses_in_order_;  // kg/m, in the order of frames_
 };
 
 // The vector (qx, qy) scaled by k in global components. Loads given per unit of projected
@@ -317,16 +330,14 @@ void add_term(Sums& sums, EquilibriumLoads::Index& index, const LoadTerm& term) 
     }
     if (!load_case->second.include_self_weight) return;
     const core::Gravity g = load_case->second.gravity;
-    // The frames were built from the same map, so they stand in the same order.
+    // Frames and masses stand in the order of the model's members, one of each per member.
+    const std::vector<double>& masses = geometry.masses();  // kg/m
     const MemberTable<MemberFrame>& frames = geometry.frames();
-    auto frame = frames.begin();
-    for (const auto& [id, member] : model.members) {
-        const double w = geometry.mass_per_length(member);  // kg/m
-        const bool aligned = frame != frames.end() && frame->first == id;
-        add_member_load(sums, aligned ? frame->second : geometry.frame(id),
+    for (std::size_t j = 0; j < masses.size(); ++j) {
+        const double w = masses[j];
+        add_member_load(sums, (frames.begin() + static_cast<std::ptrdiff_t>(j))->second,
                         core::CoordinateSystem::global,
                         core::UniformLoad{w * k * g.gx, w * k * g.gy}, 1.0);
-        if (aligned) ++frame;
     }
 }
 

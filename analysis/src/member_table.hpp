@@ -81,14 +81,15 @@ public:
         return {it, inserted};
     }
     // Appends when `id` follows the last record (the hint is then not needed); otherwise as
-    // try_emplace.
-    template <typename V>
-    iterator emplace_hint(const_iterator /*hint*/, core::Id id, V&& value) {
+    // try_emplace. The record is made in place from `args` (none: a default record).
+    template <typename... Args>
+    iterator emplace_hint(const_iterator /*hint*/, core::Id id, Args&&... args) {
         if (entries_.empty() || entries_.back().first < id) {
-            entries_.emplace_back(id, std::forward<V>(value));
+            entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(id),
+                                  std::forward_as_tuple(std::forward<Args>(args)...));
             return std::prev(entries_.end());
         }
-        return try_emplace(id, std::forward<V>(value)).first;
+        return try_emplace(id, std::forward<Args>(args)...).first;
     }
     std::size_t erase(core::Id id) {
         const auto it = find(id);

@@ -53,8 +53,9 @@ fem::FemResult<CaseResult> case_result(const core::Model& model, const fem::FemP
                                        CaseRef source, const fem::CaseSolution& solution,
                                        const EquilibriumCheck& check,
                                        const std::vector<core::Diagnostic>& warnings,
-                                       std::vector<fem::ElementLoads>* load_functions) {
-    auto members = member_results(model, problem.elements, solution, load_functions);
+                                       std::vector<fem::ElementLoads>* load_functions,
+                                       const MemberStartPoints* starts) {
+    auto members = member_results(model, problem.elements, solution, load_functions, starts);
     if (!members) return std::unexpected(members.error());
     CaseResult result;
     result.source = source;

@@ -80,12 +80,13 @@ struct CaseResult {
 };
 
 // The first-order result of a solution whose check is already computed; fails only with the
-// error of the member results. `load_functions` as member_results takes them.
+// error of the member results. `load_functions` and `starts` as member_results takes them.
 fem::FemResult<CaseResult> case_result(const core::Model& model, const fem::FemProblem& problem,
                                        CaseRef source, const fem::CaseSolution& solution,
                                        const EquilibriumCheck& check,
                                        const std::vector<core::Diagnostic>& warnings,
-                                       std::vector<fem::ElementLoads>* load_functions = nullptr);
+                                       std::vector<fem::ElementLoads>* load_functions = nullptr,
+                                       const MemberStartPoints* starts = nullptr);
 
 // Keys and values walked together as far as the shorter reaches.
 NodalMap nodal_displacements(const std::vector<fem::DofKey>& keys,

@@ -40,6 +40,7 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
     const EquilibriumLoads loads(model);
     // The load functions of the latest recovery, taken over by its member diagrams.
     std::vector<fem::ElementLoads> load_functions;
+    const MemberStartPoints starts(model, problem->elements);
     for (const core::Id id : needed) {
         const CaseRef source = load_case_ref(id);
         auto solution = fem::solve_load_case(*problem, model, id, &load_functions);
@@ -49,8 +50,8 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
             return std::unexpected(analysis_error::Equilibrium{source, check});
         }
         if (std::find(load_cases.begin(), load_cases.end(), id) != load_cases.end()) {
-            auto result =
-                case_result(model, *problem, source, *solution, check, warnings, &load_functions);
+            auto result = case_result(model, *problem, source, *solution, check, warnings,
+                                      &load_functions, &starts);
             if (!result) return std::unexpected(fem_failure(source, result.error()));
             results.cases.insert_or_assign(id, std::move(*result));
         }
@@ -58,8 +59,8 @@ AnalysisResult<AnalysisResults> first_order_run(const core::Model& model,
     }
 
     for (const core::Id id : combinations) {
-        auto result =
-            combination_result(model, *problem, loads, id, store, warnings, &load_functions);
+        auto result = combination_result(model, *problem, loads, id, store, warnings,
+                                         &load_functions, &starts);
         if (!result) return std::unexpected(std::move(result.error()));
         results.combinations.insert_or_assign(id, std::move(*result));
     }

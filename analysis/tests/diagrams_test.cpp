@@ -127,9 +127,10 @@ TEST(MemberResults, TrussDeflectionIsTheChord) {
     }
 }
 
-// The recovery's load functions, taken over, give the records deriving them again gives, to
-// the last bit; a list that does not hold one entry per element is not used.
-TEST(MemberResults, LoadFunctionsKeptByTheRecoveryGiveTheSameRecords) {
+// The recovery's load functions, taken over, and start points looked up once give the records
+// deriving them again gives, to the last bit; a list that does not hold one entry per element
+// and start points of other elements are not used.
+TEST(MemberResults, KeptLoadFunctionsAndStartPointsGiveTheSameRecords) {
     ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
     const core::Id c = b.load_case(true);
     for (const auto& [id, member] : b.model.members) {
@@ -157,7 +158,13 @@ TEST(MemberResults, LoadFunctionsKeptByTheRecoveryGiveTheSameRecords) {
     std::vector<fem::ElementLoads> short_list(functions.size() - 1);
     same(member_results(b.model, problem->elements, *solution, &short_list));
     EXPECT_EQ(short_list.size(), functions.size() - 1);
-    same(member_results(b.model, problem->elements, *solution, &functions));
+    const MemberStartPoints starts(b.model, problem->elements);
+    same(member_results(b.model, problem->elements, *solution, nullptr, &starts));
+    // One element fewer: every entry would belong to the element before it.
+    const std::vector<fem::Element> others(problem->elements.begin() + 1, problem->elements.end());
+    const MemberStartPoints other_starts(b.model, others);
+    same(member_results(b.model, problem->elements, *solution, nullptr, &other_starts));
+    same(member_results(b.model, problem->elements, *solution, &functions, &starts));
     EXPECT_TRUE(functions.empty());  // taken over
 }
 
@@ -223,6 +230,9 @@ TEST(MemberResults, MissingRecordOrEndPointsNameTheMember) {
     core::Model moved = b.model;
     moved.nodes.erase(2);
     EXPECT_EQ(member_results(moved, problem->elements, *solution).error(), expected);
+    const MemberStartPoints starts(moved, problem->elements);
+    EXPECT_EQ(member_results(b.model, problem->elements, *solution, nullptr, &starts).error(),
+              expected);
 }
 
 TEST(HermiteDeflection, EndRotationOnly) {
