@@ -1,9 +1,9 @@
 #pragma once
-// The per-member records of one result (end forces, diagrams, deflection lines), keyed by
-// member id and held in one block in ascending id, with the lookups of a map. A result is
-// built member after member in ascending id, so each record goes at the end: tens of
-// thousands of records cost one allocation instead of one each. Inserting or erasing moves
-// the records after it and invalidates references to them.
+// The per-member and per-node records of one result (end forces, diagrams, deflection lines,
+// nodal displacements and reactions), keyed by id and held in one block in ascending id, with
+// the lookups of a map. A result is built record after record in ascending id, so each record
+// goes at the end: tens of thousands of records cost one allocation instead of one each.
+// Inserting or erasing moves the records after it and invalidates references to them.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,7 +19,7 @@
 namespace quillbeam::analysis {
 
 template <typename T>
-class MemberTable {
+class IdTable {
 public:
     using key_type = core::Id;
     using mapped_type = T;
@@ -27,9 +27,9 @@ public:
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
-    MemberTable() = default;
+    IdTable() = default;
     // A later entry for the same id replaces an earlier one.
-    MemberTable(std::initializer_list<value_type> entries) {
+    IdTable(std::initializer_list<value_type> entries) {
         for (const value_type& entry : entries) insert_or_assign(entry.first, entry.second);
     }
 
@@ -42,6 +42,10 @@ public:
     iterator end() { return entries_.end(); }
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
+    auto rbegin() { return entries_.rbegin(); }
+    auto rend() { return entries_.rend(); }
+    auto rbegin() const { return entries_.rbegin(); }
+    auto rend() const { return entries_.rend(); }
 
     iterator find(core::Id id) {
         const auto it = lower_bound(id);
@@ -56,12 +60,12 @@ public:
 
     T& at(core::Id id) {
         const auto it = find(id);
-        if (it == end()) throw std::out_of_range("no record of this member");
+        if (it == end()) throw std::out_of_range("no record of this id");
         return it->second;
     }
     const T& at(core::Id id) const {
         const auto it = find(id);
-        if (it == end()) throw std::out_of_range("no record of this member");
+        if (it == end()) throw std::out_of_range("no record of this id");
         return it->second;
     }
     T& operator[](core::Id id) { return try_emplace(id).first->second; }
@@ -98,7 +102,14 @@ public:
         return 1;
     }
 
-    friend bool operator==(const MemberTable&, const MemberTable&) = default;
+    // Erases every record for which `pred(record)` holds (as std::erase_if on a map); returns
+    // how many.
+    template <typename Pred>
+    std::size_t erase_if(Pred pred) {
+        return static_cast<std::size_t>(std::erase_if(entries_, pred));
+    }
+
+    friend bool operator==(const IdTable&, const IdTable&) = default;
 
 private:
     iterator lower_bound(core::Id id) {
@@ -110,5 +121,8 @@ private:
 
     std::vector<value_type> entries_;  // ascending id, one entry per id
 };
+
+template <typename T>
+using MemberTable = IdTable<T>;
 
 }  // namespace quillbeam::analysis

@@ -24,12 +24,16 @@ NodalMap walk_displacements(const std::vector<fem::DofKey>& keys, const Values& 
                             std::size_t count) {
     NodalMap out;
     const std::size_t n = std::min(keys.size(), count);
+    std::size_t nodes = 0;
+    for (std::size_t i = 0; i < n; ++i) nodes += i == 0 || keys[i].node != keys[i - 1].node;
+    out.reserve(nodes);
     auto it = out.end();
     for (std::size_t i = 0; i < n; ++i) {
         // Keys come in ascending node order, the keys of one node next to each other, so a
-        // key belongs to the node of the key before it or to a new node at the end of the map.
+        // key belongs to the node of the key before it or to a new node at the end of the map
+        // (a key out of order is inserted where it belongs).
         if (it == out.end() || it->first != keys[i].node) {
-            it = out.try_emplace(out.end(), keys[i].node);
+            it = out.emplace_hint(out.end(), keys[i].node);
         }
         slot(it->second, keys[i].kind) = values[static_cast<decltype(values.size())>(i)];
     }
@@ -90,7 +94,7 @@ NodalMap nodal_reactions(const fem::CaseSolution& solution) {
 }
 
 void retain_model_nodes(NodalMap& values, const core::Model& model) {
-    std::erase_if(values, [&](const auto& entry) { return !model.nodes.contains(entry.first); });
+    values.erase_if([&](const auto& entry) { return !model.nodes.contains(entry.first); });
 }
 
 }  // namespace quillbeam::analysis

@@ -10,6 +10,7 @@
 
 #include "analysis/src/diagrams.hpp"
 #include "analysis/src/equilibrium.hpp"
+#include "analysis/src/member_table.hpp"
 #include "core/src/model/diagnostics.hpp"
 #include "core/src/model/entity.hpp"
 #include "core/src/model/records.hpp"
@@ -48,7 +49,8 @@ struct NodalValues {
     friend bool operator==(const NodalValues&, const NodalValues&) = default;
 };
 
-using NodalMap = std::map<core::Id, NodalValues>;
+// By node id, ascending.
+using NodalMap = IdTable<NodalValues>;
 
 struct SecondOrderSummary {
     double displacement_change = 0.0;  // relative, of the last iteration
