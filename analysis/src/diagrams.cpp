@@ -186,7 +186,12 @@ public:
         if (!ascending) index_ = end_forces_by_member(solution);
     }
 
-    const fem::ElementEndForces* find(core::Id id) const {
+    // `position` is the element's place in element order: with one record per element, its
+    // record stands there.
+    const fem::ElementEndForces* find(core::Id id, std::size_t position) const {
+        if (!index_ && position < records_.size() && records_[position].member_id == id) {
+            return &records_[position];
+        }
         if (index_) {
             const auto it = index_->find(id);
             return it == index_->end() ? nullptr : it->second;
@@ -278,7 +283,7 @@ fem::FemResult<MemberResults> member_results(const core::Model& model,
         const fem::Element& element = elements[i];
         const core::Id id = fem::element_member_id(element);
         const ElementConstants k = element_constants(element);
-        const fem::ElementEndForces* found = records.find(id);
+        const fem::ElementEndForces* found = records.find(id, i);
         if (found == nullptr) return std::unexpected(member_missing(id));
         const fem::ElementEndForces& record = *found;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -92,10 +93,13 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
         auto b = free_right_hand_side(problem.stiffness, split->f_f, split->u_c);
         if (!b) return std::unexpected(b.error());
 
-        // Stored displacements are global; the free system is in support axes.
-        const Vector d = partition.inclined.empty()
-                             ? s.displacements
-                             : rotate_to_support_axes(partition, s.displacements);
+        // Stored displacements are global; the free system is in support axes (the stored
+        // vector itself serves when no support is inclined).
+        std::optional<Vector> rotated;
+        if (!partition.inclined.empty()) {
+            rotated = rotate_to_support_axes(partition, s.displacements);
+        }
+        const Vector& d = rotated ? *rotated : s.displacements;
         double a_squared = 0.0;
         for (std::size_t j = 0; j < partition.free.size(); ++j) {
             const double v = d(static_cast<Eigen::Index>(partition.free[j]));

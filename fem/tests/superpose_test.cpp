@@ -60,6 +60,26 @@ TEST(SuperposeSolutions, FactorsCombineDisplacementsReactionsAndEndForces) {
     EXPECT_LE(c->algebraic_residual, 1e-12);
 }
 
+// With an inclined roller the free system is in support axes and the stored displacements
+// in global axes: the combination still equals the factored sum of the cases.
+TEST(SuperposeSolutions, InclinedSupportCombinesInGlobalAxes) {
+    TwoCases t;
+    t.b.support(4, {false, true, false, {}, 0.4});
+    const core::Model& model = t.b.model;
+    auto problem = build_fem_problem(model);
+    ASSERT_TRUE(problem);
+    ASSERT_FALSE(problem->partition.inclined.empty());
+    auto s1 = solve_load_case(*problem, model, t.lateral);
+    auto s2 = solve_load_case(*problem, model, t.gravity);
+    ASSERT_TRUE(s1);
+    ASSERT_TRUE(s2);
+    auto c = superpose_solutions(*problem, model, {{t.lateral, 1.35, *s1}, {t.gravity, 1.5, *s2}});
+    ASSERT_TRUE(c) << fem_error_display(c.error());
+    const Vector expected = 1.35 * s1->displacements + 1.5 * s2->displacements;
+    EXPECT_LE((c->displacements - expected).norm(), 1e-12 * expected.norm());
+    EXPECT_LE(c->algebraic_residual, 1e-12);
+}
+
 TEST(SuperposeSolutions, EmptyAndCancellingTerms) {
     TwoCases t;
     const core::Model& model = t.b.model;
