@@ -10,6 +10,7 @@
 
 #include "core/src/model/entity.hpp"
 #include "core/src/model/member_section.hpp"
+#include "core/src/model/node_lookup.hpp"
 #include "core/src/model/queries.hpp"
 #include "fem/src/assembly/element_loads.hpp"
 #include "fem/src/member_loads/mod.hpp"
@@ -205,35 +206,11 @@ private:
     std::optional<std::map<core::Id, const fem::ElementEndForces*>> index_;
 };
 
-// The model's nodes in ascending id. Node ids are mostly dense, so a node is looked for first
-// at the place its id gives, then by a binary search.
-class NodeTable {
-public:
-    explicit NodeTable(const core::Model& model) {
-        nodes_.reserve(model.nodes.size());
-        for (const auto& [id, node] : model.nodes) nodes_.emplace_back(id, &node);
-    }
-
-    const core::Node* find(core::Id id) const {
-        if (nodes_.empty()) return nullptr;
-        const core::Id first = nodes_.front().first;
-        if (id >= first && id - first < nodes_.size() && nodes_[id - first].first == id) {
-            return nodes_[id - first].second;
-        }
-        const auto it = std::ranges::lower_bound(nodes_, id, {}, &Entry::first);
-        return it == nodes_.end() || it->first != id ? nullptr : it->second;
-    }
-
-private:
-    using Entry = std::pair<core::Id, const core::Node*>;
-    std::vector<Entry> nodes_;
-};
-
 }  // namespace
 
 MemberStartPoints::MemberStartPoints(const core::Model& model,
                                      const std::vector<fem::Element>& elements) {
-    const NodeTable nodes(model);
+    const core::NodeLookup nodes(model);
     // Elements and model members both ascend by id, so the members are walked alongside.
     auto member_it = model.members.begin();
     entries_.reserve(elements.size());

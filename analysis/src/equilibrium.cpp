@@ -12,6 +12,7 @@
 #include "analysis/src/member_table.hpp"
 #include "core/src/model/entity.hpp"
 #include "core/src/model/member_section.hpp"
+#include "core/src/model/node_lookup.hpp"
 
 namespace quillbeam::analysis {
 namespace {
@@ -50,7 +51,8 @@ bool finite_position(const core::Node& node) {
 
 // The box of the nodes the solution numbers when they all lie at finite positions, else the
 // box of every model node at a finite position.
-std::optional<Box> moment_box(const core::Model& model, const fem::CaseSolution& solution) {
+std::optional<Box> moment_box(const core::Model& model, const core::NodeLookup& nodes,
+                              const fem::CaseSolution& solution) {
     Box box;
     bool all_finite = true;
     core::Id last = 0;
@@ -59,13 +61,13 @@ std::optional<Box> moment_box(const core::Model& model, const fem::CaseSolution&
         if (have_last && key.node == last) continue;  // keys of one node are adjacent
         last = key.node;
         have_last = true;
-        const auto it = model.nodes.find(key.node);
-        if (it == model.nodes.end()) continue;
-        if (!finite_position(it->second)) {
+        const core::Node* node = nodes.find(key.node);
+        if (node == nullptr) continue;
+        if (!finite_position(*node)) {
             all_finite = false;
             break;
         }
-        box.add(it->second);
+        box.add(*node);
     }
     if (box.any && all_finite) return box;
     Box all;
@@ -81,10 +83,10 @@ struct Position {
     double y = nan;
 };
 
-Position node_position(const core::Model& model, core::Id id) {
-    const auto it = model.nodes.find(id);
-    if (it == model.nodes.end()) return {};
-    return {it->second.x, it->second.y};
+Position node_position(const core::NodeLookup& nodes, core::Id id) {
+    const core::Node* node = nodes.find(id);
+    if (node == nullptr) return {};
+    return {node->x, node->y};
 }
 
 struct Vec {
@@ -100,9 +102,9 @@ struct MemberFrame {
     double s = nan;
 };
 
-MemberFrame member_frame(const core::Model& model, const core::Member& member) {
-    const Position a = node_position(model, member.start_node);
-    const Position b = node_position(model, member.end_node);
+MemberFrame member_frame(const core::NodeLookup& nodes, const core::Member& member) {
+    const Position a = node_position(nodes, member.start_node);
+    const Position b = node_position(nodes, member.end_node);
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     return {a.x, a.y, length, (b.x - a.x) / length, (b.y - a.y) / length};
 }
@@ -112,10 +114,10 @@ MemberFrame member_frame(const core::Model& model, const core::Member& member) {
 // its load cases.
 class MemberGeometry {
 public:
-    explicit MemberGeometry(const core::Model& model) : model_(model) {
+    MemberGeometry(const core::Model& model, const core::NodeLookup& nodes) : model_(model) {
         frames_.reserve(model.members.size());
         for (const auto& [id, member] : model.members) {
-            frames_.emplace_hint(frames_.end(), id, member_frame(model, member));
+            frames_.emplace_hint(frames_.end(), id, member_frame(nodes, member));
         }
     }
 
@@ -257,15 +259,16 @@ void add_member_load(Sums& sums, const MemberFrame& f, core::CoordinateSystem sy
 struct EquilibriumLoads::Index {
     struct CaseLoads {
         std::vector<const core::NodalLoad*> nodal;
-        std::vector<const core::MemberLoad*> member;
+        // Each load with the frame of its member, found once for every term of the run.
+        std::vector<std::pair<const core::MemberLoad*, const MemberFrame*>> member;
     };
 
-    explicit Index(const core::Model& m) : model(m), geometry(m) {
+    explicit Index(const core::Model& m) : model(m), nodes(m), geometry(m, nodes) {
         for (const auto& [id, load] : m.nodal_loads) {
             cases[load.load_case_id].nodal.push_back(&load);
         }
         for (const auto& [id, load] : m.member_loads) {
-            cases[load.load_case_id].member.push_back(&load);
+            cases[load.load_case_id].member.emplace_back(&load, &geometry.frame(load.member_id));
         }
     }
 
@@ -279,14 +282,15 @@ struct EquilibriumLoads::Index {
     // their numbering, and the box asks the model for every node.
     const std::optional<Box>& moment_box_of(const fem::CaseSolution& solution) {
         if (!box || box_keys != solution.dof_map.keys) {
-            box = moment_box(model, solution);
+            box = moment_box(model, nodes, solution);
             box_keys = solution.dof_map.keys;
         }
         return *box;
     }
 
     const core::Model& model;
-    MemberGeometry geometry;
+    core::NodeLookup nodes;
+    MemberGeometry geometry;  // its frames stay where they are: the case loads point at them
     std::map<core::Id, CaseLoads> cases;
     std::vector<fem::DofKey> box_keys;
     std::optional<std::optional<Box>> box;
@@ -308,7 +312,7 @@ void add_term(Sums& sums, EquilibriumLoads::Index& index, const LoadTerm& term) 
     const EquilibriumLoads::Index::CaseLoads& loads = index.of(c);
     for (const core::NodalLoad* nodal : loads.nodal) {
         const core::NodalLoad& load = *nodal;
-        const Position p = node_position(model, load.node_id);
+        const Position p = node_position(index.nodes, load.node_id);
         const double fx = k * load.fx;
         const double fy = k * load.fy;
         const double mz = k * load.mz;
@@ -318,10 +322,9 @@ void add_term(Sums& sums, EquilibriumLoads::Index& index, const LoadTerm& term) 
         sums.abs_forces += std::abs(fx) + std::abs(fy);
         sums.abs_moments += std::abs(mz);
     }
-    for (const core::MemberLoad* member_load : loads.member) {
+    for (const auto& [member_load, frame] : loads.member) {
         const core::MemberLoad& load = *member_load;
-        add_member_load(sums, geometry.frame(load.member_id), load.coordinate_system, load.kind,
-                        k);
+        add_member_load(sums, *frame, load.coordinate_system, load.kind, k);
     }
     const auto load_case = model.load_cases.find(c);
     if (load_case == model.load_cases.end()) {
@@ -341,9 +344,9 @@ void add_term(Sums& sums, EquilibriumLoads::Index& index, const LoadTerm& term) 
     }
 }
 
-void add_reactions(Sums& sums, const core::Model& model, const fem::CaseSolution& solution) {
+void add_reactions(Sums& sums, const core::NodeLookup& nodes, const fem::CaseSolution& solution) {
     for (const fem::ReactionEntry& entry : solution.reactions) {
-        const Position p = node_position(model, entry.node_id);
+        const Position p = node_position(nodes, entry.node_id);
         const double r = entry.value;
         switch (entry.kind) {
             case fem::DofKind::Ux:
@@ -378,7 +381,6 @@ EquilibriumCheck check_equilibrium(const EquilibriumLoads& loads,
                                    const std::vector<LoadTerm>& terms,
                                    const fem::CaseSolution& solution) {
     EquilibriumLoads::Index& index = loads.index();
-    const core::Model& model = index.model;
     Sums sums;
     double length = 0.0;  // L, m
     if (const std::optional<Box>& box = index.moment_box_of(solution)) {
@@ -387,7 +389,7 @@ EquilibriumCheck check_equilibrium(const EquilibriumLoads& loads,
         length = std::max(box->max_x - box->min_x, box->max_y - box->min_y);
     }
     for (const LoadTerm& term : terms) add_term(sums, index, term);
-    add_reactions(sums, model, solution);
+    add_reactions(sums, index.nodes, solution);
 
     // fmax ignores a NaN operand: a sum that is NaN still leaves the solve's own scale.
     const double sf = std::fmax(sums.abs_forces, solution.force_scale);
