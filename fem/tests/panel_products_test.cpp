@@ -80,12 +80,18 @@ TEST(PanelProducts, MatchThePlainProductOnEveryShape) {
     }
 }
 
-// A square matrix whose entries round: three per row at scattered columns.
+// A square matrix whose entries round: three per row at scattered columns, five in every
+// fourth row (rows of unequal length meet in the kernels that take two rows at a time).
 SparseMatrix rounding_matrix(Eigen::Index n) {
     std::vector<Eigen::Triplet<double, SparseIndex>> entries;
     for (Eigen::Index i = 0; i < n; ++i) {
         for (const Eigen::Index j : {i, (i * 7 + 3) % n, (i * 13 + 11) % n}) {
             entries.emplace_back(i, j, 1.0 / static_cast<double>(i + 2 * j + 3));
+        }
+        if (i % 4 == 0) {
+            for (const Eigen::Index j : {(i * 3 + 1) % n, (i * 5 + 2) % n}) {
+                entries.emplace_back(i, j, 1.0 / static_cast<double>(3 * i + j + 7));
+            }
         }
     }
     SparseMatrix s(n, n);
@@ -97,23 +103,26 @@ SparseMatrix rounding_matrix(Eigen::Index n) {
 // the sums run in the same order, by columns or through the rows. Five columns take the
 // four-column path and the single one.
 TEST(PanelProducts, SparseProductMatchesTheProductOfEachColumn) {
-    const SparseMatrix s = rounding_matrix(300);
-    const auto rows = SparseRows::of(s);
-    ASSERT_TRUE(rows);
-    const DenseMatrix x = DenseMatrix::Random(s.cols(), 5);
-    const Stored x_stored(x, 1);
-    for (const SparseOperand operand : {SparseOperand(s), SparseOperand(s, rows)}) {
-        SCOPED_TRACE(operand.rows != nullptr ? "by rows" : "by columns");
-        Stored y(DenseMatrix::Constant(s.rows(), 5, untouched), 2);
-        sparse_panel_product(operand, x_stored.view(), y.view());
-        for (Eigen::Index c = 0; c < x.cols(); ++c) {
-            const auto alone = sparse_mat_vec(s, x.col(c));
-            ASSERT_TRUE(alone);
-            EXPECT_EQ(y.values().col(c), *alone) << "column " << c;
-            const Vector column = x.col(c);
-            EXPECT_EQ(sparse_vector_product(operand, column), *alone) << "column " << c;
+    for (const Eigen::Index n : {300, 301}) {
+        const SparseMatrix s = rounding_matrix(n);
+        const auto rows = SparseRows::of(s);
+        ASSERT_TRUE(rows);
+        const DenseMatrix x = DenseMatrix::Random(s.cols(), 5);
+        const Stored x_stored(x, 1);
+        for (const SparseOperand operand : {SparseOperand(s), SparseOperand(s, rows)}) {
+            SCOPED_TRACE(testing::Message()
+                         << n << " rows " << (operand.rows != nullptr ? "by rows" : "by columns"));
+            Stored y(DenseMatrix::Constant(s.rows(), 5, untouched), 2);
+            sparse_panel_product(operand, x_stored.view(), y.view());
+            for (Eigen::Index c = 0; c < x.cols(); ++c) {
+                const auto alone = sparse_mat_vec(s, x.col(c));
+                ASSERT_TRUE(alone);
+                EXPECT_EQ(y.values().col(c), *alone) << "column " << c;
+                const Vector column = x.col(c);
+                EXPECT_EQ(sparse_vector_product(operand, column), *alone) << "column " << c;
+            }
+            EXPECT_TRUE(y.padding_untouched());
         }
-        EXPECT_TRUE(y.padding_untouched());
     }
 }
 

@@ -225,13 +225,32 @@ void sparse_four_columns(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrd
 }
 
 // Column `first` of Y = S·X by rows: each entry summed from +0 in a register and stored once.
+// Two rows at a time, so that two chains of additions overlap.
 void rows_one_column(const SparseRows& s, ConstPanel x, Panel y, std::ptrdiff_t first) {
     const std::size_t* starts = s.starts();
     const std::uint32_t* columns = s.columns();
     const double* values = s.values();
     const double* xc = x.data + first * x.stride;
     double* yc = y.data + first * y.stride;
-    for (std::ptrdiff_t i = 0; i < s.rows(); ++i) {
+    const std::ptrdiff_t n = s.rows();
+    std::ptrdiff_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        double s0 = 0.0;
+        double s1 = 0.0;
+        std::size_t p0 = starts[i];
+        const std::size_t e0 = starts[i + 1];
+        std::size_t p1 = e0;
+        const std::size_t e1 = starts[i + 2];
+        for (; p0 < e0 && p1 < e1; ++p0, ++p1) {
+            s0 += values[p0] * xc[columns[p0]];
+            s1 += values[p1] * xc[columns[p1]];
+        }
+        for (; p0 < e0; ++p0) s0 += values[p0] * xc[columns[p0]];
+        for (; p1 < e1; ++p1) s1 += values[p1] * xc[columns[p1]];
+        yc[i] = s0;
+        yc[i + 1] = s1;
+    }
+    for (; i < n; ++i) {
         double sum = 0.0;
         for (std::size_t p = starts[i]; p < starts[i + 1]; ++p) sum += values[p] * xc[columns[p]];
         yc[i] = sum;
@@ -239,22 +258,45 @@ void rows_one_column(const SparseRows& s, ConstPanel x, Panel y, std::ptrdiff_t 
 }
 
 // Columns [first, first + 4) of Y = S·X by rows, X read from its interleaved copy xs: one
-// 32-byte load per stored entry, and the four sums of a row stored once.
+// 32-byte load per stored entry, and the four sums of a row stored once. Two rows at a time,
+// so that two chains of additions overlap.
 [[gnu::target_clones("avx2", "default")]] void rows_interleaved(const SparseRows& s,
                                                                 const double* xs, Panel y,
                                                                 std::ptrdiff_t first) {
+    constexpr std::ptrdiff_t w = interleaved_width;
     const std::size_t* starts = s.starts();
     const std::uint32_t* columns = s.columns();
     const double* values = s.values();
     double* y0 = y.data + first * y.stride;
-    for (std::ptrdiff_t i = 0; i < s.rows(); ++i) {
-        Lanes sum = {0.0, 0.0, 0.0, 0.0};
-        for (std::size_t p = starts[i]; p < starts[i + 1]; ++p) {
-            Lanes xj;
-            load(xj, xs + static_cast<std::ptrdiff_t>(columns[p]) * interleaved_width);
-            sum += values[p] * xj;
+    const std::ptrdiff_t n = s.rows();
+    const auto add = [&](Lanes& sum, std::size_t p) {
+        Lanes xj;
+        load(xj, xs + static_cast<std::ptrdiff_t>(columns[p]) * w);
+        sum += values[p] * xj;
+    };
+    std::ptrdiff_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        Lanes s0 = {0.0, 0.0, 0.0, 0.0};
+        Lanes s1 = {0.0, 0.0, 0.0, 0.0};
+        std::size_t p0 = starts[i];
+        const std::size_t e0 = starts[i + 1];
+        std::size_t p1 = e0;
+        const std::size_t e1 = starts[i + 2];
+        for (; p0 < e0 && p1 < e1; ++p0, ++p1) {
+            add(s0, p0);
+            add(s1, p1);
         }
-        for (std::ptrdiff_t c = 0; c < interleaved_width; ++c) y0[i + c * y.stride] = sum[c];
+        for (; p0 < e0; ++p0) add(s0, p0);
+        for (; p1 < e1; ++p1) add(s1, p1);
+        for (std::ptrdiff_t c = 0; c < w; ++c) {
+            y0[i + c * y.stride] = s0[c];
+            y0[i + 1 + c * y.stride] = s1[c];
+        }
+    }
+    for (; i < n; ++i) {
+        Lanes sum = {0.0, 0.0, 0.0, 0.0};
+        for (std::size_t p = starts[i]; p < starts[i + 1]; ++p) add(sum, p);
+        for (std::ptrdiff_t c = 0; c < w; ++c) y0[i + c * y.stride] = sum[c];
     }
 }
 
