@@ -80,6 +80,62 @@ TEST(PanelProducts, MatchThePlainProductOnEveryShape) {
     }
 }
 
+// Values with rounding: every sum must run in its fixed order to give the same bits on every
+// processor. Entry (i, j) of Aᵀ·B sums rows r ≡ 0, 1, 2, 3 (mod 4) apart in ascending order
+// up to the last whole group of four, adds the four as (s0 + s1) + (s2 + s3), then the rows
+// left over; Y += α·A·C adds the columns of A to each entry in ascending order. Row counts
+// cross the kernels' slices and leave every remainder of four and of eight.
+TEST(PanelProducts, SumInTheirFixedOrder) {
+    const auto transposed_in_order = [](const DenseMatrix& a, const DenseMatrix& b) {
+        const Eigen::Index n = a.rows();
+        const Eigen::Index body = n - n % 4;
+        DenseMatrix c(a.cols(), b.cols());
+        for (Eigen::Index i = 0; i < a.cols(); ++i) {
+            for (Eigen::Index j = 0; j < b.cols(); ++j) {
+                double lanes[4] = {0.0, 0.0, 0.0, 0.0};
+                for (Eigen::Index r = 0; r < body; ++r) lanes[r % 4] += a(r, i) * b(r, j);
+                double total = (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
+                for (Eigen::Index r = body; r < n; ++r) total += a(r, i) * b(r, j);
+                c(i, j) = total;
+            }
+        }
+        return c;
+    };
+    const auto added_in_order = [](double alpha, const DenseMatrix& a, const DenseMatrix& c,
+                                   DenseMatrix y) {
+        for (Eigen::Index j = 0; j < y.cols(); ++j) {
+            for (Eigen::Index i = 0; i < a.cols(); ++i) {
+                const double k = alpha * c(i, j);
+                for (Eigen::Index r = 0; r < y.rows(); ++r) y(r, j) += k * a(r, i);
+            }
+        }
+        return y;
+    };
+    for (const Eigen::Index n : {3, 9, 2051, 4103, 4110}) {
+        for (const Eigen::Index p : {1, 2, 3, 4, 5, 6, 7, 11, 19}) {
+            for (const Eigen::Index q : {1, 2, 3, 4, 5, 7, 8, 9}) {
+                SCOPED_TRACE(testing::Message() << n << " rows, " << p << " × " << q);
+                const DenseMatrix a = DenseMatrix::Random(n, p);
+                const DenseMatrix b = DenseMatrix::Random(n, q);
+                const DenseMatrix c = DenseMatrix::Random(p, q);
+                const DenseMatrix y = DenseMatrix::Random(n, q);
+                const Stored a_stored(a, 3);
+                const Stored b_stored(b, 1);
+                const Stored c_stored(c, 2);
+
+                Stored product(DenseMatrix::Zero(p, q), 2);
+                panel_transposed_product(a_stored.view(), b_stored.view(), product.view());
+                EXPECT_EQ(product.values(), transposed_in_order(a, b));
+
+                Stored sum(y, 5);
+                panel_add_product(-0.7, a_stored.view(), c_stored.view(), sum.view());
+                EXPECT_EQ(sum.values(), added_in_order(-0.7, a, c, y));
+                EXPECT_TRUE(sum.padding_untouched());
+            }
+        }
+    }
+}
+
 // A square matrix whose entries round: three per row at scattered columns, five in every
 // fourth row (rows of unequal length meet in the kernels that take two rows at a time).
 SparseMatrix rounding_matrix(Eigen::Index n) {
