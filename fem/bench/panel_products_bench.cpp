@@ -94,7 +94,7 @@ void BM_SparsePanelProduct(benchmark::State& state) {
         state.SkipWithError("the grid frame does not build");
         return;
     }
-    const SparseMatrix& s = problem->stiffness.K_ff;
+    const SparseMatrix& s = problem->stiffness->K_ff;
     const DenseMatrix x = DenseMatrix::Random(s.cols(), state.range(0));
     DenseMatrix y(s.rows(), state.range(0));
     for (auto _ : state) {
