@@ -161,7 +161,7 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     // test holds the two assemblies to that). It is then read where it is, not assembled again.
     const bool own_system = system->released_components.empty() &&
                             system->partition == problem.partition &&
-                            problem.stiffness.K_ff.rows() ==
+                            problem.stiffness->K_ff.rows() ==
                                 static_cast<SparseIndex>(problem.partition.free.size()) &&
                             std::ranges::all_of(problem.elements, unloaded_element);
     // The stiffness blocks and the modes share one transformation per element.
@@ -176,7 +176,7 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
         if (!elastic) return std::unexpected(std::move(elastic.error()));
         assembled = std::move(elastic->K_ff);
     }
-    const SparseMatrix& k_e = own_system ? problem.stiffness.K_ff : assembled;
+    const SparseMatrix& k_e = own_system ? problem.stiffness->K_ff : assembled;
     auto geometric = check_axial_force_count(*system, problem.elements, problem.dof_map,
                                              *forces, transformation_of);
     if (!geometric) return std::unexpected(std::move(geometric.error()));
@@ -187,7 +187,7 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     // names them all), its factorisation is the one the reference solve made.
     const SparseCholeskySolver solver;
     std::shared_ptr<const Factorization> factor = *problem_factor;
-    if (!(own_system || identical_matrices(k_e, problem.stiffness.K_ff)) ||
+    if (!(own_system || identical_matrices(k_e, problem.stiffness->K_ff)) ||
         problem.solver == nullptr ||
         problem.solver->debug_description() != solver.debug_description()) {
         auto own = solver.factorize(k_e);
