@@ -336,6 +336,9 @@ struct SolveWorkspace::Buffers {
     std::shared_ptr<const CholeskyFactor> rows_of;
     std::optional<SparseRows> rows;
     int block_solves = 0;
+    // The caller's rows of one matrix object, from share_rows.
+    const SparseMatrix* shared_matrix = nullptr;
+    const SparseRows* shared_rows = nullptr;
 
     Buffers() = default;
     Buffers(const Buffers&) = delete;
@@ -349,6 +352,11 @@ struct SolveWorkspace::Buffers {
 
 SolveWorkspace::SolveWorkspace() : buffers_(std::make_unique<Buffers>()) {}
 SolveWorkspace::~SolveWorkspace() = default;
+
+void SolveWorkspace::share_rows(const SparseMatrix& matrix, const SparseRows& rows) {
+    buffers_->shared_matrix = &matrix;
+    buffers_->shared_rows = &rows;
+}
 
 std::size_t SparseCholeskyFactorization::dimension() const {
     return static_cast<std::size_t>(k->rows());
@@ -470,9 +478,14 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(const Dense
 
 namespace {
 
-// The rows of f's matrix from the buffers, when they hold them (from f's second block solve on).
+// The rows of f's matrix from the buffers: the caller's when they are of f's matrix object
+// itself (two live objects never share an address), else the buffers' own from f's second
+// block solve on.
 const SparseRows* residual_rows(const SparseCholeskyFactorization& f,
                                 SolveWorkspace::Buffers& buffers) {
+    if (buffers.shared_rows != nullptr && buffers.shared_matrix == f.k.get()) {
+        return buffers.shared_rows;
+    }
     if (buffers.rows_of != f.factor) {
         buffers.rows_of = f.factor;
         buffers.rows.reset();
