@@ -428,10 +428,22 @@ constexpr std::ptrdiff_t interleaved_width = lane_count;
     }
 }
 
-// Whether v is neither infinite nor NaN: its exponent bits are not all set.
-[[gnu::always_inline]] inline bool is_finite(double v) {
+// Whether none of the n values is infinite or NaN. A value is not finite when its exponent
+// bits are all set; adding 1 to the lowest of them then carries into the sign bit. In integer
+// operations only, so that the loop runs in vector registers.
+bool all_finite(const double* v, std::ptrdiff_t n) {
     constexpr std::uint64_t exponent = 0x7ffULL << 52;
-    return (std::bit_cast<std::uint64_t>(v) & exponent) != exponent;
+    constexpr std::uint64_t lowest = 1ULL << 52;
+    std::uint64_t carried = 0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        carried |= (std::bit_cast<std::uint64_t>(v[i]) & exponent) + lowest;
+    }
+    return (carried >> 63) == 0;
+}
+
+// Whether column `first` of X is finite.
+bool column_finite(ConstPanel x, std::ptrdiff_t first) {
+    return all_finite(x.data + first * x.stride, x.rows);
 }
 
 // Columns [first, first + 4) of X side by side in xs: row r's four values at xs[4·r]. Whether
@@ -441,19 +453,9 @@ bool interleave(ConstPanel x, std::ptrdiff_t first, double* xs) {
     bool finite = true;
     for (std::ptrdiff_t c = 0; c < w; ++c) {
         const double* column = x.data + (first + c) * x.stride;
-        for (std::ptrdiff_t r = 0; r < x.rows; ++r) {
-            xs[r * w + c] = column[r];
-            finite &= is_finite(column[r]);
-        }
+        for (std::ptrdiff_t r = 0; r < x.rows; ++r) xs[r * w + c] = column[r];
+        finite = finite && all_finite(column, x.rows);
     }
-    return finite;
-}
-
-// Whether column `first` of X is finite.
-bool column_finite(ConstPanel x, std::ptrdiff_t first) {
-    const double* column = x.data + first * x.stride;
-    bool finite = true;
-    for (std::ptrdiff_t r = 0; r < x.rows; ++r) finite &= is_finite(column[r]);
     return finite;
 }
 
