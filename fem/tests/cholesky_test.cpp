@@ -267,6 +267,31 @@ TEST(SparseCholesky, SeveralColumnsSolveAsEachAlone) {
     EXPECT_EQ(solve_columns(**f, DenseMatrix(5, 0))->cols(), 0);
 }
 
+// A workspace kept over many solves checks the residuals of each factorisation with that
+// factorisation's own matrix, whichever it solved with before: the same solutions and errors
+// as fresh solves, on two matrices of one size.
+TEST(SparseCholesky, KeptWorkspaceChecksEachFactorisationWithItsOwnMatrix) {
+    const DenseMatrix a = dense_spd(60, 5);
+    const auto first = sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(a));
+    const auto second =
+        sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(2.0 * a));
+    ASSERT_TRUE(first && second);
+    DenseMatrix rhs(60, 5);
+    rhs.col(0) = Vector::LinSpaced(60, -1.0, 2.0);
+    rhs.rightCols(4).setRandom();
+    DenseMatrix huge = rhs;
+    huge.col(4).setConstant(1e306);
+    SolveWorkspace workspace;
+    for (const auto* f : {&*first, &*first, &*second, &*second, &*first, &*second}) {
+        const auto kept = solve_columns(**f, rhs, workspace);
+        const auto fresh = solve_columns(**f, rhs);
+        ASSERT_TRUE(kept && fresh);
+        EXPECT_EQ(*kept, *fresh);
+        EXPECT_EQ(solve_columns(**f, huge, workspace).error(),
+                  SolverError(solver_error::ResidualGate{inf, 1e-10}));
+    }
+}
+
 TEST(SparseCholesky, ResidualGate) {
     // An ill-conditioned but accepted matrix whose solve cannot meet a gate of 1e-30.
     SparseCholeskySolver solver;

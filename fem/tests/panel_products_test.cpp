@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "fem/src/buckling/panel_products.hpp"
@@ -23,6 +25,12 @@ DenseMatrix whole_numbers(Eigen::Index rows, Eigen::Index cols, std::uint32_t se
 }
 
 constexpr double untouched = 12345.0;
+
+std::vector<std::uint64_t> bits(const Vector& v) {
+    std::vector<std::uint64_t> out;
+    for (const double value : v) out.push_back(std::bit_cast<std::uint64_t>(value));
+    return out;
+}
 
 // The operands sit inside larger matrices (a stride beyond their rows) whose other entries
 // must be neither read into the result nor written.
@@ -128,28 +136,79 @@ TEST(PanelProducts, SumInTheirFixedOrder) {
     }
 }
 
-// Against the product with each column alone, on values with rounding: the same bits, since
-// the sums run in the same order. Five columns take the four-column path and the single one.
-TEST(PanelProducts, SparseProductMatchesTheProductOfEachColumn) {
-    const Eigen::Index n = 300;
+// A square matrix whose entries round: three per row at scattered columns, five in every
+// fourth row (rows of unequal length meet in the kernels that take two rows at a time).
+SparseMatrix rounding_matrix(Eigen::Index n) {
     std::vector<Eigen::Triplet<double, SparseIndex>> entries;
     for (Eigen::Index i = 0; i < n; ++i) {
         for (const Eigen::Index j : {i, (i * 7 + 3) % n, (i * 13 + 11) % n}) {
             entries.emplace_back(i, j, 1.0 / static_cast<double>(i + 2 * j + 3));
         }
+        if (i % 4 == 0) {
+            for (const Eigen::Index j : {(i * 3 + 1) % n, (i * 5 + 2) % n}) {
+                entries.emplace_back(i, j, 1.0 / static_cast<double>(3 * i + j + 7));
+            }
+        }
     }
     SparseMatrix s(n, n);
     s.setFromTriplets(entries.begin(), entries.end());
-    const DenseMatrix x = DenseMatrix::Random(n, 5);
-    Stored y(DenseMatrix::Zero(n, 5), 2);
-    const Stored x_stored(x, 1);
-    sparse_panel_product(s, x_stored.view(), y.view());
-    for (Eigen::Index c = 0; c < x.cols(); ++c) {
-        const auto alone = sparse_mat_vec(s, x.col(c));
-        ASSERT_TRUE(alone);
-        EXPECT_EQ(y.values().col(c), *alone) << "column " << c;
+    return s;
+}
+
+// Against the product with each column alone, on values with rounding: the same bits, since
+// the sums run in the same order, by columns or through the rows. Five columns take the
+// four-column path and the single one.
+TEST(PanelProducts, SparseProductMatchesTheProductOfEachColumn) {
+    for (const Eigen::Index n : {300, 301}) {
+        const SparseMatrix s = rounding_matrix(n);
+        const auto rows = SparseRows::of(s);
+        ASSERT_TRUE(rows);
+        const DenseMatrix x = DenseMatrix::Random(s.cols(), 5);
+        const Stored x_stored(x, 1);
+        for (const SparseOperand operand : {SparseOperand(s), SparseOperand(s, rows)}) {
+            SCOPED_TRACE(testing::Message()
+                         << n << " rows " << (operand.rows != nullptr ? "by rows" : "by columns"));
+            Stored y(DenseMatrix::Constant(s.rows(), 5, untouched), 2);
+            sparse_panel_product(operand, x_stored.view(), y.view());
+            for (Eigen::Index c = 0; c < x.cols(); ++c) {
+                const auto alone = sparse_mat_vec(s, x.col(c));
+                ASSERT_TRUE(alone);
+                EXPECT_EQ(y.values().col(c), *alone) << "column " << c;
+                const Vector column = x.col(c);
+                EXPECT_EQ(sparse_vector_product(operand, column), *alone) << "column " << c;
+            }
+            EXPECT_TRUE(y.padding_untouched());
+        }
     }
-    EXPECT_TRUE(y.padding_untouched());
+}
+
+// The rows keep what a product by columns sees: an empty row and column, stored zeros, a
+// matrix that is neither square nor compressed, and products with signed zeros and NaN.
+TEST(PanelProducts, SparseRowsKeepEveryStoredEntry) {
+    SparseMatrix s(4, 3);
+    s.insert(3, 0) = -0.0;
+    s.insert(0, 0) = 2.0;
+    s.insert(3, 2) = 0.0;
+    s.insert(0, 2) = 1.5;
+    s.insert(2, 2) = -3.0;  // row 1 and column 1 stay empty; the matrix is not compressed
+    ASSERT_FALSE(s.isCompressed());
+    const auto rows = SparseRows::of(s);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->rows(), 4);
+    EXPECT_EQ(rows->cols(), 3);
+    EXPECT_EQ(std::vector<std::size_t>(rows->starts(), rows->starts() + 5),
+              (std::vector<std::size_t>{0, 2, 2, 3, 5}));
+    EXPECT_EQ(std::vector<std::uint32_t>(rows->columns(), rows->columns() + 5),
+              (std::vector<std::uint32_t>{0, 2, 2, 0, 2}));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Vector& x : {Vector{{1.0, 7.0, -1.0}}, Vector{{-0.0, nan, 0.0}},
+                            Vector{{0.25, 1.0, nan}}}) {
+        const auto by_columns = sparse_mat_vec(s, x);
+        ASSERT_TRUE(by_columns);
+        EXPECT_EQ(bits(sparse_vector_product({s, rows}, x)), bits(*by_columns))
+            << x.transpose();
+    }
 }
 
 TEST(PanelProducts, EmptyShapesLeaveTheResult) {

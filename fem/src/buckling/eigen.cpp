@@ -142,8 +142,8 @@ Vector random_vector(std::uint64_t& state, std::size_t n) {
     return out;
 }
 
-FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
-                                 const SparseMatrix& k_g, Vector v) {
+FemResult<bool> add_basis_vector(KrylovBasis& basis, SparseOperand k_e, SparseOperand k_g,
+                                 Vector v) {
     auto added = add_basis_block(basis, k_e, k_g, DenseMatrix(std::move(v)));
     if (!added) return std::unexpected(added.error());
     return *added == 1;
@@ -177,8 +177,8 @@ OrthogonalBlock finite_candidates(DenseMatrix candidates, const Vector& squares)
     return out;
 }
 
-FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const SparseMatrix& k_e,
-                                                const SparseMatrix& k_g, OrthogonalBlock block) {
+FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, SparseOperand k_e,
+                                                SparseOperand k_g, OrthogonalBlock block) {
     // The second pass against the basis as it was (the block at once), then each column twice
     // against the columns of the block appended before it.
     const Eigen::Index kept = block.vectors.cols();
@@ -196,12 +196,11 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
                 v -= basis.k_products[j].dot(v) * basis.vectors[j];
             }
         }
-        auto kv = sparse_mat_vec(k_e, v);
-        if (!kv) return std::unexpected(kv.error());
-        const double d = norm_of_square(v.dot(*kv));
+        const Vector kv = sparse_vector_product(k_e, v);
+        const double d = norm_of_square(v.dot(kv));
         if (d <= before[static_cast<std::size_t>(c)] * krylov_dependency_threshold) continue;
         basis.vectors.append(v.size()) = v / d;
-        basis.k_products.append(v.size()) = *kv / d;
+        basis.k_products.append(v.size()) = kv / d;
     }
 
     // G·q of the new vectors, and the new columns of T = Qᵀ·G·Q and M = Qᵀ·K_e·Q: both are
@@ -240,15 +239,15 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
 
 }  // namespace
 
-FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
-                                       const SparseMatrix& k_g, DenseMatrix candidates) {
+FemResult<std::size_t> add_basis_block(KrylovBasis& basis, SparseOperand k_e, SparseOperand k_g,
+                                       DenseMatrix candidates) {
     if (candidates.cols() == 0) return 0;
     // A block of the wrong length fails as its first column would.
-    if (candidates.rows() != k_e.cols()) {
-        return std::unexpected(k_norm(k_e, candidates.col(0)).error());
+    if (candidates.rows() != k_e.matrix->cols()) {
+        return std::unexpected(k_norm(*k_e.matrix, candidates.col(0)).error());
     }
-    if (candidates.rows() != k_g.cols()) {
-        return std::unexpected(apply_g(k_g, candidates.col(0)).error());
+    if (candidates.rows() != k_g.matrix->cols()) {
+        return std::unexpected(apply_g(*k_g.matrix, candidates.col(0)).error());
     }
     DenseMatrix k_candidates(candidates.rows(), candidates.cols());
     sparse_panel_product(k_e, const_panel(candidates), panel(k_candidates));
@@ -332,8 +331,8 @@ FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t 
 // The sparse matrices of the pencil, when at hand: K_e·x and G·x of one Ritz vector then cost
 // a product with each, far less memory read than a combination of a large basis.
 struct PencilMatrices {
-    const SparseMatrix* k_e = nullptr;
-    const SparseMatrix* k_g = nullptr;
+    const SparseOperand* k_e = nullptr;
+    const SparseOperand* k_g = nullptr;
 };
 
 // The kept Ritz vectors of a projection as combined from the basis, not yet normalised: x = Q·c
@@ -358,8 +357,10 @@ DenseMatrix ritz_coefficients(const RitzProjection& projection) {
 // Kept pair i, K_e-normalised, with its residual ‖w − θ·x‖_K / |θ|.
 RitzPair ritz_pair(const RitzBlock& block, PencilMatrices pencil, double theta, Eigen::Index i) {
     Vector x = block.x.col(i);
-    Vector kx = pencil.k_e != nullptr ? Vector(*pencil.k_e * x) : Vector(block.kx.col(i));
-    Vector gx = pencil.k_g != nullptr ? Vector(-(*pencil.k_g * x)) : Vector(block.gx.col(i));
+    Vector kx = pencil.k_e != nullptr ? sparse_vector_product(*pencil.k_e, x)
+                                      : Vector(block.kx.col(i));
+    Vector gx = pencil.k_g != nullptr ? Vector(-sparse_vector_product(*pencil.k_g, x))
+                                      : Vector(block.gx.col(i));
     double s = x.dot(kx);
     if (!(s > smallest_normal)) s = smallest_normal;
     const double scale = std::sqrt(s);
@@ -465,7 +466,7 @@ FemResult<DenseMatrix> solve_new_vectors(KrylovBasis& basis, const Factorization
 
 // ‖R·c_new‖_K / |θ| of each kept pair, c_new the rows of `coefficients` from `first_new` on
 // (one per column of R); a Ritz vector Q·c has c·M·c = 1 by construction.
-std::vector<double> residual_estimates(const SparseMatrix& k_e, const DenseMatrix& r,
+std::vector<double> residual_estimates(SparseOperand k_e, const DenseMatrix& r,
                                        const DenseMatrix& coefficients, std::size_t first_new,
                                        const std::vector<double>& thetas) {
     DenseMatrix kr(r.rows(), r.cols());
@@ -506,11 +507,16 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
     return KrylovRitz{std::move(pairs), projection->enough};
 }
 
-FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
-                                                           const SparseMatrix& k_g,
+FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e_matrix,
+                                                           const SparseMatrix& k_g_matrix,
                                                            const Factorization& k_e_factor,
                                                            std::size_t k) {
-    const auto n = static_cast<std::size_t>(k_e.rows());
+    const auto n = static_cast<std::size_t>(k_e_matrix.rows());
+    // Both matrices are multiplied a few hundred times: by rows, from compact copies made once.
+    const auto k_e_rows = SparseRows::of(k_e_matrix);
+    const auto k_g_rows = SparseRows::of(k_g_matrix);
+    const SparseOperand k_e(k_e_matrix, k_e_rows);
+    const SparseOperand k_g(k_g_matrix, k_g_rows);
     const std::size_t block = std::min(n, std::max<std::size_t>(3, k));
     const std::size_t largest_basis = std::min(10 * block, n);
     const auto rows = static_cast<Eigen::Index>(n);
@@ -606,7 +612,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
             relation_holds = false;
             DenseMatrix g = random_block();
             for (Eigen::Index c = 0; c < g.cols(); ++c) {
-                auto product = apply_g(k_g, g.col(c));
+                auto product = apply_g(k_g_matrix, g.col(c));
                 if (!product) return std::unexpected(product.error());
                 g.col(c) = *product;
             }

@@ -309,6 +309,12 @@ struct SolveWorkspace::Buffers {
     cholmod_dense* x = nullptr;  // the solution
     cholmod_dense* y = nullptr;  // the intermediate L⁻¹·B
     cholmod_dense* e = nullptr;  // work array of the supernodal solves
+    // The rows of the factorised matrix for the residual products, made at the second block
+    // solve with one factorisation (a single product by columns costs less than the copy);
+    // `rows_of` keeps that factorisation's factor alive, so no other can take its address.
+    std::shared_ptr<const CholeskyFactor> rows_of;
+    std::optional<SparseRows> rows;
+    int block_solves = 0;
 
     Buffers() = default;
     Buffers(const Buffers&) = delete;
@@ -441,6 +447,24 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(const Dense
     return solve_columns(rhs, workspace);
 }
 
+namespace {
+
+// The rows of f's matrix from the buffers, when they hold them (from f's second block solve on).
+const SparseRows* residual_rows(const SparseCholeskyFactorization& f,
+                                SolveWorkspace::Buffers& buffers) {
+    if (buffers.rows_of != f.factor) {
+        buffers.rows_of = f.factor;
+        buffers.rows.reset();
+        buffers.block_solves = 0;
+    }
+    if (buffers.block_solves < 2 && ++buffers.block_solves == 2) {
+        buffers.rows = SparseRows::of(f.k);
+    }
+    return buffers.rows ? &*buffers.rows : nullptr;
+}
+
+}  // namespace
+
 SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(
     const DenseMatrix& rhs, SolveWorkspace& workspace) const {
     const std::size_t n = dimension();
@@ -455,7 +479,8 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(
     DenseMatrix x = Eigen::Map<const DenseMatrix>(solved, rhs.rows(), rhs.cols());
     // K·X four columns at a time, each column's sums in the order of a product of K with that
     // column alone (the single solve's residual sees the same bits).
-    const DenseMatrix product = sparse_panel_product(k, x);
+    const DenseMatrix product =
+        sparse_panel_product({k, residual_rows(*this, workspace.buffers())}, x);
     for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
         if (auto fault = solution_fault(*this, rhs.col(c), x.col(c), product.col(c))) {
             return std::unexpected(*fault);
