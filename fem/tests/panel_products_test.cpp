@@ -136,6 +136,37 @@ TEST(PanelProducts, SumInTheirFixedOrder) {
     }
 }
 
+// Columns split over panels of their own (one of them empty) give the same bits as in one.
+TEST(PanelProducts, SeveralPanelsSumAsOne) {
+    const Eigen::Index n = 4103;
+    const DenseMatrix a = DenseMatrix::Random(n, 19);
+    for (const Eigen::Index q : {3, 4, 8}) {
+        SCOPED_TRACE(testing::Message() << q << " columns");
+        const DenseMatrix b = DenseMatrix::Random(n, q);
+        const DenseMatrix c = DenseMatrix::Random(19, q);
+        const DenseMatrix y = DenseMatrix::Random(n, q);
+        const Stored first(a.leftCols(5), 1);
+        const Stored second(a.middleCols(5, 7), 2);
+        const Stored third(a.rightCols(7), 3);
+        const std::vector<ConstPanel> panels{first.view(), {a.data(), n, 0, n}, second.view(),
+                                             third.view()};
+
+        DenseMatrix whole(19, q);
+        panel_transposed_product(const_panel(a), const_panel(b), panel(whole));
+        Stored split(DenseMatrix::Zero(19, q), 2);
+        panels_transposed_product(panels, const_panel(b), split.view());
+        EXPECT_EQ(split.values(), whole);
+        EXPECT_TRUE(split.padding_untouched());
+
+        DenseMatrix whole_sum = y;
+        panel_add_product(-1.0, const_panel(a), const_panel(c), panel(whole_sum));
+        Stored split_sum(y, 1);
+        panels_add_product(-1.0, panels, const_panel(c), split_sum.view());
+        EXPECT_EQ(split_sum.values(), whole_sum);
+        EXPECT_TRUE(split_sum.padding_untouched());
+    }
+}
+
 // A square matrix whose entries round: three per row at scattered columns, five in every
 // fourth row (rows of unequal length meet in the kernels that take two rows at a time), and
 // a stored zero of either sign in every third.

@@ -65,24 +65,27 @@ void for_each_panel(const ColumnList& list, std::size_t first, std::size_t count
     }
 }
 
+// The blocks of the `count` vectors of `list` from `first` on, in order.
+std::vector<ConstPanel> panels_of(const ColumnList& list, std::size_t first, std::size_t count) {
+    std::vector<ConstPanel> out;
+    for_each_panel(list, first, count,
+                   [&](const auto& block, Eigen::Index) { out.push_back(const_panel(block)); });
+    return out;
+}
+
 // Aᵀ·B for A the `count` vectors of `list` from `first` on: count × B.cols().
 DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::size_t count,
                                const DenseMatrix& b) {
-    DenseMatrix out = DenseMatrix::Zero(static_cast<Eigen::Index>(count), b.cols());
-    for_each_panel(list, first, count, [&](const auto& block, Eigen::Index at) {
-        panel_transposed_product(const_panel(block), const_panel(b),
-                                 panel(out.middleRows(at, block.cols())));
-    });
+    // Every entry is written, an empty sum as 0.
+    DenseMatrix out(static_cast<Eigen::Index>(count), b.cols());
+    panels_transposed_product(panels_of(list, first, count), const_panel(b), panel(out));
     return out;
 }
 
 // B += sign·A·C for A the first C.rows() vectors of `list`.
 void add_product(DenseMatrix& b, double sign, const ColumnList& list, const DenseMatrix& c) {
-    for_each_panel(list, 0, static_cast<std::size_t>(c.rows()),
-                   [&](const auto& block, Eigen::Index at) {
-                       panel_add_product(sign, const_panel(block),
-                                         const_panel(c.middleRows(at, block.cols())), panel(b));
-                   });
+    panels_add_product(sign, panels_of(list, 0, static_cast<std::size_t>(c.rows())),
+                       const_panel(c), panel(b));
 }
 
 // The `count` vectors of `list` from `first` on as the columns of one n × count block.

@@ -76,7 +76,7 @@ template <int I>
 
 // C = Aᵀ·B from the lane sums of the rows up to the last whole group of four (entry (i, j) at
 // 4·(i·width + j)): the four lanes as (s0 + s1) + (s2 + s3), then the rows left over.
-void transposed_totals(const ConstPanel& a, const ConstPanel& b, Panel& c, const double* sums,
+void transposed_totals(const ConstPanel& a, const ConstPanel& b, Panel c, const double* sums,
                        std::ptrdiff_t width) {
     const std::ptrdiff_t n = a.rows;
     const std::ptrdiff_t body = n - n % lane_count;
@@ -299,14 +299,13 @@ template <int P>
     });
 }
 
-void wide_transposed_kernel(ConstPanel a, ConstPanel b, Panel c) {
-    const std::ptrdiff_t n = a.rows;
-    const std::ptrdiff_t p = a.cols;
-    const std::ptrdiff_t q = b.cols;
-    const std::ptrdiff_t pairs = (q + 1) / 2;
+// C = Aᵀ·B for A the columns of the panels side by side: each slice of B is packed once for
+// all of them.
+void wide_transposed_kernel(std::span<const ConstPanel> panels, ConstPanel b, Panel c) {
+    const std::ptrdiff_t body = b.rows - b.rows % lane_count;
+    const std::ptrdiff_t pairs = (b.cols + 1) / 2;
     const std::ptrdiff_t q2 = 2 * pairs;
-    const std::ptrdiff_t body = n - n % lane_count;
-    std::vector<double> sums(static_cast<std::size_t>(p * q2 * lane_count), 0.0);
+    std::vector<double> sums(static_cast<std::size_t>(c.rows * q2 * lane_count), 0.0);
     const std::ptrdiff_t pair_stride = 2 * wide_slice_rows;
     // Uninitialised: each slice packs all it reads.
     const auto packed =
@@ -316,18 +315,28 @@ void wide_transposed_kernel(ConstPanel a, ConstPanel b, Panel c) {
         for (std::ptrdiff_t jp = 0; jp < pairs; ++jp) {
             pack_pair(b, 2 * jp, first, last, packed.get() + jp * pair_stride);
         }
-        std::ptrdiff_t jp = 0;
-        for (; jp + 4 <= pairs; jp += 4) {
-            wide_transposed_pairs<4>(a, packed.get(), pair_stride, jp, first, last, sums.data(), q2);
-        }
-        for (; jp + 2 <= pairs; jp += 2) {
-            wide_transposed_pairs<2>(a, packed.get(), pair_stride, jp, first, last, sums.data(), q2);
-        }
-        for (; jp < pairs; ++jp) {
-            wide_transposed_pairs<1>(a, packed.get(), pair_stride, jp, first, last, sums.data(), q2);
+        std::ptrdiff_t at = 0;
+        for (const ConstPanel& a : panels) {
+            double* own = sums.data() + at * q2 * lane_count;
+            std::ptrdiff_t jp = 0;
+            for (; jp + 4 <= pairs; jp += 4) {
+                wide_transposed_pairs<4>(a, packed.get(), pair_stride, jp, first, last, own, q2);
+            }
+            for (; jp + 2 <= pairs; jp += 2) {
+                wide_transposed_pairs<2>(a, packed.get(), pair_stride, jp, first, last, own, q2);
+            }
+            for (; jp < pairs; ++jp) {
+                wide_transposed_pairs<1>(a, packed.get(), pair_stride, jp, first, last, own, q2);
+            }
+            at += a.cols;
         }
     }
-    transposed_totals(a, b, c, sums.data(), q2);
+    std::ptrdiff_t at = 0;
+    for (const ConstPanel& a : panels) {
+        transposed_totals(a, b, {c.data + at, a.cols, c.cols, c.stride},
+                          sums.data() + at * q2 * lane_count, q2);
+        at += a.cols;
+    }
 }
 
 constexpr std::ptrdiff_t wide_lanes = 8;
@@ -371,18 +380,24 @@ template <int I, int J>
     }
 }
 
-void wide_add_kernel(double alpha, ConstPanel a, ConstPanel c, Panel y) {
-    const std::ptrdiff_t p = a.cols;
+// Y += α·A·C for A the columns of the panels side by side: each slice of Y takes them all, in
+// their order, while it stays in the cache.
+void wide_add_kernel(double alpha, std::span<const ConstPanel> panels, ConstPanel c, Panel y) {
+    const std::ptrdiff_t p = c.rows;
     const std::ptrdiff_t q = y.cols;
     const std::vector<double> scaled = scaled_coefficients(alpha, c, p, q);
     for (std::ptrdiff_t first = 0; first < y.rows; first += wide_slice_rows) {
         const std::ptrdiff_t last = std::min(first + wide_slice_rows, y.rows);
-        // The slice of a block of A is read once for all columns of Y.
-        column_blocks<4>(p, [&]<int I>(std::ptrdiff_t i) {
-            column_blocks<4>(q, [&]<int J>(std::ptrdiff_t j) {
-                wide_add_block<I, J>(a, scaled.data(), p, y, i, j, first, last);
+        std::ptrdiff_t at = 0;
+        for (const ConstPanel& a : panels) {
+            // The slice of a block of A is read once for all columns of Y.
+            column_blocks<4>(a.cols, [&]<int I>(std::ptrdiff_t i) {
+                column_blocks<4>(q, [&]<int J>(std::ptrdiff_t j) {
+                    wide_add_block<I, J>(a, scaled.data() + at, p, y, i, j, first, last);
+                });
             });
-        });
+            at += a.cols;
+        }
     }
 }
 
@@ -657,22 +672,38 @@ Vector sparse_vector_product(SparseOperand s, const Vector& x) {
     return out;
 }
 
-void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c) {
+void panels_transposed_product(std::span<const ConstPanel> a, ConstPanel b, Panel c) {
     if (c.rows == 0 || c.cols == 0) return;
     if (has_wide_registers()) {
         wide_transposed_kernel(a, b, c);
-    } else {
-        transposed_kernel(a, b, c);
+        return;
+    }
+    std::ptrdiff_t at = 0;
+    for (const ConstPanel& panel : a) {
+        if (panel.cols > 0) transposed_kernel(panel, b, {c.data + at, panel.cols, c.cols, c.stride});
+        at += panel.cols;
     }
 }
 
-void panel_add_product(double alpha, ConstPanel a, ConstPanel c, Panel y) {
-    if (y.rows == 0 || y.cols == 0 || a.cols == 0) return;
+void panels_add_product(double alpha, std::span<const ConstPanel> a, ConstPanel c, Panel y) {
+    if (y.rows == 0 || y.cols == 0 || c.rows == 0) return;
     if (has_wide_registers()) {
         wide_add_kernel(alpha, a, c, y);
-    } else {
-        add_kernel(alpha, a, c, y);
+        return;
     }
+    std::ptrdiff_t at = 0;
+    for (const ConstPanel& panel : a) {
+        if (panel.cols > 0) add_kernel(alpha, panel, {c.data + at, panel.cols, c.cols, c.stride}, y);
+        at += panel.cols;
+    }
+}
+
+void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c) {
+    panels_transposed_product({&a, 1}, b, c);
+}
+
+void panel_add_product(double alpha, ConstPanel a, ConstPanel c, Panel y) {
+    panels_add_product(alpha, {&a, 1}, c, y);
 }
 
 }  // namespace quillbeam::fem

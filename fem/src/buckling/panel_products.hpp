@@ -7,6 +7,7 @@
 // same bits on every processor, whichever instruction set the kernels are run with.
 
 #include <cstddef>
+#include <span>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,6 +45,12 @@ void panel_transposed_product(ConstPanel a, ConstPanel b, Panel c);
 
 // Y += α·A·C: A is n × p, C is p × q, Y is n × q and does not overlap A or C.
 void panel_add_product(double alpha, ConstPanel a, ConstPanel c, Panel y);
+
+// The same two products for A the columns of several panels side by side, in their order
+// (each n rows; p the sum of their columns): each slice of B, or of Y, is read once for all of
+// them, and every entry is summed as with A in one panel.
+void panels_transposed_product(std::span<const ConstPanel> a, ConstPanel b, Panel c);
+void panels_add_product(double alpha, std::span<const ConstPanel> a, ConstPanel c, Panel y);
 
 // The stored entries of a sparse matrix by row, for a matrix multiplied many times: row i's
 // entries at [starts()[i], starts()[i + 1]), in ascending column order, with 32-bit column
