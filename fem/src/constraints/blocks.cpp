@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "fem/src/assembly/element_stiffness.hpp"
@@ -364,7 +365,10 @@ FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<El
         return std::unexpected(covered.error());
     }
     try {
-        if (auto blocks = assemble_by_pattern(elements, dof_map, partition)) return *blocks;
+        // Moved out: a plain *blocks would copy every block.
+        if (auto blocks = assemble_by_pattern(elements, dof_map, partition)) {
+            return std::move(*blocks);
+        }
     } catch (const std::bad_alloc&) {
         return std::unexpected(fem_error::AssemblyFailed{"OutOfMemory"});
     }
