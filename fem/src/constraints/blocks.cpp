@@ -292,7 +292,9 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
     };
 
     std::vector<CompactTriplet> fc, cf, cc;
-    const std::size_t entries = element_stiffness_entries(elements);
+    // An element sends each pair of its connected equations once.
+    std::size_t entries = 0;
+    for (const ElementEquations& list : equations) entries += std::size_t{list.count} * list.count;
     if (m > 0) {
         const std::size_t constrained_share = entries / m * n_c + n_c;
         fc.reserve(constrained_share);
