@@ -181,6 +181,11 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
     // Within the symmetry tolerance (relative to the largest entry) the matrix is accepted.
     EXPECT_TRUE(sparse_cholesky_factorize(SparseCholeskySolver{},
                                           sparse_from_dense(DenseMatrix{{1e6, 1.0}, {1.0 + 1e-5, 1e6}})));
+    // So is an entry on either side whose mirror is not stored, when it is as small.
+    for (const Triplet& alone : {Triplet{1, 0, 1e-5}, Triplet{0, 1, 1e-5}}) {
+        EXPECT_TRUE(sparse_cholesky_factorize(
+            SparseCholeskySolver{}, *sparse_from_triplets(2, 2, {{0, 0, 1e6}, {1, 1, 1e6}, alone})));
+    }
     // Finite entries whose squares overflow are no non-finite entry: the norm is infinite.
     const auto huge = sparse_cholesky_factorize(SparseCholeskySolver{},
                                                 sparse_from_dense(DenseMatrix{{1e200, 0.0}, {0.0, 1e200}}));
