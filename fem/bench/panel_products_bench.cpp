@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <utility>
+
 #include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/problem.hpp"
 #include "fem/src/solvers/cholmod_library.hpp"
@@ -85,23 +88,41 @@ void BM_PanelAddProductBlas(benchmark::State& state) {
     }
 }
 
-// S·X, S the free stiffness of a 100 × 100 grid frame (30,300 equations), X a block of
-// range(0) columns: four at a time through row-interleaved copies, the rest one by one.
-void BM_SparsePanelProduct(benchmark::State& state) {
+// The free stiffness of a 100 × 100 grid frame (30,300 equations), or null after an error.
+std::optional<FemProblem> grid_problem(benchmark::State& state) {
     const fixtures::GridFrame g = fixtures::grid_frame(100, 100);
-    const auto problem = build_fem_problem(g.builder.model);
+    auto problem = build_fem_problem(g.builder.model);
     if (!problem) {
         state.SkipWithError("the grid frame does not build");
-        return;
+        return std::nullopt;
     }
-    const SparseMatrix& s = problem->stiffness.K_ff;
+    return std::move(*problem);
+}
+
+// S·X, S that stiffness, X a block of range(0) columns: by columns (four at a time through
+// row-interleaved copies, the rest one by one), or through S's rows copied once beforehand.
+void sparse_product(benchmark::State& state, bool by_rows) {
+    const auto problem = grid_problem(state);
+    if (!problem) return;
+    const SparseMatrix& s = problem->stiffness->K_ff;
+    const auto rows_of_s = by_rows ? SparseRows::of(s) : std::nullopt;
     const DenseMatrix x = DenseMatrix::Random(s.cols(), state.range(0));
     DenseMatrix y(s.rows(), state.range(0));
     for (auto _ : state) {
-        sparse_panel_product(s, view(x), view(y));
+        sparse_panel_product({s, rows_of_s}, view(x), view(y));
         benchmark::DoNotOptimize(y.data());
     }
     state.counters["nonzeros"] = static_cast<double>(s.nonZeros());
+}
+
+void BM_SparsePanelProduct(benchmark::State& state) { sparse_product(state, false); }
+void BM_SparsePanelProductByRows(benchmark::State& state) { sparse_product(state, true); }
+
+// The copy by rows of that stiffness, made once per matrix before its products.
+void BM_SparseRows(benchmark::State& state) {
+    const auto problem = grid_problem(state);
+    if (!problem) return;
+    for (auto _ : state) benchmark::DoNotOptimize(SparseRows::of(problem->stiffness->K_ff));
 }
 
 BENCHMARK(BM_PanelTransposedProduct)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
@@ -109,6 +130,8 @@ BENCHMARK(BM_PanelTransposedProductBlas)->Arg(4)->Arg(8)->Unit(benchmark::kMicro
 BENCHMARK(BM_PanelAddProduct)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PanelAddProductBlas)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SparsePanelProduct)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SparsePanelProductByRows)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SparseRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillbeam::fem

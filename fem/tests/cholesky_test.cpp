@@ -6,6 +6,7 @@
 #include <Eigen/Cholesky>
 #include <gtest/gtest.h>
 
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/tests/dense_to_sparse.hpp"
@@ -96,6 +97,40 @@ TEST(SparseCholesky, ThroughTheLinearSolverInterface) {
     EXPECT_LT((*x - Vector{{1.0, 2.0, 3.0}}).norm(), 1e-12);
 }
 
+TEST(SparseCholesky, KeepsASharedMatrixAndCopiesOnlyWhatItMust) {
+    const SparseMatrix k = sparse_from_dense(dense_spd(60, 9));
+    const Vector rhs = Vector::LinSpaced(60, -1.0, 2.0);
+    const auto copied = sparse_cholesky_factorize(SparseCholeskySolver{}, k);
+    ASSERT_TRUE(copied);
+    EXPECT_NE((*copied)->k.get(), &k);
+    const Vector reference = *(*copied)->solve(rhs);
+
+    // Compressed, the matrix itself is kept; else a compressed copy of it.
+    auto shared = std::make_shared<const SparseMatrix>(k);
+    auto loose = std::make_shared<SparseMatrix>(k);
+    loose->uncompress();
+    const std::shared_ptr<const SparseMatrix> shared_loose = loose;
+    const SparseCholeskySolver solver;
+    const auto kept = solver.factorize_shared(shared);
+    const auto compressed = sparse_cholesky_factorize(solver, shared_loose);
+    const auto moved = sparse_cholesky_factorize(solver, SparseMatrix(k));
+    ASSERT_TRUE(kept && compressed && moved);
+    EXPECT_EQ(dynamic_cast<const SparseCholeskyFactorization&>(**kept).k, shared);
+    EXPECT_NE((*compressed)->k, shared_loose);
+    EXPECT_TRUE((*compressed)->k->isCompressed());
+    EXPECT_FALSE(shared_loose->isCompressed());
+    EXPECT_EQ(*(*kept)->solve(rhs), reference);
+    EXPECT_EQ(*(*compressed)->solve(rhs), reference);
+    EXPECT_EQ(*(*moved)->solve(rhs), reference);
+
+    // The factorisation keeps the matrix alive after the caller lets go of it.
+    std::weak_ptr<const SparseMatrix> watch = shared;
+    const auto alone = sparse_cholesky_factorize(solver, std::move(shared));
+    ASSERT_TRUE(alone);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(*(*alone)->solve(rhs), reference);
+}
+
 TEST(SparseCholesky, EmptyMatrix) {
     const auto f = sparse_cholesky_factorize(SparseCholeskySolver{}, SparseMatrix(0, 0));
     ASSERT_TRUE(f);
@@ -146,6 +181,11 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
     // Within the symmetry tolerance (relative to the largest entry) the matrix is accepted.
     EXPECT_TRUE(sparse_cholesky_factorize(SparseCholeskySolver{},
                                           sparse_from_dense(DenseMatrix{{1e6, 1.0}, {1.0 + 1e-5, 1e6}})));
+    // So is an entry on either side whose mirror is not stored, when it is as small.
+    for (const Triplet& alone : {Triplet{1, 0, 1e-5}, Triplet{0, 1, 1e-5}}) {
+        EXPECT_TRUE(sparse_cholesky_factorize(
+            SparseCholeskySolver{}, *sparse_from_triplets(2, 2, {{0, 0, 1e6}, {1, 1, 1e6}, alone})));
+    }
     // Finite entries whose squares overflow are no non-finite entry: the norm is infinite.
     const auto huge = sparse_cholesky_factorize(SparseCholeskySolver{},
                                                 sparse_from_dense(DenseMatrix{{1e200, 0.0}, {0.0, 1e200}}));
@@ -265,6 +305,44 @@ TEST(SparseCholesky, SeveralColumnsSolveAsEachAlone) {
     huge.col(1).setConstant(1e306);
     EXPECT_EQ(solve_columns(**f, huge).error(), SolverError(solver_error::ResidualGate{inf, 1e-10}));
     EXPECT_EQ(solve_columns(**f, DenseMatrix(5, 0))->cols(), 0);
+}
+
+// A workspace kept over many solves checks the residuals of each factorisation with that
+// factorisation's own matrix, whichever it solved with before: the same solutions and errors
+// as fresh solves, on two matrices of one size, whatever rows of other matrices it is given.
+TEST(SparseCholesky, KeptWorkspaceChecksEachFactorisationWithItsOwnMatrix) {
+    const DenseMatrix a = dense_spd(60, 5);
+    const auto first = sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(a));
+    const auto second =
+        sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(2.0 * a));
+    ASSERT_TRUE(first && second);
+    DenseMatrix rhs(60, 5);
+    rhs.col(0) = Vector::LinSpaced(60, -1.0, 2.0);
+    rhs.rightCols(4).setRandom();
+    DenseMatrix huge = rhs;
+    huge.col(4).setConstant(1e306);
+    // Rows shared for another matrix object (here of 3·A) are not used for either.
+    const SparseMatrix other = sparse_from_dense(3.0 * a);
+    const auto other_rows = SparseRows::of(other);
+    ASSERT_TRUE(other_rows);
+    SolveWorkspace workspace;
+    workspace.share_rows(other, *other_rows);
+    for (const auto* f : {&*first, &*first, &*second, &*second, &*first, &*second}) {
+        const auto kept = solve_columns(**f, rhs, workspace);
+        const auto fresh = solve_columns(**f, rhs);
+        ASSERT_TRUE(kept && fresh);
+        EXPECT_EQ(*kept, *fresh);
+        EXPECT_EQ(solve_columns(**f, huge, workspace).error(),
+                  SolverError(solver_error::ResidualGate{inf, 1e-10}));
+    }
+    // The rows of a factorisation's own matrix object serve its checks from the first solve.
+    const auto own_rows = SparseRows::of(*(*second)->k);
+    ASSERT_TRUE(own_rows);
+    SolveWorkspace sharing;
+    sharing.share_rows(*(*second)->k, *own_rows);
+    EXPECT_EQ(*solve_columns(**second, rhs, sharing), *solve_columns(**second, rhs));
+    EXPECT_EQ(solve_columns(**second, huge, sharing).error(),
+              SolverError(solver_error::ResidualGate{inf, 1e-10}));
 }
 
 TEST(SparseCholesky, ResidualGate) {

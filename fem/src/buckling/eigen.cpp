@@ -65,24 +65,27 @@ void for_each_panel(const ColumnList& list, std::size_t first, std::size_t count
     }
 }
 
+// The blocks of the `count` vectors of `list` from `first` on, in order.
+std::vector<ConstPanel> panels_of(const ColumnList& list, std::size_t first, std::size_t count) {
+    std::vector<ConstPanel> out;
+    for_each_panel(list, first, count,
+                   [&](const auto& block, Eigen::Index) { out.push_back(const_panel(block)); });
+    return out;
+}
+
 // Aᵀ·B for A the `count` vectors of `list` from `first` on: count × B.cols().
 DenseMatrix transposed_product(const ColumnList& list, std::size_t first, std::size_t count,
                                const DenseMatrix& b) {
-    DenseMatrix out = DenseMatrix::Zero(static_cast<Eigen::Index>(count), b.cols());
-    for_each_panel(list, first, count, [&](const auto& block, Eigen::Index at) {
-        panel_transposed_product(const_panel(block), const_panel(b),
-                                 panel(out.middleRows(at, block.cols())));
-    });
+    // Every entry is written, an empty sum as 0.
+    DenseMatrix out(static_cast<Eigen::Index>(count), b.cols());
+    panels_transposed_product(panels_of(list, first, count), const_panel(b), panel(out));
     return out;
 }
 
 // B += sign·A·C for A the first C.rows() vectors of `list`.
 void add_product(DenseMatrix& b, double sign, const ColumnList& list, const DenseMatrix& c) {
-    for_each_panel(list, 0, static_cast<std::size_t>(c.rows()),
-                   [&](const auto& block, Eigen::Index at) {
-                       panel_add_product(sign, const_panel(block),
-                                         const_panel(c.middleRows(at, block.cols())), panel(b));
-                   });
+    panels_add_product(sign, panels_of(list, 0, static_cast<std::size_t>(c.rows())),
+                       const_panel(c), panel(b));
 }
 
 // The `count` vectors of `list` from `first` on as the columns of one n × count block.
@@ -142,8 +145,8 @@ Vector random_vector(std::uint64_t& state, std::size_t n) {
     return out;
 }
 
-FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
-                                 const SparseMatrix& k_g, Vector v) {
+FemResult<bool> add_basis_vector(KrylovBasis& basis, SparseOperand k_e, SparseOperand k_g,
+                                 Vector v) {
     auto added = add_basis_block(basis, k_e, k_g, DenseMatrix(std::move(v)));
     if (!added) return std::unexpected(added.error());
     return *added == 1;
@@ -177,8 +180,8 @@ OrthogonalBlock finite_candidates(DenseMatrix candidates, const Vector& squares)
     return out;
 }
 
-FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const SparseMatrix& k_e,
-                                                const SparseMatrix& k_g, OrthogonalBlock block) {
+FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, SparseOperand k_e,
+                                                SparseOperand k_g, OrthogonalBlock block) {
     // The second pass against the basis as it was (the block at once), then each column twice
     // against the columns of the block appended before it.
     const Eigen::Index kept = block.vectors.cols();
@@ -196,12 +199,11 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
                 v -= basis.k_products[j].dot(v) * basis.vectors[j];
             }
         }
-        auto kv = sparse_mat_vec(k_e, v);
-        if (!kv) return std::unexpected(kv.error());
-        const double d = norm_of_square(v.dot(*kv));
+        const Vector kv = sparse_vector_product(k_e, v);
+        const double d = norm_of_square(v.dot(kv));
         if (d <= before[static_cast<std::size_t>(c)] * krylov_dependency_threshold) continue;
         basis.vectors.append(v.size()) = v / d;
-        basis.k_products.append(v.size()) = *kv / d;
+        basis.k_products.append(v.size()) = kv / d;
     }
 
     // G·q of the new vectors, and the new columns of T = Qᵀ·G·Q and M = Qᵀ·K_e·Q: both are
@@ -240,15 +242,15 @@ FemResult<std::size_t> add_orthogonalised_block(KrylovBasis& basis, const Sparse
 
 }  // namespace
 
-FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
-                                       const SparseMatrix& k_g, DenseMatrix candidates) {
+FemResult<std::size_t> add_basis_block(KrylovBasis& basis, SparseOperand k_e, SparseOperand k_g,
+                                       DenseMatrix candidates) {
     if (candidates.cols() == 0) return 0;
     // A block of the wrong length fails as its first column would.
-    if (candidates.rows() != k_e.cols()) {
-        return std::unexpected(k_norm(k_e, candidates.col(0)).error());
+    if (candidates.rows() != k_e.matrix->cols()) {
+        return std::unexpected(k_norm(*k_e.matrix, candidates.col(0)).error());
     }
-    if (candidates.rows() != k_g.cols()) {
-        return std::unexpected(apply_g(k_g, candidates.col(0)).error());
+    if (candidates.rows() != k_g.matrix->cols()) {
+        return std::unexpected(apply_g(*k_g.matrix, candidates.col(0)).error());
     }
     DenseMatrix k_candidates(candidates.rows(), candidates.cols());
     sparse_panel_product(k_e, const_panel(candidates), panel(k_candidates));
@@ -332,8 +334,8 @@ FemResult<RitzProjection> ritz_projection(const KrylovBasis& basis, std::size_t 
 // The sparse matrices of the pencil, when at hand: K_e·x and G·x of one Ritz vector then cost
 // a product with each, far less memory read than a combination of a large basis.
 struct PencilMatrices {
-    const SparseMatrix* k_e = nullptr;
-    const SparseMatrix* k_g = nullptr;
+    const SparseOperand* k_e = nullptr;
+    const SparseOperand* k_g = nullptr;
 };
 
 // The kept Ritz vectors of a projection as combined from the basis, not yet normalised: x = Q·c
@@ -358,8 +360,10 @@ DenseMatrix ritz_coefficients(const RitzProjection& projection) {
 // Kept pair i, K_e-normalised, with its residual ‖w − θ·x‖_K / |θ|.
 RitzPair ritz_pair(const RitzBlock& block, PencilMatrices pencil, double theta, Eigen::Index i) {
     Vector x = block.x.col(i);
-    Vector kx = pencil.k_e != nullptr ? Vector(*pencil.k_e * x) : Vector(block.kx.col(i));
-    Vector gx = pencil.k_g != nullptr ? Vector(-(*pencil.k_g * x)) : Vector(block.gx.col(i));
+    Vector kx = pencil.k_e != nullptr ? sparse_vector_product(*pencil.k_e, x)
+                                      : Vector(block.kx.col(i));
+    Vector gx = pencil.k_g != nullptr ? Vector(-sparse_vector_product(*pencil.k_g, x))
+                                      : Vector(block.gx.col(i));
     double s = x.dot(kx);
     if (!(s > smallest_normal)) s = smallest_normal;
     const double scale = std::sqrt(s);
@@ -465,7 +469,7 @@ FemResult<DenseMatrix> solve_new_vectors(KrylovBasis& basis, const Factorization
 
 // ‖R·c_new‖_K / |θ| of each kept pair, c_new the rows of `coefficients` from `first_new` on
 // (one per column of R); a Ritz vector Q·c has c·M·c = 1 by construction.
-std::vector<double> residual_estimates(const SparseMatrix& k_e, const DenseMatrix& r,
+std::vector<double> residual_estimates(SparseOperand k_e, const DenseMatrix& r,
                                        const DenseMatrix& coefficients, std::size_t first_new,
                                        const std::vector<double>& thetas) {
     DenseMatrix kr(r.rows(), r.cols());
@@ -506,11 +510,20 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
     return KrylovRitz{std::move(pairs), projection->enough};
 }
 
-FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
-                                                           const SparseMatrix& k_g,
+FemResult<std::vector<RitzPair>> krylov_buckling_iteration(SparseOperand k_e_given,
+                                                           SparseOperand k_g_given,
                                                            const Factorization& k_e_factor,
                                                            std::size_t k) {
-    const auto n = static_cast<std::size_t>(k_e.rows());
+    const SparseMatrix& k_g_matrix = *k_g_given.matrix;
+    const auto n = static_cast<std::size_t>(k_e_given.matrix->rows());
+    // Both matrices are multiplied a few hundred times: by rows, from compact copies made once
+    // where the caller has none.
+    std::optional<SparseRows> made_e;
+    std::optional<SparseRows> made_g;
+    if (k_e_given.rows == nullptr) made_e = SparseRows::of(*k_e_given.matrix);
+    if (k_g_given.rows == nullptr) made_g = SparseRows::of(k_g_matrix);
+    const SparseOperand k_e(*k_e_given.matrix, made_e ? &*made_e : k_e_given.rows);
+    const SparseOperand k_g(k_g_matrix, made_g ? &*made_g : k_g_given.rows);
     const std::size_t block = std::min(n, std::max<std::size_t>(3, k));
     const std::size_t largest_basis = std::min(10 * block, n);
     const auto rows = static_cast<Eigen::Index>(n);
@@ -518,6 +531,8 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
     KrylovBasis basis;
     basis.keep_g_products = false;
     SolveWorkspace workspace;  // the buffers of every solve of this iteration
+    // K_e's rows serve the solves' residual checks too when the factorisation holds K_e itself.
+    if (k_e.rows != nullptr) workspace.share_rows(*k_e.matrix, *k_e.rows);
     std::uint64_t state = krylov_seed;
     const auto random_block = [&] {
         DenseMatrix out(rows, static_cast<Eigen::Index>(block));
@@ -606,7 +621,7 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k
             relation_holds = false;
             DenseMatrix g = random_block();
             for (Eigen::Index c = 0; c < g.cols(); ++c) {
-                auto product = apply_g(k_g, g.col(c));
+                auto product = apply_g(k_g_matrix, g.col(c));
                 if (!product) return std::unexpected(product.error());
                 g.col(c) = *product;
             }

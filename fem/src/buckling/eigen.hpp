@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fem/src/assembly/sparse.hpp"
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/errors.hpp"
 #include "fem/src/solvers/sparse.hpp"
 
@@ -90,13 +91,13 @@ Vector random_vector(std::uint64_t& state, std::size_t n);
 // Orthogonalises v against the basis twice in the K_e inner product and appends it with its
 // products and projected columns; false when v is not finite in the K_e norm or lies in the span
 // of the basis.
-FemResult<bool> add_basis_vector(KrylovBasis& basis, const SparseMatrix& k_e,
-                                 const SparseMatrix& k_g, Vector v);
+FemResult<bool> add_basis_vector(KrylovBasis& basis, SparseOperand k_e, SparseOperand k_g,
+                                 Vector v);
 
 // add_basis_vector for each column of `candidates` in order, the block orthogonalised against
 // the basis at once; the number of columns appended.
-FemResult<std::size_t> add_basis_block(KrylovBasis& basis, const SparseMatrix& k_e,
-                                       const SparseMatrix& k_g, DenseMatrix candidates);
+FemResult<std::size_t> add_basis_block(KrylovBasis& basis, SparseOperand k_e, SparseOperand k_g,
+                                       DenseMatrix candidates);
 
 // Rayleigh–Ritz on the current basis: the Ritz pairs with the k largest positive Ritz values.
 // Their residuals use the stored solutions when every vector has one, else a solve each.
@@ -104,9 +105,9 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
                                    std::size_t k);
 
 // The iteration itself: at most k pairs in descending order of θ. K_e and K_g are n × n with
-// n ≥ 1 and k ≥ 1; K_e is positive definite and factorised in `k_e_factor`.
-FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
-                                                           const SparseMatrix& k_g,
+// n ≥ 1 and k ≥ 1; K_e is positive definite and factorised in `k_e_factor`. Either comes with
+// its rows or has them made for the run.
+FemResult<std::vector<RitzPair>> krylov_buckling_iteration(SparseOperand k_e, SparseOperand k_g,
                                                            const Factorization& k_e_factor,
                                                            std::size_t k);
 
