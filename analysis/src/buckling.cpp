@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "analysis/src/equilibrium.hpp"
 #include "analysis/src/second_order.hpp"
@@ -62,17 +63,20 @@ fem::FemResult<ReferenceState> reference_state(const core::Model& given,
 
 std::map<core::Id, double> member_axial_forces(const MemberParts& member_parts,
                                                const fem::BucklingSolution& solution) {
-    std::map<core::Id, double> by_element;
-    for (const fem::ElementAxialForce& f : solution.element_forces) {
-        by_element.emplace(f.member_id, f.axial_force);
-    }
+    // The forces by element id, the first of a repeated id counting (stably sorted, and only
+    // when the element order does not ascend by id already).
+    std::vector<fem::ElementAxialForce> by_element = solution.element_forces;
+    const auto by_id = [](const fem::ElementAxialForce& a, const fem::ElementAxialForce& b) {
+        return a.member_id < b.member_id;
+    };
+    if (!std::ranges::is_sorted(by_element, by_id)) std::ranges::stable_sort(by_element, by_id);
     std::map<core::Id, double> means;
     for (const auto& [member_id, parts] : member_parts) {
         double sum = -0.0;
         for (const core::Id part : parts) {
-            if (const auto found = by_element.find(part); found != by_element.end()) {
-                sum += found->second;
-            }
+            const auto found =
+                std::ranges::lower_bound(by_element, part, {}, &fem::ElementAxialForce::member_id);
+            if (found != by_element.end() && found->member_id == part) sum += found->axial_force;
         }
         // A part without a force still counts in the divisor.
         means.emplace_hint(means.end(), member_id, sum / static_cast<double>(parts.size()));

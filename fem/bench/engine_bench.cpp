@@ -54,7 +54,7 @@ void BM_BuildProblem(benchmark::State& state) {
     const fixtures::GridFrame g = grid(state);
     for (auto _ : state) {
         auto problem = build_fem_problem(g.builder.model);
-        benchmark::DoNotOptimize(problem->stiffness.K_ff.nonZeros());
+        benchmark::DoNotOptimize(problem->stiffness->K_ff.nonZeros());
     }
 }
 
@@ -70,7 +70,7 @@ void BM_Factorize(benchmark::State& state) {
     const fixtures::GridFrame g = grid(state);
     const auto problem = build_fem_problem(g.builder.model);
     for (auto _ : state) {
-        auto factor = problem->solver->factorize(problem->stiffness.K_ff);
+        auto factor = problem->solver->factorize(problem->stiffness->K_ff);
         benchmark::DoNotOptimize(factor->get());
     }
 }
@@ -106,7 +106,7 @@ void BM_RawCholmod(benchmark::State& state) {
     }
     const fixtures::GridFrame g = grid(state);
     const auto problem = build_fem_problem(g.builder.model);
-    SparseMatrix k = problem->stiffness.K_ff;
+    SparseMatrix k = problem->stiffness->K_ff;
     k.makeCompressed();
     const auto n = static_cast<std::size_t>(k.rows());
     std::vector<double> rhs(n, 1.0);

@@ -104,7 +104,7 @@ std::optional<FemProblem> grid_problem(benchmark::State& state) {
 void sparse_product(benchmark::State& state, bool by_rows) {
     const auto problem = grid_problem(state);
     if (!problem) return;
-    const SparseMatrix& s = problem->stiffness.K_ff;
+    const SparseMatrix& s = problem->stiffness->K_ff;
     const auto rows_of_s = by_rows ? SparseRows::of(s) : std::nullopt;
     const DenseMatrix x = DenseMatrix::Random(s.cols(), state.range(0));
     DenseMatrix y(s.rows(), state.range(0));
@@ -122,7 +122,7 @@ void BM_SparsePanelProductByRows(benchmark::State& state) { sparse_product(state
 void BM_SparseRows(benchmark::State& state) {
     const auto problem = grid_problem(state);
     if (!problem) return;
-    for (auto _ : state) benchmark::DoNotOptimize(SparseRows::of(problem->stiffness.K_ff));
+    for (auto _ : state) benchmark::DoNotOptimize(SparseRows::of(problem->stiffness->K_ff));
 }
 
 BENCHMARK(BM_PanelTransposedProduct)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);

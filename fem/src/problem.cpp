@@ -33,7 +33,7 @@ FemResult<FemProblem> build_fem_problem(const core::Model& model) {
     auto stiffness = build_partitioned_stiffness(*elements, problem.dof_map, problem.partition);
     if (!stiffness) return std::unexpected(stiffness.error());
     problem.elements = std::move(*elements);
-    problem.stiffness = std::move(*stiffness);
+    problem.stiffness = std::make_shared<const PartitionedStiffness>(std::move(*stiffness));
     problem.solver = std::make_unique<SparseCholeskySolver>();
     problem.model_revision = model.revision;
     problem.factorization = std::make_unique<FactorizationCell>();
@@ -43,7 +43,9 @@ FemResult<FemProblem> build_fem_problem(const core::Model& model) {
 FemResult<std::shared_ptr<const Factorization>> factorization_once(const FemProblem& problem) {
     FactorizationCell& cell = *problem.factorization;
     std::call_once(cell.once, [&] {
-        auto factor = problem.solver->factorize(problem.stiffness.K_ff);
+        // K_ff shared with the factorisation through the stiffness blocks' holder.
+        auto factor = problem.solver->factorize_shared(
+            std::shared_ptr<const SparseMatrix>(problem.stiffness, &problem.stiffness->K_ff));
         if (factor) {
             cell.value = std::shared_ptr<const Factorization>(std::move(*factor));
         } else {
@@ -63,26 +65,22 @@ FemResult<void> problem_factorization(const FemProblem& problem) {
 
 namespace {
 
-// The factorisation of the problem's cell holds a copy of K_ff with the entries in the same
-// order, so its sum of squares and its products are K_ff's to the last bit; null for another
-// kind of factorisation.
-const SparseCholeskyFactorization* sparse_copy_of_free_stiffness(
+// The factorisation of the problem's cell when it holds the problem's own K_ff, so its sum of
+// squares and its products are K_ff's to the last bit; null for another kind of factorisation.
+const SparseCholeskyFactorization* sparse_factor_of_free_stiffness(
     const FemProblem& problem, const Factorization& factorization) {
     const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&factorization);
-    if (sparse != nullptr && sparse->k.rows() == problem.stiffness.K_ff.rows() &&
-        sparse->k.nonZeros() == problem.stiffness.K_ff.nonZeros()) {
-        return sparse;
-    }
+    if (sparse != nullptr && sparse->k.get() == &problem.stiffness->K_ff) return sparse;
     return nullptr;
 }
 
 }  // namespace
 
 double free_stiffness_norm(const FemProblem& problem, const Factorization& factorization) {
-    if (const auto* sparse = sparse_copy_of_free_stiffness(problem, factorization)) {
+    if (const auto* sparse = sparse_factor_of_free_stiffness(problem, factorization)) {
         return sparse->norm;
     }
-    return sparse_frobenius_norm(problem.stiffness.K_ff);
+    return sparse_frobenius_norm(problem.stiffness->K_ff);
 }
 
 FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::Model& model,
@@ -102,12 +100,12 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
     if (!u_c) return std::unexpected(u_c.error());
     auto parts = partition_load_vector(loads->f, problem.partition, std::move(*u_c));
     if (!parts) return std::unexpected(parts.error());
-    auto b = free_right_hand_side(problem.stiffness, parts->f_f, parts->u_c);
+    auto b = free_right_hand_side(*problem.stiffness, parts->f_f, parts->u_c);
     if (!b) return std::unexpected(b.error());
     auto factor = factorization_once(problem);
     if (!factor) return std::unexpected(factor.error());
     // K_ff·u_f of the solve's own residual check serves the recovery's residual as well.
-    const SparseCholeskyFactorization* sparse = sparse_copy_of_free_stiffness(problem, **factor);
+    const SparseCholeskyFactorization* sparse = sparse_factor_of_free_stiffness(problem, **factor);
     Vector k_u;
     auto u_f = sparse != nullptr ? sparse->solve(*b, k_u) : (*factor)->solve(*b);
     if (!u_f) {
@@ -117,7 +115,7 @@ FemResult<CaseSolution> solve_load_case(const FemProblem& problem, const core::M
     const FreeSystemProducts products{k_u, *b};
     auto solution = recover_case_solution(problem.dof_map, problem.elements,
                                           std::move(loads->member_loads), problem.partition,
-                                          problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
+                                          *problem.stiffness, parts->f_f, parts->f_c, parts->u_c,
                                           *u_f, free_stiffness_norm(problem, **factor), 0.0,
                                           load_functions, sparse != nullptr ? &products : nullptr);
     if (solution) {

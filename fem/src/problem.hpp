@@ -33,7 +33,9 @@ struct FemProblem {
     DofMap dof_map;
     std::vector<Element> elements;  // one per member, ascending member id
     ConstraintPartition partition;
-    PartitionedStiffness stiffness;
+    // Shared, never changed after the build: the factorisation of K_ff keeps K_ff alive in
+    // place (no copy) for its residual checks, also after the problem is gone.
+    std::shared_ptr<const PartitionedStiffness> stiffness;
     std::unique_ptr<const LinearSolver> solver;  // a SparseCholeskySolver with its defaults
     std::uint64_t model_revision = 0;
     // Empty after the build; a singular structure is reported on first use.

@@ -89,7 +89,7 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
         auto split = partition_load_vector(f_i, partition, std::move(*u_c));
         if (!split) return std::unexpected(split.error());
         uc_sum += w * split->u_c;
-        auto b = free_right_hand_side(problem.stiffness, split->f_f, split->u_c);
+        auto b = free_right_hand_side(*problem.stiffness, split->f_f, split->u_c);
         if (!b) return std::unexpected(b.error());
 
         // Stored displacements are global; the free system is in support axes.
@@ -121,7 +121,7 @@ FemResult<CaseSolution> superpose_solutions(const FemProblem& problem, const cor
     auto split = partition_load_vector(f_sum, partition, uc_sum);
     if (!split) return std::unexpected(split.error());
     auto combined = recover_case_solution(problem.dof_map, problem.elements, std::move(records),
-                                          partition, problem.stiffness, split->f_f, split->f_c,
+                                          partition, *problem.stiffness, split->f_f, split->f_c,
                                           split->u_c, uf_sum, k_norm, floor, load_functions);
     if (!combined) return std::unexpected(combined.error());
     combined->force_scale = std::max(combined->force_scale, s_force);

@@ -96,6 +96,40 @@ TEST(SparseCholesky, ThroughTheLinearSolverInterface) {
     EXPECT_LT((*x - Vector{{1.0, 2.0, 3.0}}).norm(), 1e-12);
 }
 
+TEST(SparseCholesky, KeepsASharedMatrixAndCopiesOnlyWhatItMust) {
+    const SparseMatrix k = sparse_from_dense(dense_spd(60, 9));
+    const Vector rhs = Vector::LinSpaced(60, -1.0, 2.0);
+    const auto copied = sparse_cholesky_factorize(SparseCholeskySolver{}, k);
+    ASSERT_TRUE(copied);
+    EXPECT_NE((*copied)->k.get(), &k);
+    const Vector reference = *(*copied)->solve(rhs);
+
+    // Compressed, the matrix itself is kept; else a compressed copy of it.
+    auto shared = std::make_shared<const SparseMatrix>(k);
+    auto loose = std::make_shared<SparseMatrix>(k);
+    loose->uncompress();
+    const std::shared_ptr<const SparseMatrix> shared_loose = loose;
+    const SparseCholeskySolver solver;
+    const auto kept = solver.factorize_shared(shared);
+    const auto compressed = sparse_cholesky_factorize(solver, shared_loose);
+    const auto moved = sparse_cholesky_factorize(solver, SparseMatrix(k));
+    ASSERT_TRUE(kept && compressed && moved);
+    EXPECT_EQ(dynamic_cast<const SparseCholeskyFactorization&>(**kept).k, shared);
+    EXPECT_NE((*compressed)->k, shared_loose);
+    EXPECT_TRUE((*compressed)->k->isCompressed());
+    EXPECT_FALSE(shared_loose->isCompressed());
+    EXPECT_EQ(*(*kept)->solve(rhs), reference);
+    EXPECT_EQ(*(*compressed)->solve(rhs), reference);
+    EXPECT_EQ(*(*moved)->solve(rhs), reference);
+
+    // The factorisation keeps the matrix alive after the caller lets go of it.
+    std::weak_ptr<const SparseMatrix> watch = shared;
+    const auto alone = sparse_cholesky_factorize(solver, std::move(shared));
+    ASSERT_TRUE(alone);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(*(*alone)->solve(rhs), reference);
+}
+
 TEST(SparseCholesky, EmptyMatrix) {
     const auto f = sparse_cholesky_factorize(SparseCholeskySolver{}, SparseMatrix(0, 0));
     ASSERT_TRUE(f);

@@ -6,6 +6,7 @@
 
 #include "core/src/model/member_section.hpp"
 #include "fem/src/problem.hpp"
+#include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {
@@ -359,6 +360,26 @@ TEST(FemProblem, BuildAndSolveErrors) {
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->dof_map.size(), 0u);
     EXPECT_TRUE(problem_factorization(*empty));
+}
+
+TEST(FemProblem, FactorisationSharesTheFreeStiffnessAndOutlivesTheProblem) {
+    const fixtures::GridFrame g = fixtures::grid_frame(3, 2);
+    std::shared_ptr<const Factorization> factor;
+    Vector rhs;
+    Vector before;
+    {
+        auto problem = build_fem_problem(g.builder.model);
+        ASSERT_TRUE(problem);
+        ASSERT_TRUE(solve_load_case(*problem, g.builder.model, g.load_case));
+        factor = *factorization_once(*problem);
+        const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(factor.get());
+        ASSERT_NE(sparse, nullptr);
+        EXPECT_EQ(sparse->k.get(), &problem->stiffness->K_ff);
+        rhs = Vector::LinSpaced(sparse->k->rows(), -1.0, 1.0);
+        before = *factor->solve(rhs);
+    }
+    // The problem is gone; the factorisation's residual check still reads K_ff.
+    EXPECT_EQ(*factor->solve(rhs), before);
 }
 
 TEST(FemProblem, SingularStructureIsReportedOnUseAndKept) {

@@ -135,7 +135,7 @@ TEST(UnreleasedElasticBlocks, WithoutReleasesTheyAreTheProblemsStiffnessToTheBit
             unreleased_elastic_blocks(*system, problem->elements, problem->dof_map);
         ASSERT_TRUE(blocks);
         const SparseMatrix& a = blocks->K_ff;
-        const SparseMatrix& k = problem->stiffness.K_ff;
+        const SparseMatrix& k = problem->stiffness->K_ff;
         ASSERT_EQ(a.rows(), k.rows());
         ASSERT_EQ(a.nonZeros(), k.nonZeros());
         ASSERT_TRUE(a.isCompressed() && k.isCompressed());

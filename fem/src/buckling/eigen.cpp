@@ -510,16 +510,20 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
     return KrylovRitz{std::move(pairs), projection->enough};
 }
 
-FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e_matrix,
-                                                           const SparseMatrix& k_g_matrix,
+FemResult<std::vector<RitzPair>> krylov_buckling_iteration(SparseOperand k_e_given,
+                                                           SparseOperand k_g_given,
                                                            const Factorization& k_e_factor,
                                                            std::size_t k) {
-    const auto n = static_cast<std::size_t>(k_e_matrix.rows());
-    // Both matrices are multiplied a few hundred times: by rows, from compact copies made once.
-    const auto k_e_rows = SparseRows::of(k_e_matrix);
-    const auto k_g_rows = SparseRows::of(k_g_matrix);
-    const SparseOperand k_e(k_e_matrix, k_e_rows);
-    const SparseOperand k_g(k_g_matrix, k_g_rows);
+    const SparseMatrix& k_g_matrix = *k_g_given.matrix;
+    const auto n = static_cast<std::size_t>(k_e_given.matrix->rows());
+    // Both matrices are multiplied a few hundred times: by rows, from compact copies made once
+    // where the caller has none.
+    std::optional<SparseRows> made_e;
+    std::optional<SparseRows> made_g;
+    if (k_e_given.rows == nullptr) made_e = SparseRows::of(*k_e_given.matrix);
+    if (k_g_given.rows == nullptr) made_g = SparseRows::of(k_g_matrix);
+    const SparseOperand k_e(*k_e_given.matrix, made_e ? &*made_e : k_e_given.rows);
+    const SparseOperand k_g(k_g_matrix, made_g ? &*made_g : k_g_given.rows);
     const std::size_t block = std::min(n, std::max<std::size_t>(3, k));
     const std::size_t largest_basis = std::min(10 * block, n);
     const auto rows = static_cast<Eigen::Index>(n);

@@ -105,9 +105,9 @@ FemResult<KrylovRitz> krylov_eigen(const KrylovBasis& basis, const Factorization
                                    std::size_t k);
 
 // The iteration itself: at most k pairs in descending order of θ. K_e and K_g are n × n with
-// n ≥ 1 and k ≥ 1; K_e is positive definite and factorised in `k_e_factor`.
-FemResult<std::vector<RitzPair>> krylov_buckling_iteration(const SparseMatrix& k_e,
-                                                           const SparseMatrix& k_g,
+// n ≥ 1 and k ≥ 1; K_e is positive definite and factorised in `k_e_factor`. Either comes with
+// its rows or has them made for the run.
+FemResult<std::vector<RitzPair>> krylov_buckling_iteration(SparseOperand k_e, SparseOperand k_g,
                                                            const Factorization& k_e_factor,
                                                            std::size_t k);
 

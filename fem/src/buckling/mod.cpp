@@ -82,26 +82,26 @@ double relative_residual(double k_e_frobenius, double alpha, const Vector& y, co
 // once. A column is copied into a vector of its own before its dot products and norms, so that
 // they are summed as those of mode_from_ritz_pair are, whatever the column's alignment.
 FemResult<std::vector<ModeSolution>> modes_from_ritz_pairs(
-    const UnreleasedSystem& system, const FemProblem& problem, const SparseMatrix& k_e,
-    const SparseMatrix& k_g, double k_e_frobenius, const std::vector<BucklingEigenPair>& pairs,
+    const UnreleasedSystem& system, const FemProblem& problem, SparseOperand k_e,
+    SparseOperand k_g, double k_e_frobenius, const std::vector<BucklingEigenPair>& pairs,
     ElementTransformations& transformations) {
     std::vector<ModeSolution> out;
     out.reserve(pairs.size());
     const bool fits = std::ranges::all_of(pairs, [&](const BucklingEigenPair& pair) {
-        return pair.x.size() == k_e.cols() && pair.x.size() == k_g.cols();
+        return pair.x.size() == k_e.matrix->cols() && pair.x.size() == k_g.matrix->cols();
     });
     if (!fits || pairs.empty()) {
         // A vector of the wrong length fails in its own products, as it always has.
         for (const BucklingEigenPair& pair : pairs) {
-            auto mode = mode_from_ritz_pair(system, problem, k_e, k_g, k_e_frobenius, pair,
-                                            transformations);
+            auto mode = mode_from_ritz_pair(system, problem, *k_e.matrix, *k_g.matrix,
+                                            k_e_frobenius, pair, transformations);
             if (!mode) return std::unexpected(std::move(mode.error()));
             out.push_back(std::move(*mode));
         }
         return out;
     }
     const auto count = static_cast<Eigen::Index>(pairs.size());
-    DenseMatrix x(k_e.cols(), count);
+    DenseMatrix x(k_e.matrix->cols(), count);
     for (Eigen::Index c = 0; c < count; ++c) x.col(c) = pairs[static_cast<std::size_t>(c)].x;
     const DenseMatrix kx = sparse_panel_product(k_e, x);
     const DenseMatrix gx = sparse_panel_product(k_g, x);
@@ -161,7 +161,7 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     // test holds the two assemblies to that). It is then read where it is, not assembled again.
     const bool own_system = system->released_components.empty() &&
                             system->partition == problem.partition &&
-                            problem.stiffness.K_ff.rows() ==
+                            problem.stiffness->K_ff.rows() ==
                                 static_cast<SparseIndex>(problem.partition.free.size()) &&
                             std::ranges::all_of(problem.elements, unloaded_element);
     // The stiffness blocks and the modes share one transformation per element.
@@ -176,7 +176,7 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
         if (!elastic) return std::unexpected(std::move(elastic.error()));
         assembled = std::move(elastic->K_ff);
     }
-    const SparseMatrix& k_e = own_system ? problem.stiffness.K_ff : assembled;
+    const SparseMatrix& k_e = own_system ? problem.stiffness->K_ff : assembled;
     auto geometric = check_axial_force_count(*system, problem.elements, problem.dof_map,
                                              *forces, transformation_of);
     if (!geometric) return std::unexpected(std::move(geometric.error()));
@@ -187,19 +187,24 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     // names them all), its factorisation is the one the reference solve made.
     const SparseCholeskySolver solver;
     std::shared_ptr<const Factorization> factor = *problem_factor;
-    if (!(own_system || identical_matrices(k_e, problem.stiffness.K_ff)) ||
+    if (!(own_system || identical_matrices(k_e, problem.stiffness->K_ff)) ||
         problem.solver == nullptr ||
         problem.solver->debug_description() != solver.debug_description()) {
         auto own = solver.factorize(k_e);
         if (!own) return std::unexpected(elastic_factorization_error(std::move(own.error())));
         factor = std::move(*own);
     }
-    auto pairs = buckling_eigen_solve(k_e, k_g, *factor, modes);
+    // The iteration and the modes multiply both matrices through their rows, made once here.
+    const auto k_e_rows = SparseRows::of(k_e);
+    const auto k_g_rows = SparseRows::of(k_g);
+    const SparseOperand k_e_operand(k_e, k_e_rows);
+    const SparseOperand k_g_operand(k_g, k_g_rows);
+    auto pairs = buckling_eigen_solve(k_e_operand, k_g_operand, *factor, modes);
     if (!pairs) return std::unexpected(std::move(pairs.error()));
     const double k_e_frobenius = sparse_frobenius_norm(k_e);
 
-    auto modes_found = modes_from_ritz_pairs(*system, problem, k_e, k_g, k_e_frobenius, *pairs,
-                                             transformations);
+    auto modes_found = modes_from_ritz_pairs(*system, problem, k_e_operand, k_g_operand,
+                                             k_e_frobenius, *pairs, transformations);
     if (!modes_found) return std::unexpected(std::move(modes_found.error()));
     solution.modes = std::move(*modes_found);
     std::stable_sort(solution.modes.begin(), solution.modes.end(),
@@ -209,13 +214,13 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
     return solution;
 }
 
-FemResult<std::vector<BucklingEigenPair>> buckling_eigen_solve(const SparseMatrix& k_e,
-                                                               const SparseMatrix& k_g,
+FemResult<std::vector<BucklingEigenPair>> buckling_eigen_solve(SparseOperand k_e,
+                                                               SparseOperand k_g,
                                                                const Factorization& k_e_factor,
                                                                std::size_t modes) {
     std::vector<BucklingEigenPair> out;
-    if (modes == 0 || k_e.rows() == 0 || k_g.cols() == 0) return out;
-    const double g_norm = sparse_frobenius_norm(k_g);
+    if (modes == 0 || k_e.matrix->rows() == 0 || k_g.matrix->cols() == 0) return out;
+    const double g_norm = sparse_frobenius_norm(*k_g.matrix);
     if (g_norm * g_norm == 0.0) return out;
     auto pairs = krylov_buckling_iteration(k_e, k_g, k_e_factor, modes);
     if (!pairs) return std::unexpected(std::move(pairs.error()));

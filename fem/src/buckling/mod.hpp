@@ -12,6 +12,7 @@
 
 #include "core/src/model/records.hpp"
 #include "fem/src/assembly/sparse.hpp"
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/constraints/unreleased.hpp"
 #include "fem/src/dof.hpp"
 #include "fem/src/elements/frame.hpp"
@@ -69,8 +70,8 @@ FemResult<BucklingSolution> solve_buckling_modes(const FemProblem& problem,
 // At most `modes` pairs in descending order of θ. Empty at once for no modes, a K_e without
 // rows, a K_g without columns or a K_g whose stored entries are all 0; otherwise the Krylov
 // iteration of the pencil on `k_e_factor`, the factorisation of K_e.
-FemResult<std::vector<BucklingEigenPair>> buckling_eigen_solve(const SparseMatrix& k_e,
-                                                               const SparseMatrix& k_g,
+FemResult<std::vector<BucklingEigenPair>> buckling_eigen_solve(SparseOperand k_e,
+                                                               SparseOperand k_g,
                                                                const Factorization& k_e_factor,
                                                                std::size_t modes);
 

@@ -612,9 +612,16 @@ DenseMatrix sparse_panel_product(SparseOperand s, const DenseMatrix& x) {
 }
 
 Vector sparse_vector_product(SparseOperand s, const Vector& x) {
-    Vector out(s.matrix->rows());
-    sparse_panel_product(s, {x.data(), x.size(), 1, x.size()},
-                         {out.data(), out.size(), 1, out.size()});
+    const ConstPanel column{x.data(), x.size(), 1, x.size()};
+    if (s.rows != nullptr) {
+        // Every entry is written once, so this result is not cleared first. Each path makes
+        // its own: with one allocation for both, the compiler clears it for both.
+        Vector out(s.rows->rows());
+        rows_one_column(*s.rows, column, {out.data(), out.size(), 1, out.size()}, 0);
+        return out;
+    }
+    Vector out = Vector::Zero(s.matrix->rows());
+    sparse_columns<1>(*s.matrix, column, {out.data(), out.size(), 1, out.size()}, 0);
     return out;
 }
 

@@ -357,6 +357,27 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
         add_springs, expected_entries);
 }
 
+FemResult<PartitionedStiffness> assemble_element_matrices(const ConstraintPartition& partition,
+                                                          const ElementMatrixVisitor& visitor,
+                                                          bool add_springs,
+                                                          std::size_t expected_entries) {
+    // The entries go straight to the assembly's own sink: one call through a std::function
+    // per element, not per entry.
+    return assemble_blocks(
+        partition,
+        [&](const auto& sink) {
+            return visitor([&](const std::vector<std::size_t>& equations, const DenseMatrix& e) {
+                for (std::size_t r = 0; r < equations.size(); ++r) {
+                    for (std::size_t c = 0; c < equations.size(); ++c) {
+                        sink(equations[r], equations[c],
+                             e(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)));
+                    }
+                }
+            });
+        },
+        add_springs, expected_entries);
+}
+
 FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<Element>& elements,
                                                             const DofMap& dof_map,
                                                             const ConstraintPartition& partition) {

@@ -37,6 +37,19 @@ FemResult<PartitionedStiffness> assemble_constraint_blocks(const ConstraintParti
                                                            bool add_springs,
                                                            std::size_t expected_entries = 0);
 
+// Takes one element's matrix: entry (r, c) belongs at (equations[r], equations[c]).
+using ElementMatrixSink =
+    std::function<void(const std::vector<std::size_t>& equations, const DenseMatrix& matrix)>;
+// Calls the sink once for every element.
+using ElementMatrixVisitor = std::function<FemResult<void>(const ElementMatrixSink& sink)>;
+
+// assemble_constraint_blocks for a visitor of whole element matrices, with the same result as
+// a visitor sending the entries of each matrix row by row, each row column by column.
+FemResult<PartitionedStiffness> assemble_element_matrices(const ConstraintPartition& partition,
+                                                          const ElementMatrixVisitor& visitor,
+                                                          bool add_springs,
+                                                          std::size_t expected_entries = 0);
+
 // The blocks of the elements' stiffness with the springs: DimensionMismatch "partition size"
 // when the partition does not cover exactly the equations of the map.
 FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<Element>& elements,

@@ -22,11 +22,11 @@ std::array<bool, 6> element_release_flags(const Element& element) {
 // The element matrix in local DOF order whose extended form E = Aᵀ·K·A is assembled.
 using LocalMatrix = std::function<DenseMatrix(const Element& element, std::size_t index)>;
 
-ElementVisitor extended_visitor(const UnreleasedSystem& system,
-                                const std::vector<Element>& elements, const DofMap& dof_map,
-                                LocalMatrix local_matrix, TransformationSource source = {}) {
+ElementMatrixVisitor extended_visitor(const UnreleasedSystem& system,
+                                      const std::vector<Element>& elements, const DofMap& dof_map,
+                                      LocalMatrix local_matrix, TransformationSource source = {}) {
     return [&system, &elements, &dof_map, local_matrix = std::move(local_matrix),
-            source = std::move(source)](const StiffnessSink& sink) -> FemResult<void> {
+            source = std::move(source)](const ElementMatrixSink& sink) -> FemResult<void> {
         ExtendedTransformation made;
         for (std::size_t index = 0; index < elements.size(); ++index) {
             const ExtendedTransformation* t = &made;
@@ -40,12 +40,7 @@ ElementVisitor extended_visitor(const UnreleasedSystem& system,
                 made = std::move(*fresh);
             }
             const DenseMatrix e = t->a.transpose() * local_matrix(elements[index], index) * t->a;
-            for (std::size_t r = 0; r < t->equations.size(); ++r) {
-                for (std::size_t c = 0; c < t->equations.size(); ++c) {
-                    sink(t->equations[r], t->equations[c],
-                         e(static_cast<Eigen::Index>(r), static_cast<Eigen::Index>(c)));
-                }
-            }
+            sink(t->equations, e);
         }
         return {};
     };
@@ -153,10 +148,10 @@ FemResult<PartitionedStiffness> unreleased_elastic_blocks(
         unloaded.axial_force = 0.0;
         return frame_local_stiffness(unloaded);
     };
-    return assemble_constraint_blocks(system.partition,
-                                      extended_visitor(system, elements, dof_map, elastic,
-                                                       transformations),
-                                      true, extended_entry_bound(system, elements));
+    return assemble_element_matrices(system.partition,
+                                     extended_visitor(system, elements, dof_map, elastic,
+                                                      transformations),
+                                     true, extended_entry_bound(system, elements));
 }
 
 FemResult<PartitionedStiffness> check_axial_force_count(
@@ -181,7 +176,7 @@ FemResult<PartitionedStiffness> check_axial_force_count(
         }
         return geometric_stiffness(std::get<Frame>(element).element, n);
     };
-    return assemble_constraint_blocks(
+    return assemble_element_matrices(
         system.partition, extended_visitor(system, elements, dof_map, geometric, transformations),
         false, extended_entry_bound(system, elements));
 }

@@ -16,20 +16,31 @@ std::string SparseCholeskySolver::debug_description() const {
         max_eigen_diagnosis_size, kernels[static_cast<std::size_t>(kernel)]);
 }
 
-SolverResult<std::unique_ptr<Factorization>> SparseCholeskySolver::factorize(
-    const SparseMatrix& k) const {
-    auto factorization = sparse_cholesky_factorize(*this, k);
+namespace {
+
+SolverResult<std::unique_ptr<Factorization>> as_factorization(
+    SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorization) {
     if (!factorization) return std::unexpected(std::move(factorization.error()));
     return std::unique_ptr<Factorization>(std::move(*factorization));
+}
+
+}  // namespace
+
+SolverResult<std::unique_ptr<Factorization>> SparseCholeskySolver::factorize(
+    const SparseMatrix& k) const {
+    return as_factorization(sparse_cholesky_factorize(*this, k));
+}
+
+SolverResult<std::unique_ptr<Factorization>> SparseCholeskySolver::factorize_shared(
+    std::shared_ptr<const SparseMatrix> k) const {
+    return as_factorization(sparse_cholesky_factorize(*this, std::move(k)));
 }
 
 SolverResult<std::unique_ptr<Factorization>> SparseCholeskySolver::refactorize(
     const SparseMatrix& k, const Factorization& previous) const {
     const auto* sparse = dynamic_cast<const SparseCholeskyFactorization*>(&previous);
     if (sparse == nullptr) return factorize(k);
-    auto factorization = sparse_cholesky_refactorize(*this, k, *sparse);
-    if (!factorization) return std::unexpected(std::move(factorization.error()));
-    return std::unique_ptr<Factorization>(std::move(*factorization));
+    return as_factorization(sparse_cholesky_refactorize(*this, k, *sparse));
 }
 
 }  // namespace quillbeam::fem

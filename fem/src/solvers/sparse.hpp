@@ -31,6 +31,12 @@ public:
     virtual std::string debug_description() const = 0;
     // K is read, never changed.
     virtual SolverResult<std::unique_ptr<Factorization>> factorize(const SparseMatrix& k) const = 0;
+    // The result of factorize(*k); a solver may keep k itself instead of a copy, shared with
+    // the caller (who must not change it afterwards).
+    virtual SolverResult<std::unique_ptr<Factorization>> factorize_shared(
+        std::shared_ptr<const SparseMatrix> k) const {
+        return factorize(*k);
+    }
     // The result of factorize(k); a solver may reuse what `previous`, made by it for a matrix
     // of the same pattern (a new tangent stiffness), knows about ordering and structure.
     virtual SolverResult<std::unique_ptr<Factorization>> refactorize(
@@ -70,6 +76,8 @@ public:
 
     std::string debug_description() const override;
     SolverResult<std::unique_ptr<Factorization>> factorize(const SparseMatrix& k) const override;
+    SolverResult<std::unique_ptr<Factorization>> factorize_shared(
+        std::shared_ptr<const SparseMatrix> k) const override;
     SolverResult<std::unique_ptr<Factorization>> refactorize(
         const SparseMatrix& k, const Factorization& previous) const override;
 };

@@ -151,10 +151,11 @@ void for_each_mirror(const SparseMatrix& k, Visit&& visit) {
 }
 
 // `reuse`, when given, holds the symbolic analysis of a matrix with the same pattern as k. The
-// factorisation keeps k (compressed), so the caller hands in its own copy.
+// factorisation keeps k_shared, which must be compressed, and reads it only.
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
-    const SparseCholeskySolver& solver, SparseMatrix k, const CholeskyFactor* reuse) {
-    k.makeCompressed();
+    const SparseCholeskySolver& solver, std::shared_ptr<const SparseMatrix> k_shared,
+    const CholeskyFactor* reuse) {
+    const SparseMatrix& k = *k_shared;
     const auto rows = static_cast<std::size_t>(k.rows());
     const auto columns = static_cast<std::size_t>(k.cols());
     if (rows != columns) return std::unexpected(solver_error::SizeMismatch{rows, columns, columns});
@@ -211,7 +212,7 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     factorization->norm = std::sqrt(squares);
     factorization->residual_tolerance = solver.residual_tolerance;
     if (n == 0) {
-        factorization->k = std::move(k);
+        factorization->k = std::move(k_shared);
         return factorization;
     }
 
@@ -266,25 +267,45 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         }
     }
 
-    factorization->k = std::move(k);
+    factorization->k = std::move(k_shared);
     factorization->factor = std::move(factor);
     return factorization;
 }
 
 }  // namespace
 
+namespace {
+
+// k as the factorisation keeps it: compressed, in a holder of its own.
+std::shared_ptr<const SparseMatrix> compressed_holder(SparseMatrix k) {
+    k.makeCompressed();
+    return std::make_shared<const SparseMatrix>(std::move(k));
+}
+
+}  // namespace
+
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
     const SparseCholeskySolver& solver, const SparseMatrix& k) {
-    return factorize_checked(solver, k, nullptr);
+    return factorize_checked(solver, compressed_holder(k), nullptr);
+}
+
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, SparseMatrix&& k) {
+    return factorize_checked(solver, compressed_holder(std::move(k)), nullptr);
+}
+
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, std::shared_ptr<const SparseMatrix> k) {
+    if (!k->isCompressed()) k = compressed_holder(*k);
+    return factorize_checked(solver, std::move(k), nullptr);
 }
 
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_refactorize(
     const SparseCholeskySolver& solver, const SparseMatrix& k_in,
     const SparseCholeskyFactorization& previous) {
-    SparseMatrix k = k_in;
-    k.makeCompressed();
+    auto k = compressed_holder(k_in);
     const bool reusable = previous.factor != nullptr && previous.factor->symbolic != nullptr &&
-                          same_pattern(k, previous.k);
+                          same_pattern(*k, *previous.k);
     return factorize_checked(solver, std::move(k), reusable ? previous.factor.get() : nullptr);
 }
 
@@ -297,7 +318,7 @@ std::string SparseCholeskyFactorization::debug_description() const {
     return fmt::format(
         "SparseCholeskyFactorization {{ k: {}\u00d7{} with {} stored entries, norm: {}, "
         "symbolic: {}, values: {}, residual_tolerance: {} }}",
-        k.rows(), k.cols(), k.nonZeros(), norm, structure,
+        k->rows(), k->cols(), k->nonZeros(), norm, structure,
         factor ? fmt::format("{} stored values of L",
                              factor->l->is_super ? factor->l->xsize : factor->l->nzmax)
                : std::string("none"),
@@ -330,7 +351,7 @@ SolveWorkspace::SolveWorkspace() : buffers_(std::make_unique<Buffers>()) {}
 SolveWorkspace::~SolveWorkspace() = default;
 
 std::size_t SparseCholeskyFactorization::dimension() const {
-    return static_cast<std::size_t>(k.rows());
+    return static_cast<std::size_t>(k->rows());
 }
 
 bool SparseCholeskyFactorization::supernodal() const {
@@ -407,7 +428,7 @@ SolverResult<Vector> SparseCholeskyFactorization::solve(const Vector& rhs, Vecto
         if (solved == nullptr) return std::unexpected(out_of_memory());
         std::copy(solved, solved + x.size(), x.data());
     }
-    auto k_x = sparse_mat_vec(k, x);
+    auto k_x = sparse_mat_vec(*k, x);
     if (!k_x) return std::unexpected(solver_error::SizeMismatch{n, n, n});
     product = std::move(*k_x);
     if (auto fault = solution_fault(*this, rhs, x, product)) return std::unexpected(*fault);
@@ -458,7 +479,7 @@ const SparseRows* residual_rows(const SparseCholeskyFactorization& f,
         buffers.block_solves = 0;
     }
     if (buffers.block_solves < 2 && ++buffers.block_solves == 2) {
-        buffers.rows = SparseRows::of(f.k);
+        buffers.rows = SparseRows::of(*f.k);
     }
     return buffers.rows ? &*buffers.rows : nullptr;
 }
@@ -480,7 +501,7 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(
     // K·X four columns at a time, each column's sums in the order of a product of K with that
     // column alone (the single solve's residual sees the same bits).
     const DenseMatrix product =
-        sparse_panel_product({k, residual_rows(*this, workspace.buffers())}, x);
+        sparse_panel_product({*k, residual_rows(*this, workspace.buffers())}, x);
     for (Eigen::Index c = 0; c < rhs.cols(); ++c) {
         if (auto fault = solution_fault(*this, rhs.col(c), x.col(c), product.col(c))) {
             return std::unexpected(*fault);

@@ -35,7 +35,10 @@ private:
 
 class SparseCholeskyFactorization final : public Factorization {
 public:
-    SparseMatrix k;      // the factorised matrix, kept for the residual of every solve
+    // The factorised matrix (compressed), kept for the residual of every solve. It is shared,
+    // never copied, with the caller that handed it in: neither side changes it, and it lives as
+    // long as the longer of the two. Set by every factorisation (never null in one).
+    std::shared_ptr<const SparseMatrix> k;
     double norm = 0.0;   // Frobenius norm of k
     std::shared_ptr<const CholeskyFactor> factor;  // symbolic structure and values; null for n = 0
     double residual_tolerance = 1e-10;
@@ -62,8 +65,14 @@ SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, cons
 SolverResult<DenseMatrix> solve_columns(const Factorization& factorization, const DenseMatrix& rhs,
                                         SolveWorkspace& workspace);
 
+// The factorisation keeps its own copy of k; a temporary k is moved into it instead.
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
     const SparseCholeskySolver& solver, const SparseMatrix& k);
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, SparseMatrix&& k);
+// The same, sharing k itself with the caller (a compressed copy only when k is not compressed).
+SolverResult<std::unique_ptr<SparseCholeskyFactorization>> sparse_cholesky_factorize(
+    const SparseCholeskySolver& solver, std::shared_ptr<const SparseMatrix> k);
 
 // The same checks and result, reusing the ordering and structure of `previous` when k has
 // exactly its stored pattern (else a fresh analysis).
