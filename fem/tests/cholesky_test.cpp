@@ -6,6 +6,7 @@
 #include <Eigen/Cholesky>
 #include <gtest/gtest.h>
 
+#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
 #include "fem/tests/dense_to_sparse.hpp"
@@ -180,6 +181,11 @@ TEST(SparseCholesky, ChecksBeforeTheFactorisation) {
     // Within the symmetry tolerance (relative to the largest entry) the matrix is accepted.
     EXPECT_TRUE(sparse_cholesky_factorize(SparseCholeskySolver{},
                                           sparse_from_dense(DenseMatrix{{1e6, 1.0}, {1.0 + 1e-5, 1e6}})));
+    // So is an entry on either side whose mirror is not stored, when it is as small.
+    for (const Triplet& alone : {Triplet{1, 0, 1e-5}, Triplet{0, 1, 1e-5}}) {
+        EXPECT_TRUE(sparse_cholesky_factorize(
+            SparseCholeskySolver{}, *sparse_from_triplets(2, 2, {{0, 0, 1e6}, {1, 1, 1e6}, alone})));
+    }
     // Finite entries whose squares overflow are no non-finite entry: the norm is infinite.
     const auto huge = sparse_cholesky_factorize(SparseCholeskySolver{},
                                                 sparse_from_dense(DenseMatrix{{1e200, 0.0}, {0.0, 1e200}}));
@@ -303,7 +309,7 @@ TEST(SparseCholesky, SeveralColumnsSolveAsEachAlone) {
 
 // A workspace kept over many solves checks the residuals of each factorisation with that
 // factorisation's own matrix, whichever it solved with before: the same solutions and errors
-// as fresh solves, on two matrices of one size.
+// as fresh solves, on two matrices of one size, whatever rows of other matrices it is given.
 TEST(SparseCholesky, KeptWorkspaceChecksEachFactorisationWithItsOwnMatrix) {
     const DenseMatrix a = dense_spd(60, 5);
     const auto first = sparse_cholesky_factorize(SparseCholeskySolver{}, sparse_from_dense(a));
@@ -315,7 +321,12 @@ TEST(SparseCholesky, KeptWorkspaceChecksEachFactorisationWithItsOwnMatrix) {
     rhs.rightCols(4).setRandom();
     DenseMatrix huge = rhs;
     huge.col(4).setConstant(1e306);
+    // Rows shared for another matrix object (here of 3·A) are not used for either.
+    const SparseMatrix other = sparse_from_dense(3.0 * a);
+    const auto other_rows = SparseRows::of(other);
+    ASSERT_TRUE(other_rows);
     SolveWorkspace workspace;
+    workspace.share_rows(other, *other_rows);
     for (const auto* f : {&*first, &*first, &*second, &*second, &*first, &*second}) {
         const auto kept = solve_columns(**f, rhs, workspace);
         const auto fresh = solve_columns(**f, rhs);
@@ -324,6 +335,14 @@ TEST(SparseCholesky, KeptWorkspaceChecksEachFactorisationWithItsOwnMatrix) {
         EXPECT_EQ(solve_columns(**f, huge, workspace).error(),
                   SolverError(solver_error::ResidualGate{inf, 1e-10}));
     }
+    // The rows of a factorisation's own matrix object serve its checks from the first solve.
+    const auto own_rows = SparseRows::of(*(*second)->k);
+    ASSERT_TRUE(own_rows);
+    SolveWorkspace sharing;
+    sharing.share_rows(*(*second)->k, *own_rows);
+    EXPECT_EQ(*solve_columns(**second, rhs, sharing), *solve_columns(**second, rhs));
+    EXPECT_EQ(solve_columns(**second, huge, sharing).error(),
+              SolverError(solver_error::ResidualGate{inf, 1e-10}));
 }
 
 TEST(SparseCholesky, ResidualGate) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "fem/src/assembly/element_loads.hpp"
 #include "fem/src/assembly/global.hpp"
@@ -190,6 +191,20 @@ TEST(ElementLoads, FindElementOfMember) {
     EXPECT_EQ(find_element_of_member(elements, 7), nullptr);
     const std::vector<Element> unordered{elements[2], elements[0]};
     EXPECT_EQ(element_member_id(*find_element_of_member(unordered, 3)), 3u);
+
+    // With the element found last as a hint, the same element as the search (or none): the
+    // hint itself, the one after it, one before it, the last of the list, a missing member.
+    const struct {
+        core::Id member;
+        std::optional<std::size_t> last;
+    } asks[] = {{1, std::nullopt}, {1, 0}, {2, 0}, {3, 1}, {1, 2}, {3, 2}, {7, 2}, {7, std::nullopt}};
+    for (const auto& ask : asks) {
+        const Element* last = ask.last ? &elements[*ask.last] : nullptr;
+        EXPECT_EQ(find_element_of_member_after(elements, ask.member, last),
+                  find_element_of_member(elements, ask.member))
+            << ask.member;
+    }
+    EXPECT_EQ(find_element_of_member_after(unordered, 1, &unordered[0]), &unordered[1]);
 }
 
 TEST(LoadVector, NodalLoads) {
@@ -252,6 +267,20 @@ TEST(MemberLoadIndex, PiecesOfEachMemberInListOrder) {
         EXPECT_EQ(moments(index.pieces_of(5)), on_5[i]) << i;
         EXPECT_TRUE(index.pieces_of(3).empty()) << i;
         EXPECT_FALSE(index.has_pieces(3)) << i;
+    }
+
+    // Members asked in ascending order, again, backwards, between and beyond the loaded ones
+    // get what a grouping of the list gives.
+    const std::vector<MemberLoadPiece> list{moment(1.0, 2), moment(2.0, 4), moment(3.0, 4),
+                                            moment(4.0, 6), moment(5.0, 9)};
+    const auto groups = group_loads_by_member(list);
+    MemberLoadIndex index(list);
+    for (const core::Id member : {1, 2, 2, 3, 4, 6, 9, 10, 4, 2, 1, 6, 7, 9}) {
+        const auto it = groups.find(member);
+        const std::vector<LoadPiece> expected =
+            it == groups.end() ? std::vector<LoadPiece>{} : it->second;
+        EXPECT_EQ(index.has_pieces(member), it != groups.end()) << member;
+        EXPECT_EQ(moments(index.pieces_of(member)), moments(expected)) << member;
     }
 }
 

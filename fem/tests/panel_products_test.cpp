@@ -168,7 +168,8 @@ TEST(PanelProducts, SeveralPanelsSumAsOne) {
 }
 
 // A square matrix whose entries round: three per row at scattered columns, five in every
-// fourth row (rows of unequal length meet in the kernels that take two rows at a time).
+// fourth row (rows of unequal length meet in the kernels that take two rows at a time), and
+// a stored zero of either sign in every third.
 SparseMatrix rounding_matrix(Eigen::Index n) {
     std::vector<Eigen::Triplet<double, SparseIndex>> entries;
     for (Eigen::Index i = 0; i < n; ++i) {
@@ -180,6 +181,7 @@ SparseMatrix rounding_matrix(Eigen::Index n) {
                 entries.emplace_back(i, j, 1.0 / static_cast<double>(3 * i + j + 7));
             }
         }
+        if (i % 3 == 0) entries.emplace_back(i, (i * 11 + 5) % n, i % 2 == 0 ? -0.0 : 0.0);
     }
     SparseMatrix s(n, n);
     s.setFromTriplets(entries.begin(), entries.end());
@@ -213,32 +215,43 @@ TEST(PanelProducts, SparseProductMatchesTheProductOfEachColumn) {
     }
 }
 
-// The rows keep what a product by columns sees: an empty row and column, stored zeros, a
-// matrix that is neither square nor compressed, and products with signed zeros and NaN.
-TEST(PanelProducts, SparseRowsKeepEveryStoredEntry) {
+// The rows keep what a product by columns sees, without the stored zeros: an empty row and
+// column, a matrix that is neither square nor compressed, and products with signed zeros,
+// infinities and NaN, where a stored zero times an infinite or NaN entry must still give NaN.
+TEST(PanelProducts, SparseRowsLeaveOutOnlyZerosThatAddNothing) {
     SparseMatrix s(4, 3);
     s.insert(3, 0) = -0.0;
     s.insert(0, 0) = 2.0;
     s.insert(3, 2) = 0.0;
     s.insert(0, 2) = 1.5;
-    s.insert(2, 2) = -3.0;  // row 1 and column 1 stay empty; the matrix is not compressed
+    s.insert(2, 2) = -3.0;
+    s.insert(1, 0) = 0.0;  // row 1 and column 1 hold no value; the matrix is not compressed
     ASSERT_FALSE(s.isCompressed());
     const auto rows = SparseRows::of(s);
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->rows(), 4);
     EXPECT_EQ(rows->cols(), 3);
     EXPECT_EQ(std::vector<std::size_t>(rows->starts(), rows->starts() + 5),
-              (std::vector<std::size_t>{0, 2, 2, 3, 5}));
-    EXPECT_EQ(std::vector<std::uint32_t>(rows->columns(), rows->columns() + 5),
-              (std::vector<std::uint32_t>{0, 2, 2, 0, 2}));
+              (std::vector<std::size_t>{0, 2, 2, 3, 3}));
+    EXPECT_EQ(std::vector<std::uint32_t>(rows->columns(), rows->columns() + 3),
+              (std::vector<std::uint32_t>{0, 2, 2}));
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Vector& x : {Vector{{1.0, 7.0, -1.0}}, Vector{{-0.0, nan, 0.0}},
-                            Vector{{0.25, 1.0, nan}}}) {
-        const auto by_columns = sparse_mat_vec(s, x);
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Vector> xs = {Vector{{1.0, 7.0, -1.0}}, Vector{{-0.0, nan, 0.0}},
+                                    Vector{{inf, 1.0, 1.0}},  Vector{{0.25, 1.0, nan}},
+                                    Vector{{-2.0, -0.0, 0.5}}};
+    DenseMatrix block(3, static_cast<Eigen::Index>(xs.size()));
+    for (std::size_t c = 0; c < xs.size(); ++c) block.col(static_cast<Eigen::Index>(c)) = xs[c];
+    // Four columns at once and the fifth alone: the first four hold an infinity.
+    const DenseMatrix by_block = sparse_panel_product({s, rows}, block);
+    for (std::size_t c = 0; c < xs.size(); ++c) {
+        const auto by_columns = sparse_mat_vec(s, xs[c]);
         ASSERT_TRUE(by_columns);
-        EXPECT_EQ(bits(sparse_vector_product({s, rows}, x)), bits(*by_columns))
-            << x.transpose();
+        EXPECT_EQ(bits(sparse_vector_product({s, rows}, xs[c])), bits(*by_columns))
+            << xs[c].transpose();
+        EXPECT_EQ(bits(by_block.col(static_cast<Eigen::Index>(c))), bits(*by_columns))
+            << xs[c].transpose();
     }
 }
 

@@ -181,9 +181,10 @@ FemResult<std::vector<MemberLoadPiece>> case_load_pieces(const core::Model& mode
             fem_error::DoesNotExist{core::Entity{core::EntityKind::load_case, load_case_id}});
     }
     std::vector<MemberLoadPiece> pieces;
+    const Element* element = nullptr;
     for (const auto& [id, load] : model.member_loads) {
         if (load.load_case_id != load_case_id) continue;
-        const Element* element = find_element_of_member(elements, load.member_id);
+        element = find_element_of_member_after(elements, load.member_id, element);
         if (element == nullptr) {
             return std::unexpected(fem_error::MemberLoadOnMissingMember{id, load.member_id});
         }
@@ -241,18 +242,30 @@ MemberLoadIndex::MemberLoadIndex(const std::vector<MemberLoadPiece>& pieces) : a
     }
 }
 
+std::size_t MemberLoadIndex::run_start(core::Id member_id) const {
+    const std::size_t n = sorted_ids_.size();
+    // With the ids ascending, these two make next_ the lower bound.
+    if (next_ <= n && (next_ == 0 || sorted_ids_[next_ - 1] < member_id) &&
+        (next_ == n || !(sorted_ids_[next_] < member_id))) {
+        return next_;
+    }
+    return static_cast<std::size_t>(std::ranges::lower_bound(sorted_ids_, member_id) -
+                                    sorted_ids_.begin());
+}
+
 const std::vector<LoadPiece>& MemberLoadIndex::pieces_of(core::Id member_id) {
     scratch_.clear();
-    auto at = static_cast<std::size_t>(std::ranges::lower_bound(sorted_ids_, member_id) -
-                                       sorted_ids_.begin());
+    std::size_t at = run_start(member_id);
     for (; at < sorted_ids_.size() && sorted_ids_[at] == member_id; ++at) {
         scratch_.push_back(all_[order_[at]].piece);
     }
+    next_ = at;
     return scratch_;
 }
 
 bool MemberLoadIndex::has_pieces(core::Id member_id) const {
-    return std::ranges::binary_search(members_, member_id);
+    const std::size_t at = run_start(member_id);
+    return at < sorted_ids_.size() && sorted_ids_[at] == member_id;
 }
 
 const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id) {
@@ -264,6 +277,22 @@ const Element* find_element_of_member(const std::vector<Element>& elements, core
         return element_member_id(e) == member_id;
     });
     return scan == elements.end() ? nullptr : &*scan;
+}
+
+const Element* find_element_of_member_after(const std::vector<Element>& elements,
+                                            core::Id member_id, const Element* last) {
+    // In a list ordered by member id, an element of the member with none of it before is the
+    // one the search finds.
+    const auto first_of_member = [&](const Element* e) {
+        return e >= elements.data() && e < elements.data() + elements.size() &&
+               element_member_id(*e) == member_id &&
+               (e == elements.data() || element_member_id(*(e - 1)) < member_id);
+    };
+    if (last != nullptr) {
+        if (first_of_member(last)) return last;
+        if (first_of_member(last + 1)) return last + 1;
+    }
+    return find_element_of_member(elements, member_id);
 }
 
 std::optional<core::Id> first_member_without_element(const std::vector<Element>& elements,

@@ -60,16 +60,26 @@ public:
     bool has_pieces(core::Id member_id) const;
 
 private:
+    // The first entry of order_ whose member id is not below member_id: the one after the run
+    // last handed out when members are asked in ascending order (a walk of the elements),
+    // else found by a search.
+    std::size_t run_start(core::Id member_id) const;
+
     const std::vector<MemberLoadPiece>& all_;
     std::vector<std::size_t> order_;  // piece indices, stably sorted by member id
     std::vector<core::Id> sorted_ids_;  // the member id of each entry of order_
     std::vector<core::Id> members_;
     std::vector<LoadPiece> scratch_;
+    std::size_t next_ = 0;  // the end of the run pieces_of handed out last
 };
 
 // The element of a member in a list ordered by member id (binary search, then a scan from the
 // start when the search lands on another member); nullptr when there is none.
 const Element* find_element_of_member(const std::vector<Element>& elements, core::Id member_id);
+// The same for members asked in ascending order: `last` (the element found last, if any) and
+// the one after it are tried before a search.
+const Element* find_element_of_member_after(const std::vector<Element>& elements,
+                                            core::Id member_id, const Element* last);
 
 // The first member (ascending) of the index that has no element in the list, or none.
 std::optional<core::Id> first_member_without_element(const std::vector<Element>& elements,

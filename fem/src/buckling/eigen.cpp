@@ -531,6 +531,8 @@ FemResult<std::vector<RitzPair>> krylov_buckling_iteration(SparseOperand k_e_giv
     KrylovBasis basis;
     basis.keep_g_products = false;
     SolveWorkspace workspace;  // the buffers of every solve of this iteration
+    // K_e's rows serve the solves' residual checks too when the factorisation holds K_e itself.
+    if (k_e.rows != nullptr) workspace.share_rows(*k_e.matrix, *k_e.rows);
     std::uint64_t state = krylov_seed;
     const auto random_block = [&] {
         DenseMatrix out(rows, static_cast<Eigen::Index>(block));

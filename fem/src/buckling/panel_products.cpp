@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -442,13 +443,35 @@ constexpr std::ptrdiff_t interleaved_width = lane_count;
     }
 }
 
-// Columns [first, first + 4) of X side by side in xs: row r's four values at xs[4·r].
-void interleave(ConstPanel x, std::ptrdiff_t first, double* xs) {
+// Whether none of the n values is infinite or NaN. A value is not finite when its exponent
+// bits are all set; adding 1 to the lowest of them then carries into the sign bit. In integer
+// operations only, so that the loop runs in vector registers.
+bool all_finite(const double* v, std::ptrdiff_t n) {
+    constexpr std::uint64_t exponent = 0x7ffULL << 52;
+    constexpr std::uint64_t lowest = 1ULL << 52;
+    std::uint64_t carried = 0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        carried |= (std::bit_cast<std::uint64_t>(v[i]) & exponent) + lowest;
+    }
+    return (carried >> 63) == 0;
+}
+
+// Whether column `first` of X is finite.
+bool column_finite(ConstPanel x, std::ptrdiff_t first) {
+    return all_finite(x.data + first * x.stride, x.rows);
+}
+
+// Columns [first, first + 4) of X side by side in xs: row r's four values at xs[4·r]. Whether
+// all of them are finite.
+bool interleave(ConstPanel x, std::ptrdiff_t first, double* xs) {
     constexpr std::ptrdiff_t w = interleaved_width;
+    bool finite = true;
     for (std::ptrdiff_t c = 0; c < w; ++c) {
         const double* column = x.data + (first + c) * x.stride;
         for (std::ptrdiff_t r = 0; r < x.rows; ++r) xs[r * w + c] = column[r];
+        finite = finite && all_finite(column, x.rows);
     }
+    return finite;
 }
 
 // Columns [first, first + 4) of Y = S·X through interleaved copies of X and Y: xs has room for
@@ -550,21 +573,22 @@ std::optional<SparseRows> SparseRows::of(const SparseMatrix& s) {
     SparseRows out;
     out.cols_ = s.cols();
     const auto n = static_cast<std::size_t>(s.rows());
-    const auto stored = static_cast<std::size_t>(s.nonZeros());
     // Counted per row, then each column's entries appended to their rows in ascending column
     // order, which leaves every row ascending.
     std::vector<std::size_t> next(n + 1, 0);
     for (SparseIndex j = 0; j < s.outerSize(); ++j) {
         for (SparseMatrix::InnerIterator it(s, j); it; ++it) {
-            ++next[static_cast<std::size_t>(it.row()) + 1];
+            if (it.value() != 0.0) ++next[static_cast<std::size_t>(it.row()) + 1];
         }
     }
     for (std::size_t i = 0; i < n; ++i) next[i + 1] += next[i];
+    const std::size_t stored = next[n];
     out.starts_ = next;
     out.columns_ = std::make_unique_for_overwrite<std::uint32_t[]>(stored);
     out.values_ = std::make_unique_for_overwrite<double[]>(stored);
     for (SparseIndex j = 0; j < s.outerSize(); ++j) {
         for (SparseMatrix::InnerIterator it(s, j); it; ++it) {
+            if (it.value() == 0.0) continue;
             const std::size_t at = next[static_cast<std::size_t>(it.row())]++;
             out.columns_[at] = static_cast<std::uint32_t>(j);
             out.values_[at] = it.value();
@@ -573,19 +597,42 @@ std::optional<SparseRows> SparseRows::of(const SparseMatrix& s) {
     return out;
 }
 
+namespace {
+
+// Column `first` of Y = S·X by columns.
+void one_column(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first) {
+    std::fill_n(y.data + first * y.stride, y.rows, 0.0);
+    sparse_columns<1>(s, x, y, first);
+}
+
+}  // namespace
+
 void sparse_panel_product(SparseOperand s, ConstPanel x, Panel y) {
     std::ptrdiff_t first = 0;
     if (s.rows != nullptr) {
+        // Columns with an infinite or NaN entry go by columns: a stored zero times such an
+        // entry is NaN, which the rows, without their zeros, would not add.
         if (y.cols >= interleaved_width) {
             // Uninitialised: every pass writes all of xs before reading it.
             const auto xs = std::make_unique_for_overwrite<double[]>(
                 static_cast<std::size_t>(x.rows * interleaved_width));
             for (; first + interleaved_width <= y.cols; first += interleaved_width) {
-                interleave(x, first, xs.get());
-                rows_interleaved(*s.rows, xs.get(), y, first);
+                if (interleave(x, first, xs.get())) {
+                    rows_interleaved(*s.rows, xs.get(), y, first);
+                } else {
+                    for (std::ptrdiff_t c = 0; c < interleaved_width; ++c) {
+                        one_column(*s.matrix, x, y, first + c);
+                    }
+                }
             }
         }
-        for (; first < y.cols; ++first) rows_one_column(*s.rows, x, y, first);
+        for (; first < y.cols; ++first) {
+            if (column_finite(x, first)) {
+                rows_one_column(*s.rows, x, y, first);
+            } else {
+                one_column(*s.matrix, x, y, first);
+            }
+        }
         return;
     }
     const SparseMatrix& m = *s.matrix;
@@ -613,7 +660,7 @@ DenseMatrix sparse_panel_product(SparseOperand s, const DenseMatrix& x) {
 
 Vector sparse_vector_product(SparseOperand s, const Vector& x) {
     const ConstPanel column{x.data(), x.size(), 1, x.size()};
-    if (s.rows != nullptr) {
+    if (s.rows != nullptr && column_finite(column, 0)) {
         // Every entry is written once, so this result is not cleared first. Each path makes
         // its own: with one allocation for both, the compiler clears it for both.
         Vector out(s.rows->rows());

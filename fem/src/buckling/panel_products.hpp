@@ -53,10 +53,11 @@ void panels_transposed_product(std::span<const ConstPanel> a, ConstPanel b, Pane
 void panels_add_product(double alpha, std::span<const ConstPanel> a, ConstPanel c, Panel y);
 
 // The stored entries of a sparse matrix by row, for a matrix multiplied many times: row i's
-// entries at [starts()[i], starts()[i + 1]), in ascending column order, with 32-bit column indices.
-// A product then reads 12 bytes per stored entry instead of 16, and sums each entry of the
-// result in a register, where a product by columns reads and writes the result at every
-// stored entry.
+// entries at [starts()[i], starts()[i + 1]), in ascending column order, with 32-bit column
+// indices, and without the stored zeros (an assembled stiffness stores many: a member along
+// an axis couples its axial and transverse freedoms by an exact 0). A product then reads 12
+// bytes per entry instead of 16, skips the zeros, and sums each entry of the result in a
+// register, where a product by columns reads and writes the result at every stored entry.
 class SparseRows {
 public:
     // The rows of s; std::nullopt when s has 2³² columns or more.
@@ -78,7 +79,9 @@ private:
 // A sparse matrix as the left factor of products, with its rows where the caller keeps them
 // (they must be those of `matrix`); both views must outlive it. A product through the rows
 // sums each entry from +0 over the columns in ascending order, as the product by columns adds
-// into a cleared result, so the two give the same bits.
+// into a cleared result, so the two give the same bits: a sum from +0 is never −0, so adding
+// the ±0 product of a stored zero with a finite entry leaves it as it is. A column of X with
+// an infinite or NaN entry is multiplied by columns.
 struct SparseOperand {
     // Implicit: a matrix alone is multiplied by columns.
     SparseOperand(const SparseMatrix& s, const SparseRows* by_rows = nullptr)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "fem/src/assembly/element_stiffness.hpp"
@@ -291,7 +292,9 @@ std::optional<FemResult<PartitionedStiffness>> assemble_by_pattern(
     };
 
     std::vector<CompactTriplet> fc, cf, cc;
-    const std::size_t entries = element_stiffness_entries(elements);
+    // An element sends each pair of its connected equations once.
+    std::size_t entries = 0;
+    for (const ElementEquations& list : equations) entries += std::size_t{list.count} * list.count;
     if (m > 0) {
         const std::size_t constrained_share = entries / m * n_c + n_c;
         fc.reserve(constrained_share);
@@ -385,7 +388,10 @@ FemResult<PartitionedStiffness> build_partitioned_stiffness(const std::vector<El
         return std::unexpected(covered.error());
     }
     try {
-        if (auto blocks = assemble_by_pattern(elements, dof_map, partition)) return *blocks;
+        // Moved out: a plain *blocks would copy every block.
+        if (auto blocks = assemble_by_pattern(elements, dof_map, partition)) {
+            return std::move(*blocks);
+        }
     } catch (const std::bad_alloc&) {
         return std::unexpected(fem_error::AssemblyFailed{"OutOfMemory"});
     }

@@ -150,6 +150,90 @@ void for_each_mirror(const SparseMatrix& k, Visit&& visit) {
     }
 }
 
+// std::max(a, b), with the arguments taken by value: a sum read through a reference may be
+// kept in memory rather than in a register.
+double larger(double a, double b) { return a < b ? b : a; }
+
+// The largest |K(r, m) − K(m, r)| over every stored entry.
+double largest_asymmetry(const SparseMatrix& k) {
+    double asymmetry = 0.0;
+    for_each_mirror(k, [&](SparseIndex, SparseIndex, double value, double mirror) {
+        asymmetry = larger(asymmetry, std::abs(value - mirror));
+        return true;
+    });
+    return asymmetry;
+}
+
+// What the checks read of every stored entry: the largest magnitude, the sum of squares (in
+// stored order, as sparse_frobenius_norm sums it), the largest difference |K(r, m) − K(m, r)|
+// of an entry and its mirror (0 for a mirror that is not stored), and the diagonal.
+struct EntryScan {
+    double a_max = 0.0;
+    double squares = 0.0;
+    double asymmetry = 0.0;
+    std::vector<double> diagonal;
+};
+
+// One pass in stored order. Each entry above the diagonal looks up its mirror below it, in a
+// column already passed (the difference is the same either way round); an entry below the
+// diagonal whose mirror is not stored is then the only one not looked at, so when the matched
+// mirrors do not account for every entry below the diagonal, the difference is taken again
+// over every entry. The sums must stay in registers, else each addition waits for the store of
+// the one before: so the pass is written out rather than given to for_each_mirror as a visitor
+// (captured sums stay in memory), and kept out of line (inlined into its caller, the sums were
+// spilled to the stack).
+[[gnu::noinline]] EntryScan scan_entries(const SparseMatrix& k) {
+    const SparseIndex* outer = k.outerIndexPtr();
+    const SparseIndex* inner = k.innerIndexPtr();
+    const double* values = k.valuePtr();
+    const SparseIndex n = k.outerSize();
+    EntryScan scan;
+    scan.diagonal.assign(static_cast<std::size_t>(n), 0.0);
+    // below[r]: the first entry of column r below the diagonal whose row has not been asked yet.
+    std::vector<SparseIndex> below(static_cast<std::size_t>(n));
+    double a_max = 0.0;
+    double squares = 0.0;
+    double asymmetry = 0.0;
+    std::size_t lower = 0;
+    std::size_t matched = 0;
+    for (SparseIndex m = 0; m < n; ++m) {
+        const SparseIndex end = outer[m + 1];
+        SparseIndex p = outer[m];
+        for (; p < end && inner[p] < m; ++p) {
+            const double value = values[p];
+            a_max = larger(a_max, std::abs(value));
+            squares += value * value;
+            const SparseIndex r = inner[p];
+            SparseIndex q = below[static_cast<std::size_t>(r)];
+            while (q < outer[r + 1] && inner[q] < m) ++q;
+            double mirror = 0.0;
+            if (q < outer[r + 1] && inner[q] == m) {
+                mirror = values[q++];
+                ++matched;
+            }
+            below[static_cast<std::size_t>(r)] = q;
+            asymmetry = larger(asymmetry, std::abs(value - mirror));
+        }
+        if (p < end && inner[p] == m) {
+            const double value = values[p++];
+            a_max = larger(a_max, std::abs(value));
+            squares += value * value;
+            scan.diagonal[static_cast<std::size_t>(m)] = value;
+        }
+        below[static_cast<std::size_t>(m)] = p;
+        lower += static_cast<std::size_t>(end - p);
+        for (; p < end; ++p) {
+            const double value = values[p];
+            a_max = larger(a_max, std::abs(value));
+            squares += value * value;
+        }
+    }
+    scan.a_max = a_max;
+    scan.squares = squares;
+    scan.asymmetry = matched == lower ? asymmetry : largest_asymmetry(k);
+    return scan;
+}
+
 // `reuse`, when given, holds the symbolic analysis of a matrix with the same pattern as k. The
 // factorisation keeps k_shared, which must be compressed, and reads it only.
 SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
@@ -161,22 +245,13 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
     if (rows != columns) return std::unexpected(solver_error::SizeMismatch{rows, columns, columns});
     const std::size_t n = rows;
 
-    // One pass over k: the largest magnitude, the sum of squares (in stored order, as
-    // sparse_frobenius_norm sums it), the diagonal and the largest difference
-    // |K(r, m) − K(m, r)| of a stored entry and its mirror. A non-finite entry makes the sum
-    // non-finite, and the symmetry tolerance is relative to the largest magnitude, known only
-    // at the end: the entry to report is found by a second pass, made only on a refusal.
-    double a_max = 0.0;
-    double squares = 0.0;
-    double asymmetry = 0.0;
-    std::vector<double> diagonal(n, 0.0);
-    for_each_mirror(k, [&](SparseIndex r, SparseIndex m, double value, double mirror) {
-        a_max = std::max(a_max, std::abs(value));
-        squares += value * value;
-        asymmetry = std::max(asymmetry, std::abs(value - mirror));  // 0 on the diagonal
-        if (r == m) diagonal[static_cast<std::size_t>(m)] = value;
-        return true;
-    });
+    // A non-finite entry makes the sum of squares non-finite, and the symmetry tolerance is
+    // relative to the largest magnitude, known only at the end of the pass: the entry to report
+    // is found by a second pass, made only on a refusal.
+    const EntryScan scan = scan_entries(k);
+    const double a_max = scan.a_max;
+    const double squares = scan.squares;
+    const std::vector<double>& diagonal = scan.diagonal;
     if (!std::isfinite(squares)) {
         // Else the squares of finite entries overflowed, and the norm is infinite.
         std::optional<solver_error::NonFiniteEntry> first;
@@ -189,7 +264,7 @@ SolverResult<std::unique_ptr<SparseCholeskyFactorization>> factorize_checked(
         if (first) return std::unexpected(*first);
     }
     const double t_s = solver.symmetry_tolerance * a_max;
-    if (asymmetry > t_s) {
+    if (scan.asymmetry > t_s) {
         std::optional<solver_error::NotSymmetric> first;
         for_each_mirror(k, [&](SparseIndex r, SparseIndex m, double value, double mirror) {
             if (!(std::abs(value - mirror) > t_s)) return true;
@@ -336,6 +411,9 @@ struct SolveWorkspace::Buffers {
     std::shared_ptr<const CholeskyFactor> rows_of;
     std::optional<SparseRows> rows;
     int block_solves = 0;
+    // The caller's rows of one matrix object, from share_rows.
+    const SparseMatrix* shared_matrix = nullptr;
+    const SparseRows* shared_rows = nullptr;
 
     Buffers() = default;
     Buffers(const Buffers&) = delete;
@@ -349,6 +427,11 @@ struct SolveWorkspace::Buffers {
 
 SolveWorkspace::SolveWorkspace() : buffers_(std::make_unique<Buffers>()) {}
 SolveWorkspace::~SolveWorkspace() = default;
+
+void SolveWorkspace::share_rows(const SparseMatrix& matrix, const SparseRows& rows) {
+    buffers_->shared_matrix = &matrix;
+    buffers_->shared_rows = &rows;
+}
 
 std::size_t SparseCholeskyFactorization::dimension() const {
     return static_cast<std::size_t>(k->rows());
@@ -470,9 +553,14 @@ SolverResult<DenseMatrix> SparseCholeskyFactorization::solve_columns(const Dense
 
 namespace {
 
-// The rows of f's matrix from the buffers, when they hold them (from f's second block solve on).
+// The rows of f's matrix from the buffers: the caller's when they are of f's matrix object
+// itself (two live objects never share an address), else the buffers' own from f's second
+// block solve on.
 const SparseRows* residual_rows(const SparseCholeskyFactorization& f,
                                 SolveWorkspace::Buffers& buffers) {
+    if (buffers.shared_rows != nullptr && buffers.shared_matrix == f.k.get()) {
+        return buffers.shared_rows;
+    }
     if (buffers.rows_of != f.factor) {
         buffers.rows_of = f.factor;
         buffers.rows.reset();

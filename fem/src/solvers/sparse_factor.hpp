@@ -14,6 +14,7 @@ namespace quillbeam::fem {
 
 // The ordering, structure and numeric values of L; immutable once computed.
 struct CholeskyFactor;
+class SparseRows;
 
 // The buffers of the triangular solves (solution, intermediate and work arrays), kept from one
 // solve to the next for a caller that solves many times: the solves of a size after the first
@@ -25,6 +26,11 @@ public:
     ~SolveWorkspace();
     SolveWorkspace(const SolveWorkspace&) = delete;
     SolveWorkspace& operator=(const SolveWorkspace&) = delete;
+
+    // The rows of `matrix` for the residual checks of a factorisation whose matrix is that
+    // very object (a copy does not count), so that the workspace makes none of its own for it.
+    // Both stay alive and unchanged while this workspace solves.
+    void share_rows(const SparseMatrix& matrix, const SparseRows& rows);
 
     struct Buffers;
     Buffers& buffers() { return *buffers_; }
