@@ -11,6 +11,7 @@
 #include "fem/src/problem.hpp"
 #include "fem/src/solvers/cholmod_library.hpp"
 #include "fem/src/solvers/sparse.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 #include "fem/tests/fixtures.hpp"
 
 namespace quillbeam::fem {

@@ -6,9 +6,9 @@
 #include <Eigen/Cholesky>
 #include <gtest/gtest.h>
 
-#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 #include "fem/tests/dense_to_sparse.hpp"
 
 namespace quillbeam::fem {

@@ -7,6 +7,7 @@
 
 #include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 
 namespace quillbeam::fem {
 namespace {

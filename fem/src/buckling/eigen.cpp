@@ -14,6 +14,7 @@
 
 #include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/sparse_factor.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 #include "fem/src/total_order.hpp"
 
 namespace quillbeam::fem {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "fem/src/assembly/sparse.hpp"
-#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/errors.hpp"
 #include "fem/src/solvers/sparse.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 
 namespace quillbeam::fem {
 

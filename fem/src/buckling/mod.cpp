@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "fem/src/buckling/eigen.hpp"
-#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/constraints/partition.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 
 namespace quillbeam::fem {
 namespace {

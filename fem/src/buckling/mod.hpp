@@ -12,7 +12,6 @@
 
 #include "core/src/model/records.hpp"
 #include "fem/src/assembly/sparse.hpp"
-#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/constraints/unreleased.hpp"
 #include "fem/src/dof.hpp"
 #include "fem/src/elements/frame.hpp"
@@ -20,6 +19,7 @@
 #include "fem/src/problem.hpp"
 #include "fem/src/recovery.hpp"
 #include "fem/src/solvers/sparse.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 
 namespace quillbeam::fem {
 

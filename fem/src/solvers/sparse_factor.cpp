@@ -11,9 +11,9 @@
 #include <cholmod.h>
 #include <fmt/format.h>
 
-#include "fem/src/buckling/panel_products.hpp"
 #include "fem/src/solvers/cholmod_library.hpp"
 #include "fem/src/solvers/diagnosis.hpp"
+#include "fem/src/solvers/sparse_products.hpp"
 
 namespace quillbeam::fem {
 
