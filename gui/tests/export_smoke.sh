@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 project="$here/../assets/example_project.json"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/bin"
 printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 

@@ -9,7 +9,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 
 cat > "$work/session.sh" <<'INNER'
 program=$1

@@ -6,10 +6,11 @@
 # time in 5 s.
 # Usage: idle_cpu_smoke.sh path/to/quillbeam path/to/example_project.json
 set -euo pipefail
+source "$(dirname "$0")/x_window.sh"
 program=$(realpath "$1")
 example=$(realpath "$2")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 # Node 2 claims member 6, which does not end there.
 sed '0,/"joint_through": 1/s//"joint_through": 6/' "$example" > "$work/hall.json"
 
@@ -48,4 +49,4 @@ wait "$pid" 2>/dev/null
 (( used * 4 <= ticks_per_second )) || fail "an idle window used $used ticks in 5 s"
 [[ ! -e "$work/hall.autosave.json" ]] || fail "a recovery copy was written before its interval"
 INNER
-xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 1400x900x24" bash "$work/session.sh" "$program" "$work"
+with_x_server 1400x900 bash "$work/session.sh" "$program" "$work"

@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 cp "$here/../assets/example_project.json" "$work/hall.json"
 
 cat > "$work/session.sh" <<'INNER'

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 shots=${2:-}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 
 cat > "$work/session.sh" <<'INNER'
 program=$1 work=$2 here=$3

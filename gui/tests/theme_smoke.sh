@@ -12,7 +12,7 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 mkdir -p "$out"
 printf '{ "format_version": 1, "project": ' > "$work/broken.json"  # cut short
 

@@ -9,7 +9,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_x_server; rm -rf "$work"' EXIT
 title='Untitled — Quillbeam'
 args=()
 if [[ "${2:-}" == --project ]]; then

@@ -187,23 +187,60 @@ expect_colour() {
 
 # begin_x_test PROGRAM OUT: the common start of a test script that runs the program in a
 # session: sets `program` and `out`, makes the output folder and a temporary `work` folder
-# (removed when the script ends) holding config/settings.json with the light theme and
-# auto-solve off, for QUILLBEAM_CONFIG_DIR.
+# (removed when the script ends, as is a virtual X server left running) holding
+# config/settings.json with the light theme and auto-solve off, for QUILLBEAM_CONFIG_DIR.
 begin_x_test() {
   program=$1
   out=$2
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  trap 'end_x_server; rm -rf "$work"' EXIT
   mkdir -p "$out" "$work/config"
   printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 }
 
-# run_session SCREEN ARGS...: runs "$work/session.sh" with ARGS under a virtual X server with a
-# screen of SCREEN (such as 1400x900) pixels, on a display number of this test's lane, through
-# x_session.sh (which gives it the functions of this file).
+# with_x_server SCREEN COMMAND...: runs COMMAND with DISPLAY on a virtual X server of its own,
+# with a screen of SCREEN (such as 1400x900) pixels, and returns COMMAND's status. The server
+# takes the first display number on which it can listen on every socket and writes it down
+# once it accepts connections (-displayfd), so tests side by side never race for a number.
+# It is ended and waited for before this returns: a server still shutting down would remove
+# the socket of the next one that took its number.
+with_x_server() {
+  local screen=$1 ready display="" status=0
+  shift
+  ready=$(mktemp -u)
+  mkfifo "$ready"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" 2>"$ready.log" &
+  x_server=$!
+  # The write end closes when the server dies, which ends the read early.
+  read -r -t 60 display < "$ready" || true
+  rm -f "$ready"
+  if [[ ! "$display" =~ ^[0-9]+$ ]]; then
+    echo "the virtual X server did not start" >&2
+    cat "$ready.log" >&2
+    rm -f "$ready.log"
+    end_x_server
+    return 1
+  fi
+  DISPLAY=":$display" "$@" || status=$?
+  end_x_server
+  rm -f "$ready.log"
+  return "$status"
+}
+
+# end_x_server: ends the virtual X server of with_x_server, if one runs, and waits for it.
+end_x_server() {
+  if [[ -n "${x_server:-}" ]]; then
+    kill "$x_server" 2>/dev/null || true
+    wait "$x_server" 2>/dev/null || true
+    x_server=""
+  fi
+}
+
+# run_session SCREEN ARGS...: runs "$work/session.sh" with ARGS on a virtual X server of its own
+# with a screen of SCREEN (such as 1400x900) pixels, through x_session.sh (which gives it the
+# functions of this file).
 run_session() {
   local screen=$1
   shift
-  xvfb-run -a -n "${QUILLBEAM_XVFB_SERVER:-99}" -s "-screen 0 ${screen}x24" \
-    bash "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$work/session.sh" "$@"
+  with_x_server "$screen" bash "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" "$work/session.sh" "$@"
 }
