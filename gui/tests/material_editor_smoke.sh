@@ -14,14 +14,22 @@ cp "$here/../assets/example_project.json" "$work/hall.json"
 cat > "$work/session.sh" <<'INNER'
 program=$1 work=$2 here=$3 out=$4
 start_quillbeam "$program" "$work/hall.json" 'hall.json' "$work" || exit 1
-sleep 2
+# The project tree is drawn once its section headers show in their fill.
+wait_for_colour "$work/shot.png" 200x20+10+162 161,186,242 2000 60 || echo "the project tree was not drawn" >&2
+sleep 0.5
+# The editor opens over the canvas; each step waits for the frame that shows its input taken.
+editor=340x270+460+255
+before=$(region_digest "$editor")
 # The Edit button of material 1 in the tree's Materials section.
-xdotool mousemove 163 254 click 1; sleep 1
+xdotool mousemove 163 254 click 1
+wait_for_region_change "$editor" "$before" || echo "the material editor did not open" >&2
+sleep 0.5
 xwd -root -silent | convert xwd:- "$out/material_editor_open.png"
-# Ctrl+click opens the E field's text entry with its text selected; the new value replaces it.
-xdotool mousemove 710 364 keydown ctrl click 1 keyup ctrl; sleep 0.5
-xdotool key ctrl+a type '200000'; xdotool key Return; sleep 0.5
-xdotool mousemove 772 521 click 1; sleep 1
+type_into 710 364 200000
+before=$(region_digest "$editor")
+xdotool mousemove 772 521 click 1
+wait_for_region_change "$editor" "$before" || echo "Apply did not close the editor" >&2
+sleep 0.5
 xwd -root -silent | convert xwd:- "$out/material_editor_applied.png"
 # File > Save writes the opened copy.
 xdotool mousemove 20 12 click 1; sleep 0.5

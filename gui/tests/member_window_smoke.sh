@@ -20,7 +20,9 @@ if ! wait_for_colour "$work/before.png" 6x60+333+300 "$C1_COLOUR" 40 60; then
   status=1
 fi
 xdotool mousemove 336 345; sleep 0.3
-xdotool click --repeat 2 --delay 80 1
+# The clicks 150 ms apart: each in a frame of its own on a slow machine, and still well within
+# the double-click time.
+xdotool click --repeat 2 --delay 150 1
 # The window's active title bar at its first place.
 if ! wait_for_colour "$out/member_window.png" 300x14+600+92 "$TITLE_COLOUR" 2000 20; then
   echo "FAILED: no Member window title bar at (580, 90)" >&2

@@ -26,8 +26,13 @@ pid=$!
 window=$(require_window "$title" "$pid" "$work/out-$mode.log" "$work/err-$mode.log") || exit 1
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
 settle() { settle_window "$window" "$@"; }
-# click X Y: a click at the window point, then the pointer out of the view.
-click() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; xdotool click 1; xdotool mousemove --window "$window" 5 5; }
+# click X Y: a click at the window point, then the pointer out of the view once a frame has seen
+# the click where it was (a frame that began after the pointer left would take it there).
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3
+  xdotool click 1; sleep 0.5
+  xdotool mousemove --window "$window" 5 5
+}
 if [[ $mode == ghost ]]; then
   # Solved from the Results tab, then the 3D view: the deformation badge in its colour shows
   # once the view is drawn over the result; the strip's Undeformed switch turns the ghost off.

@@ -83,12 +83,35 @@ click_at() {
   xdotool click 1; sleep 0.3
 }
 
+# region_digest GEOMETRY: a checksum of the screen's region GEOMETRY (such as 120x20+650+354),
+# to tell later whether the region has changed.
+region_digest() {
+  xwd -root -silent | convert xwd:- -crop "$1" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# wait_for_region_change GEOMETRY DIGEST [SECONDS]: waits until the screen's region GEOMETRY no
+# longer has the region_digest DIGEST, for up to SECONDS (default 20); fails when it never
+# changed. A frame drawn after an input shows that the program has taken the input in.
+wait_for_region_change() {
+  local deadline=$((SECONDS + ${3:-20}))
+  while [[ "$(region_digest "$1")" == "$2" ]]; do
+    (( SECONDS < deadline )) || return 1
+    sleep 0.2
+  done
+}
+
 # type_into X Y TEXT: a Ctrl+click on the number field at (X, Y) turns it into a text entry with
-# its text selected; TEXT replaces it and Return ends the entry.
+# its text selected; once the entry shows, TEXT replaces it and Return ends the entry. Typing
+# before the entry is drawn would lose the first characters on a slow frame.
 type_into() {
+  local field="60x14+$(($1 - 30))+$(($2 - 7))" before
   xdotool mousemove "$1" "$2"; sleep 0.3
-  xdotool keydown ctrl click 1 keyup ctrl; sleep 0.3
-  xdotool key ctrl+a type -- "$3"; xdotool key Return; sleep 0.3
+  before=$(region_digest "$field")
+  xdotool keydown ctrl click 1 keyup ctrl
+  wait_for_region_change "$field" "$before" || echo "the field at ($1, $2) did not change on Ctrl+click" >&2
+  xdotool key ctrl+a; sleep 0.2
+  xdotool type --delay 60 -- "$3"; sleep 0.3
+  xdotool key Return; sleep 0.3
 }
 
 # saved_title WINDOW: sends Ctrl+S to WINDOW and prints its title once it no longer begins with
