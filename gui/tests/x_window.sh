@@ -101,13 +101,18 @@ wait_for_region_change() {
 }
 
 # type_into X Y TEXT: a Ctrl+click on the number field at (X, Y) turns it into a text entry with
-# its text selected; once the entry shows, TEXT replaces it and Return ends the entry. Typing
-# before the entry is drawn would lose the first characters on a slow frame.
+# its text selected; once the entry shows, TEXT replaces it and Return ends the entry. Ctrl is
+# held from before the click until after it, as a hand holds it: the program takes one change
+# of a key per frame but a click at once, so a click between a quick press and release of Ctrl
+# could land in the frame that already has Ctrl up. Typing before the entry is drawn would lose
+# the first characters on a slow frame.
 type_into() {
   local field="60x14+$(($1 - 30))+$(($2 - 7))" before
   xdotool mousemove "$1" "$2"; sleep 0.3
   before=$(region_digest "$field")
-  xdotool keydown ctrl click 1 keyup ctrl
+  xdotool keydown ctrl; sleep 0.3
+  xdotool click 1; sleep 0.3
+  xdotool keyup ctrl
   wait_for_region_change "$field" "$before" || echo "the field at ($1, $2) did not change on Ctrl+click" >&2
   xdotool key ctrl+a; sleep 0.2
   xdotool type --delay 60 -- "$3"; sleep 0.3
