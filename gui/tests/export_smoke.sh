@@ -14,8 +14,7 @@ out=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 project="$here/../assets/example_project.json"
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 mkdir -p "$work/config" "$work/bin"
 printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 

@@ -8,8 +8,7 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 
 cat > "$work/session.sh" <<'INNER'
 program=$1

@@ -9,8 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/x_window.sh"
 program=$(realpath "$1")
 example=$(realpath "$2")
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 # Node 2 claims member 6, which does not end there.
 sed '0,/"joint_through": 1/s//"joint_through": 6/' "$example" > "$work/hall.json"
 

@@ -12,8 +12,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 shots=${2:-}
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 cp "$here/../assets/example_project.json" "$work/hall.json"
 
 cat > "$work/session.sh" <<'INNER'

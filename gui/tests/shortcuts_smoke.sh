@@ -11,8 +11,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
 shots=${2:-}
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 
 cat > "$work/session.sh" <<'INNER'
 program=$1 work=$2 here=$3

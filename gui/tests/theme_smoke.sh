@@ -11,8 +11,7 @@ program=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 mkdir -p "$out"
 printf '{ "format_version": 1, "project": ' > "$work/broken.json"  # cut short
 

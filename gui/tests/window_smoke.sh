@@ -8,8 +8,7 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_window.sh"
-work=$(mktemp -d)
-trap 'end_x_server; rm -rf "$work"' EXIT
+make_work_folder
 title='Untitled — Quillbeam'
 args=()
 if [[ "${2:-}" == --project ]]; then

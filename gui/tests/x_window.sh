@@ -213,15 +213,21 @@ expect_colour() {
   exit 1
 }
 
+# make_work_folder: sets `work` to a new temporary folder; when the script ends, it is removed
+# and a virtual X server of with_x_server still running is ended.
+make_work_folder() {
+  work=$(mktemp -d)
+  trap 'end_x_server; rm -rf "$work"' EXIT
+}
+
 # begin_x_test PROGRAM OUT: the common start of a test script that runs the program in a
-# session: sets `program` and `out`, makes the output folder and a temporary `work` folder
-# (removed when the script ends, as is a virtual X server left running) holding
-# config/settings.json with the light theme and auto-solve off, for QUILLBEAM_CONFIG_DIR.
+# session: sets `program` and `out`, makes the output folder and a temporary `work` folder (as
+# make_work_folder) holding config/settings.json with the light theme and auto-solve off, for
+# QUILLBEAM_CONFIG_DIR.
 begin_x_test() {
   program=$1
   out=$2
-  work=$(mktemp -d)
-  trap 'end_x_server; rm -rf "$work"' EXIT
+  make_work_folder
   mkdir -p "$out" "$work/config"
   printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 }
