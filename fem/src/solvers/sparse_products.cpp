@@ -24,6 +24,12 @@ void sparse_column(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t 
     }
 }
 
+// Column `first` of Y = S·X by columns.
+void one_column(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first) {
+    std::fill_n(y.data + first * y.stride, y.rows, 0.0);
+    sparse_column(s, x, y, first);
+}
+
 // Columns per pass of the interleaved product.
 constexpr std::ptrdiff_t interleaved_width = lane_count;
 
@@ -199,16 +205,6 @@ std::optional<SparseRows> SparseRows::of(const SparseMatrix& s) {
     return out;
 }
 
-namespace {
-
-// Column `first` of Y = S·X by columns.
-void one_column(const SparseMatrix& s, ConstPanel x, Panel y, std::ptrdiff_t first) {
-    std::fill_n(y.data + first * y.stride, y.rows, 0.0);
-    sparse_column(s, x, y, first);
-}
-
-}  // namespace
-
 void sparse_panel_product(SparseOperand s, ConstPanel x, Panel y) {
     std::ptrdiff_t first = 0;
     if (s.rows != nullptr) {
@@ -248,10 +244,7 @@ void sparse_panel_product(SparseOperand s, ConstPanel x, Panel y) {
             sparse_four_columns(m, x, y, first, xs.get(), ys.get());
         }
     }
-    for (std::ptrdiff_t c = first; c < y.cols; ++c) {
-        std::fill_n(y.data + c * y.stride, y.rows, 0.0);
-    }
-    for (; first < y.cols; ++first) sparse_column(m, x, y, first);
+    for (; first < y.cols; ++first) one_column(m, x, y, first);
 }
 
 DenseMatrix sparse_panel_product(SparseOperand s, const DenseMatrix& x) {
@@ -269,8 +262,8 @@ Vector sparse_vector_product(SparseOperand s, const Vector& x) {
         rows_one_column(*s.rows, column, {out.data(), out.size(), 1, out.size()}, 0);
         return out;
     }
-    Vector out = Vector::Zero(s.matrix->rows());
-    sparse_column(*s.matrix, column, {out.data(), out.size(), 1, out.size()}, 0);
+    Vector out(s.matrix->rows());
+    one_column(*s.matrix, column, {out.data(), out.size(), 1, out.size()}, 0);
     return out;
 }
 
