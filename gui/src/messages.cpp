@@ -64,7 +64,10 @@ void messages_log_view(const MessagesLog& log) {
         const std::string& label = labels[index < labels.size() ? index : 0];  // else as info
         ImGui::TextColored(severity_color(entry.severity, palette), "%s", label.c_str());
         ImGui::SameLine();
+        // A long entry wraps at the tab's right edge, its lines under the first one's start.
+        ImGui::PushTextWrapPos(0.0f);
         ImGui::TextUnformatted(entry.text.c_str());
+        ImGui::PopTextWrapPos();
     }
 }
 

@@ -119,7 +119,7 @@ class EndConnectionsEditor : public quillbeam::gui::testing::HeadlessUi {
 protected:
     auto body() {
         return [this] {
-            FormGrid grid("conn_grid", ImVec2(8.0f, 5.0f));
+            FormGrid grid("conn_grid", ImVec2(8.0f, 5.0f), end_connections_label_width());
             if (grid) changed = end_connections_editor("test", edited, "start", "end") || changed;
         };
     }
@@ -199,7 +199,7 @@ TEST_F(EndConnectionsEditor, PresetsSwapAndWarning) {
 TEST_F(EndConnectionsEditor, TwoSaltsKeepTheirCombosApart) {
     core::EndReleases other{};
     const auto two = [&] {
-        FormGrid grid("conn_grid", ImVec2(8.0f, 5.0f));
+        FormGrid grid("conn_grid", ImVec2(8.0f, 5.0f), end_connections_label_width());
         if (!grid) return;
         (void)end_connections_editor("tool", edited, "start", "end");
         (void)end_connections_editor("member7", other, "N1", "N2");

@@ -31,10 +31,11 @@ type_into 810 84 25
 click_at 581 299
 click_at 267 84
 expect "Member load tool" 120x20+205+74 "$fill" 600
-click_at 1288 84
-# The form's Fx, Fy choice shows selected once the pop-up is open.
-expect "Options pop-up" 40x20+906+148 "$fill" 300
-type_into 1112 219 -3
+click_at 1280 84
+# The form's Fx, Fy choice shows selected once the pop-up is open; the pop-up keeps to the
+# screen, its right edge 4 px inside it.
+expect "Options pop-up" 40x20+1052+242 "$fill" 300
+type_into 1200 310 -3
 xdotool mousemove 700 780; sleep 0.5
 xwd -root -silent | convert xwd:- "$out/load_tools_panel.png"
 # A click on the empty messages area closes the pop-up; then the column on the canvas.

@@ -29,8 +29,9 @@ protected:
 
     auto grid(core::MemberLoadKind& kind, core::CoordinateSystem axes) {
         return [this, &kind, axes] {
-            const FormGrid table("member_load_fields", ImVec2(8.0f, 4.0f));
-            if (table) changed = member_load_field_grid(kind, member_load_form_context(axes, "tool_member_load", units)) || changed;
+            const MemberLoadFormContext context = member_load_form_context(axes, "tool_member_load", units);
+            const FormGrid table("member_load_fields", ImVec2(8.0f, 4.0f), member_load_label_width(kind, context));
+            if (table) changed = member_load_field_grid(kind, context) || changed;
         };
     }
 

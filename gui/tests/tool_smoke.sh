@@ -44,7 +44,13 @@ click_at $dx $dy
 key l
 click_at $bx $by
 key q
-click_at 545 $cy
+# The member load form may take a second row of the stage strip, which moves the canvas down:
+# the beam is found on a screenshot, in the frame colour (37, 99, 235), below where it was.
+shot q
+beam_y=$(convert "$work/q.png" -crop 1x120+545+$((cy - 10)) +repage -depth 8 txt:- |
+  awk -F'[(),:]+' -v top=$((cy - 10)) 'NR > 1 { r = $4; g = $5; b = $6;
+    if (r > 12 && r < 62 && g > 74 && g < 124 && b > 210) { print top + $2 + 0; exit } }')
+click_at 545 "${beam_y:-$cy}"
 key Escape
 xdotool mousemove --window "$window" 5 5
 sleep 1

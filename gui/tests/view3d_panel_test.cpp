@@ -19,16 +19,17 @@ TEST(ControlStrip, GroupsArePackedIntoRowsFromTheirWidths) {
     struct Row {
         float available;
         bool ghost;
-        std::array<int, 4> rows;
+        ControlRows rows;
     };
+    constexpr ControlWidths widths{270.0f, 200.0f, 140.0f, 260.0f, 70.0f, 100.0f};
     const Row rows[] = {
-        {2000.0f, true, {0, 0, 0, 0}},
-        {2000.0f, false, {0, 0, 0, -1}},
-        {270.0f + 14.0f + 340.0f, true, {0, 0, 1, 1}},
-        {100.0f, true, {0, 1, 2, 3}},  // narrower than the first group: one row each
+        {2000.0f, true, {0, 0, 0, 0, 0, 0}},
+        {2000.0f, false, {0, 0, 0, 0, 0, -1}},
+        {270.0f + 15.0f + 200.0f, true, {0, 0, 1, 1, 2, 2}},
+        {270.0f + 15.0f + 199.0f, true, {0, 1, 1, 2, 2, 2}},  // one pixel short: the profile group moves down
+        {100.0f, true, {0, 1, 2, 3, 4, 5}},  // narrower than the first group: one row each
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(pack_control_rows(default_control_widths, row.ghost, row.available), row.rows) << row.available;
+    for (const Row& row : rows) EXPECT_EQ(pack_control_rows(widths, row.ghost, row.available), row.rows) << row.available;
 }
 
 TEST(ControlStrip, TheProfileScaleIsHeldBetweenHalfAndTen) {

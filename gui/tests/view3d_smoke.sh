@@ -43,7 +43,7 @@ if [[ $mode == ghost ]]; then
   xdotool mousemove --window "$window" 5 5
   wait_for_colour "$work/ghost-3d.png" 1280x800+0+0 204,51,170 400 30 || true
   settle "$work/shot-ghost.png"
-  click 614 185
+  click 303 185
   settle "$work/shot-no-ghost.png" "$work/shot-ghost.png"
   close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
   wait "$pid" || { echo "exit status $?" >&2; cat "$work/err-$mode.log" >&2; exit 1; }
@@ -63,13 +63,14 @@ done
 xdotool mouseup 1
 xdotool mousemove --window "$window" 5 5
 settle "$work/shot-orbit.png" "$work/shot-3d.png"
-# The control strip's first row: Wireframe, Shaded, Shaded + edges; its third: Fit, Iso, Front.
+# The control strip's first row: Wireframe, Shaded, Shaded + edges; its second: the joints, then
+# Fit, Iso, Front.
 click 295 127
 settle "$work/shot-wireframe.png" "$work/shot-orbit.png"
 click 373 127
 settle "$work/shot-shaded.png" "$work/shot-wireframe.png"
 click 467 127
-click 376 185
+click 607 156
 settle "$work/shot-front.png" "$work/shot-shaded.png"
 close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err-$mode.log" >&2; exit 1; }

@@ -19,7 +19,7 @@
 namespace quillbeam::gui {
 namespace {
 
-constexpr float min_content_width = 340.0f;  // px
+constexpr float about_min_content_width = 340.0f;  // px
 constexpr float logo_size = 48.0f;           // px
 constexpr float title_size = 23.0f;          // px
 
@@ -56,7 +56,7 @@ AboutPlatform desktop_about_platform() { return {gl_rgba_texture, open_with_desk
 bool about_body(AboutLogo& logo, const AboutPlatform& platform) {
     make_logo(logo, platform);
     // The content is at least this wide; an empty item of that width sets it.
-    ImGui::Dummy(ImVec2(min_content_width, 0.0f));
+    ImGui::Dummy(ImVec2(about_min_content_width, 0.0f));
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
     if (logo.texture != nullptr)
         ImGui::Image(static_cast<ImTextureID>(logo.texture), ImVec2(logo_size, logo_size));
@@ -88,7 +88,7 @@ bool about_body(AboutLogo& logo, const AboutPlatform& platform) {
 void about_window(bool& open, AboutLogo& logo, const AboutPlatform& platform) {
     if (!open) return;
     const std::string title = translate("menu-help-about") + "###quillbeam_about";
-    first_content_width(title, min_content_width);
+    min_content_width(about_min_content_width);
     if (auto window = centred_window(title, &open))
         if (about_body(logo, platform)) open = false;
 }

@@ -78,10 +78,8 @@ bool begin_top_panel(PanelLayout& layout, const char* id, int rows) {
     return begin_top_window(layout, id, rows_height(rows));
 }
 
-bool begin_fitted_top_panel(PanelLayout& layout, const char* id) {
-    float height = strip_height();
-    if (const ImGuiWindow* window = ImGui::FindWindowByName(id))
-        height = std::max(height, window->ContentSize.y + 2.0f * ImGui::GetStyle().WindowPadding.y);
+bool begin_measured_top_panel(PanelLayout& layout, const char* id, float content_height) {
+    const float height = std::max(strip_height(), content_height + 2.0f * ImGui::GetStyle().WindowPadding.y);
     return begin_top_window(layout, id, height);
 }
 

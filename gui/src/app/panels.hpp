@@ -27,8 +27,9 @@ void top_panel(PanelLayout& layout, const char* id);
 // A top strip with a body: begins its window (close it with end_panel) and answers whether it
 // is visible. It is `rows` rows of widgets high.
 bool begin_top_panel(PanelLayout& layout, const char* id, int rows = 1);
-// A top strip as high as its content was in the last frame, at least one row.
-bool begin_fitted_top_panel(PanelLayout& layout, const char* id);
+// A top strip whose content is `content_height` px high (at least one row), measured before it
+// begins.
+bool begin_measured_top_panel(PanelLayout& layout, const char* id, float content_height);
 // A bottom strip of one row with a body; close it with end_panel.
 bool begin_bottom_panel(PanelLayout& layout, const char* id);
 void bottom_panel(PanelLayout& layout, const char* id);

@@ -50,31 +50,42 @@ ResultsStripTexts results_strip_texts() {
 
 }  // namespace
 
-bool results_panel(CanvasState& canvas, ToolState& tools, const core::Model& model, AnalysisStatus status) {
+bool results_panel(StripFlow& flow, CanvasState& canvas, ToolState& tools, const core::Model& model,
+                   AnalysisStatus status) {
     const ResultsStripTexts& texts = per_language_texts<results_strip_texts>();
+    const auto fits = [&](const std::string& caption) { return flow.item(framed_width(caption.c_str())); };
     bool solve = false;
     if (status != AnalysisStatus::current) {
-        solve = styled_button(ButtonKind::Secondary, true, texts.solve).clicked;
-        row_separator();
+        if (fits(texts.solve)) solve = styled_button(ButtonKind::Secondary, true, texts.solve).clicked;
+        flow.separator();
     }
     ResultView& view = canvas.result_view;
-    if (toggle_button(view.show_deformed, texts.deformed).clicked) view.show_deformed = !view.show_deformed;
-    ImGui::SameLine();
-    if (toggle_button(view.show_reactions, texts.reactions).clicked) view.show_reactions = !view.show_reactions;
-    row_separator();
-    for (std::size_t i = 0; i < diagram_choices.size(); ++i) {
-        if (i > 0) ImGui::SameLine();
-        if (toggle_button(view.diagram == diagram_choices[i].kind, texts.diagrams[i]).clicked)
+    if (fits(texts.deformed) && toggle_button(view.show_deformed, texts.deformed).clicked)
+        view.show_deformed = !view.show_deformed;
+    if (fits(texts.reactions) && toggle_button(view.show_reactions, texts.reactions).clicked)
+        view.show_reactions = !view.show_reactions;
+    flow.separator();
+    for (std::size_t i = 0; i < diagram_choices.size(); ++i)
+        if (fits(texts.diagrams[i]) && toggle_button(view.diagram == diagram_choices[i].kind, texts.diagrams[i]).clicked)
             view.diagram = diagram_choices[i].kind;
-    }
-    row_separator();
+    flow.separator();
     if (!model.load_cases.empty()) {
-        current_case_picker("results_strip_case", tools.load_case, model);
-        ImGui::SameLine();
+        const float width = case_picker_width(tools.load_case, model);
+        if (flow.item(width)) {
+            ImGui::SetNextItemWidth(width);
+            current_case_picker("results_strip_case", tools.load_case, model);
+        }
     }
-    if (toggle_button(canvas.show_loads, texts.loads).clicked) canvas.show_loads = !canvas.show_loads;
-    item_tooltip(texts.loads_hint);
+    if (fits(texts.loads)) {
+        if (toggle_button(canvas.show_loads, texts.loads).clicked) canvas.show_loads = !canvas.show_loads;
+        item_tooltip(texts.loads_hint);
+    }
     return solve;
+}
+
+bool results_panel(CanvasState& canvas, ToolState& tools, const core::Model& model, AnalysisStatus status) {
+    StripFlow flow = StripFlow::placing();
+    return results_panel(flow, canvas, tools, model, status);
 }
 
 }  // namespace quillbeam::gui

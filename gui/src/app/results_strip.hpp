@@ -7,10 +7,13 @@
 #include "gui/src/state/analysis.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 
 namespace quillbeam::gui {
 
 // The row; true when Solve was clicked in this frame.
 bool results_panel(CanvasState& canvas, ToolState& tools, const core::Model& model, AnalysisStatus status);
+bool results_panel(StripFlow& flow, CanvasState& canvas, ToolState& tools, const core::Model& model,
+                   AnalysisStatus status);
 
 }  // namespace quillbeam::gui

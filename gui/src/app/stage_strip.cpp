@@ -34,7 +34,7 @@ constexpr float coordinate_field_width = 96.0f;  // px
 constexpr float spacing_field_width = 90.0f;  // px
 constexpr float coordinate_speed = 0.05f;  // per dragged pixel, in the display length unit
 constexpr float grid_origin_menu_width = 170.0f;  // px, at least
-constexpr float tool_options_width = 240.0f;      // px, at least
+constexpr float tool_options_width = 360.0f;      // px, the Tool panel (at least 240)
 
 constexpr std::array<Icon, tool_count> tool_icons{Icon::mouse_pointer_2,   Icon::circle_dot,
                                                   Icon::spline,            Icon::triangle,
@@ -82,8 +82,16 @@ StripTexts strip_texts() {
 
 const StripTexts& texts() { return per_language_texts<strip_texts>(); }
 
+float label_width(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+
+// A label followed by its field of `field_width` px, as one item of the row.
+float labelled_width(std::string_view label, float field_width) {
+    return label_width(label) + ImGui::GetStyle().ItemSpacing.x + field_width;
+}
+
 // The member profile of new members: none, or one of the model's profiles in id order.
-void profile_choice(ToolState& tools, const core::Model& model) {
+void profile_choice(StripFlow& flow, ToolState& tools, const core::Model& model) {
+    if (!flow.item(labelled_width(texts().profile, profile_combo_width))) return;
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(texts().profile.c_str());
     ImGui::SameLine();
@@ -101,49 +109,89 @@ void profile_choice(ToolState& tools, const core::Model& model) {
     ImGui::EndCombo();
 }
 
-void node_options(const StageStripInput& input) {
+void coordinate_field(StripFlow& flow, const char* label, const char* id, double& value,
+                      const NumberFieldOptions& options) {
+    if (!flow.item(labelled_width(label, coordinate_field_width))) return;
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label);
+    ImGui::SameLine();
+    number_field(id, value, options);
+}
+
+void node_options(StripFlow& flow, const StageStripInput& input) {
     ToolState& tools = input.tools;
     const std::string_view suffix = length_suffix(input.units.length);
     const NumberFieldOptions options{.speed = coordinate_speed, .suffix = suffix, .width = coordinate_field_width};
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted("X");
-    ImGui::SameLine();
-    number_field("##strip_node_x", tools.node_x, options);
-    ImGui::SameLine();
-    ImGui::TextUnformatted("Y");
-    ImGui::SameLine();
-    number_field("##strip_node_y", tools.node_y, options);
-    ImGui::SameLine();
-    if (secondary_button(texts().add_node).clicked)
+    coordinate_field(flow, "X", "##strip_node_x", tools.node_x, options);
+    coordinate_field(flow, "Y", "##strip_node_y", tools.node_y, options);
+    if (flow.item(framed_width(texts().add_node.c_str())) && secondary_button(texts().add_node).clicked)
         add_node_from_tool(tools, input.model, input.units.length, input.messages);
 }
 
-void select_options(const StageStripInput& input) {
-    if (styled_button(ButtonKind::Danger, !input.selection.items.empty(), texts().delete_selected).clicked)
+void select_options(StripFlow& flow, const StageStripInput& input) {
+    if (flow.item(framed_width(texts().delete_selected.c_str())) &&
+        styled_button(ButtonKind::Danger, !input.selection.items.empty(), texts().delete_selected).clicked)
         delete_selection(input.tools, input.model, input.selection, input.messages);
 }
 
 // The Member tool's profile, then the whole Tool panel in a drop-down.
-void member_options(const StageStripInput& input) {
-    profile_choice(input.tools, input.model);
-    ImGui::SameLine();
-    if (!drop_down_button(texts().more_options, "strip_tool_options", {}, tool_options_width)) return;
+void member_options(StripFlow& flow, const StageStripInput& input) {
+    profile_choice(flow, input.tools, input.model);
+    if (!flow.item(framed_width(texts().more_options.c_str()))) return;
+    if (!fixed_drop_down_button(texts().more_options, "strip_tool_options", tool_options_width)) return;
     tool_panel(input.tools, input.model, input.selection, input.units, input.messages);
     ImGui::EndPopup();
 }
 
 // The options of the active tool in the 2D view; false when the tool has none.
-bool tool_options(const StageStripInput& input) {
+bool tool_options(StripFlow& flow, const StageStripInput& input) {
     switch (input.tools.tool.tool) {
-        case Tool::member: member_options(input); return true;
-        case Tool::node: node_options(input); return true;
-        case Tool::select: select_options(input); return true;
+        case Tool::member: member_options(flow, input); return true;
+        case Tool::node: node_options(flow, input); return true;
+        case Tool::select: select_options(flow, input); return true;
         default: return false;
     }
 }
 
 void disabled_tooltip(bool enabled, std::string_view normal, std::string_view greyed) {
     item_tooltip(enabled ? normal : greyed);
+}
+
+void geometry_items(StripFlow& flow, const StageStripInput& input) {
+    const bool view_2d = !input.canvas.view3d_active;
+    tool_row(flow, view_2d, stage_tools(Stage::geometry), input.tools);
+    flow.separator();
+    if (view_2d && tool_options(flow, input)) flow.separator();
+    if (flow.item(framed_width(icon_glyph_text(Icon::grid_3x3).c_str())))
+        icon_toggle(input.canvas.show_grid, Icon::grid_3x3, texts().grid, "strip_grid");
+    drawing_aids_row(flow, view_2d, input.canvas, input.units.length, texts().only_2d);
+}
+
+void supports_items(StripFlow& flow, const StageStripInput& input) {
+    tool_row(flow, !input.canvas.view3d_active, stage_tools(Stage::supports), input.tools);
+    flow.separator();
+    support_tool_panel(flow, input.tools, input.canvas, input.model, input.selection, input.messages);
+}
+
+void loads_items(StripFlow& flow, const StageStripInput& input) {
+    tool_row(flow, !input.canvas.view3d_active, stage_tools(Stage::loads), input.tools);
+    flow.separator();
+    loads_toggle(flow, input.tools, input.canvas, input.model);
+    load_tool_form(flow, input.tools, input.canvas, input.model, input.selection, input.units, input.messages);
+    load_case_tool_header(flow, input.tools, input.canvas, input.model, input.messages);
+}
+
+// The panel of the current stage on `flow`; the Results panel's Solve.
+ToolbarAction stage_items(StripFlow& flow, const StageStripInput& input) {
+    switch (input.stage) {
+        case Stage::geometry: geometry_items(flow, input); break;
+        case Stage::supports: supports_items(flow, input); break;
+        case Stage::loads: loads_items(flow, input); break;
+        case Stage::results:
+            if (results_panel(flow, input.canvas, input.tools, input.model, input.status)) return ToolbarAction::solve;
+            break;
+    }
+    return ToolbarAction::none;
 }
 
 }  // namespace
@@ -170,21 +218,23 @@ void add_node_from_tool(ToolState& tools, core::Model& model, core::LengthUnit u
 
 void grid_origin_control(CanvasState& canvas, core::LengthUnit unit, std::string_view disabled) {
     const bool enabled = (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
-    const bool marked = grid_origin_shifted(canvas.grid_origin) || canvas.picking_grid_origin;
-    const std::string& caption = marked ? texts().grid_origin_changed : texts().grid_origin;
-    if (!drop_down_button(caption, "strip_grid_origin_menu", enabled ? texts().grid_origin_hint : disabled,
-                          grid_origin_menu_width))
+    if (!drop_down_button(grid_origin_caption(canvas), "strip_grid_origin_menu",
+                          enabled ? texts().grid_origin_hint : disabled, grid_origin_menu_width))
         return;
     grid_origin_menu(canvas, unit);
     ImGui::EndPopup();
 }
 
-void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state) {
+const std::string& grid_origin_caption(const CanvasState& canvas) {
+    const bool marked = grid_origin_shifted(canvas.grid_origin) || canvas.picking_grid_origin;
+    return marked ? texts().grid_origin_changed : texts().grid_origin;
+}
+
+void tool_row(StripFlow& flow, bool enabled, std::span<const Tool> tools, ToolState& state) {
     ImGui::BeginDisabled(!enabled);
-    for (std::size_t i = 0; i < tools.size(); ++i) {
-        const Tool tool = tools[i];
+    for (const Tool tool : tools) {
         const auto index = static_cast<std::size_t>(tool);
-        if (i > 0) ImGui::SameLine();
+        if (!flow.item(framed_width(texts().tool_captions[index].c_str()))) continue;
         if (toggle_button(state.tool == tool, texts().tool_captions[index]).clicked && enabled && state.tool != tool)
             state.tool = tool;
         disabled_tooltip(enabled, texts().tool_tooltips[index], texts().tools_3d);
@@ -192,72 +242,77 @@ void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state) {
     ImGui::EndDisabled();
 }
 
-void drawing_aids_row(bool enabled, CanvasState& canvas, core::LengthUnit unit, std::string_view disabled) {
+void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state) {
+    StripFlow flow = StripFlow::placing();
+    tool_row(flow, enabled, tools, state);
+}
+
+void drawing_aids_row(StripFlow& flow, bool enabled, CanvasState& canvas, core::LengthUnit unit,
+                      std::string_view disabled) {
     ImGui::BeginDisabled(!enabled);
-    const SpacingLimits limits = grid_spacing_limits(unit);
-    const double factor = core::unit_factor(unit);
-    double shown = canvas.grid_spacing / factor;
-    if (number_field("##strip_grid_spacing", shown,
-                     {.speed = static_cast<float>(limits.min),
-                      .min = limits.min,
-                      .max = limits.max,
-                      .suffix = length_suffix(unit),
-                      .width = spacing_field_width})
-            .changed &&
-        enabled)
-        canvas.grid_spacing = shown * factor;
-    disabled_tooltip(enabled, texts().grid_spacing, disabled);
-    ImGui::SameLine();
-    grid_origin_control(canvas, unit, disabled);
-    ImGui::SameLine();
+    if (flow.item(spacing_field_width)) {
+        const SpacingLimits limits = grid_spacing_limits(unit);
+        const double factor = core::unit_factor(unit);
+        double shown = canvas.grid_spacing / factor;
+        if (number_field("##strip_grid_spacing", shown,
+                         {.speed = static_cast<float>(limits.min),
+                          .min = limits.min,
+                          .max = limits.max,
+                          .suffix = length_suffix(unit),
+                          .width = spacing_field_width})
+                .changed &&
+            enabled)
+            canvas.grid_spacing = shown * factor;
+        disabled_tooltip(enabled, texts().grid_spacing, disabled);
+    }
+    if (flow.item(framed_width(grid_origin_caption(canvas).c_str()))) grid_origin_control(canvas, unit, disabled);
     const bool any_labels = canvas.show_node_labels || canvas.show_member_labels;
-    if (toggle_button(any_labels, texts().labels).clicked && enabled) toggle_all_labels(canvas);
-    disabled_tooltip(enabled, texts().labels_hint, disabled);
-    ImGui::SameLine();
-    if (toggle_button(canvas.snap_to_nodes, texts().snap_nodes).clicked && enabled)
-        canvas.snap_to_nodes = !canvas.snap_to_nodes;
-    disabled_tooltip(enabled, texts().snap_nodes_hint, disabled);
-    ImGui::SameLine();
-    if (toggle_button(canvas.snap_to_grid, texts().snap_grid).clicked && enabled)
-        canvas.snap_to_grid = !canvas.snap_to_grid;
-    disabled_tooltip(enabled, texts().snap_grid_hint, disabled);
+    if (flow.item(framed_width(texts().labels.c_str()))) {
+        if (toggle_button(any_labels, texts().labels).clicked && enabled) toggle_all_labels(canvas);
+        disabled_tooltip(enabled, texts().labels_hint, disabled);
+    }
+    if (flow.item(framed_width(texts().snap_nodes.c_str()))) {
+        if (toggle_button(canvas.snap_to_nodes, texts().snap_nodes).clicked && enabled)
+            canvas.snap_to_nodes = !canvas.snap_to_nodes;
+        disabled_tooltip(enabled, texts().snap_nodes_hint, disabled);
+    }
+    if (flow.item(framed_width(texts().snap_grid.c_str()))) {
+        if (toggle_button(canvas.snap_to_grid, texts().snap_grid).clicked && enabled)
+            canvas.snap_to_grid = !canvas.snap_to_grid;
+        disabled_tooltip(enabled, texts().snap_grid_hint, disabled);
+    }
     ImGui::EndDisabled();
 }
 
+void drawing_aids_row(bool enabled, CanvasState& canvas, core::LengthUnit unit, std::string_view disabled) {
+    StripFlow flow = StripFlow::placing();
+    drawing_aids_row(flow, enabled, canvas, unit, disabled);
+}
+
 void geometry_panel(const StageStripInput& input) {
-    const bool view_2d = !input.canvas.view3d_active;
-    tool_row(view_2d, stage_tools(Stage::geometry), input.tools);
-    row_separator();
-    if (view_2d && tool_options(input)) row_separator();
-    icon_toggle(input.canvas.show_grid, Icon::grid_3x3, texts().grid, "strip_grid");
-    ImGui::SameLine();
-    drawing_aids_row(view_2d, input.canvas, input.units.length, texts().only_2d);
+    StripFlow flow = StripFlow::placing();
+    geometry_items(flow, input);
 }
 
 void supports_panel(const StageStripInput& input) {
-    tool_row(!input.canvas.view3d_active, stage_tools(Stage::supports), input.tools);
-    row_separator();
-    support_tool_panel(input.tools, input.canvas, input.model, input.selection, input.messages);
+    StripFlow flow = StripFlow::placing();
+    supports_items(flow, input);
 }
 
 void loads_panel(const StageStripInput& input) {
-    tool_row(!input.canvas.view3d_active, stage_tools(Stage::loads), input.tools);
-    row_separator();
-    loads_toggle(input.tools, input.canvas, input.model);
-    load_tool_form(input.tools, input.canvas, input.model, input.selection, input.units, input.messages);
-    load_case_tool_header(input.tools, input.canvas, input.model, input.messages);
+    StripFlow flow = StripFlow::placing();
+    loads_items(flow, input);
+}
+
+float stage_strip_height(const StageStripInput& input, float width) {
+    StripFlow flow = StripFlow::measuring(width);
+    (void)stage_items(flow, input);
+    return flow.height();
 }
 
 ToolbarAction stage_strip(const StageStripInput& input) {
-    switch (input.stage) {
-        case Stage::geometry: geometry_panel(input); break;
-        case Stage::supports: supports_panel(input); break;
-        case Stage::loads: loads_panel(input); break;
-        case Stage::results:
-            if (results_panel(input.canvas, input.tools, input.model, input.status)) return ToolbarAction::solve;
-            break;
-    }
-    return ToolbarAction::none;
+    StripFlow flow = StripFlow::placing();
+    return stage_items(flow, input);
 }
 
 }  // namespace quillbeam::gui

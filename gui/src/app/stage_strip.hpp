@@ -5,6 +5,8 @@
 // Results panel's Solve.
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
@@ -13,6 +15,7 @@
 #include "gui/src/state/analysis.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 
 namespace quillbeam::gui {
 
@@ -27,7 +30,11 @@ struct StageStripInput {
     AnalysisStatus status = AnalysisStatus::not_run;  // without the solving flag
 };
 
+// Lays out the panel of the current stage in rows that wrap where the width does not suffice.
 ToolbarAction stage_strip(const StageStripInput& input);
+// The height of the rows that `stage_strip` takes in `width` px, without the window's padding:
+// the strip's window is given it before it begins.
+float stage_strip_height(const StageStripInput& input, float width);
 
 void geometry_panel(const StageStripInput& input);
 void supports_panel(const StageStripInput& input);
@@ -37,14 +44,19 @@ void loads_panel(const StageStripInput& input);
 // a click on another tool makes it active in its initial state. Greyed, with the tooltip
 // `toolbar-tools-3d`, unless `enabled`.
 void tool_row(bool enabled, std::span<const Tool> tools, ToolState& state);
+void tool_row(StripFlow& flow, bool enabled, std::span<const Tool> tools, ToolState& state);
 
 // Grid spacing, the grid origin, labels and the two snaps; greyed with `disabled_tooltip`
 // unless `enabled`.
 void drawing_aids_row(bool enabled, CanvasState& canvas, core::LengthUnit unit, std::string_view disabled_tooltip);
+void drawing_aids_row(StripFlow& flow, bool enabled, CanvasState& canvas, core::LengthUnit unit,
+                      std::string_view disabled_tooltip);
 
 // The grid-origin drop-down: "Grid (0,0)", with "*" while the origin is shifted or a pick is
 // waiting, opening the grid-origin menu; `disabled_tooltip` while greyed.
 void grid_origin_control(CanvasState& canvas, core::LengthUnit unit, std::string_view disabled_tooltip);
+// Its caption ("label##id") in the current language.
+const std::string& grid_origin_caption(const CanvasState& canvas);
 
 // The limits of the grid spacing field in `unit` (0.01 m … 100 m), its drag step being the
 // lower limit.

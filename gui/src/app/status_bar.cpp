@@ -268,14 +268,13 @@ std::string spacing_text(double spacing, core::LengthUnit unit) {
     return core::shortest_text(spacing / core::unit_factor(unit)) + " " + std::string(core::unit_symbol(unit));
 }
 
-}  // namespace
-
-std::string pointer_readout(const CanvasState& canvas, core::LengthUnit unit) {
-    if (!canvas.snap_target) return "X = \u2013  Y = \u2013";
+// The readout of `snap` with the grid origin at `origin`.
+std::string readout_text(const std::optional<SnapTarget>& snap, core::Vec2 origin, core::LengthUnit unit) {
+    if (!snap) return "X = \u2013  Y = \u2013";
     const StatusTexts& texts = per_language_texts<status_texts>();
-    const core::Vec2 point = snap_point(*canvas.snap_target);
+    const core::Vec2 point = snap_point(*snap);
     const double factor = core::unit_factor(unit);
-    const bool shifted = grid_origin_shifted(canvas.grid_origin);
+    const bool shifted = grid_origin_shifted(origin);
     const std::size_t width = shifted ? 8 : 9;
     const std::string_view symbol = core::unit_symbol(unit);
     std::string text = "X = ";
@@ -289,15 +288,45 @@ std::string pointer_readout(const CanvasState& canvas, core::LengthUnit unit) {
     text += "  (";
     if (shifted) {
         text += "\u0394 ";
-        append_relative(text, (point.x - canvas.grid_origin.x) / factor);
+        append_relative(text, (point.x - origin.x) / factor);
         text += ", ";
-        append_relative(text, (point.y - canvas.grid_origin.y) / factor);
+        append_relative(text, (point.y - origin.y) / factor);
         text += " \u00b7 ";
     }
-    append_snap(text, *canvas.snap_target, texts);
+    append_snap(text, *snap, texts);
     text += ')';
     return text;
 }
+
+}  // namespace
+
+std::string pointer_readout(const CanvasState& canvas, core::LengthUnit unit) {
+    return readout_text(canvas.snap_target, canvas.grid_origin, unit);
+}
+
+namespace {
+
+// The width the readout is given: that of a readout snapped to a node with a four-digit id
+// at coordinates of nine characters (relative ones as long, with a shifted origin), the widest
+// it usually gets, or the readout's own when it is wider. The items left of it neither move nor
+// come and go as the pointer moves.
+float readout_slot_width(const CanvasState& canvas, core::LengthUnit unit, float own) {
+    const bool shifted = grid_origin_shifted(canvas.grid_origin);
+    const ReadoutKey key{SnapTarget{SnapNode{}}, shifted ? core::Vec2{1.0, 0.0} : core::Vec2{}, unit,
+                         i18n_state().language};
+    thread_local std::optional<ReadoutKey> made_for;
+    thread_local float width = 0.0f;
+    if (made_for != key) {
+        const double far = -1000.0 * core::unit_factor(unit);
+        const core::Vec2 origin = shifted ? core::Vec2{-2.0 * far, -2.0 * far} : core::Vec2{};
+        const std::string widest = readout_text(SnapTarget{SnapNode{.node_id = 9999, .x = far, .y = far}}, origin, unit);
+        width = text_width(widest, FontFace::monospace);
+        made_for = key;
+    }
+    return std::max(width, own);
+}
+
+}  // namespace
 
 std::string grid_status_text(const CanvasState& canvas, core::LengthUnit unit) {
     std::string grid;
@@ -369,25 +398,34 @@ StatusBarAction status_bar(const StatusBarInput& input) {
         separator_at(row);
         const ReadoutKey key{canvas.snap_target, canvas.grid_origin, input.units.length, i18n_state().language};
         const std::string& readout = kept_text(key, [&] { return pointer_readout(canvas, input.units.length); });
+        const float own = text_width(readout, FontFace::monospace);
+        const float slot = readout_slot_width(canvas, input.units.length, own);
         line();
-        label_at(readout, {.face = FontFace::monospace}, row.place(text_width(readout, FontFace::monospace)));
+        label_at(readout, {.face = FontFace::monospace}, row.place(slot));
     }
     line();
     separator_at(row);
 
-    // 6. The grid, while the 2D view is shown and there is room.
-    if (!canvas.view3d_active && row.remaining() > status_grid_min_width) {
-        const GridKey key{canvas.show_grid, canvas.grid_spacing, canvas.drawn_grid_spacing, input.units.length,
-                          i18n_state().language};
-        const std::string& grid = kept_text(key, [&] { return grid_status_text(canvas, input.units.length); });
+    // 6. The grid, while the 2D view is shown and there is room, and only where it leaves the
+    // units button (when that has its room) and a part of the prompt beside it: a long grid
+    // text never hides the button.
+    const std::string& units = units_label(input.units);
+    const bool units_shown = row.remaining() > status_units_min_width;
+    const float gap = separator_width + 2.0f * style.ItemSpacing.x;
+    const float units_room = units_shown ? small_width(units.c_str()) + gap : 0.0f;
+    const GridKey grid_key{canvas.show_grid, canvas.grid_spacing, canvas.drawn_grid_spacing, input.units.length,
+                           i18n_state().language};
+    const std::string& grid = kept_text(grid_key, [&] { return grid_status_text(canvas, input.units.length); });
+    const float grid_room = text_width(grid, FontFace::proportional) + gap;
+    if (!canvas.view3d_active && row.remaining() > status_grid_min_width &&
+        row.remaining() - grid_room - units_room >= status_prompt_min_width) {
         line();
         label_at(grid, {}, row.place(text_width(grid, FontFace::proportional)));
         line();
         separator_at(row);
     }
     // 7. The units, while there is room.
-    if (row.remaining() > status_units_min_width) {
-        const std::string& units = units_label(input.units);
+    if (units_shown) {
         line();
         if (small_button(units.c_str(), row.place(small_width(units.c_str())))) action = StatusBarAction::open_units;
         item_tooltip(texts.units_hint);

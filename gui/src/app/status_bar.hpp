@@ -17,6 +17,8 @@ namespace quillbeam::gui {
 // Below these widths left for them, px, the grid item and then the units item are dropped.
 inline constexpr float status_grid_min_width = 480.0f;
 inline constexpr float status_units_min_width = 400.0f;
+// px of the prompt that the grid item leaves beside the units button.
+inline constexpr float status_prompt_min_width = 160.0f;
 
 struct StatusBarInput {
     const CanvasState& canvas;

@@ -89,7 +89,9 @@ bool bottom_panel_body(App& app) {
     ImGui::Separator();
     switch (app.bottom_tab) {
         case BottomTab::messages: {
-            ImGui::BeginChild("messages_scroll", ImVec2(0, 0), false);
+            // The tabs' scroll bars are always there, so that the tab's width never changes a frame
+            // after its content grew past its height.
+            ImGui::BeginChild("messages_scroll", ImVec2(0, 0), false, ImGuiWindowFlags_AlwaysVerticalScrollbar);
             // Stick to the newest entry while scrolled to the end; keep the place otherwise.
             const bool at_end = ImGui::GetScrollY() >= ImGui::GetScrollMaxY();
             messages_log_view(app.messages);
@@ -98,7 +100,7 @@ bool bottom_panel_body(App& app) {
             break;
         }
         case BottomTab::results:
-            if (ImGui::BeginChild("results_scroll", ImVec2(0, 0), false)) {
+            if (ImGui::BeginChild("results_scroll", ImVec2(0, 0), false, ImGuiWindowFlags_AlwaysVerticalScrollbar)) {
                 run_requested = results_tab(app.results_tab, app.outcome, app.buckling, app.canvas.result_view,
                                             app.document.project.model, app.document.project.units,
                                             app.auto_solve.generation);
@@ -107,7 +109,8 @@ bool bottom_panel_body(App& app) {
             break;
         case BottomTab::diagnostics: {
             std::optional<core::Entity> clicked;
-            if (ImGui::BeginChild("diagnostics_scroll", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar))
+            if (ImGui::BeginChild("diagnostics_scroll", ImVec2(0, 0), false,
+                                  ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_AlwaysVerticalScrollbar))
                 clicked = diagnostics_tab(app.outcome, app.document.project.model, app.diagnostics,
                                           app.auto_solve.generation);
             ImGui::EndChild();
@@ -219,10 +222,13 @@ void App::update(Frame& frame) {
     }
     end_panel();
     ToolbarAction strip_action = ToolbarAction::none;
-    if (begin_fitted_top_panel(layout, "quillbeam_stage_strip")) {
+    const StageStripInput strip{tool_state, canvas, document.project.model, selection, document.project.units,
+                                messages, stage, analysis_status(*this)};
+    // The strip's rows are counted before its window begins, so it is as high as it needs in
+    // the frame in which its content changes.
+    if (begin_measured_top_panel(layout, "quillbeam_stage_strip", stage_strip_height(strip, strip_inner_width(layout)))) {
         ImGui::BeginDisabled(blocked);
-        strip_action = stage_strip({tool_state, canvas, document.project.model, selection, document.project.units,
-                                    messages, stage, analysis_status(*this)});
+        strip_action = stage_strip(strip);
         ImGui::EndDisabled();
     }
     end_panel();

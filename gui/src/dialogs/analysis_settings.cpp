@@ -6,6 +6,7 @@
 
 #include "core/src/units/number_text.hpp"
 #include "gui/src/dialogs/editor_body.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
@@ -41,7 +42,8 @@ void tolerance_combo(const char* id, double& tolerance) {
 std::string tolerance_text(double tolerance) { return core::exponent_text(tolerance, 0); }
 
 void second_order_settings_grid(core::AnalysisSettings& settings) {
-    const FormGrid grid("second_order_settings", ImVec2(10.0f, 6.0f));
+    const FormGrid grid("second_order_settings", ImVec2(10.0f, 6.0f),
+                        label_column_width({translate_cached("analysis-settings-max-iterations"), translate_cached("analysis-settings-subdivisions"), translate_cached("analysis-settings-displacement-tolerance"), translate_cached("analysis-settings-residual-tolerance")}));
     if (!grid) return;
     const std::string iterations = translate("analysis-settings-max-iterations");
     grid_label(iterations);

@@ -8,6 +8,7 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/member_section.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/bulk_node_support.hpp"
 #include "gui/src/panels/connection_summary.hpp"
@@ -16,12 +17,15 @@
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
+#include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 #include "gui/src/widgets/widget_id.hpp"
 
 namespace quillbeam::gui {
 namespace {
+
+constexpr float bulk_combo_min_width = 110.0f;  // px
 
 std::string mixed_label() { return translate("inspector-mixed"); }
 
@@ -55,13 +59,18 @@ std::string shared_name(const Map& map, std::optional<core::Id> id) {
 void connections_row(const BulkMemberCommon& common, BulkMemberChoices& choices) {
     grid_label(translate("conn-title"));
     const std::string shown = common.releases ? connection_summary(*common.releases) : mixed_label();
-    if (combo_box("bulk_connections", shown)) {
+    // Swap ends beside the combo while the combo keeps a useful width, else under it.
+    const std::string swap = translate_cached("conn-swap") + "##bulk_swap";
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const float beside = ImGui::CalcItemWidth() - button_width(swap) - spacing;
+    const bool swap_beside = beside >= bulk_combo_min_width;
+    if (combo_box("bulk_connections", shown, swap_beside ? beside : 0.0f)) {
         for (const ConnectionPreset& preset : connection_preset_labels())
             if (combo_entry(preset.name, common.releases == preset.releases)) choices.releases = preset.releases;
         ImGui::EndCombo();
     }
-    ImGui::SameLine();
-    if (secondary_button(translate("conn-swap") + "##bulk_swap").clicked) choices.swap = true;
+    if (swap_beside) ImGui::SameLine(0.0f, spacing);
+    if (secondary_button(swap).clicked) choices.swap = true;
     item_tooltip(translate("conn-swap-hint"));
 }
 
@@ -117,9 +126,13 @@ void bulk_object_row(const char* title, const char* key, const Map& map, std::op
 void bulk_members_body(const core::Model& model, const core::DisplayUnits& units, const BulkMemberCommon& common,
                        BulkMemberChoices& choices) {
     const ImVec2 padding = ImGui::GetStyle().CellPadding;
-    FormGrid grid("bulk_members", ImVec2(padding.x * 2.0f, padding.y * 2.0f));
+    const std::string count = translate_args("inspector-bulk-members", {{"count", static_cast<std::int64_t>(common.count)}});
+    const float labels = label_column_width({count, translate_cached("conn-title"), translate_cached("inspector-theory"),
+                                             translate_cached("inspector-bow"), translate_cached("inspector-profile"),
+                                             translate_cached("inspector-material"), translate_cached("inspector-section")});
+    FormGrid grid("bulk_members", ImVec2(padding.x * 2.0f, padding.y * 2.0f), labels);
     if (!grid) return;
-    grid_label(translate_args("inspector-bulk-members", {{"count", static_cast<std::int64_t>(common.count)}}));
+    grid_label(count);
     connections_row(common, choices);
     if (common.no_truss) {
         bulk_theory_row(common, choices);

@@ -2,7 +2,9 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/src/model/validate.hpp"
@@ -80,6 +82,54 @@ std::string code_description(core::DiagnosticCode code) {
     return translate(id);
 }
 
+// The widths of the code and object columns, px: their headers' and their widest cells',
+// worked out again only when the list, the model, the language or the filter changed, so that
+// the columns are right in the first frame a table shows and a steady frame measures nothing.
+struct ColumnWidths {
+    float code = 0.0f, object = 0.0f;
+};
+
+struct ColumnWidthsKey {
+    std::string_view table;
+    std::uint64_t revision = 0;
+    std::size_t rows = 0;
+    std::uint64_t first_code = 0;
+    UiLanguage language = UiLanguage::none;
+    bool errors = false, warnings = false;
+    friend bool operator==(const ColumnWidthsKey&, const ColumnWidthsKey&) = default;
+};
+
+ColumnWidths column_widths(const char* id, std::span<const core::Diagnostic> diagnostics,
+                           std::span<const std::uint32_t> rows, const DiagnosticsView& view, const core::Model& model) {
+    struct Kept {
+        std::vector<std::pair<ColumnWidthsKey, ColumnWidths>> tables;
+    };
+    const ColumnWidthsKey key{id,
+                              model.revision,
+                              rows.size(),
+                              rows.empty() ? 0 : static_cast<std::uint64_t>(diagnostics[rows.front()].code),
+                              i18n_state().language,
+                              view.show_errors,
+                              view.show_warnings};
+    auto& tables = context_value<Kept>().tables;
+    for (const auto& [kept_key, widths] : tables)
+        if (kept_key == key) return widths;
+    const FilterTexts& texts = per_language_texts<filter_texts>();
+    ImGui::PushFont(face_font(FontFace::strong));
+    ColumnWidths widths{ImGui::CalcTextSize(texts.code.c_str()).x, ImGui::CalcTextSize(texts.object.c_str()).x};
+    ImGui::PopFont();
+    for (const std::uint32_t row : rows) {
+        const core::Diagnostic& d = diagnostics[row];
+        widths.code = std::max(widths.code, ImGui::CalcTextSize(code_text(d).c_str()).x);
+        if (d.subject)
+            widths.object = std::max(
+                widths.object, ImGui::CalcTextSize(diagnostic_object_text(model, d.subject->kind, d.subject->id).c_str()).x);
+    }
+    std::erase_if(tables, [&](const auto& kept) { return kept.first.table == key.table; });
+    tables.emplace_back(key, widths);
+    return widths;
+}
+
 // One filtered table; the subject of the row whose object was clicked.
 std::optional<core::Entity> diagnostics_list(const char* id, std::span<const core::Diagnostic> diagnostics,
                                              const DiagnosticsView& view, const core::Model& model,
@@ -94,9 +144,12 @@ std::optional<core::Entity> diagnostics_list(const char* id, std::span<const cor
     const FilterTexts& texts = per_language_texts<filter_texts>();
     std::optional<core::Entity> clicked;
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit;
+    const ColumnWidths widths = column_widths(id, diagnostics, rows, view, model);
     if (!ImGui::BeginTable(id, 3, flags)) return std::nullopt;
-    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed);
-    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed);
+    // Fixed widths that cannot be resized are kept as given.
+    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, widths.code);
+    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize,
+                            std::max(widths.object, 1.0f));
     ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch);
     ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
     const char* headers[] = {texts.code.c_str(), texts.object.c_str(), texts.message.c_str()};
@@ -126,7 +179,10 @@ std::optional<core::Entity> diagnostics_list(const char* id, std::span<const cor
                 }
             }
             ImGui::TableSetColumnIndex(2);
+            // A long message wraps in its cell.
+            ImGui::PushTextWrapPos(0.0f);
             ImGui::TextUnformatted(d.message.data(), d.message.data() + d.message.size());
+            ImGui::PopTextWrapPos();
             ImGui::PopID();
         }
     }

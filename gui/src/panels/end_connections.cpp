@@ -2,13 +2,16 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
+#include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/toggles.hpp"
 
@@ -121,22 +124,19 @@ std::optional<std::string_view> mechanism_reason(const core::EndReleases& releas
     return std::nullopt;
 }
 
-void preset_button_row(const ConnectionPreset& first, const ConnectionPreset& second, core::EndReleases& releases) {
-    bool first_button = true;
-    for (const ConnectionPreset* preset : {&first, &second}) {
-        if (!first_button) ImGui::SameLine();
-        first_button = false;
-        if (toggle_button(releases == preset->releases, preset->name).clicked) releases = preset->releases;
-    }
-}
-
 void connection_presets_group(core::EndReleases& releases) {
     const auto presets = connection_preset_labels();
     ImGui::BeginGroup();
-    preset_button_row(presets[0], presets[1], releases);
-    preset_button_row(presets[2], presets[3], releases);
-    if (secondary_button(translate("conn-swap") + "##conn_swap").clicked) releases = swap_ends(releases);
-    item_tooltip(translate("conn-swap-hint"));
+    // The four presets and Swap ends wrap onto further lines where the column is narrow.
+    WrapRow row;
+    for (const ConnectionPreset& preset : presets) {
+        row.next(button_width(preset.name));
+        if (toggle_button(releases == preset.releases, preset.name).clicked) releases = preset.releases;
+    }
+    const std::string swap = translate_cached("conn-swap") + "##conn_swap";
+    row.next(button_width(swap));
+    if (secondary_button(swap).clicked) releases = swap_ends(releases);
+    item_tooltip(translate_cached("conn-swap-hint"));
     ImGui::EndGroup();
 }
 
@@ -150,7 +150,7 @@ void end_release_editor(std::string_view salt, int end_index, bool& axial, bool&
     std::string id = "end_connection";
     id.append(salt).append("_").append(std::to_string(end_index));
     std::optional<EndConnectionKind> chosen;
-    if (combo_box(id, connection_kind_label(derived), end_kind_combo_width)) {
+    if (combo_box(id, connection_kind_label(derived), std::min(end_kind_combo_width, ImGui::CalcItemWidth()))) {
         end_kind_combo_body(derived, chosen);
         ImGui::EndCombo();
     }
@@ -188,6 +188,11 @@ void connection_diagram(const core::EndReleases& releases, std::string_view star
     connection_end_marks(painter, end_x, y, -1.0f, end_flags(releases), stroke, hinge_fill);
     draw_end_name(painter, start_x, y, start_name);
     draw_end_name(painter, end_x, y, end_name);
+}
+
+float end_connections_label_width() {
+    return label_column_width(
+        {translate_cached("conn-title"), translate_cached("conn-start"), translate_cached("conn-end")});
 }
 
 bool end_connections_editor(std::string_view salt, core::EndReleases& releases, std::string_view start_name,

@@ -73,14 +73,16 @@ std::optional<std::string_view> mechanism_reason(const core::EndReleases& releas
 // keeps the kind combo boxes of different callers apart; `start_name` and `end_name` are
 // written under the ends of the sketch. True when any flag differs at return from its value
 // at the call.
+// The label column that the editor's rows need in the caller's grid, px.
+float end_connections_label_width();
+
 bool end_connections_editor(std::string_view salt, core::EndReleases& releases, std::string_view start_name,
                             std::string_view end_name);
 
 // The pieces of the editor.
-// Two rows of two preset toggles, then Swap ends; writes a clicked preset or the swap.
+// The four preset toggles, each shown selected when all six flags equal it, then Swap ends, in
+// a row that wraps at the column's edge; writes a clicked preset or the swap.
 void connection_presets_group(core::EndReleases& releases);
-// Two preset toggles in a row, each shown selected when all six flags equal it.
-void preset_button_row(const ConnectionPreset& first, const ConnectionPreset& second, core::EndReleases& releases);
 // The kind combo of one end (130 px) and, while the kind is custom, its N, V, M check boxes.
 void end_release_editor(std::string_view salt, int end_index, bool& axial, bool& shear, bool& moment);
 // The entries of the open kind combo; `chosen` set to the kind clicked.

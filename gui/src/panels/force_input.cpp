@@ -177,6 +177,8 @@ void nodal_rows(std::string_view salt, double& fx, double& fy, double& mz, const
 
 }  // namespace
 
+float nodal_load_label_width() { return label_column_width({"Fx", "Fy", "F", "\u03b1", "Mz"}); }
+
 void nodal_load_fields(double& fx, double& fy, double& mz, core::Id load_id, const core::DisplayUnits& units) {
     std::string salt = "nodal_load_vector";
     salt += std::to_string(load_id);

@@ -69,6 +69,9 @@ bool force_vector_editor(std::string_view salt, std::string_view x_label, std::s
 template <typename Unit>
 void component_preview_row(std::string_view x_label, std::string_view y_label, double x, double y, Unit unit);
 
+// The label column of a grid of nodal load rows (Fx, Fy or F, α, then Mz), px.
+float nodal_load_label_width();
+
 // The rows of an existing nodal load (salt "nodal_load_vector" with the load id): the force
 // pair (3 decimals), then Mz (2 decimals).
 void nodal_load_fields(double& fx, double& fy, double& mz, core::Id load_id, const core::DisplayUnits& units);

@@ -3,10 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "fem/src/polynomial/mod.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/station_values.hpp"
@@ -18,6 +20,8 @@
 
 namespace quillbeam::gui {
 namespace {
+
+constexpr float force_cell_padding = 2.0f;  // px on each side of a cell of the forces table
 
 ImGuiID station_id(core::Id member_id) { return object_memory_id("member_station_t", member_id); }
 
@@ -34,43 +38,70 @@ DiagramSummary summarise(const fem::Diagram& diagram) {
             fem::diagram_max(diagram)};
 }
 
-template <typename Unit>
-void value_cell(const core::DisplayUnits& units, double value) {
-    ImGui::TableNextColumn();
-    mono_text(unit_value_text<Unit>(units, value));
-}
+// One row of the table: the quantity with its unit, then the start, end, least and largest
+// values; the positions of the extremes as their tooltips.
+struct ForceRow {
+    std::array<std::string, 5> cells;
+    std::array<std::string, 2> extreme_positions;
+};
 
 template <typename Unit>
-void extreme_cell(const core::DisplayUnits& units, const fem::DiagramPoint& point) {
-    value_cell<Unit>(units, point.second);
-    item_tooltip("x = " + core::format_quantity(point.first, units.length, 3));
-}
-
-template <typename Unit>
-void force_row(std::string_view letter, Unit unit, const core::DisplayUnits& units, const DiagramSummary& summary) {
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
-    const std::string label = std::string(letter) + " [" + std::string(core::unit_symbol(unit)) + "]";
-    ImGui::TextUnformatted(label.c_str());
-    value_cell<Unit>(units, summary.start);
-    value_cell<Unit>(units, summary.end);
-    extreme_cell<Unit>(units, summary.min);
-    extreme_cell<Unit>(units, summary.max);
+ForceRow force_row(std::string_view letter, Unit unit, const core::DisplayUnits& units, const DiagramSummary& summary) {
+    ForceRow row;
+    row.cells[0] = std::string(letter) + " [" + std::string(core::unit_symbol(unit)) + "]";
+    row.cells[1] = unit_value_text<Unit>(units, summary.start);
+    row.cells[2] = unit_value_text<Unit>(units, summary.end);
+    row.cells[3] = unit_value_text<Unit>(units, summary.min.second);
+    row.cells[4] = unit_value_text<Unit>(units, summary.max.second);
+    row.extreme_positions[0] = "x = " + core::format_quantity(summary.min.first, units.length, 3);
+    row.extreme_positions[1] = "x = " + core::format_quantity(summary.max.first, units.length, 3);
+    return row;
 }
 
 void member_forces_table(const analysis::MemberForceDiagrams& diagrams, const core::DisplayUnits& units,
                          core::Id member_id) {
+    constexpr std::array<const char*, 5> headers{"member-forces-col-qty", "member-forces-col-start",
+                                                 "member-forces-col-end", "member-forces-col-min",
+                                                 "member-forces-col-max"};
+    const std::array<ForceRow, 3> rows{force_row("N", units.force, units, summarise(diagrams.n)),
+                                       force_row("V", units.force, units, summarise(diagrams.v)),
+                                       force_row("M", units.moment, units, summarise(diagrams.m))};
+    // Every column as wide as its widest text, known before the table begins: a table that
+    // fits its columns to their content would take the widths of the frame before.
+    std::array<float, 5> widths{};
+    ImGui::PushFont(face_font(FontFace::strong));
+    for (std::size_t c = 0; c < headers.size(); ++c) widths[c] = ImGui::CalcTextSize(translate_cached(headers[c]).c_str()).x;
+    ImGui::PopFont();
+    ImGui::PushFont(face_font(FontFace::monospace));
+    for (const ForceRow& row : rows)
+        for (std::size_t c = 1; c < row.cells.size(); ++c)
+            widths[c] = std::max(widths[c], ImGui::CalcTextSize(row.cells[c].c_str()).x);
+    ImGui::PopFont();
+    for (const ForceRow& row : rows) widths[0] = std::max(widths[0], ImGui::CalcTextSize(row.cells[0].c_str()).x);
+
     const std::string id = grid_id("member_internal_summary", member_id);
-    if (!ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit)) return;
+    // Narrow cell margins: the five columns fit the inspector's width.
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(force_cell_padding, ImGui::GetStyle().CellPadding.y));
+    const bool open = ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit);
+    ImGui::PopStyleVar();
+    if (!open) return;
+    for (const float width : widths)
+        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, width);
     ImGui::TableNextRow();
-    for (const char* header : {"member-forces-col-qty", "member-forces-col-start", "member-forces-col-end",
-                               "member-forces-col-min", "member-forces-col-max"}) {
+    for (const char* header : headers) {
         ImGui::TableNextColumn();
-        strong_text(translate(header));
+        strong_text(translate_cached(header));
     }
-    force_row("N", units.force, units, summarise(diagrams.n));
-    force_row("V", units.force, units, summarise(diagrams.v));
-    force_row("M", units.moment, units, summarise(diagrams.m));
+    for (const ForceRow& row : rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(row.cells[0].c_str());
+        for (std::size_t c = 1; c < row.cells.size(); ++c) {
+            ImGui::TableNextColumn();
+            number_text(row.cells[c]);
+            if (c >= 3) item_tooltip(row.extreme_positions[c - 3]);
+        }
+    }
     ImGui::EndTable();
 }
 
@@ -98,12 +129,17 @@ void value_row(std::string_view label, const std::string& value) {
     ImGui::TableNextColumn();
     styled_text(label, {.weak = true});
     ImGui::TableNextColumn();
-    mono_text(value);
+    number_text(value);
 }
 
 void station_values_grid(const StationValues& values, const core::DisplayUnits& units, core::Id member_id) {
     const std::string id = grid_id("member_station_values", member_id);
+    const float labels = std::max({ImGui::CalcTextSize("N(x)").x, ImGui::CalcTextSize("M(x)").x,
+                                   ImGui::CalcTextSize(translate_cached("member-forces-deflection").c_str()).x,
+                                   ImGui::CalcTextSize(translate_cached("member-forces-axial-disp").c_str()).x});
     if (!ImGui::BeginTable(id.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) return;
+    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, labels);
+    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch);
     value_row("N(x)", core::format_quantity(values.n, units.force, 3));
     value_row("V(x)", core::format_quantity(values.shear, units.force, 3));
     value_row("M(x)", core::format_quantity(values.m, units.moment, 3));

@@ -39,7 +39,8 @@ void load_case_details(core::Model& model, const core::DisplayUnits& units, core
     if (found == model.load_cases.end()) return;
     core::LoadCase copy = found->second;
     {
-        FormGrid grid("case_details", ImVec2(8.0f, 4.0f));
+        FormGrid grid("case_details", ImVec2(8.0f, 4.0f),
+                      label_column_width({translate_cached("load-cases-category"), translate_cached("load-cases-sway")}));
         if (!grid) return;
         grid_label(translate_cached("load-cases-category"));
         {

@@ -9,10 +9,13 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/queries.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/member_load_form.hpp"
 #include "gui/src/panels/member_load_summary.hpp"
+#include "gui/src/widgets/flow_row.hpp"
+#include "gui/src/widgets/rows.hpp"
 #include "gui/src/panels/node_loads_editor.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/tools/load_placement.hpp"
@@ -46,31 +49,32 @@ struct ListState {
 
 // The axes as radio buttons: Global, Projected (distributed kinds only), Local.
 void member_load_axes_row(core::CoordinateSystem& axes, const core::MemberLoadKind& kind) {
-    if (radio_choice(translate("load-editor-global") + "##axes_global", axes == core::CoordinateSystem::global))
-        axes = core::CoordinateSystem::global;
+    // One row, wrapping where the panel is too narrow for the three.
+    WrapRow row;
+    const auto choice = [&](const char* message, const char* id, core::CoordinateSystem value) {
+        const std::string& caption = translate_cached(message);
+        row.next(check_box_width(caption.c_str()));
+        if (radio_choice(caption + id, axes == value)) axes = value;
+    };
+    choice("load-editor-global", "##axes_global", core::CoordinateSystem::global);
     if (is_distributed(kind)) {
-        ImGui::SameLine();
-        if (radio_choice(translate("load-editor-projected") + "##axes_projected",
-                         axes == core::CoordinateSystem::global_projected))
-            axes = core::CoordinateSystem::global_projected;
+        choice("load-editor-projected", "##axes_projected", core::CoordinateSystem::global_projected);
         item_tooltip(translate("tool-load-projected-hint"));
     }
-    ImGui::SameLine();
-    if (radio_choice(translate("load-editor-local") + "##axes_local", axes == core::CoordinateSystem::local))
-        axes = core::CoordinateSystem::local;
+    choice("load-editor-local", "##axes_local", core::CoordinateSystem::local);
 }
 
 // The header: Delete at the right, the selectable title in the rest; a click on the title
 // toggles the expansion (and the focused load with it).
 void member_load_title(core::MemberLoad& load, std::string_view title, ListState& state) {
     const float title_right = load_delete_button(load.id, state.pending_delete);
-    ImGui::PushClipRect(ImGui::GetCursorScreenPos(), ImVec2(title_right, ImGui::GetCursorScreenPos().y + 1e4f), true);
     const bool expanded = state.expanded == load.id;
-    if (selectable_label(std::string(title) + "##member_load_title", expanded)) {
+    // A title longer than the room left of Delete is cut with an ellipsis.
+    if (selectable_label(std::string(title) + "##member_load_title", expanded,
+                         title_right - ImGui::GetCursorScreenPos().x)) {
         state.expanded = expanded ? std::nullopt : std::optional<core::Id>(load.id);
         if (state.focused_load) *state.focused_load = state.expanded;
     }
-    ImGui::PopClipRect();
 }
 
 void member_load_editor(core::MemberLoad& load, std::string_view title, const core::DisplayUnits& units,

@@ -4,16 +4,20 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/src/model/member_section.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/text/unicode.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/connection_summary.hpp"
 #include "gui/src/panels/end_connections.hpp"
 #include "gui/src/tools/reshape.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/rows.hpp"
@@ -27,6 +31,9 @@ namespace {
 
 constexpr float combo_width = 150.0f;  // px
 
+// The width of a field of the grid: `combo_width`, or less in a narrow column.
+float field_width() { return std::min(combo_width, ImGui::CalcItemWidth()); }
+
 template <typename Map>
 std::string name_or_missing(const Map& map, core::Id id) {
     const auto found = map.find(id);
@@ -36,7 +43,7 @@ std::string name_or_missing(const Map& map, core::Id id) {
 void label_row(core::Member& member) {
     const std::string hint = translate("inspector-label-hint");
     grid_label(translate("inspector-label"), hint);
-    ImGui::SetNextItemWidth(combo_width);
+    ImGui::SetNextItemWidth(field_width());
     std::string text = member.label.value_or("");
     const std::string placeholder = fmt::format("M{}", member.id);
     if (ImGui::InputTextWithHint("##member_label", placeholder.c_str(), &text)) {
@@ -51,7 +58,7 @@ void profile_row(const core::Model& model, core::Member& member) {
     const auto own = member.profile_id ? model.member_profiles.find(*member.profile_id) : model.member_profiles.end();
     const std::string shown = own != model.member_profiles.end() ? own->second.name : translate("inspector-no-profile");
     std::optional<std::optional<core::Id>> chosen;
-    if (combo_box(with_id("member_profile", member.id), shown, combo_width)) {
+    if (combo_box(with_id("member_profile", member.id), shown, field_width())) {
         if (combo_entry(translate("inspector-no-profile") + "##no_profile", !member.profile_id)) chosen.emplace();
         for (const auto& [id, profile] : model.member_profiles)
             if (combo_entry(entry_label(profile.name, id), member.profile_id == id)) chosen.emplace(id);
@@ -71,11 +78,16 @@ void connections_rows(const core::Model& model, core::Member& member) {
 void theory_row(core::Member& member) {
     grid_label(translate("inspector-theory"));
     const core::BeamTheory current = member.theory;
-    if (radio_choice(translate("inspector-euler-bernoulli") + "##theory_eb", current == core::BeamTheory::euler_bernoulli))
+    // The two choices side by side, or one under the other where the column is narrow.
+    WrapRow row;
+    const std::string& euler = translate_cached("inspector-euler-bernoulli");
+    row.next(check_box_width(euler.c_str()));
+    if (radio_choice(euler + "##theory_eb", current == core::BeamTheory::euler_bernoulli))
         member.theory = core::BeamTheory::euler_bernoulli;
     item_tooltip(translate("inspector-euler-bernoulli-hint"));
-    ImGui::SameLine();
-    if (radio_choice(translate("inspector-timoshenko") + "##theory_timoshenko", current == core::BeamTheory::timoshenko))
+    const std::string& timoshenko = translate_cached("inspector-timoshenko");
+    row.next(check_box_width(timoshenko.c_str()));
+    if (radio_choice(timoshenko + "##theory_timoshenko", current == core::BeamTheory::timoshenko))
         member.theory = core::BeamTheory::timoshenko;
     item_tooltip(translate("inspector-timoshenko-hint"));
 }
@@ -91,7 +103,7 @@ void bow_row(core::Member& member, const core::DisplayUnits& units) {
 template <typename Map>
 void object_row(const char* title, const char* key, const Map& map, core::Id member_id, core::Id& chosen_id) {
     grid_label(translate(title));
-    if (!combo_box(with_id(key, member_id), name_or_missing(map, chosen_id), combo_width)) return;
+    if (!combo_box(with_id(key, member_id), name_or_missing(map, chosen_id), field_width())) return;
     for (const auto& [id, object] : map)
         if (combo_entry(entry_label(object.name, id), id == chosen_id)) chosen_id = id;
     ImGui::EndCombo();
@@ -144,9 +156,16 @@ void member_properties(const core::Model& model, const core::DisplayUnits& units
     keep_profile_consistent(model, member);
 }
 
+float member_properties_label_width() {
+    const float own = label_column_width({translate_cached("inspector-label"), translate_cached("inspector-profile"),
+                                          translate_cached("inspector-theory"), translate_cached("inspector-bow"),
+                                          translate_cached("inspector-material"), translate_cached("inspector-section")});
+    return std::max(own, end_connections_label_width());
+}
+
 void member_props_grid(core::Id member_id, const core::Model& model, const core::DisplayUnits& units,
                        core::Member& member) {
-    FormGrid grid(with_id("member_props", member_id), ImVec2(8.0f, 5.0f));
+    FormGrid grid(with_id("member_props", member_id), ImVec2(8.0f, 5.0f), member_properties_label_width());
     if (grid) member_properties(model, units, member);
 }
 

@@ -31,6 +31,8 @@ void set_member_connections(const core::Model& model, core::Member& member, cons
 void keep_profile_consistent(const core::Model& model, core::Member& member);
 
 // The rows in the caller's two-column grid, editing `member` in place.
+// The label column of the rows of `member_properties`, px.
+float member_properties_label_width();
 void member_properties(const core::Model& model, const core::DisplayUnits& units, core::Member& member);
 // The two-column grid ("member_props" with the member id, spacing 8 × 5) with the rows.
 void member_props_grid(core::Id member_id, const core::Model& model, const core::DisplayUnits& units,

@@ -115,7 +115,7 @@ void member_editor_buttons(const core::Member& copy, const MemberWindowContext& 
 void member_window_grid(const core::Member& member, const MemberWindowContext& context) {
     core::Member copy = member;
     {
-        FormGrid grid(with_id("member_window_grid", member.id), ImVec2(8.0f, 5.0f));
+        FormGrid grid(with_id("member_window_grid", member.id), ImVec2(8.0f, 5.0f), member_properties_label_width());
         if (grid) member_properties(context.model, context.units, copy);
     }
     if (copy != member) (void)core::replace_member(context.model, copy);
@@ -156,7 +156,12 @@ void member_window(std::optional<core::Id>& slot, const MemberWindowContext& con
     const ImGuiViewport& screen = *ImGui::GetMainViewport();
     const float left = screen.Pos.x, right = screen.Pos.x + screen.Size.x, top = screen.Pos.y;
     ImGui::SetNextWindowPos(ImVec2(std::max(right - 700.0f, left + 24.0f), top + 90.0f), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(member_window_width, member_window_height), ImGuiCond_FirstUseEver);
+    // Wide enough at its first opening for the property grid's labels in the language in force and
+    // its fields, with the cards' margins, the padding and the scroll bar.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float grid = member_properties_label_width() + member_window_field_width + 2.0f * style.CellPadding.x +
+                       4.0f * style.WindowPadding.x + style.ScrollbarSize;
+    ImGui::SetNextWindowSize(ImVec2(std::max(member_window_width, grid), member_window_height), ImGuiCond_FirstUseEver);
     bool open = true;
     if (ImGui::Begin(member_window_title(found->get()).c_str(), &open)) {
         // Never taller than the window's own room, so that only the area scrolls.

@@ -20,7 +20,8 @@
 
 namespace quillbeam::gui {
 
-inline constexpr float member_window_width = 340.0f;   // px, first opening
+inline constexpr float member_window_width = 340.0f;   // px, first opening, at least
+inline constexpr float member_window_field_width = 170.0f;  // px, the property grid's field column
 inline constexpr float member_window_height = 400.0f;  // px, first opening
 // The content's scroll area is at most this share of the screen's height, and no taller than
 // the window's room.

@@ -11,6 +11,7 @@
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/card.hpp"
+#include "gui/src/widgets/elided_text.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/text_styles.hpp"
@@ -31,7 +32,7 @@ void nodal_load_row(const core::Model& model, core::NodalLoad& load, const core:
     load_row_actions(load.id, nodal_load_title(model, load), pending_delete);
     std::string grid_id = "nodal_load";
     grid_id += std::to_string(load.id);
-    FormGrid grid(grid_id, ImVec2(8.0f, 4.0f));
+    FormGrid grid(grid_id, ImVec2(8.0f, 4.0f), nodal_load_label_width());
     if (grid) nodal_load_fields(load.fx, load.fy, load.mz, load.id, units);
 }
 
@@ -66,9 +67,10 @@ float load_delete_button(core::Id load_id, std::optional<core::Id>& pending_dele
 
 void load_row_actions(core::Id load_id, std::string_view title, std::optional<core::Id>& pending_delete) {
     const float title_right = load_delete_button(load_id, pending_delete);
-    ImGui::PushClipRect(ImGui::GetCursorScreenPos(), ImVec2(title_right, ImGui::GetCursorScreenPos().y + 1e4f), true);
-    strong_text(title);
-    ImGui::PopClipRect();
+    // A title longer than the room left of Delete is cut with an ellipsis.
+    ImGui::PushFont(face_font(FontFace::strong));
+    elided_text(title, title_right - ImGui::GetCursorScreenPos().x);
+    ImGui::PopFont();
 }
 
 void node_loads_editor(core::Model& model, const core::DisplayUnits& units, std::optional<core::Id> load_case_id,

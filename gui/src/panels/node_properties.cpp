@@ -13,6 +13,7 @@
 #include "core/src/model/queries.hpp"
 #include "core/src/text/unicode.hpp"
 #include "core/src/units/mod.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/joint_row.hpp"
 #include "gui/src/panels/node_edits.hpp"
@@ -94,10 +95,11 @@ void node_props_grid(NodeWork& work, const core::Node& node, const core::Display
                      core::Vec2& grid_origin) {
     const std::string suffix = joined({" ", core::unit_symbol(units.length)});
     {
-        FormGrid grid(with_id("node_props", node.id), grid_spacing);
+        const std::string& label = translate_cached("inspector-label");
+        FormGrid grid(with_id("node_props", node.id), grid_spacing, label_column_width({label, "X", "Y"}));
         if (grid) {
             const std::string hint = translate("inspector-label-hint");
-            grid_label(translate("inspector-label"), hint);
+            grid_label(label, hint);
             ImGui::SetNextItemWidth(120.0f);
             const std::string placeholder = joined({"N", std::to_string(node.id)});
             if (ImGui::InputTextWithHint("##node_label", placeholder.c_str(), &work.label)) work.label_changed = true;
@@ -188,8 +190,12 @@ void support_angle_rows(NodeWork& work, const core::Model& model, core::Id node_
     item_tooltip(hint);
     const std::vector<double> candidates = member_direction_angles(model, node_id);
     if (!candidates.empty()) {
-        ImGui::SameLine();
-        if (secondary_button(translate("inspector-support-align-member") + "##align_to_member").clicked) {
+        // Beside the field, or under it where the column is too narrow.
+        const std::string align = translate_cached("inspector-support-align-member") + "##align_to_member";
+        WrapRow row;
+        row.next(0.0f);
+        row.next(button_width(align));
+        if (secondary_button(align).clicked) {
             work.support.angle = next_aligned_angle(candidates, work.support.angle);
             work.support_changed = true;
         }
@@ -214,9 +220,11 @@ void support_angle_rows(NodeWork& work, const core::Model& model, core::Id node_
 }
 
 void node_support_grid(NodeWork& work, const core::Model& model, core::Id node_id) {
-    FormGrid grid(with_id("node_support_grid", node_id), grid_spacing);
+    const std::string& support = translate_cached("inspector-support");
+    FormGrid grid(with_id("node_support_grid", node_id), grid_spacing,
+                  label_column_width({support, "DOFs", translate_cached("inspector-support-angle")}));
     if (!grid) return;
-    grid_label(translate("inspector-support"));
+    grid_label(support);
     support_preset_combo(work, node_id);
     grid_label("DOFs");
     restraint_toggles(work);
@@ -253,7 +261,8 @@ void settlement_rows(core::Model& model, const core::DisplayUnits& units, core::
         entry == load_case.support_displacements.end() ? core::SupportDisplacement{} : entry->second;
     core::SupportDisplacement values = before;
     {
-        FormGrid grid(with_id("settlement", node_id), grid_spacing);
+        FormGrid grid(with_id("settlement", node_id), grid_spacing,
+                      label_column_width({"\u0394x", "\u0394y", "\u0394\u03b8"}));
         if (!grid) return;
         grid_label("\u0394x");
         ImGui::BeginDisabled(!stored.ux);
@@ -276,7 +285,7 @@ void springs_settlement_body(NodeWork& work, InspectorContext& context, core::Id
     const core::DisplayUnits& units = context.units;
     const std::string hint = translate("inspector-spring-hint");
     {
-        FormGrid grid(with_id("springs", node_id), grid_spacing);
+        FormGrid grid(with_id("springs", node_id), grid_spacing, label_column_width({"kx", "ky", "krz"}));
         if (grid) {
             const double length = core::unit_factor(units.length);
             const double force = core::unit_factor(units.force);

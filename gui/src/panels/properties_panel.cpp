@@ -152,7 +152,10 @@ bool editing_stage_cards(InspectorContext& context, std::span<const SelectionIte
 
 bool inspector_panel(InspectorContext& context) {
     bool run = false;
-    if (ImGui::BeginChild("inspector_scroll", ImVec2(0.0f, 0.0f), false)) run = inspector_tabs(context);
+    // The scroll bar is always there: one that came only when the content grew taller than the
+    // panel would narrow the panel a frame after the content changed, and every row would move.
+    if (ImGui::BeginChild("inspector_scroll", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_AlwaysVerticalScrollbar))
+        run = inspector_tabs(context);
     ImGui::EndChild();
     return run;
 }

@@ -81,7 +81,9 @@ TableSort result_table_area(const char* id, const PreparedTable& prepared, Table
         return sort;
     }
 
-    // Monospace cells: a column is as wide as its widest cell or its header with the marker.
+    // Monospace cells: a column is as wide as its widest cell or its header, with the marker
+    // only where the table is sorted by it (room for it in every header would push the last
+    // columns of a wide table out of view).
     ImFont* mono = face_font(FontFace::monospace);
     ImFont* mono_strong = face_font(FontFace::strong_monospace);
     ImFont* strong = face_font(FontFace::strong);
@@ -92,7 +94,9 @@ TableSort result_table_area(const char* id, const PreparedTable& prepared, Table
         const std::string& name = table.columns[static_cast<std::size_t>(c)];
         const float header = strong->CalcTextSizeA(strong->FontSize, 1e9f, 0.0f, name.data(), name.data() + name.size()).x;
         const float cells = advance * static_cast<float>(prepared.widest[static_cast<std::size_t>(c)]);
-        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, std::max(header + marker, cells));
+        const bool marked = !sort_marker(sort, static_cast<std::uint32_t>(c)).empty();
+        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed,
+                                std::max(header + (marked ? marker : 0.0f), cells));
     }
 
     ImGui::TableNextRow(ImGuiTableRowFlags_Headers);

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <compare>
 
@@ -114,7 +116,12 @@ SummaryTexts results_summary_texts(const analysis::CaseResult& result, const cor
 
 void results_summary(const SummaryTexts& texts) {
     styled_text(texts.order_line, {.face = FontFace::strong, .wrap = true});
+    // The label column as wide as its widest label from the first frame on.
+    float labels = 0.0f;
+    for (const auto& row : texts.rows) labels = std::max(labels, ImGui::CalcTextSize(row.first.c_str()).x);
     if (ImGui::BeginTable("summary", 2, ImGuiTableFlags_SizingFixedFit)) {
+        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, labels);
+        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch);
         for (const auto& [label, value] : texts.rows) {
             ImGui::TableNextRow();
             ImGui::TableSetColumnIndex(0);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "gui/src/dialogs/language_list.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/settings/settings_preview.hpp"
@@ -180,7 +181,9 @@ void language_row(std::optional<UiLanguage>& language) {
 void general_tab(AppSettings& settings, SettingsAnswer& answer) {
     {
         Card card(settings_group_margin);
-        FormGrid grid("settings_general", ImVec2(14.0f, 8.0f));
+        FormGrid grid("settings_general", ImVec2(14.0f, 8.0f),
+                      label_column_width({translate_cached("settings-language"), translate_cached("settings-theme"),
+                                          translate_cached("settings-nodal-load-display")}));
         if (grid) {
             language_row(settings.language);
             grid_label(translate("settings-theme"));
@@ -223,7 +226,10 @@ void canvas_tab(ThemeColors& colors, bool dark, const CanvasPalette& built_in) {
                            max, style_colour(ImGuiCol_Border));
     ImGui::Dummy(ImVec2(0.0f, 6.0f));
     Card card;
-    FormGrid grid("settings_canvas_colours", ImVec2(16.0f, 6.0f));
+    float labels = 0.0f;
+    for (const CanvasColourRow& row : canvas_rows)
+        labels = std::max(labels, label_column_width({translate_cached(row.message)}));
+    FormGrid grid("settings_canvas_colours", ImVec2(16.0f, 6.0f), labels);
     if (!grid) return;
     for (const CanvasColourRow& row : canvas_rows) {
         const std::string caption = translate(row.message);
@@ -236,7 +242,9 @@ void canvas_tab(ThemeColors& colors, bool dark, const CanvasPalette& built_in) {
 
 void ui_tab(ThemeColors& colors, bool dark) {
     Card card;
-    FormGrid grid("settings_ui_colours", ImVec2(16.0f, 8.0f));
+    FormGrid grid("settings_ui_colours", ImVec2(16.0f, 8.0f),
+                  label_column_width({translate_cached("settings-primary"), translate_cached("settings-secondary"),
+                                      translate_cached("settings-dimming"), translate_cached("settings-preview")}));
     if (!grid) return;
     button_colour_row("settings-primary", "primary", colors.primary, primary_swatches, primary_default);
     button_colour_row("settings-secondary", "secondary", colors.secondary, secondary_swatches,
@@ -295,7 +303,7 @@ SettingsAnswer settings_window_body(AppSettings& settings, bool dark, const Canv
 
 SettingsAnswer settings_window(AppSettings& settings, bool& open, bool dark, const CanvasPalette& built_in) {
     const std::string title = translate("settings-title") + "###quillbeam_settings";
-    first_content_width(title, window_width - 2.0f * ImGui::GetStyle().WindowPadding.x);
+    min_content_width(window_width - 2.0f * ImGui::GetStyle().WindowPadding.x);
     SettingsAnswer answer;
     if (auto window = centred_window(title, &open))
         answer = settings_window_body(settings, dark, built_in);

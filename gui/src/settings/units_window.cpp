@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
@@ -79,7 +80,8 @@ void units_presets(DisplayUnits& units) {
 }
 
 void units_grid(DisplayUnits& units) {
-    FormGrid grid("units_grid", ImVec2(16.0f, 6.0f));
+    FormGrid grid("units_grid", ImVec2(16.0f, 6.0f),
+                  label_column_width({translate_cached("units-length"), translate_cached("units-section-dimension"), translate_cached("units-area"), translate_cached("units-inertia"), translate_cached("units-force"), translate_cached("units-moment"), translate_cached("units-distributed-load"), translate_cached("units-stress"), translate_cached("units-displacement"), translate_cached("units-rotation")}));
     if (!grid) return;
     unit_choice_row("units-length", units.length);
     unit_choice_row("units-section-dimension", units.section_dimension);

@@ -2,12 +2,14 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
@@ -35,33 +37,58 @@ ImGuiID row_id(std::string_view key, std::string_view row) {
     return id;
 }
 
+constexpr float direction_field_width = 96.0f;  // px
+
 constexpr std::string_view single_key = "quillbeam_load_direction";
 constexpr std::string_view pair_key = "quillbeam_load_direction_pair";
 
-// The four buttons on one line; the one clicked, if any.
+// The four buttons on one line; the one clicked, if any. The items of a row follow each other
+// on one line, and the row ends after its last item.
 std::optional<LoadDirection> direction_buttons_row(std::optional<LoadDirection> selected) {
     std::optional<LoadDirection> clicked;
+    bool first = true;
     for (const DirectionButton& button : direction_buttons) {
+        if (!first) ImGui::SameLine();
+        first = false;
         const std::string caption = icon_glyph_text(button.icon) + "##direction";
         ImGui::PushID(static_cast<int>(button.direction));
         if (toggle_button(selected == button.direction, caption).clicked) clicked = button.direction;
         ImGui::PopID();
         item_tooltip(translate(button.hint));
-        ImGui::SameLine();
     }
     return clicked;
 }
 
-bool labelled_field(std::string_view label, double& value, auto unit, const char* hint = nullptr) {
+// A label and its field, after the item before it when `after` is set.
+bool labelled_field(std::string_view label, double& value, auto unit, bool after, const char* hint = nullptr) {
+    if (after) ImGui::SameLine();
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label.data(), label.data() + label.size());
     if (hint) item_tooltip(translate(hint));
     ImGui::SameLine();
-    ImGui::SetNextItemWidth(96.0f);
+    ImGui::SetNextItemWidth(direction_field_width);
     const std::string id = "##" + std::string(label);
-    const bool changed = unit_field(id, value, unit, 2).changed;
-    ImGui::SameLine();
-    return changed;
+    return unit_field(id, value, unit, 2).changed;
 }
+
+// The widths of the pieces of a row, px, each followed by the style's spacing but the last.
+struct RowWidth {
+    float sum = 0.0f;
+    int items = 0;
+    void add(float width) {
+        sum += width;
+        ++items;
+    }
+    void field(std::string_view label) {
+        add(ImGui::CalcTextSize(label.data(), label.data() + label.size()).x);
+        add(direction_field_width);
+    }
+    void buttons() {
+        for (const DirectionButton& button : direction_buttons)
+            add(framed_width(icon_glyph_text(button.icon).c_str()));
+    }
+    float total() const { return sum + static_cast<float>(std::max(items - 1, 0)) * ImGui::GetStyle().ItemSpacing.x; }
+};
 
 template <typename Unit>
 void single_row(std::string_view row, std::string_view x_label, std::string_view y_label,
@@ -72,9 +99,8 @@ void single_row(std::string_view row, std::string_view x_label, std::string_view
     const bool components = choice.components || (x != 0.0 && y != 0.0);
     choice.direction = direction;
     if (!offered) {
-        labelled_field(x_label, x, unit);
-        labelled_field(y_label, y, unit);
-        ImGui::NewLine();
+        labelled_field(x_label, x, unit, false);
+        labelled_field(y_label, y, unit, true);
         remember(id, choice);
         return;
     }
@@ -86,17 +112,18 @@ void single_row(std::string_view row, std::string_view x_label, std::string_view
         choice.direction = *clicked;
     }
     if (components) {
-        labelled_field(x_label, x, unit);
-        labelled_field(y_label, y, unit);
+        labelled_field(x_label, x, unit, true);
+        labelled_field(y_label, y, unit, true);
     } else {
         double magnitude = std::hypot(x, y);
-        if (labelled_field(magnitude_label, magnitude, unit)) {
+        if (labelled_field(magnitude_label, magnitude, unit, true)) {
             const core::Vec2 turned = along(magnitude, choice.direction);
             x = turned.x;
             y = turned.y;
         }
     }
     const std::string caption = std::string(x_label) + ", " + std::string(y_label) + "##components";
+    ImGui::SameLine();
     if (toggle_button(components, caption).clicked) {
         choice.components = !components;
         if (components && x != 0.0 && y != 0.0) {
@@ -174,6 +201,37 @@ void load_direction_row(std::string_view row, std::string_view x_label, std::str
     single_row(row, x_label, y_label, magnitude_label, x, y, unit, offered);
 }
 
+float load_direction_row_width(std::string_view row, std::string_view x_label, std::string_view y_label,
+                               std::string_view magnitude_label, double x, double y, bool offered) {
+    RowWidth width;
+    const LoadDirectionChoice choice = load_direction_memory(row).value_or(LoadDirectionChoice{});
+    const bool components = choice.components || (x != 0.0 && y != 0.0);
+    if (!offered || components) {
+        if (offered) width.buttons();
+        width.field(x_label);
+        width.field(y_label);
+    } else {
+        width.buttons();
+        width.field(magnitude_label);
+    }
+    if (offered) width.add(framed_width((std::string(x_label) + ", " + std::string(y_label)).c_str()));
+    return width.total();
+}
+
+float load_direction_pair_row_width(double qx1, double qy1, double qx2, double qy2, bool offered) {
+    RowWidth width;
+    const bool directed = classify_pair(qx1, qy1, qx2, qy2, LoadDirection::down).has_value();
+    if (!directed || !offered) {
+        width.field("qy1");
+        width.field("qy2");
+    } else {
+        width.buttons();
+        width.field("q1");
+        width.field("q2");
+    }
+    return width.total();
+}
+
 void load_direction_pair_row(std::string_view row, double& qx1, double& qy1, double& qx2, double& qy2,
                              core::DistributedLoadUnit unit, bool offered) {
     const ImGuiID id = row_id(pair_key, row);
@@ -181,9 +239,8 @@ void load_direction_pair_row(std::string_view row, double& qx1, double& qy1, dou
     const std::optional<DirectedPair> pair = classify_pair(qx1, qy1, qx2, qy2, stored);
     if (!pair || !offered) {
         // Mixed loads and local axes: the perpendicular intensities only.
-        labelled_field("qy1", qy1, unit);
-        labelled_field("qy2", qy2, unit);
-        ImGui::NewLine();
+        labelled_field("qy1", qy1, unit, false);
+        labelled_field("qy2", qy2, unit, true);
         return;
     }
     DirectedPair shown = *pair;
@@ -192,9 +249,8 @@ void load_direction_pair_row(std::string_view row, double& qx1, double& qy1, dou
         shown.direction = *clicked;
         changed = true;
     }
-    changed |= labelled_field("q1", shown.q1, unit, "load-varying-start-hint");
-    changed |= labelled_field("q2", shown.q2, unit, "load-varying-end-hint");
-    ImGui::NewLine();
+    changed |= labelled_field("q1", shown.q1, unit, true, "load-varying-start-hint");
+    changed |= labelled_field("q2", shown.q2, unit, true, "load-varying-end-hint");
     if (changed) {
         const core::Vec2 start = along(shown.q1, shown.direction);
         const core::Vec2 end = along(shown.q2, shown.direction);

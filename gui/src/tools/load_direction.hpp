@@ -51,8 +51,14 @@ void load_direction_row(std::string_view row, std::string_view x_label, std::str
                         std::string_view magnitude_label, double& x, double& y, core::DistributedLoadUnit unit,
                         bool offered);
 
+// The width of the row as `load_direction_row` lays it out now, px.
+float load_direction_row_width(std::string_view row, std::string_view x_label, std::string_view y_label,
+                               std::string_view magnitude_label, double x, double y, bool offered);
+
 // The start and end intensities of a linearly varying load, N/m.
 void load_direction_pair_row(std::string_view row, double& qx1, double& qy1, double& qx2, double& qy2,
                              core::DistributedLoadUnit unit, bool offered);
+// The width of the pair row as `load_direction_pair_row` lays it out now, px.
+float load_direction_pair_row_width(double qx1, double qy1, double qx2, double qy2, bool offered);
 
 }  // namespace quillbeam::gui

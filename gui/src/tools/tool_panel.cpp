@@ -60,7 +60,7 @@ void node_tool_options(ToolState& tools, core::Model& model, const core::Display
     tool_hint_label(translate("tool-node-hint"));
     std::string suffix = " ";
     suffix.append(core::unit_symbol(units.length));
-    if (const FormGrid grid("tool_node_coordinates", ImVec2(8.0f, 4.0f)); grid) {
+    if (const FormGrid grid("tool_node_coordinates", ImVec2(8.0f, 4.0f), label_column_width({"X", "Y"})); grid) {
         grid_label("X");
         number_field("##node_x", tools.node_x, {.speed = 0.01f, .suffix = suffix});
         grid_label("Y");
@@ -93,7 +93,8 @@ void object_combo(const char* label, const char* id, std::optional<core::Id>& ch
 
 void member_tool_options(ToolState& tools, const core::Model& model) {
     tool_hint_label(translate("tool-member-hint"));
-    if (const FormGrid grid("tool_member_connections", ImVec2(8.0f, 4.0f)); grid)
+    if (const FormGrid grid("tool_member_connections", ImVec2(8.0f, 4.0f), end_connections_label_width());
+        grid)
         end_connections_editor("tool", tools.new_member_releases, translate("conn-start-node"),
                                translate("conn-end-node"));
     object_combo("tool-profile", "tool_profile", tools.profile, model.member_profiles, "tool-no-profile");

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "gui/src/tools/tool_panel.hpp"
 #include "gui/src/tree/load_tool_panels.hpp"
 #include "gui/src/widgets/buttons.hpp"
+#include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/drop_down.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
@@ -32,11 +34,17 @@ namespace {
 constexpr std::array<const char*, 6> kind_hints{"member-load-uniform", "member-load-partial", "member-load-linear",
                                                 "member-load-force",   "member-load-moment",  "member-load-thermal"};
 
-// A vertical separator between the groups of a strip row.
-void strip_separator() {
-    ImGui::SameLine();
-    ImGui::SeparatorEx(ImGuiSeparatorFlags_Vertical);
-    ImGui::SameLine();
+constexpr float strip_field_width = 96.0f;  // px, the number fields and the axes combo
+constexpr float temperature_field_width = 72.0f;  // px
+const ImVec2 kind_tile_size(30.0f, 24.0f);  // px
+constexpr float case_picker_min_width = 120.0f, case_picker_max_width = 220.0f;  // px
+constexpr float load_options_width = 360.0f;  // px: the Tool panel of a load tool
+
+float strip_label_width(std::string_view text) { return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x; }
+
+// A label and its field of `field_width` px, as one item of the strip.
+float labelled_item_width(std::string_view label, float field_width) {
+    return strip_label_width(label) + ImGui::GetStyle().ItemSpacing.x + field_width;
 }
 
 // `line` replaced by case_line(load_case).
@@ -53,65 +61,94 @@ std::string case_line(const core::LoadCase& load_case) {
 }
 
 // "Apply to selected …" when there is something to apply to; true on a click.
-bool apply_to_targets_button(const char* message, std::size_t count) {
+bool apply_to_targets_button(StripFlow& flow, const char* message, std::size_t count) {
     if (count == 0) return false;
     const std::string caption = icon_text(Icon::check, translate_args(message, {{"count", count_argument(count)}}));
+    if (!flow.item(framed_width(caption.c_str()))) return false;
     return styled_button(ButtonKind::Secondary, true, caption).clicked;
 }
 
-void moment_entry(double& mz, core::MomentUnit unit) {
+void moment_entry(StripFlow& flow, double& mz, core::MomentUnit unit) {
+    if (!flow.item(labelled_item_width("Mz", strip_field_width))) return;
     const std::string hint = translate("load-moment-sign-hint");
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted("Mz");
     item_tooltip(hint);
     ImGui::SameLine();
-    ImGui::SetNextItemWidth(96.0f);
+    ImGui::SetNextItemWidth(strip_field_width);
     unit_field("##mz", mz, unit, 2);
     item_tooltip(hint);
 }
 
 // A temperature drag in kelvin (the same step as °C), any finite number.
-void temperature_entry(const char* label, double& value) {
+void temperature_entry(StripFlow& flow, const char* label, double& value) {
+    if (!flow.item(labelled_item_width(label, temperature_field_width))) return;
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label);
     ImGui::SameLine();
     const std::string id = std::string("##") + label;
-    number_field(id, value, {.speed = 1.0f, .decimals = 1, .suffix = " \u00b0C", .width = 72.0f});
+    number_field(id, value, {.speed = 1.0f, .decimals = 1, .suffix = " \u00b0C", .width = temperature_field_width});
 }
 
-void axes_combo(ToolState& tools) {
+// The axes combo is as wide as its longest choice, so that none is cut.
+float axes_combo_width(bool offer_projected) {
+    float widest = 0.0f;
+    for (const core::CoordinateSystem axes : offered_load_axes)
+        if (axes != core::CoordinateSystem::global_projected || offer_projected)
+            widest = std::max(widest, strip_label_width(translate_cached(load_axes_text(axes))));
+    return widest + 2.0f * ImGui::GetStyle().FramePadding.x + ImGui::GetFrameHeight();
+}
+
+void axes_combo(StripFlow& flow, ToolState& tools) {
     const bool offer_projected = is_distributed(tools.member_load);
     if (!offer_projected && tools.load_axes == core::CoordinateSystem::global_projected)
         tools.load_axes = core::CoordinateSystem::global;
-    ImGui::SetNextItemWidth(96.0f);
-    if (!ImGui::BeginCombo("##stage_load_axes", translate(load_axes_text(tools.load_axes)).c_str())) return;
+    const float width = axes_combo_width(offer_projected);
+    if (!flow.item(width)) return;
+    if (!combo_box("stage_load_axes", translate_cached(load_axes_text(tools.load_axes)), width)) return;
     for (const core::CoordinateSystem axes : offered_load_axes) {
         if (axes == core::CoordinateSystem::global_projected && !offer_projected) continue;
-        if (ImGui::Selectable(translate(load_axes_text(axes)).c_str(), tools.load_axes == axes)) tools.load_axes = axes;
+        if (combo_entry(translate_cached(load_axes_text(axes)), tools.load_axes == axes)) tools.load_axes = axes;
         if (axes == core::CoordinateSystem::global_projected) item_tooltip(translate("tool-load-projected-hint"));
     }
     ImGui::EndCombo();
 }
 
-void member_values(ToolState& tools, const core::DisplayUnits& units) {
+void member_values(StripFlow& flow, ToolState& tools, const core::DisplayUnits& units) {
     const bool offered = tools.load_axes != core::CoordinateSystem::local;
     std::visit(
         [&](auto& load) {
             using Kind = std::decay_t<decltype(load)>;
             if constexpr (std::is_same_v<Kind, core::UniformLoad> || std::is_same_v<Kind, core::PartialUniformLoad>) {
-                load_direction_row("member_udl", "qx", "qy", "q", load.qx, load.qy, units.distributed_load, offered);
+                if (flow.item(load_direction_row_width("member_udl", "qx", "qy", "q", load.qx, load.qy, offered)))
+                    load_direction_row("member_udl", "qx", "qy", "q", load.qx, load.qy, units.distributed_load,
+                                       offered);
             } else if constexpr (std::is_same_v<Kind, core::LinearlyVaryingLoad>) {
-                load_direction_pair_row("member_varying", load.qx_start, load.qy_start, load.qx_end, load.qy_end,
-                                        units.distributed_load, offered);
+                if (flow.item(load_direction_pair_row_width(load.qx_start, load.qy_start, load.qx_end, load.qy_end,
+                                                            offered)))
+                    load_direction_pair_row("member_varying", load.qx_start, load.qy_start, load.qx_end,
+                                            load.qy_end, units.distributed_load, offered);
             } else if constexpr (std::is_same_v<Kind, core::ConcentratedForceLoad>) {
-                load_direction_row("member_force", "Fx", "Fy", "F", load.fx, load.fy, units.force, offered);
+                if (flow.item(load_direction_row_width("member_force", "Fx", "Fy", "F", load.fx, load.fy, offered)))
+                    load_direction_row("member_force", "Fx", "Fy", "F", load.fx, load.fy, units.force, offered);
             } else if constexpr (std::is_same_v<Kind, core::ConcentratedMomentLoad>) {
-                moment_entry(load.mz, units.moment);
+                moment_entry(flow, load.mz, units.moment);
             } else {
-                temperature_entry("\u0394T", load.delta_t_uniform);
-                ImGui::SameLine();
-                temperature_entry("\u0394Tg", load.delta_t_gradient);
+                temperature_entry(flow, "\u0394T", load.delta_t_uniform);
+                temperature_entry(flow, "\u0394Tg", load.delta_t_gradient);
             }
         },
         tools.member_load);
+}
+
+// Options…: the Tool panel of the active tool in a pop-up, with its heading and the full form.
+void load_options(StripFlow& flow, ToolState& tools, core::Model& model, Selection& selection,
+                  const core::DisplayUnits& units, MessagesLog& messages, const char* id) {
+    const std::string caption = translate_cached("stage-more-options") + "##" + id;
+    if (!flow.item(framed_width(caption.c_str()))) return;
+    if (!fixed_drop_down_button(caption, id, load_options_width)) return;
+    tool_panel(tools, model, selection, units, messages);
+    ImGui::EndPopup();
 }
 
 }  // namespace
@@ -125,9 +162,8 @@ void current_case_picker(std::string_view id_salt, std::optional<core::Id>& load
         write_case_line(shown, model.load_cases.at(*current));
     else
         shown.assign(translate_cached("load-cases-none"));
-    id.assign("##");
-    id += id_salt;
-    if (!ImGui::BeginCombo(id.c_str(), shown.c_str())) return;
+    id.assign(id_salt);
+    if (!combo_box(id, shown)) return;
     for (const auto& [case_id, load_case_record] : model.load_cases) {
         const IdScope scope(case_id);
         if (ImGui::Selectable(case_line(load_case_record).c_str(), case_id == current)) load_case = case_id;
@@ -135,14 +171,30 @@ void current_case_picker(std::string_view id_salt, std::optional<core::Id>& load
     ImGui::EndCombo();
 }
 
-void loads_toggle(ToolState& tools, CanvasState& canvas, const core::Model& model) {
-    if (toggle_button(canvas.show_loads, icon_text(Icon::arrow_down_to_line, translate("toolbar-loads"))).clicked)
-        canvas.show_loads = !canvas.show_loads;
-    item_tooltip(translate("toolbar-loads-hint"));
+float case_picker_width(std::optional<core::Id> load_case, const core::Model& model) {
+    const std::optional<core::Id> current = load_case_for_new_load(model, load_case);
+    const float text = current ? strip_label_width(case_line(model.load_cases.at(*current))) : 0.0f;
+    const float width = text + ImGui::GetStyle().FramePadding.x * 2.0f + ImGui::GetFrameHeight();
+    return std::clamp(width, case_picker_min_width, case_picker_max_width);
+}
+
+void loads_toggle(StripFlow& flow, ToolState& tools, CanvasState& canvas, const core::Model& model) {
+    const std::string& caption = translate_cached("toolbar-loads");
+    const std::string label = icon_text(Icon::arrow_down_to_line, caption);
+    if (flow.item(framed_width(label.c_str()))) {
+        if (toggle_button(canvas.show_loads, label).clicked) canvas.show_loads = !canvas.show_loads;
+        item_tooltip(translate_cached("toolbar-loads-hint"));
+    }
     if (model.load_cases.empty()) return;
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(160.0f);
+    const float width = case_picker_width(tools.load_case, model);
+    if (!flow.item(width)) return;
+    ImGui::SetNextItemWidth(width);
     current_case_picker("stage_load_case", tools.load_case, model);
+}
+
+void loads_toggle(ToolState& tools, CanvasState& canvas, const core::Model& model) {
+    StripFlow flow = StripFlow::placing();
+    loads_toggle(flow, tools, canvas, model);
 }
 
 CaseLoads current_case_loads(const core::Model& model, std::optional<core::Id> load_case) {
@@ -155,14 +207,17 @@ CaseLoads current_case_loads(const core::Model& model, std::optional<core::Id> l
     return loads;
 }
 
-void load_case_tool_header(ToolState& tools, const CanvasState& canvas, core::Model& model, MessagesLog& messages) {
+void load_case_tool_header(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
+                           MessagesLog& messages) {
     const CaseLoads loads = current_case_loads(model, tools.load_case);
     const std::size_t count = loads.nodal.size() + loads.member.size();
     if (count == 0 || canvas.view3d_active) return;
     const std::optional<core::Id> current = load_case_for_new_load(model, tools.load_case);
+    flow.separator();
+    const std::string caption = icon_glyph_text(Icon::trash_2) + "##clear_loads";
+    if (!flow.item(framed_width(caption.c_str()))) return;
     const std::string case_text = current ? model.load_cases.at(*current).name : translate("load-cases-title");
-    strip_separator();
-    const bool clicked = styled_button(ButtonKind::Danger, true, icon_glyph_text(Icon::trash_2) + "##clear_loads").clicked;
+    const bool clicked = styled_button(ButtonKind::Danger, true, caption).clicked;
     item_tooltip(translate("load-clear-case") + "\n" +
                  translate_args("load-clear-case-hint", {{"count", count_argument(count)}, {"case", case_text}}));
     if (!clicked) return;
@@ -172,14 +227,24 @@ void load_case_tool_header(ToolState& tools, const CanvasState& canvas, core::Mo
     if (removed > 0) push_info(messages, translate_args("load-cleared-log", {{"count", count_argument(removed)}}));
 }
 
-std::optional<int> member_load_kind_picker(int index) {
+void load_case_tool_header(ToolState& tools, const CanvasState& canvas, core::Model& model, MessagesLog& messages) {
+    StripFlow flow = StripFlow::placing();
+    load_case_tool_header(flow, tools, canvas, model, messages);
+}
+
+std::optional<int> member_load_kind_picker(StripFlow& flow, int index) {
     std::optional<int> clicked;
     for (int kind = 0; kind < static_cast<int>(kind_hints.size()); ++kind) {
-        if (kind > 0) ImGui::SameLine();
-        if (load_kind_tile(kind == index, ImVec2(30.0f, 24.0f), kind, kind_hints[kind]).clicked) clicked = kind;
-        item_tooltip(translate(kind_hints[kind]));
+        if (!flow.item(kind_tile_size.x, kind_tile_size.y)) continue;
+        if (load_kind_tile(kind == index, kind_tile_size, kind, kind_hints[kind]).clicked) clicked = kind;
+        item_tooltip(translate_cached(kind_hints[kind]));
     }
     return clicked;
+}
+
+std::optional<int> member_load_kind_picker(int index) {
+    StripFlow flow = StripFlow::placing();
+    return member_load_kind_picker(flow, index);
 }
 
 void load_case_row(ToolState& tools, const core::Model& model) {
@@ -192,41 +257,41 @@ void load_case_row(ToolState& tools, const core::Model& model) {
     current_case_picker("tool_load_case", tools.load_case, model);
 }
 
-void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, Selection& selection,
-                    const core::DisplayUnits& units, MessagesLog& messages) {
+void load_tool_form(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
+                    Selection& selection, const core::DisplayUnits& units, MessagesLog& messages) {
     const Tool tool = tools.tool.tool;
     if ((tool != Tool::nodal_load && tool != Tool::member_load) || canvas.view3d_active) return;
-    strip_separator();
+    flow.separator();
     if (tool == Tool::nodal_load) {
-        load_direction_row("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, units.force, true);
-        ImGui::SameLine();
-        moment_entry(tools.nodal_mz, units.moment);
+        if (flow.item(load_direction_row_width("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, true)))
+            load_direction_row("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, units.force, true);
+        moment_entry(flow, tools.nodal_mz, units.moment);
+        // The Tool panel of the tool: the load case, the force input mode and F with its angle.
+        load_options(flow, tools, model, selection, units, messages, "nodal_load_options");
         const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
-        ImGui::SameLine();
-        if (apply_to_targets_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
+        if (apply_to_targets_button(flow, "tool-apply-to-nodes", nodes.size()))
+            place_nodal_loads(tools, nodes, model, messages);
         return;
     }
     const double length = follow_reference_length(tools, model, selection);
-    if (const auto picked = member_load_kind_picker(form_index(tools.member_load));
+    if (const auto picked = member_load_kind_picker(flow, form_index(tools.member_load));
         picked && *picked != form_index(tools.member_load))
         tools.member_load = member_load_of_kind(tools.member_load, *picked, length);
-    strip_separator();
-    if (!std::holds_alternative<core::ThermalLoad>(tools.member_load)) {
-        axes_combo(tools);
-        ImGui::SameLine();
-    }
-    member_values(tools, units);
+    flow.separator();
+    if (!std::holds_alternative<core::ThermalLoad>(tools.member_load)) axes_combo(flow, tools);
+    member_values(flow, tools, units);
     // The Tool panel of the tool in a pop-up, with its heading: positions and the kind's every
     // value.
-    ImGui::SameLine();
-    if (drop_down_button(translate("stage-more-options") + "##member_load_options", "member_load_options")) {
-        tool_panel(tools, model, selection, units, messages);
-        ImGui::EndPopup();
-    }
+    load_options(flow, tools, model, selection, units, messages, "member_load_options");
     const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
-    ImGui::SameLine();
-    if (apply_to_targets_button("tool-apply-to-members", members.size()))
+    if (apply_to_targets_button(flow, "tool-apply-to-members", members.size()))
         place_member_loads(tools, members, std::nullopt, model, messages);
+}
+
+void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, Selection& selection,
+                    const core::DisplayUnits& units, MessagesLog& messages) {
+    StripFlow flow = StripFlow::placing();
+    load_tool_form(flow, tools, canvas, model, selection, units, messages);
 }
 
 }  // namespace quillbeam::gui

@@ -11,6 +11,7 @@
 #include "gui/src/messages.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 
 namespace quillbeam::gui {
 
@@ -18,7 +19,11 @@ namespace quillbeam::gui {
 // highlighted, and only a pick writes `load_case`.
 void current_case_picker(std::string_view id_salt, std::optional<core::Id>& load_case, const core::Model& model);
 
+// The picker's width in a strip, px: as wide as the current case's line, within limits (a
+// longer line is cut with an ellipsis).
+float case_picker_width(std::optional<core::Id> load_case, const core::Model& model);
 void loads_toggle(ToolState& tools, CanvasState& canvas, const core::Model& model);
+void loads_toggle(StripFlow& flow, ToolState& tools, CanvasState& canvas, const core::Model& model);
 
 // The loads Clear loads removes: those of the current case, or every load without a case.
 struct CaseLoads {
@@ -28,15 +33,22 @@ struct CaseLoads {
 CaseLoads current_case_loads(const core::Model& model, std::optional<core::Id> load_case);
 
 void load_case_tool_header(ToolState& tools, const CanvasState& canvas, core::Model& model, MessagesLog& messages);
+void load_case_tool_header(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
+                           MessagesLog& messages);
 
 // Six kind tiles in the interface order; the index of the tile clicked this frame.
 std::optional<int> member_load_kind_picker(int index);
+std::optional<int> member_load_kind_picker(StripFlow& flow, int index);
 
 // "Load case" and the picker, or the hint that the first load creates one.
 void load_case_row(ToolState& tools, const core::Model& model);
 
 // Draws nothing unless a load tool is active and the 2D view is shown.
+// The nodal load tool's form: the force, Mz, Options… with the Tool panel, Apply; the member
+// load tool's: the kind tiles, the axes, the values, Options…, Apply.
 void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, Selection& selection,
                     const core::DisplayUnits& units, MessagesLog& messages);
+void load_tool_form(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
+                    Selection& selection, const core::DisplayUnits& units, MessagesLog& messages);
 
 }  // namespace quillbeam::gui

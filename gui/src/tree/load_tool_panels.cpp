@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/force_input.hpp"
@@ -18,6 +19,8 @@
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
+#include "gui/src/widgets/flow_row.hpp"
+#include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/response.hpp"
 
 namespace quillbeam::gui {
@@ -36,7 +39,7 @@ void nodal_load_tool_panel(ToolState& tools, core::Model& model, const Selection
     tool_hint_label(translate("tool-nodal-load-hint"));
     load_case_row(tools, model);
     force_input_mode_switch();
-    if (const FormGrid grid("tool_nodal_load_fields", ImVec2(8.0f, 4.0f)); grid)
+    if (const FormGrid grid("tool_nodal_load_fields", ImVec2(8.0f, 4.0f), nodal_load_label_width()); grid)
         tool_nodal_load_fields(tools.nodal_fx, tools.nodal_fy, tools.nodal_mz, units);
     const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
     if (apply_to_selected_button("tool-apply-to-nodes", nodes.size())) place_nodal_loads(tools, nodes, model, messages);
@@ -44,12 +47,13 @@ void nodal_load_tool_panel(ToolState& tools, core::Model& model, const Selection
 
 void load_axes_buttons(ToolState& tools) {
     const bool offer_projected = is_distributed(tools.member_load);
-    bool first = true;
+    // One row, wrapping where the panel is too narrow for the three.
+    WrapRow row;
     for (const core::CoordinateSystem axes : offered_load_axes) {
         if (axes == core::CoordinateSystem::global_projected && !offer_projected) continue;
-        if (!first) ImGui::SameLine();
-        first = false;
-        if (radio_choice(translate(load_axes_text(axes)), tools.load_axes == axes)) tools.load_axes = axes;
+        const std::string& caption = translate_cached(load_axes_text(axes));
+        row.next(check_box_width(caption.c_str()));
+        if (radio_choice(caption, tools.load_axes == axes)) tools.load_axes = axes;
         if (axes == core::CoordinateSystem::global_projected) item_tooltip(translate("tool-load-projected-hint"));
     }
 }

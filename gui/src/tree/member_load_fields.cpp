@@ -2,11 +2,13 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>
 #include <variant>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/force_input.hpp"
 #include "gui/src/widgets/choices.hpp"
@@ -95,6 +97,40 @@ bool moment_row(std::string_view label, double& value, core::MomentUnit unit) {
     std::string id = "##moment_";
     id.append(label);
     return unit_field(id, value, unit, 3).changed;
+}
+
+float member_load_label_width(const core::MemberLoadKind& kind, const MemberLoadFormContext& context) {
+    const auto vector_labels = [](std::string_view x_label, std::string_view y_label, std::string_view magnitude) {
+        return label_column_width({x_label, y_label, magnitude, "\u03b1"});
+    };
+    const std::string qx = axis_label("q", context.x_letter), qy = axis_label("q", context.y_letter);
+    const float lengths = label_column_width({translate_cached("member-load-start"), translate_cached("member-load-end"),
+                                              translate_cached("member-load-position")});
+    return std::visit(
+        [&](const auto& load) {
+            using Kind = std::decay_t<decltype(load)>;
+            if constexpr (std::is_same_v<Kind, core::UniformLoad>) {
+                return vector_labels(qx, qy, "q");
+            } else if constexpr (std::is_same_v<Kind, core::PartialUniformLoad>) {
+                return std::max(lengths, vector_labels(qx, qy, "q"));
+            } else if constexpr (std::is_same_v<Kind, core::LinearlyVaryingLoad>) {
+                float widest = lengths;
+                for (const char* end : {"member-load-at-start", "member-load-at-end"}) {
+                    const std::string at = " " + translate_cached(end);
+                    widest = std::max(widest, vector_labels(qx + at, qy + at, "q" + at));
+                }
+                return widest;
+            } else if constexpr (std::is_same_v<Kind, core::ConcentratedForceLoad>) {
+                return std::max(lengths, vector_labels(axis_label("F", context.x_letter),
+                                                       axis_label("F", context.y_letter), "F"));
+            } else if constexpr (std::is_same_v<Kind, core::ConcentratedMomentLoad>) {
+                return std::max(lengths, label_column_width({"Mz"}));
+            } else {
+                return label_column_width(
+                    {translate_cached("member-load-delta-t"), translate_cached("member-load-delta-t-gradient")});
+            }
+        },
+        kind);
 }
 
 bool member_load_field_grid(core::MemberLoadKind& kind, const MemberLoadFormContext& context) {

@@ -38,6 +38,10 @@ bool length_row(std::string_view label, double& value, core::LengthUnit unit);
 // One grid row: the label, then a moment field on `value` (N·m) with 3 decimals.
 bool moment_row(std::string_view label, double& value, core::MomentUnit unit);
 
+// The width of the widest label that `member_load_field_grid` may show for `kind` with these
+// axis letters, px: the label column of its grid.
+float member_load_label_width(const core::MemberLoadKind& kind, const MemberLoadFormContext& context);
+
 // The rows of the record's kind inside the caller's two-column grid (FormGrid), changing the
 // values in place; true when the user changed one in this frame. Vector rows follow the force
 // input mode and remember their angles under "member_load_vector", the owner and an index

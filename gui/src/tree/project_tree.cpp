@@ -33,7 +33,7 @@ void project_tree_panel(TreeContext& context) {
     ImGui::Separator();
     strong_text(tree_row_cache(row_cache_key(context.generation, model, context.units))
                     .icon_caption(Icon::folder_open, context.project_name));
-    if (!ImGui::BeginChild("tree_scroll", ImVec2(0.0f, 0.0f), false)) {
+    if (!ImGui::BeginChild("tree_scroll", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_AlwaysVerticalScrollbar)) {
         ImGui::EndChild();
         return;
     }

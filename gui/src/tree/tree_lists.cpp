@@ -178,8 +178,9 @@ void combination_list(TreeContext& context) {
             ImGui::PushID("combination_terms");
             const IdScope scope(combination.id);
             ImGui::Indent();
+            // The terms wrap under the row: a combination of many cases is longer than the panel.
             styled_text(cache.combination_terms.get(combination.id, [&] { return combination_terms_text(combination); }),
-                        {.weak = true});
+                        {.weak = true, .wrap = true});
             ImGui::Unindent();
             ImGui::PopID();
         });

@@ -3,10 +3,13 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "gui/src/theme/style.hpp"
+#include "gui/src/widgets/elided_text.hpp"
+#include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 
@@ -54,8 +57,15 @@ bool icon_label(std::string_view key, Icon icon, std::string_view title, std::si
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddText(at, to_imgui(tint), glyph.c_str(), glyph.c_str() + glyph.size());
     at.x += ImGui::CalcTextSize(glyph.c_str(), glyph.c_str() + glyph.size()).x;
-    draw->AddText(at, to_imgui(text), rest.c_str(), rest.c_str() + rest.size());
+    // The title and count are cut with an ellipsis at the header's edge, and shown whole in the
+    // tooltip then.
+    const ImVec2 max = ImGui::GetItemRectMax();
+    const float right = std::min(max.x, window->ClipRect.Max.x) - style.FramePadding.x;
+    ImGui::PushStyleColor(ImGuiCol_Text, to_imgui(text));
+    const bool cut = draw_elided(*draw, at, ImVec2(right, max.y), rest);
+    ImGui::PopStyleColor();
     record_last_item(WidgetKind::header, rest, text, {.selected = open});
+    if (cut) item_tooltip(rest);
     return open;
 }
 

@@ -119,6 +119,30 @@ void fit_camera(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect) {
     camera.distance = std::clamp(1.1 * radius / std::sin(half), closest, farthest);
 }
 
+void fit_camera_in(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect, const ViewRect& free) {
+    const bool inside = free.min_x >= rect.min_x && free.min_y >= rect.min_y && free.max_x <= rect.max_x &&
+                        free.max_y <= rect.max_y && free.max_x - free.min_x >= 1.0f && free.max_y - free.min_y >= 1.0f;
+    if (!inside) {
+        fit_camera(camera, lo, hi, rect);
+        return;
+    }
+    if (!is_finite(lo) || !is_finite(hi)) return;
+    const Vec3 centre = 0.5 * (lo + hi);
+    double radius = length(hi - lo) / 2;
+    if (radius <= 1e-9) radius = 1.0;
+    // A screen length is tan(angle) · H / (2 tan 20°) at the target's depth, H the view's height.
+    const double h = view_height(rect);
+    const double w_free = static_cast<double>(free.max_x - free.min_x);
+    const double h_free = static_cast<double>(free.max_y - free.min_y);
+    const double half = std::min({std::atan((w_free / h) * tan_20), std::atan((h_free / h) * tan_20), twenty_degrees});
+    camera.distance = std::clamp(1.1 * radius / std::sin(half), closest, farthest);
+    // The target moves so that the centre is drawn at the free part's centre.
+    const double s = scale_at(camera.distance, rect);
+    const double dx = (static_cast<double>(free.min_x) + free.max_x - rect.min_x - rect.max_x) / 2;
+    const double dy = (static_cast<double>(free.min_y) + free.max_y - rect.min_y - rect.max_y) / 2;
+    camera.target = centre - (dx / s) * right_of(camera) + (dy / s) * up_of(camera);
+}
+
 std::optional<ProjectedPoint> project_point(const Camera3d& camera, Vec3 p, const ViewRect& rect) {
     return camera_projection(camera, rect).point(p);
 }

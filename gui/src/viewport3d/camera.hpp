@@ -103,6 +103,10 @@ void pan_camera(Camera3d& camera, float dx, float dy, const ViewRect& rect);
 // The sphere about the box, 10 % larger, fills the narrower direction of the view. A box
 // with a coordinate that is not finite changes nothing.
 void fit_camera(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect);
+// The same fit into the part `free` of the view `rect` (the part that the view's own controls
+// leave uncovered): the sphere fills the narrower direction of `free` and its centre is drawn
+// at the centre of `free`. A `free` part that is empty or not inside `rect` fits the whole view.
+void fit_camera_in(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect, const ViewRect& free);
 
 std::optional<ProjectedPoint> project_point(const Camera3d& camera, Vec3 p, const ViewRect& rect);
 // In perspective a segment crossing the near depth is cut there; one wholly nearer gives none.

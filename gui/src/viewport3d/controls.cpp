@@ -10,6 +10,7 @@
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/toggles.hpp"
 
@@ -20,6 +21,7 @@ constexpr float group_gap = 14.0f;
 constexpr float margin_x = 8.0f, margin_y = 6.0f;  // from the view's edges
 const ImVec2 frame_padding(6.0f, 4.0f);
 constexpr float control_gap = 4.0f;
+constexpr float profile_drag_width = 56.0f;  // px
 
 struct ViewStripTexts {
     std::string wireframe, shaded, shaded_edges, style_hint;
@@ -110,14 +112,14 @@ void profile_group(View3dState& state, const ViewStripTexts& t) {
     next();
     double scale = state.profile_scale;
     const double lo = 0.5, hi = 10.0;
-    ImGui::SetNextItemWidth(56.0f);
+    ImGui::SetNextItemWidth(profile_drag_width);
     if (ImGui::DragScalar("##quillbeam_view3d_profile_scale", ImGuiDataType_Double, &scale, 0.05f, &lo, &hi,
                           "%.2f×"))
         set_profile_scale(state, scale);
     item_tooltip(t.profile_hint);
-    next();
-    ImGui::SeparatorEx(ImGuiSeparatorFlags_Vertical);
-    next();
+}
+
+void joints_group(View3dState& state, const ViewStripTexts& t) {
     view_label(t.joints, t.joints_hint);
     // All three show the style as it was before a click of this frame.
     const JointStyle shown = state.joint_style;
@@ -141,7 +143,9 @@ void view_group(View3dState& state, const ViewStripTexts& t) {
             state.fit_pending = true;
         }
     }
-    next();
+}
+
+void projection_group(View3dState& state, const ViewStripTexts& t) {
     const bool persp = state.camera.perspective;
     if (toggle(persp, persp ? t.perspective : t.orthographic, t.projection_hint)) state.camera.perspective = !persp;
 }
@@ -152,13 +156,15 @@ void ghost_group(View3dState& state, const ViewStripTexts& t) {
 
 }  // namespace
 
-std::array<int, 4> pack_control_rows(const std::array<float, 4>& widths, bool ghost_shown, float available) {
-    std::array<int, 4> rows{0, -1, -1, -1};
+ControlRows pack_control_rows(const ControlWidths& widths, bool ghost_shown, float available) {
+    ControlRows rows;
+    rows.fill(-1);
+    rows[0] = 0;
     int row = 0;
     float row_width = widths[0];
-    for (int g = 1; g < (ghost_shown ? 4 : 3); ++g) {
-        if (row_width + group_gap + widths[g] <= available) {
-            row_width += group_gap + widths[g];
+    for (int g = 1; g < (ghost_shown ? control_group_count : control_group_count - 1); ++g) {
+        if (row_width + group_gap + separator_width + widths[g] <= available) {
+            row_width += group_gap + separator_width + widths[g];
         } else {
             ++row;
             row_width = widths[g];
@@ -172,33 +178,65 @@ void set_profile_scale(View3dState& state, double value) {
     if (std::isfinite(value)) state.profile_scale = std::clamp(value, 0.5, 10.0);
 }
 
-ViewRect view3d_controls(View3dState& state, const ViewRect& view, bool deformed_shown) {
+ControlWidths control_group_widths(const View3dState& state) {
     const ViewStripTexts& t = per_language_texts<view_strip_texts>();
-    ImGuiStorage& storage = *ImGui::GetStateStorage();
-    const ImGuiID widths_id = ImGui::GetID("quillbeam_view3d_controls_widths");
-    const ImGuiID rect_id = ImGui::GetID("quillbeam_view3d_controls_rect");
-    std::array<float, 4> widths{};
-    for (int g = 0; g < 4; ++g)
-        widths[g] = storage.GetFloat(widths_id + static_cast<ImGuiID>(g), default_control_widths[g]);
+    const auto framed = [](const std::string& caption) { return framed_width(caption.c_str()); };
+    const auto label = [](const std::string& text) { return ImGui::CalcTextSize(text.c_str()).x; };
+    const auto row = [](std::initializer_list<float> widths) {
+        float sum = 0.0f;
+        for (const float w : widths) sum += w;
+        return sum + control_gap * static_cast<float>(widths.size() - 1);
+    };
+    const float style = row({framed(t.wireframe), framed(t.shaded), framed(t.shaded_edges)});
+    const float profile = row({label(t.profile), framed(t.profile_real), framed("2×"), framed("3×"), framed("5×"),
+                               framed("10×"), profile_drag_width});
+    const float joints = row({label(t.joints), framed(t.joints_auto), framed(t.joints_miter), framed(t.joints_square)});
+    const float view = row({framed(t.fit), framed(t.presets[0]), framed(t.presets[1]), framed(t.presets[2]),
+                            framed(t.presets[3])});
+    const float projection = framed(state.camera.perspective ? t.perspective : t.orthographic);
+    return {style, profile, joints, view, projection, framed(t.ghost)};
+}
 
-    const ImVec2 area_min(view.min_x + margin_x, view.min_y + margin_y);
+ControlStripLayout control_strip_layout(const View3dState& state, const ViewRect& view, bool deformed_shown) {
+    // Every group is measured before it is placed, so the strip has its rows and its size in the
+    // frame in which it first shows.
+    const ControlWidths widths = control_group_widths(state);
     const float area_width = std::max(0.0f, view.max_x - view.min_x - 2.0f * margin_x);
     const float area_height = std::max(0.0f, view.max_y - view.min_y - 2.0f * margin_y);
-    const std::array<int, 4> rows = pack_control_rows(widths, deformed_shown, area_width - 16.0f);
+    ControlStripLayout layout;
+    layout.rows = pack_control_rows(widths, deformed_shown, area_width - 2.0f * frame_padding.x);
+    int row_count = 0;
+    std::array<float, control_group_count> row_widths{};
+    for (int g = 0; g < control_group_count; ++g) {
+        if (layout.rows[g] < 0) continue;
+        float& width = row_widths[static_cast<std::size_t>(layout.rows[g])];
+        width += (width > 0.0f ? group_gap + separator_width : 0.0f) + widths[g];
+        row_count = std::max(row_count, layout.rows[g] + 1);
+    }
+    const float content_width = *std::max_element(row_widths.begin(), row_widths.end());
+    const float n = static_cast<float>(row_count);
+    const float content_height = n * ImGui::GetFrameHeight() + (n - 1.0f) * ImGui::GetStyle().ItemSpacing.y;
+    const float width = std::clamp(content_width + 2.0f * frame_padding.x, 1.0f, std::max(1.0f, area_width));
+    const float height = std::clamp(content_height + 2.0f * frame_padding.y, 1.0f, std::max(1.0f, area_height));
+    const float x = view.min_x + margin_x, y = view.min_y + margin_y;
+    layout.rect = ViewRect{x, y, x + width, y + height};
+    return layout;
+}
 
-    // Sized from the last frame's rectangle, held inside the view.
-    const ImVec2 last(storage.GetFloat(rect_id, 0.0f), storage.GetFloat(rect_id + 1, 0.0f));
-    const ImVec2 size(std::clamp(last.x > 0.0f ? last.x : area_width, 1.0f, std::max(1.0f, area_width)),
-                      std::clamp(last.y > 0.0f ? last.y : 36.0f, 1.0f, std::max(1.0f, area_height)));
+ViewRect view3d_controls(View3dState& state, const ViewRect& view, bool deformed_shown) {
+    const ViewStripTexts& t = per_language_texts<view_strip_texts>();
+    const ControlStripLayout layout = control_strip_layout(state, view, deformed_shown);
+    const ControlRows& rows = layout.rows;
+    const ImVec2 area_min(layout.rect.min_x, layout.rect.min_y);
+    const ImVec2 size(layout.rect.max_x - layout.rect.min_x, layout.rect.max_y - layout.rect.min_y);
     ImGui::SetCursorScreenPos(area_min);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, frame_padding);
     ImGui::BeginChild("quillbeam_view3d_controls_bg", size, true,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                           ImGuiWindowFlags_AlwaysUseWindowPadding);
     using Group = void (*)(View3dState&, const ViewStripTexts&);
-    constexpr Group groups[] = {style_group, profile_group, view_group, ghost_group};
-    ImVec2 content_max = ImGui::GetCursorScreenPos();
-    for (int g = 0; g < 4; ++g) {
+    constexpr Group groups[] = {style_group, profile_group, joints_group, view_group, projection_group, ghost_group};
+    for (int g = 0; g < control_group_count; ++g) {
         if (rows[g] < 0) continue;
         if (g > 0 && rows[g] == rows[g - 1]) {
             ImGui::SameLine(0.0f, group_gap / 2.0f);
@@ -210,16 +248,10 @@ ViewRect view3d_controls(View3dState& state, const ViewRect& view, bool deformed
         groups[g](state, t);
         ImGui::EndGroup();
         ImGui::PopID();
-        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
-        storage.SetFloat(widths_id + static_cast<ImGuiID>(g), max.x - min.x);
-        content_max = ImVec2(std::max(content_max.x, max.x), std::max(content_max.y, max.y));
     }
     const ImVec2 strip_min = ImGui::GetWindowPos();
     ImGui::EndChild();
     ImGui::PopStyleVar();
-    const ImVec2 strip_max = content_max + frame_padding;
-    storage.SetFloat(rect_id, strip_max.x - strip_min.x);
-    storage.SetFloat(rect_id + 1, strip_max.y - strip_min.y);
     return ViewRect{strip_min.x, strip_min.y, strip_min.x + size.x, strip_min.y + size.y};
 }
 

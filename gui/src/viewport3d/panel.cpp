@@ -26,6 +26,10 @@
 namespace quillbeam::gui {
 namespace {
 
+constexpr float view3d_caption_size = 12.0f;  // px, the caption block under the control strip
+constexpr float view3d_caption_gap = 8.0f;    // px, between the strip, the caption and a fitted model
+
+
 constexpr float orbit_drag_threshold = canvas_drag_threshold;
 constexpr float zoom3d_per_scroll_point = 0.0015f;
 
@@ -286,9 +290,17 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         rebuild(s.cache, model, state, *in.joint_through, result, k.value_or(0.0), ghost);
     const SceneCache& c = s.cache;
 
+    // The control strip and the caption block under it, where they go in this frame: a fit frames
+    // the model in the part of the view below them.
+    const ViewRect strip_area = control_strip_layout(state, rect, result != nullptr).rect;
+    const std::string& caption =
+        caption_text(s.cache, s.caption, s.caption_key, model, state_line(*in.overlay, result != nullptr));
+    const float caption_bottom = strip_area.max_y + view3d_caption_gap + text_extent(caption, view3d_caption_size).y;
+
     // 6.–8. The one-shot requests.
     if (std::exchange(state.fit_pending, false) && is_finite(c.box.min) && is_finite(c.box.max))
-        fit_camera(state.camera, c.box.min, c.box.max, rect);
+        fit_camera_in(state.camera, c.box.min, c.box.max, rect,
+                      ViewRect{rect.min_x, caption_bottom + view3d_caption_gap, rect.max_x, rect.max_y});
     if (const auto centre = std::exchange(state.center_request, std::nullopt); centre && is_finite(*centre))
         state.camera.target = *centre;
     if (const auto factor = std::exchange(state.zoom_request, std::nullopt))
@@ -385,9 +397,8 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     const ViewRect strip = view3d_controls(state, rect, result != nullptr);
 
     // 19. The caption block under the strip.
-    anchored_text(painter, strip.min_x + 2.0f, strip.max_y + 8.0f, anchor_left_top,
-                  caption_text(s.cache, s.caption, s.caption_key, model, state_line(*in.overlay, result != nullptr)), TextFont{12.0f},
-                  palette.muted_text);
+    anchored_text(painter, strip.min_x + 2.0f, strip.max_y + view3d_caption_gap, anchor_left_top, caption,
+                  TextFont{view3d_caption_size}, palette.muted_text);
 
     // 20. Badges, the first lowest.
     int badge = 0;

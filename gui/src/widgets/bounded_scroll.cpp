@@ -16,6 +16,11 @@ float bounded_scroll_height(std::string_view id, float max_height) {
 BoundedScroll::BoundedScroll(std::string_view id, float max_height, ImGuiWindowFlags flags) {
     memory_ = memory_id(id);
     const float height = bounded_scroll_height(id, max_height);
+    // The scroll bar is decided from the same height as the area, not from the toolkit's own
+    // measure of the frame before: the two would disagree for a frame when the content grows.
+    // An area not measured yet counts as overflowing: it shows at its largest height, with the bar.
+    const bool overflows = remembered(memory_, max_height + 1.0f) > std::max(max_height, 1.0f);
+    flags |= overflows ? ImGuiWindowFlags_AlwaysVerticalScrollbar : ImGuiWindowFlags_NoScrollbar;
     visible_ = ImGui::BeginChild(memory_, ImVec2(0.0f, height), false, flags);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "gui/src/widgets/elided_text.hpp"
+#include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 
@@ -52,23 +54,46 @@ bool selectable_label(std::string_view label, bool selected) {
     return clicked;
 }
 
+bool selectable_label(std::string_view label, bool selected, float max_width) {
+    const std::string_view caption = caption_of(label);
+    const float width = ImGui::CalcTextSize(caption.data(), caption.data() + caption.size()).x;
+    if (width <= max_width) return selectable_label(label, selected);
+    // The toolkit draws no caption (the id alone); the cut one is drawn over the item.
+    const std::string id = "##" + std::string(label);
+    const bool clicked =
+        ImGui::Selectable(id.c_str(), selected, ImGuiSelectableFlags_None, ImVec2(std::max(max_width, 1.0f), 0.0f));
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    draw_elided(*ImGui::GetWindowDrawList(), min, max, caption);
+    record_last_item(WidgetKind::selectable, caption, text_colour(), {.selected = selected, .clicked = clicked});
+    item_tooltip(caption);
+    return clicked;
+}
+
 bool combo_box(std::string_view id, std::string_view shown, float width) {
     const LabelText text(std::string("##").append(id));
-    const LabelText preview(shown);
-    // Measured before the list opens: an open list is a window of its own and takes the
-    // toolkit's last-item data.
-    DrawnItem item{.kind = WidgetKind::combo, .caption = shown};
-    if (widget_recording()) {
-        item.id = ImGui::GetID(text.text);
-        item.min = ImGui::GetCursorScreenPos();
-        const float item_width = width > 0.0f ? width : ImGui::CalcItemWidth();
-        item.max = ImVec2(item.min.x + item_width, item.min.y + ImGui::GetFrameHeight());
-        item.text = text_colour();
-    }
-    if (width > 0.0f) ImGui::SetNextItemWidth(width);
-    const bool open = ImGui::BeginCombo(text.text, preview.text);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float item_width = width > 0.0f ? width : ImGui::CalcItemWidth();
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    const ImVec2 max(min.x + item_width, min.y + ImGui::GetFrameHeight());
+    // The shown text is drawn here, cut with an ellipsis before the arrow when it does not fit;
+    // the draw list is the one of this window, also when the list opens as a window of its own.
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    DrawnItem item{.id = ImGui::GetID(text.text), .kind = WidgetKind::combo, .caption = shown, .min = min, .max = max};
+    item.text = text_colour();
+    ImGui::SetNextItemWidth(item_width);
+    const bool open = ImGui::BeginCombo(text.text, "");
+    const bool hovered = !open && ImGui::IsItemHovered();
+    const float value_right = std::max(min.x, max.x - ImGui::GetFrameHeight());
+    const bool cut = ImGui::IsRectVisible(min, max) &&
+                     draw_elided(draw, ImVec2(min.x + style.FramePadding.x, min.y + style.FramePadding.y),
+                                 ImVec2(value_right, max.y), shown);
     item.state.selected = open;
+    item.state.hovered = hovered;
     record_drawn_item(item);
+    if (cut) {
+        record_tooltip(item.id, shown);
+        if (hovered) ImGui::SetTooltip("%.*s", static_cast<int>(shown.size()), shown.data());
+    }
     return open;
 }
 

@@ -16,6 +16,9 @@ bool check_box(std::string_view label, bool& value, std::optional<Color> caption
 bool radio_choice(std::string_view label, bool selected);
 // A selectable as wide as its caption; true when clicked in this frame.
 bool selectable_label(std::string_view label, bool selected);
+// A selectable as wide as its caption but never wider than `max_width` px: a longer caption is
+// cut with "…" and shown whole in a tooltip.
+bool selectable_label(std::string_view label, bool selected, float max_width);
 // A combo box showing `shown`, `width` px wide (0: the item width); true while its list is
 // open (end it with ImGui::EndCombo). `id` is its toolkit id.
 bool combo_box(std::string_view id, std::string_view shown, float width = 0.0f);

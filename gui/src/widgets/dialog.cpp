@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "gui/src/theme/shadow.hpp"
 
@@ -70,9 +71,9 @@ CentredWindow::CentredWindow(const std::string& title, bool* open, WindowPlaceme
 
 CentredWindow::~CentredWindow() { ImGui::End(); }
 
-void first_content_width(const std::string& title, float width) {
-    const ImGuiWindow* window = ImGui::FindWindowByName(title.c_str());
-    if (window == nullptr || !window->WasActive) ImGui::SetNextWindowContentSize(ImVec2(width, 0.0f));
+void min_content_width(float width) {
+    const float padding = 2.0f * ImGui::GetStyle().WindowPadding.x;
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width + padding, 0.0f), ImVec2(FLT_MAX, FLT_MAX));
 }
 
 }  // namespace quillbeam::gui

@@ -58,11 +58,12 @@ private:
     bool visible_ = false;
 };
 
-// Gives the window `title` a content width of `width` px in the frame it appears, before the
-// toolkit has measured it, so that text wrapping at the region's edge is laid out at that
-// width from the first frame; afterwards the window fits its content again. Call it just
-// before the window.
-void first_content_width(const std::string& title, float width);
+// Keeps the next window's content at least `width` px wide in every frame, so that text
+// wrapping at the region's edge is laid out at that width from the frame in which it appears
+// (when the toolkit has not measured it yet); wider content widens it. Call it just before
+// the window. (A width given for the first frame alone would let the window grow in its first
+// shown frame.)
+void min_content_width(float width);
 
 inline CentredWindow centred_window(const std::string& title, bool* open = nullptr,
                                     WindowPlacement placement = WindowPlacement::centred) {

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 namespace quillbeam::gui {
 namespace {
 
@@ -64,6 +66,48 @@ void flow_separator(FlowRow& row) {
 
 float framed_width(const char* label) {
     return ImGui::CalcTextSize(label, nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
+}
+
+StripFlow::StripFlow(bool placing, float available)
+    : placing_(placing),
+      available_(available),
+      spacing_x_(ImGui::GetStyle().ItemSpacing.x),
+      spacing_y_(ImGui::GetStyle().ItemSpacing.y) {}
+
+StripFlow StripFlow::measuring(float available) { return StripFlow(false, available); }
+
+StripFlow StripFlow::placing() { return StripFlow(true, ImGui::GetContentRegionAvail().x); }
+
+bool StripFlow::item(float width, float height) {
+    if (height <= 0.0f) height = ImGui::GetFrameHeight();
+    const bool first = cursor_.row_empty;
+    const bool new_row = flow_advance(cursor_, width, available_, spacing_x_);
+    if (new_row) {
+        done_height_ += row_height_ + spacing_y_;
+        row_height_ = 0.0f;
+    }
+    row_height_ = std::max(row_height_, height);
+    if (placing_ && !first && !new_row) ImGui::SameLine(0.0f, spacing_x_);
+    return placing_;
+}
+
+void StripFlow::separator() {
+    if (cursor_.row_empty) return;
+    if (cursor_.x + spacing_x_ + separator_width > available_) return;
+    if (item(separator_width)) vertical_line();
+}
+
+void StripFlow::break_row() {
+    if (cursor_.row_empty) return;
+    // The next item finds no room on this row.
+    cursor_.x = available_ + 1.0f;
+}
+
+float StripFlow::height() const { return done_height_ + row_height_; }
+
+float check_box_width(const char* label) {
+    const float text = ImGui::CalcTextSize(label, nullptr, true).x;
+    return ImGui::GetFrameHeight() + (text > 0.0f ? ImGui::GetStyle().ItemInnerSpacing.x + text : 0.0f);
 }
 
 void row_separator() {

@@ -49,6 +49,44 @@ float framed_width(const char* label);
 // A vertical line after the item added last, on the same line, as high as a framed widget.
 void row_separator();
 
+// A strip of items that wrap onto further rows, laid out twice in a frame: a measuring pass
+// that draws nothing and counts the rows and their height, so that the strip's window can be
+// given its height before it begins, then the placing pass. The same code serves both:
+// `if (flow.item(width)) draw the item;` draws only while placing.
+class StripFlow {
+public:
+    // Measures rows of `available` px.
+    static StripFlow measuring(float available);
+    // Places from the cursor, in rows as wide as the rest of the content region.
+    static StripFlow placing();
+
+    bool placing_items() const { return placing_; }
+    // Before an item of `width` px and `height` px (a framed widget's when 0): on this row, or
+    // on the next when it does not fit. True when the item is to be drawn now.
+    bool item(float width, float height = 0.0f);
+    // A vertical line between groups; nothing at the start of a row or where it does not fit.
+    void separator();
+    // The next item starts a new row.
+    void break_row();
+
+    int rows() const { return cursor_.rows; }
+    float available() const { return available_; }
+    // The height of the rows laid out so far with the spacing between them, px.
+    float height() const;
+
+private:
+    StripFlow(bool placing, float available);
+    bool placing_ = false;
+    float available_ = 0.0f;
+    float spacing_x_ = 0.0f, spacing_y_ = 0.0f;
+    FlowCursor cursor_;
+    float done_height_ = 0.0f;  // px, the rows before the current one, each with its spacing
+    float row_height_ = 0.0f;   // px, the current row
+};
+
+// The width of a check box captioned with `label` (the text before "##"), px.
+float check_box_width(const char* label);
+
 // The width that a vertical separator takes in a row.
 inline constexpr float separator_width = 1.0f;
 

@@ -19,8 +19,8 @@ void styled_text(std::string_view text, const TextStyle& style) {
     const bool recoloured = style.colour || style.weak;
     if (recoloured) ImGui::PushStyleColor(ImGuiCol_Text, to_imgui(colour));
     // As TextWrapped: a wrap position set around the text (a card's) is kept.
-    const bool push_wrap = style.wrap && ImGui::GetCurrentWindow()->DC.TextWrapPos < 0.0f;
-    if (push_wrap) ImGui::PushTextWrapPos(0.0f);
+    const bool push_wrap = (style.wrap && ImGui::GetCurrentWindow()->DC.TextWrapPos < 0.0f) || style.no_wrap;
+    if (push_wrap) ImGui::PushTextWrapPos(style.no_wrap ? -1.0f : 0.0f);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     if (push_wrap) ImGui::PopTextWrapPos();
     if (recoloured) ImGui::PopStyleColor();

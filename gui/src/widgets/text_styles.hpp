@@ -18,6 +18,7 @@ struct TextStyle {
     bool weak = false;             // the style's dimmed text colour
     std::optional<Color> colour{};  // overrides the text colour (and `weak`)
     bool wrap = false;             // break lines at the right edge of the region
+    bool no_wrap = false;          // never broken, also inside a region that wraps (a card)
 };
 
 // Records a label of the text and its colour for the widget records of tests.
@@ -26,6 +27,10 @@ void styled_text(std::string_view text, const TextStyle& style);
 inline void strong_text(std::string_view text) { styled_text(text, {.face = FontFace::strong}); }
 inline void weak_text(std::string_view text) { styled_text(text, {.weak = true, .wrap = true}); }
 inline void mono_text(std::string_view text) { styled_text(text, {.face = FontFace::monospace}); }
+// A number as a table cell shows it: monospace and whole on one line, wherever it is.
+inline void number_text(std::string_view text) {
+    styled_text(text, {.face = FontFace::monospace, .no_wrap = true});
+}
 inline void coloured_text(std::string_view text, Color colour) {
     styled_text(text, {.colour = colour, .wrap = true});
 }

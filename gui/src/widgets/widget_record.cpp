@@ -17,6 +17,19 @@ void clear_records(ImGuiContext*, ImGuiContextHook* hook) {
     static_cast<WidgetRecords*>(hook->UserData)->widgets.clear();
 }
 
+// The window and clip rectangle that the current item is drawn in.
+void note_placement(RecordedWidget& widget) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    if (!window) return;
+    widget.clip_min = window->ClipRect.Min;
+    widget.clip_max = window->ClipRect.Max;
+    widget.window = window->Name;
+    // A window without a scroll bar that the wheel cannot scroll shows only what fits.
+    const bool wheel = (window->Flags & ImGuiWindowFlags_NoScrollWithMouse) == 0;
+    widget.scrolls_x = window->ScrollbarX;
+    widget.scrolls_y = window->ScrollbarY || (wheel && window->ScrollMax.y > 0.0f);
+}
+
 }  // namespace
 
 void set_widget_recording(bool on) {
@@ -39,6 +52,7 @@ bool widget_recording() {
 
 void record_widget(RecordedWidget widget) {
     if (!widget_recording()) return;
+    if (widget.window.empty()) note_placement(widget);
     context_value<WidgetRecords>().widgets.push_back(std::move(widget));
 }
 
@@ -54,6 +68,7 @@ void record_drawn_item(const DrawnItem& item) {
     widget.fill = item.fill;
     widget.text = item.text;
     widget.outline = item.outline;
+    note_placement(widget);
     context_value<WidgetRecords>().widgets.push_back(std::move(widget));
 }
 
@@ -70,6 +85,7 @@ void record_last_item(WidgetKind kind, std::string_view caption, Color text, Wid
     widget.state.enabled = widget.state.enabled && (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
     widget.state.hovered = widget.state.hovered || ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
     widget.text = text;
+    note_placement(widget);
     context_value<WidgetRecords>().widgets.push_back(std::move(widget));
 }
 
@@ -91,6 +107,7 @@ const std::vector<RecordedWidget>& recorded_widgets() {
 
 const RecordedWidget* find_recorded_widget(std::string_view caption) {
     for (const RecordedWidget& widget : recorded_widgets()) {
+        if (widget.kind == WidgetKind::text) continue;
         const std::string_view shown = widget.caption;
         if (shown == caption) return &widget;
         if (shown.size() >= caption.size() + 2 && shown.ends_with(caption) &&

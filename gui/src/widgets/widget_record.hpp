@@ -26,6 +26,8 @@ enum class WidgetKind : std::uint8_t {
     header,     // a clickable table header
     selectable, // a clickable text that can be shown selected
     combo,      // a combo box; the caption is the shown text
+    text,       // a plain text of a form or strip, recorded for layout checks only: never found
+                // by its caption
 };
 
 struct WidgetState {
@@ -48,6 +50,12 @@ struct RecordedWidget {
     Color fill;     // in the state drawn this frame; transparent when no frame was drawn
     Color text;
     Color outline;  // transparent when none
+    // Where it was drawn: the clip rectangle in force (the visible part of its window, or of a
+    // table cell), its window's name and whether that window scrolls, so that a layout check
+    // can tell a control cut off at an edge from one scrolled out of view.
+    ImVec2 clip_min, clip_max;
+    std::string window;
+    bool scrolls_x = false, scrolls_y = false;
     ImVec2 centre() const { return ImVec2((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f); }
 };
 
@@ -78,7 +86,7 @@ void record_tooltip(ImGuiID id, std::string_view tooltip);
 const std::vector<RecordedWidget>& recorded_widgets();
 
 // The first record whose caption is `caption`, or whose caption ends with it after two spaces
-// (an icon caption matched by its text); null when none.
+// (an icon caption matched by its text); null when none. Plain texts are not searched.
 const RecordedWidget* find_recorded_widget(std::string_view caption);
 
 }  // namespace quillbeam::gui

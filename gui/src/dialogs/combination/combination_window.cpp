@@ -10,6 +10,7 @@
 #include "core/src/model/entity.hpp"
 #include "gui/src/dialogs/editor_body.hpp"
 #include "gui/src/dialogs/editor_windows.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
@@ -29,7 +30,8 @@ constexpr float text_field_width = 260.0f;  // px
 std::string case_text(core::Id id, const core::LoadCase& load_case) { return std::to_string(id) + "  " + load_case.name; }
 
 void combination_header(CombinationDraft& draft, const core::DisplayUnits& units) {
-    const FormGrid grid("combination_fields", ImVec2(10.0f, 6.0f));
+    const FormGrid grid("combination_fields", ImVec2(10.0f, 6.0f),
+                        label_column_width({translate_cached("dialog-name"), translate_cached("combination-description"), translate_cached("combination-sway")}));
     if (!grid) return;
     grid_label(translate("dialog-name"));
     ImGui::SetNextItemWidth(text_field_width);

@@ -12,6 +12,7 @@
 #include "gui/src/dialogs/editor_body.hpp"
 #include "gui/src/dialogs/material/material_catalogue.hpp"
 #include "gui/src/dialogs/section_builder/section_form.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/number_entry.hpp"
@@ -40,7 +41,8 @@ void number_row(const char* label_message, const char* id, double& value, float 
 }
 
 void material_form(MaterialDraft& draft) {
-    const FormGrid grid("material_form", ImVec2(10.0f, 6.0f));
+    const FormGrid grid("material_form", ImVec2(10.0f, 6.0f),
+                        label_column_width({translate_cached("dialog-name"), translate_cached("material-young-modulus"), translate_cached("material-poisson-ratio"), translate_cached("material-density"), translate_cached("material-thermal-expansion")}));
     if (!grid) return;
     grid_label(translate("dialog-name"));
     ImGui::SetNextItemWidth(field_width);

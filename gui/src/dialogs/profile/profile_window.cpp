@@ -12,6 +12,7 @@
 #include "gui/src/dialogs/editor_body.hpp"
 #include "gui/src/dialogs/editor_windows.hpp"
 #include "gui/src/dialogs/section_builder/section_form.hpp"
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/section_geometry/section_stiffness.hpp"
 #include "gui/src/widgets/buttons.hpp"
@@ -95,7 +96,8 @@ void draft_theory_row(ProfileDraft& draft) {
 }
 
 void profile_form(ProfileDraft& draft, const core::Model& model, const std::map<core::Id, core::Rgb>& colours) {
-    const FormGrid grid("profile_form", ImVec2(10.0f, 6.0f));
+    const FormGrid grid("profile_form", ImVec2(10.0f, 6.0f),
+                        label_column_width({translate_cached("dialog-name"), translate_cached("inspector-section"), translate_cached("profile-base-material"), translate_cached("profile-default-theory"), translate_cached("section-display-color")}));
     if (!grid) return;
     name_row(draft);
     section_row(draft, model, colours);

@@ -17,6 +17,8 @@
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/flow_row.hpp"
+#include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 
 namespace quillbeam::gui {
@@ -73,8 +75,17 @@ void slope_row(double& slope) {
 
 void orientation_row(SectionDraft& draft) {
     message_grid_label(draft.kind == SectionKind::built_up ? "section-stack-orientation" : "section-orientation");
-    check_box(translate("section-rotated-90") + "##rotated_90", draft.rotated_90);
+    // The box, and its caption wrapped beside it where the column is narrower than the caption.
+    const std::string caption = translate("section-rotated-90");
+    if (check_box_width(caption.c_str()) <= ImGui::GetContentRegionAvail().x) {
+        check_box(caption + "##rotated_90", draft.rotated_90);
+        item_tooltip(translate("section-rotated-90-hint"));
+        return;
+    }
+    check_box("##rotated_90", draft.rotated_90);
     item_tooltip(translate("section-rotated-90-hint"));
+    ImGui::SameLine(0.0f, ImGui::GetStyle().ItemInnerSpacing.x);
+    styled_text(caption, {.wrap = true});
 }
 
 }  // namespace

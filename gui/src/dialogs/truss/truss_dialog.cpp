@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gui/src/i18n/cached.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/theme/style.hpp"
@@ -111,7 +112,8 @@ std::uint64_t truss_panels_after_edit(std::uint64_t panels, std::uint8_t style) 
 }
 
 void truss_form(TrussDialogState& form, core::LengthUnit length) {
-    const FormGrid grid("truss_form", ImVec2(10.0f, 6.0f));
+    const FormGrid grid("truss_form", ImVec2(10.0f, 6.0f),
+                        label_column_width({translate_cached("truss-style"), translate_cached("truss-span"), translate_cached("truss-height"), translate_cached("truss-panels"), translate_cached("truss-origin"), translate_cached("truss-connections")}));
     if (!grid) return;
     grid_label(translate("truss-style"));
     name_combo("truss_style_combo", form.style, truss_style_names);
