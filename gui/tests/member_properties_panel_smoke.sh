@@ -31,8 +31,8 @@ click_at 1225 12
 click_at 1197 302
 expect "Rigid–Pinned preset selected" 90x20+1160+292 "$fill" 500
 # Add load: the new load is listed expanded, its header in the selection fill.
-click_at 990 722
-expect "expanded new load" 300x24+940+689 "$fill" 2000
+click_at 990 751
+expect "expanded new load" 300x24+940+718 "$fill" 2000
 # Solve; the status bar reports the analysis as current.
 click_at 638 44
 expect "current analysis" 150x20+1130+770 110,175,135 100

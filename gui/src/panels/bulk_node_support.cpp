@@ -3,14 +3,18 @@
 #include <imgui.h>
 
 #include <bit>
+#include <string>
 
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/panels/object_labels.hpp"
 #include "gui/src/tools/support_edits.hpp"
 #include "gui/src/widgets/choices.hpp"
+#include "gui/src/widgets/rows.hpp"
 
 namespace quillbeam::gui {
 namespace {
+
+constexpr float bulk_support_combo_min_width = 140.0f;  // px
 
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -42,9 +46,13 @@ std::optional<std::optional<core::Support>> bulk_support_list(const CommonSuppor
 }
 
 std::optional<std::optional<core::Support>> bulk_support_row(const CommonSupport& common, std::size_t count) {
-    ImGui::TextUnformatted(
-        translate_args("inspector-bulk-nodes", {{"count", static_cast<std::int64_t>(count)}}).c_str());
-    ImGui::SameLine();
+    const std::string heading = translate_args("inspector-bulk-nodes", {{"count", static_cast<std::int64_t>(count)}});
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(heading.c_str());
+    // The combo beside the text while it keeps a useful width, else under it.
+    WrapRow row;
+    row.next(0.0f);
+    row.next(bulk_support_combo_min_width);
     return bulk_support_list(common);
 }
 

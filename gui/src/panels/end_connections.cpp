@@ -173,8 +173,10 @@ void end_release_editor(std::string_view salt, int end_index, bool& axial, bool&
 
 void connection_diagram(const core::EndReleases& releases, std::string_view start_name, std::string_view end_name) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    (void)ImGui::InvisibleButton("connection_diagram", ImVec2(sketch_width, sketch_height));
-    const ImVec2 max(min.x + sketch_width, min.y + sketch_height);
+    // Narrower in a narrow column, so that the end names stay inside it.
+    const float width = std::clamp(ImGui::GetContentRegionAvail().x, 2.0f * end_inset + 20.0f, sketch_width);
+    (void)ImGui::InvisibleButton("connection_diagram", ImVec2(width, sketch_height));
+    const ImVec2 max(min.x + width, min.y + sketch_height);
     ImDrawList& painter = *ImGui::GetWindowDrawList();
     const bool dark = dark_style_in_force();
     // The foreground of a pressed widget and the extreme background of the theme.

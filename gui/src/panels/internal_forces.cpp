@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fem/src/polynomial/mod.hpp"
 #include "gui/src/i18n/cached.hpp"
@@ -13,6 +14,7 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/station_values.hpp"
 #include "gui/src/widgets/buttons.hpp"
+#include "gui/src/widgets/elided_text.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
@@ -82,8 +84,18 @@ void member_forces_table(const analysis::MemberForceDiagrams& diagrams, const co
     const std::string id = grid_id("member_internal_summary", member_id);
     // Narrow cell margins: the five columns fit the inspector's width.
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(force_cell_padding, ImGui::GetStyle().CellPadding.y));
-    const bool open = ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit);
+    // Where even so the columns are wider than the region, the table scrolls sideways with the
+    // quantity column kept in view.
+    float total = 0.0f;
+    for (const float width : widths) total += width + 2.0f * force_cell_padding;
+    const bool scrolls = total > ImGui::GetContentRegionAvail().x;
+    const float rows_height = 4.0f * (ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().CellPadding.y) +
+                              ImGui::GetStyle().ScrollbarSize;
+    const bool open = ImGui::BeginTable(id.c_str(), 5,
+                                        ImGuiTableFlags_SizingFixedFit | (scrolls ? ImGuiTableFlags_ScrollX : 0),
+                                        ImVec2(0.0f, scrolls ? rows_height : 0.0f));
     ImGui::PopStyleVar();
+    if (open && scrolls) ImGui::TableSetupScrollFreeze(1, 0);
     if (!open) return;
     for (const float width : widths)
         ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, width);
@@ -124,27 +136,41 @@ void station_slider(double& t, double length, core::LengthUnit unit) {
         if (const auto fraction = station_fraction_from_slider(shown, shown_length)) t = *fraction;
 }
 
-void value_row(std::string_view label, const std::string& value) {
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
-    styled_text(label, {.weak = true});
-    ImGui::TableNextColumn();
-    number_text(value);
-}
+// The values are measured before the grid: its label column is as wide as its widest label
+// where that leaves the values their room, and its labels are cut with an ellipsis otherwise.
+struct StationRow {
+    std::string label;
+    std::string value;
+};
 
 void station_values_grid(const StationValues& values, const core::DisplayUnits& units, core::Id member_id) {
+    std::vector<StationRow> rows{{"N(x)", core::format_quantity(values.n, units.force, 3)},
+                                 {"V(x)", core::format_quantity(values.shear, units.force, 3)},
+                                 {"M(x)", core::format_quantity(values.m, units.moment, 3)}};
+    if (values.v)
+        rows.push_back({translate_cached("member-forces-deflection"), core::format_quantity(*values.v, units.displacement, 3)});
+    if (values.u)
+        rows.push_back({translate_cached("member-forces-axial-disp"), core::format_quantity(*values.u, units.displacement, 3)});
+    float labels = 0.0f, numbers = 0.0f;
+    for (const StationRow& row : rows) labels = std::max(labels, ImGui::CalcTextSize(row.label.c_str()).x);
+    ImGui::PushFont(face_font(FontFace::monospace));
+    for (const StationRow& row : rows) numbers = std::max(numbers, ImGui::CalcTextSize(row.value.c_str()).x);
+    ImGui::PopFont();
+    const float padding = 4.0f * ImGui::GetStyle().CellPadding.x;
+    const float label_width = std::max(std::min(labels, ImGui::GetContentRegionAvail().x - numbers - padding), 1.0f);
     const std::string id = grid_id("member_station_values", member_id);
-    const float labels = std::max({ImGui::CalcTextSize("N(x)").x, ImGui::CalcTextSize("M(x)").x,
-                                   ImGui::CalcTextSize(translate_cached("member-forces-deflection").c_str()).x,
-                                   ImGui::CalcTextSize(translate_cached("member-forces-axial-disp").c_str()).x});
     if (!ImGui::BeginTable(id.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) return;
-    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, labels);
+    ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, label_width);
     ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthStretch);
-    value_row("N(x)", core::format_quantity(values.n, units.force, 3));
-    value_row("V(x)", core::format_quantity(values.shear, units.force, 3));
-    value_row("M(x)", core::format_quantity(values.m, units.moment, 3));
-    if (values.v) value_row(translate("member-forces-deflection"), core::format_quantity(*values.v, units.displacement, 3));
-    if (values.u) value_row(translate("member-forces-axial-disp"), core::format_quantity(*values.u, units.displacement, 3));
+    for (const StationRow& row : rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::PushStyleColor(ImGuiCol_Text, to_imgui(weak_text_colour()));
+        elided_text(row.label, label_width);
+        ImGui::PopStyleColor();
+        ImGui::TableNextColumn();
+        number_text(row.value);
+    }
     ImGui::EndTable();
 }
 

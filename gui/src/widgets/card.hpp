@@ -1,7 +1,8 @@
 #pragma once
 // A framed card: its content laid out as one group inside a margin, with a rounded outline
 // in the style's border colour drawn around it once the content is known, as wide as the
-// region. Text and item widths inside end at the card's inner right edge.
+// region. Text, item widths, tables and headers inside end at the card's inner right edge: the
+// content region is narrowed to it while the card is open, so nothing inside widens the card.
 
 #include <imgui.h>
 
@@ -23,6 +24,8 @@ private:
     float width_ = 0.0f;
     float margin_ = card_margin;
     float rounding_ = card_rounding;
+    float work_right_ = 0.0f;     // the window's content edges before the card narrowed them
+    float content_right_ = 0.0f;
 };
 
 // The outline of a card laid out from `min` to `max` (screen px) in the current window.

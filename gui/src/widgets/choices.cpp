@@ -72,7 +72,9 @@ bool selectable_label(std::string_view label, bool selected, float max_width) {
 bool combo_box(std::string_view id, std::string_view shown, float width) {
     const LabelText text(std::string("##").append(id));
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float item_width = width > 0.0f ? width : ImGui::CalcItemWidth();
+    // Never wider than the rest of the region.
+    const float item_width =
+        width > 0.0f ? width : std::min(ImGui::CalcItemWidth(), std::max(ImGui::GetContentRegionAvail().x, 1.0f));
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const ImVec2 max(min.x + item_width, min.y + ImGui::GetFrameHeight());
     // The shown text is drawn here, cut with an ellipsis before the arrow when it does not fit;

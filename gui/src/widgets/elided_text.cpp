@@ -15,10 +15,15 @@ bool draw_elided(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view text
     const char* end = begin + text.size();
     const ImVec2 size = ImGui::CalcTextSize(begin, end);
     const bool cut = min.x + size.x > max.x;
-    // Only the right edge cuts: a text that fits is drawn whole, also its lowest glyphs.
+    if (!cut) {
+        // A text that fits is drawn whole, with no clipping of its glyphs' edges.
+        draw.AddText(min, ImGui::GetColorU32(ImGuiCol_Text), begin, end);
+        return false;
+    }
+    // Only the right edge cuts, not the bottom of the line.
     const ImVec2 below(max.x, std::max(max.y, min.y + size.y) + 1.0f);
     ImGui::RenderTextEllipsis(&draw, min, below, max.x, max.x, begin, end, &size);
-    return cut;
+    return true;
 }
 
 void elided_text(std::string_view text, float width) {

@@ -18,6 +18,7 @@
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
+#include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 
@@ -67,13 +68,16 @@ void section_row(ProfileDraft& draft, const core::Model& model, const std::map<c
         const auto colour = colours.find(*draft.section_id);
         draft.colour = colour == colours.end() ? std::nullopt : std::optional(colour->second);
     }
-    ImGui::SameLine();
-    if (secondary_button(translate("profile-new-section") + "##new_section").clicked)
-        draft.request = profile_request::NewSection{};
+    // The buttons beside the combo, wrapping under it where the window is narrower.
+    WrapRow row;
+    row.next(0.0f);
+    const std::string new_section = translate("profile-new-section") + "##new_section";
+    row.next(button_width(new_section));
+    if (secondary_button(new_section).clicked) draft.request = profile_request::NewSection{};
     if (!draft.section_id) return;
-    ImGui::SameLine();
-    if (secondary_button(translate("profile-edit-section") + "##edit_section").clicked)
-        draft.request = profile_request::EditSection{*draft.section_id};
+    const std::string edit_section = translate("profile-edit-section") + "##edit_section";
+    row.next(button_width(edit_section));
+    if (secondary_button(edit_section).clicked) draft.request = profile_request::EditSection{*draft.section_id};
 }
 
 void material_row(ProfileDraft& draft, const core::Model& model) {

@@ -1,0 +1,282 @@
+// The window as a user meets it, at 1280 × 800 and 1024 × 700 in English, German and
+// Russian: each stage with each of its tools, the inspector with each kind of selection, the
+// bottom tabs, the editor windows and pop-ups, the 3D view. After each change the first frame
+// drawn is compared with the next one drawn without input, and both are checked for controls
+// off their window or the screen and for cut texts.
+
+#include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/layout_sweep.hpp"
+
+#include <cfloat>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/src/app/analysis_commands.hpp"
+#include "gui/src/app/files.hpp"
+#include "gui/src/dialogs/combination/combination_draft.hpp"
+#include "gui/src/dialogs/material/material_draft.hpp"
+#include "gui/src/dialogs/profile/profile_draft.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
+#include "gui/src/i18n/mod.hpp"
+#include "gui/src/tools/load_template.hpp"
+
+using namespace quillbeam;
+using namespace quillbeam::gui;
+
+namespace {
+
+struct SweepCase {
+    UiLanguage language;
+    ImVec2 size;
+};
+
+std::string case_name(const ::testing::TestParamInfo<SweepCase>& info) {
+    return std::string(language_code(info.param.language)) + "_" + std::to_string(static_cast<int>(info.param.size.x)) +
+           "x" + std::to_string(static_cast<int>(info.param.size.y));
+}
+
+// One place of the window: how to get there from the example project, and, for a pop-up, the
+// caption of the button that opens it.
+struct Scene {
+    const char* name;
+    std::function<void(App&)> set_up;
+    std::string open_with = {};  // a message id whose text captions the button to click, or none
+};
+
+core::Id first_id(const auto& map) { return map.begin()->first; }
+
+void select_only(App& app, SelectionKind kind, std::initializer_list<core::Id> ids) {
+    app.selection = Selection{};
+    for (const core::Id id : ids) app.selection.items.insert(SelectionItem{kind, id});
+}
+
+// A member load tool with a template of form kind `index` (the picker's order).
+std::function<void(App&)> member_load_tool(int index) {
+    return [index](App& app) {
+        set_stage(app, Stage::loads);
+        app.tool_state.tool = Tool::member_load;
+        app.tool_state.member_load = member_load_of_kind(app.tool_state.member_load, index, 4.0);
+        select_only(app, SelectionKind::member, {first_id(app.document.project.model.members)});
+    };
+}
+
+std::vector<Scene> scenes() {
+    const auto stage_tool = [](Stage stage, Tool tool) {
+        return [stage, tool](App& app) {
+            set_stage(app, stage);
+            app.tool_state.tool = tool;
+        };
+    };
+    const auto inspect = [](SelectionKind kind, int count) {
+        return [kind, count](App& app) {
+            set_stage(app, Stage::geometry);
+            app.tool_state.tool = Tool::select;
+            app.selection = Selection{};
+            const core::Model& model = app.document.project.model;
+            int taken = 0;
+            if (kind == SelectionKind::node) {
+                for (const auto& [id, node] : model.nodes)
+                    if (taken < count) app.selection.items.insert(SelectionItem{kind, id}), ++taken;
+            } else {
+                for (const auto& [id, member] : model.members)
+                    if (taken < count) app.selection.items.insert(SelectionItem{kind, id}), ++taken;
+            }
+        };
+    };
+    return {
+        {"geometry, select", stage_tool(Stage::geometry, Tool::select)},
+        {"geometry, node", stage_tool(Stage::geometry, Tool::node)},
+        {"geometry, member", stage_tool(Stage::geometry, Tool::member)},
+        {"geometry, member options", stage_tool(Stage::geometry, Tool::member), "stage-more-options"},
+        {"supports, support with custom restraints and two nodes",
+         [](App& app) {
+             set_stage(app, Stage::supports);
+             app.tool_state.tool = Tool::support;
+             app.tool_state.support_preset.kind = SupportPresetKind::custom;
+             const core::Model& model = app.document.project.model;
+             select_only(app, SelectionKind::node, {model.nodes.begin()->first, std::next(model.nodes.begin())->first});
+         }},
+        {"loads, select", stage_tool(Stage::loads, Tool::select)},
+        {"loads, nodal load with a node",
+         [](App& app) {
+             set_stage(app, Stage::loads);
+             app.tool_state.tool = Tool::nodal_load;
+             select_only(app, SelectionKind::node, {first_id(app.document.project.model.nodes)});
+         }},
+        {"loads, nodal load options",
+         [](App& app) {
+             set_stage(app, Stage::loads);
+             app.tool_state.tool = Tool::nodal_load;
+         },
+         "stage-more-options"},
+        {"loads, uniform member load", member_load_tool(0)},
+        {"loads, partial member load", member_load_tool(1)},
+        {"loads, linear member load", member_load_tool(2)},
+        {"loads, linear member load options", member_load_tool(2), "stage-more-options"},
+        {"loads, member force", member_load_tool(3)},
+        {"loads, member moment", member_load_tool(4)},
+        {"loads, thermal load", member_load_tool(5)},
+        {"inspector, a node", inspect(SelectionKind::node, 1)},
+        {"inspector, a member", inspect(SelectionKind::member, 1)},
+        {"inspector, several members", inspect(SelectionKind::member, 3)},
+        {"inspector, nodes and members",
+         [](App& app) {
+             const core::Model& model = app.document.project.model;
+             select_only(app, SelectionKind::node, {first_id(model.nodes)});
+             app.selection.items.insert(SelectionItem{SelectionKind::member, first_id(model.members)});
+         }},
+        {"inspector, a supported node",
+         [](App& app) {
+             set_stage(app, Stage::supports);
+             select_only(app, SelectionKind::node, {first_id(app.document.project.model.supports)});
+         }},
+        {"inspector, a member's load",
+         [](App& app) {
+             set_stage(app, Stage::loads);
+             const core::MemberLoad& load = app.document.project.model.member_loads.begin()->second;
+             select_only(app, SelectionKind::member, {load.member_id});
+             app.selection.focused_load = load.id;
+         }},
+        {"results, not run", [](App& app) { app.stage = Stage::results; }},
+        {"results, current",
+         [](App& app) {
+             run_static_analysis(app);
+             set_stage(app, Stage::results);
+             app.canvas.result_view.diagram = DiagramKind::m;
+         }},
+        {"results, a member's forces",
+         [](App& app) {
+             run_static_analysis(app);
+             set_stage(app, Stage::results);
+             select_only(app, SelectionKind::member, {first_id(app.document.project.model.members)});
+         }},
+        {"results tab",
+         [](App& app) {
+             run_static_analysis(app);
+             app.bottom_tab = BottomTab::results;
+         }},
+        {"diagnostics tab", [](App& app) { app.bottom_tab = BottomTab::diagnostics; }},
+        {"messages tab with a long line",
+         [](App& app) {
+             app.bottom_tab = BottomTab::messages;
+             push_message(app.messages,
+                          "FEM002: the stiffness matrix is singular: the structure is a mechanism or is not supported "
+                          "enough; check the supports, the member end connections and the nodes of members 12, 13 "
+                          "and 14, which are joined by hinges on both sides",
+                          MessageSeverity::error);
+         }},
+        {"member window",
+         [](App& app) { app.member_window.target = first_id(app.document.project.model.members); }},
+        {"material editor",
+         [](App& app) {
+             app.editors.material = material_draft_from(app.document.project.model.materials.begin()->second,
+                                                        app.document.project.units.stress);
+         }},
+        {"section editor",
+         [](App& app) {
+             app.editors.section = section_draft_from(app.document.project.model.sections.begin()->second,
+                                                      app.document.project.units.section_dimension);
+         }},
+        {"profile editor",
+         [](App& app) {
+             app.editors.profile = profile_draft_from(app.document.project.model.member_profiles.begin()->second,
+                                                      app.document.project.section_colors);
+         }},
+        {"combination editor",
+         [](App& app) {
+             app.editors.combination =
+                 combination_draft_from(app.document.project.model.load_combinations.begin()->second);
+         }},
+        {"truss window", [](App& app) { app.truss_open = true; }},
+        {"settings window", [](App& app) { app.settings_open = true; }},
+        {"display units window", [](App& app) { app.units_open = true; }},
+        {"analysis settings window", [](App& app) { app.analysis_settings_open = true; }},
+        {"3D view", [](App& app) { app.canvas.view3d_active = true; }},
+        {"3D view with the deformed shape",
+         [](App& app) {
+             run_static_analysis(app);
+             set_stage(app, Stage::results);
+             app.canvas.view3d_active = true;
+             app.canvas.result_view.show_deformed = true;
+         }},
+    };
+}
+
+class LayoutSweep : public quillbeam::gui::testing::Headless, public ::testing::WithParamInterface<SweepCase> {
+protected:
+    // Frames until no window is still measuring itself in a hidden frame; the records of the
+    // first frame that shows everything.
+    std::vector<RecordedWidget> first_shown_frame(App& app) {
+        for (int i = 0; i < 4; ++i) {
+            run_frame(app);
+            bool hidden = false;
+            for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+                hidden = hidden || (window->Active && window->Hidden && !(window->Flags & ImGuiWindowFlags_Tooltip));
+            if (!hidden) break;
+        }
+        return quillbeam::gui::testing::recorded_frame();
+    }
+
+    // A new toolkit context (no widget remembers an earlier scene) and the example project as
+    // opened, the pointer away from everything.
+    App fresh_app() {
+        ImGui::DestroyContext(context_);
+        context_ = quillbeam::gui::testing::create_headless_context();
+        set_widget_recording(true);
+        App app = create();
+        open_project_path(app, std::filesystem::path(QUILLBEAM_SOURCE_DIR) / "gui/assets/example_project.json");
+        ImGui::GetIO().DisplaySize = GetParam().size;
+        ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        run_frame(app);
+        run_frame(app);
+        return app;
+    }
+
+    std::vector<std::string> check(App& app, const Scene& scene) {
+        using namespace quillbeam::gui::testing;
+        ImGuiIO& io = ImGui::GetIO();
+        scene.set_up(app);
+        if (!scene.open_with.empty()) {
+            run_frame(app);
+            const std::string caption = translate(scene.open_with);
+            if (!has_widget(caption)) return {"no button \"" + caption + "\" to open the pop-up"};
+            click_widget(app, caption);
+            io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+        }
+        const std::vector<RecordedWidget> first = first_shown_frame(app);
+        std::vector<std::string> faults = placement_faults(first, io.DisplaySize);
+        for (std::string& fault : cut_text_faults(*ImGui::GetDrawData(), *io.Fonts, {"quillbeam_central"}))
+            faults.push_back(std::move(fault));
+        run_frame(app);
+        for (std::string& fault : movement_faults(first, recorded_frame())) faults.push_back(std::move(fault));
+        return faults;
+    }
+};
+
+TEST_P(LayoutSweep, EveryControlIsWholeInReachAndStillFromTheFirstFrame) {
+    write_settings(std::string("{\"language\": \"") + std::string(language_code(GetParam().language)) +
+                   "\", \"auto_solve\": false}");
+    std::size_t checked = 0;
+    for (const Scene& scene : scenes()) {
+        App app = fresh_app();
+        ASSERT_EQ(i18n_state().language, GetParam().language);
+        const std::vector<std::string> faults = check(app, scene);
+        std::string listed;
+        for (const std::string& fault : faults) listed += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << scene.name << ":" << listed;
+        checked += recorded_widgets().size();
+    }
+    EXPECT_GT(checked, 1000u);  // the records are there to be checked
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, LayoutSweep,
+                         ::testing::Values(SweepCase{UiLanguage::english, {1280.0f, 800.0f}},
+                                           SweepCase{UiLanguage::german, {1280.0f, 800.0f}},
+                                           SweepCase{UiLanguage::russian, {1280.0f, 800.0f}},
+                                           SweepCase{UiLanguage::english, {1024.0f, 700.0f}},
+                                           SweepCase{UiLanguage::german, {1024.0f, 700.0f}},
+                                           SweepCase{UiLanguage::russian, {1024.0f, 700.0f}}),
+                         case_name);
+
+}  // namespace
