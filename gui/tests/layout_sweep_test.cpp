@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/model/edit.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/dialogs/combination/combination_draft.hpp"
@@ -156,7 +157,14 @@ std::vector<Scene> scenes() {
              run_static_analysis(app);
              app.bottom_tab = BottomTab::results;
          }},
-        {"diagnostics tab", [](App& app) { app.bottom_tab = BottomTab::diagnostics; }},
+        {"diagnostics tab with findings",
+         [](App& app) {
+             // Two nodes joined to no member: two findings, each naming its node.
+             core::Model& model = app.document.project.model;
+             (void)core::add_node(model, {.id = 90, .x = 40.0, .y = 0.0});
+             (void)core::add_node(model, {.id = 91, .x = 41.0, .y = 0.0, .label = "loose end of the annex"});
+             app.bottom_tab = BottomTab::diagnostics;
+         }},
         {"messages tab with a long line",
          [](App& app) {
              app.bottom_tab = BottomTab::messages;

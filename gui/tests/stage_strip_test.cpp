@@ -8,6 +8,7 @@
 #include "gui/src/icons/icon.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/drawn_text.hpp"
+#include "gui/tests/fixture_models.hpp"
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/typing.hpp"
 
@@ -237,10 +238,47 @@ TEST_F(StageStrip, TheMemberToolsOptionsShowTheToolPanelAndActOnTheTool) {
     // The Tool panel's end connections act on the tool's new members.
     click("Pinned–Pinned", body());
     EXPECT_EQ(tools.new_member_releases, (core::EndReleases{.start_moment = true, .end_moment = true}));
-    // Only the Member tool has the drop-down.
+    // Of the Geometry tools only the Member tool has the drop-down.
     tools.tool = Tool::node;
     run();
     EXPECT_FALSE(has_widget("Options…"));
+}
+
+TEST_F(StageStrip, TheNodalLoadToolsOptionsOpenItsFullPanelWithTheAngleEntry) {
+    stage = Stage::loads;
+    tools.tool = Tool::nodal_load;
+    run();
+    EXPECT_FALSE(has_widget("F, \u03b1"));  // the strip has the direction buttons, not the mode switch
+    click("Options…", body());
+    run();
+    EXPECT_TRUE(has_widget("F, \u03b1"));
+    EXPECT_TRUE(has_widget("Apply to selected nodes (0)"));  // the panel's own, greyed without nodes
+    EXPECT_FALSE(widget("Apply to selected nodes (0)").state.enabled);
+}
+
+// The strip's height is worked out before its window: the measured rows are the placed rows, at
+// every width, so the strip is as high as its content in the frame in which the content changes.
+TEST_F(StageStrip, TheMeasuredHeightIsTheHeightOfThePlacedRows) {
+    model = quillbeam::gui::testing::cantilever_model();
+    stage = Stage::loads;
+    tools.tool = Tool::member_load;
+    selection.items = {{SelectionKind::member, 1}};
+    const ImGuiStyle& style = ImGui::GetStyle();
+    for (const float width : {1600.0f, 1280.0f, 1024.0f, 800.0f, 500.0f}) {
+        ImGui::GetIO().DisplaySize = ImVec2(width, 800.0f);
+        run();
+        float lowest = 0.0f;
+        for (const RecordedWidget& w : recorded_widgets()) {
+            lowest = std::max(lowest, w.max.y);
+            EXPECT_LE(w.max.x, width + 1.0f) << w.caption << " at " << width << " px";
+        }
+        ImGui::NewFrame();
+        const float measured = stage_strip_height({tools, canvas, model, selection, units, messages, stage, status}, width);
+        ImGui::EndFrame();
+        EXPECT_NEAR(measured, lowest, 1.0f) << width << " px";
+        const float row = ImGui::GetFrameHeight();
+        EXPECT_GE(measured, width >= 1600.0f ? row : 2.0f * row + style.ItemSpacing.y) << width << " px";
+    }
 }
 
 }  // namespace

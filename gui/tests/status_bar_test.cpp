@@ -116,6 +116,37 @@ TEST_F(StatusBar, TheGridAndThenTheUnitsAreDroppedWhenTheBarIsNarrow) {
     EXPECT_EQ(prompt.tooltip, prompt.caption);
 }
 
+TEST_F(StatusBar, TheUnitsAndGridStayPutWhileThePointerMoves) {
+    // A long grid text at this zoom; the readout of every kind of snap, then none.
+    canvas.grid_spacing = 0.5;
+    canvas.drawn_grid_spacing = 1.0;
+    const std::vector<std::optional<SnapTarget>> snaps{std::nullopt, SnapFree{3.0, 2.0}, SnapGrid{-0.5, 0.0},
+                                                       SnapNode{1234, 1.5, 2.25}, SnapFree{-12.5, 0.25}};
+    for (const float width : {1280.0f, 1024.0f}) {
+        std::optional<RecordedWidget> units_item;
+        std::optional<bool> grid_shown;
+        for (const auto& snap : snaps) {
+            canvas.snap_target = snap;
+            run(width);
+            const RecordedWidget* units_now = find_recorded_widget("Units: kN, m");
+            if (!units_item) units_item = units_now ? std::optional(*units_now) : std::nullopt;
+            ASSERT_EQ(units_now != nullptr, units_item.has_value()) << width;
+            if (units_now) {
+                EXPECT_EQ(units_now->min.x, units_item->min.x) << width;
+                EXPECT_EQ(units_now->max.x, units_item->max.x) << width;
+            }
+            const bool grid_now = has_widget("Grid: 0.5 m (shown 1 m)");
+            if (!grid_shown) grid_shown = grid_now;
+            EXPECT_EQ(grid_now, *grid_shown) << width;
+        }
+        // At the window's default width both are shown; the units item is never the one dropped.
+        if (width == 1280.0f) {
+            EXPECT_TRUE(units_item.has_value());
+            EXPECT_TRUE(*grid_shown);
+        }
+    }
+}
+
 TEST_F(StatusBar, TheAnalysisItemShowsTheStatusAndOpensItsTab) {
     status = AnalysisStatus::failed;
     run(1280.0f);
