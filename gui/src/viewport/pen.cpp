@@ -1,8 +1,12 @@
 #include "gui/src/viewport/pen.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+
+#include "gui/src/atlas_marks.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -67,7 +71,20 @@ void Painter::circle(ImVec2 centre, float radius, float width, Color color) cons
 }
 
 void Painter::disc(ImVec2 centre, float radius, Color color) const {
-    draw_list->AddCircleFilled(centre, radius, painted(color));
+    // The node dot, thousands a frame, as one quad of the atlas's baked disc when the list
+    // draws from the atlas with anti-aliased fills.
+    const AtlasMarkQuad* mark = radius == atlas_disc_radius ? atlas_disc() : nullptr;
+    if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
+        draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID) {
+        const ImU32 packed = painted(color);
+        if (packed & IM_COL32_A_MASK) {
+            const ImVec2 half(mark->half, mark->half);
+            draw_list->PrimReserve(6, 4);
+            draw_list->PrimRectUV(centre - half, centre + half, mark->uv_min, mark->uv_max, packed);
+        }
+    } else {
+        draw_list->AddCircleFilled(centre, radius, painted(color));
+    }
     if (record) add_shape(*record, CircleShape{centre, radius, 0.0f, color});
 }
 

@@ -10,6 +10,7 @@
 #include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"
+#include "gui/src/viewport/member_runs.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 #include "gui/src/viewport/supports.hpp"
@@ -25,6 +26,7 @@ struct SummaryText {
 
 struct CanvasScratch {
     NodeScreenPoints points;
+    MemberRuns runs;
     LabelBuffers labels;
     SupportShapeCache supports;
     DimensionBuffers dimensions;
