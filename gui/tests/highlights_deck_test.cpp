@@ -25,7 +25,8 @@ TEST(HighlightsDeckRules, PreviousAndNextWrapAndEachKindSetsItsView) {
     EXPECT_EQ(previous_highlight_index(0), 4u);  // deflection → reaction
     EXPECT_EQ(next_highlight_index(4), 0u);      // reaction → deflection
     EXPECT_EQ(next_highlight_index(12), 3u);     // reduced first
-    HighlightsDeck deck{7, true};
+    HighlightsDeck deck;
+    deck.index = 7;
     EXPECT_EQ(deck_kind(deck), core::ResultPin::shear);
     EXPECT_EQ(deck.index, 2u);
 

@@ -123,8 +123,8 @@ protected:
 };
 
 TEST_F(MemberStrokes, ARowOfPlainMembersIsOneLineAndAChangedLookBreaksIt) {
-    // A line of the frame members' 2.5 px hands over 8 vertices.
-    constexpr int line = 8;
+    // A line of the frame members' 2.5 px hands over 4 vertices (from the baked profile).
+    constexpr int line = 4;
     const int straight = frame_vertices(row());
     EXPECT_EQ(frame_vertices(row(0.5)) - straight, 9 * line) << "ten lines where the row kinks at every node";
     Selection selection;

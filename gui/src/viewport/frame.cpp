@@ -263,6 +263,8 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
 
     NodeScreenPoints& points = scratch.points;
     points.build(model, state.view, rect);
+    scratch.picks.update(model);
+    points.index = &scratch.picks;
     const PickMode mode = state.picking_grid_origin ? PickMode::place_point : given_mode;
     std::optional<HoverTarget> hover;
     const bool picked = pointer.hovered && pointer.position.has_value();

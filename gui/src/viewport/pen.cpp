@@ -22,13 +22,17 @@ constexpr float chip_rounding = 2.0f;      // px
 }  // namespace
 
 void Painter::line(ImVec2 a, ImVec2 b, float width, Color color) const {
-    draw_list->AddLine(a, b, painted(color), width);
+    // Half a pixel in, as the toolkit's own line.
+    const ImVec2 ends[] = {a + ImVec2(0.5f, 0.5f), b + ImVec2(0.5f, 0.5f)};
+    if (!add_baked_polyline(*draw_list, ends, 2, painted(color), false, width))
+        draw_list->AddLine(a, b, painted(color), width);
     if (record) add_shape(*record, LineShape{a, b, width, color});
 }
 
 void Painter::polyline(std::span<const ImVec2> points, bool closed, float width, Color color) const {
-    draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
-                           closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+    if (!add_baked_polyline(*draw_list, points.data(), static_cast<int>(points.size()), painted(color), closed, width))
+        draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
+                               closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
     if (record) add_shape(*record, PathShape{{points.begin(), points.end()}, closed, width, color});
 }
 
@@ -71,9 +75,9 @@ void Painter::circle(ImVec2 centre, float radius, float width, Color color) cons
 }
 
 void Painter::disc(ImVec2 centre, float radius, Color color) const {
-    // The node dot, thousands a frame, as one quad of the atlas's baked disc when the list
-    // draws from the atlas with anti-aliased fills.
-    const AtlasMarkQuad* mark = radius == atlas_disc_radius ? atlas_disc() : nullptr;
+    // Node and end dots, thousands a frame, as one quad of the atlas's baked disc when the
+    // list draws from the atlas with anti-aliased fills.
+    const AtlasMarkQuad* mark = atlas_disc(radius);
     if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
         draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID) {
         const ImU32 packed = painted(color);

@@ -11,6 +11,7 @@
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/member_runs.hpp"
+#include "gui/src/viewport/pick_index.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 #include "gui/src/viewport/supports.hpp"
@@ -27,6 +28,7 @@ struct SummaryText {
 struct CanvasScratch {
     NodeScreenPoints points;
     MemberRuns runs;
+    PickIndex picks;
     LabelBuffers labels;
     SupportShapeCache supports;
     DimensionBuffers dimensions;
