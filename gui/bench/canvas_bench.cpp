@@ -19,6 +19,7 @@
 #include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/src/viewport/load_picking.hpp"
+#include "gui/src/viewport/pick_index.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 
@@ -134,6 +135,21 @@ void BM_CanvasHoverPick(benchmark::State& bench) {
     if (pick_hover(canvas.model, points, pointer)) bench.SkipWithError("the pointer is over an object");
 }
 BENCHMARK(BM_CanvasHoverPick)->Unit(benchmark::kMicrosecond);
+
+// The same through the index of where the objects lie, as the canvas frame picks.
+void BM_CanvasHoverPickIndexed(benchmark::State& bench) {
+    HeadlessCanvas canvas;
+    NodeScreenPoints points = fitted_points(canvas);
+    PickIndex index;
+    index.update(canvas.model);
+    points.index = &index;
+    const ImVec2 pointer(20.0f, 20.0f);
+    const std::size_t before = bench::allocation_count();
+    for (auto _ : bench) benchmark::DoNotOptimize(pick_hover(canvas.model, points, pointer));
+    bench.counters["allocations_per_pick"] = bench::allocations_per_iteration(bench, before);
+    if (pick_hover(canvas.model, points, pointer)) bench.SkipWithError("the pointer is over an object");
+}
+BENCHMARK(BM_CanvasHoverPickIndexed)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasFrameWithLoadsFullView(benchmark::State& bench) {
     HeadlessCanvas canvas(Loads::uniform_on_every_member);

@@ -19,6 +19,7 @@
 #include "core/src/model/records.hpp"
 #include "fem/tests/fixtures.hpp"
 #include "gui/bench/allocations.hpp"
+#include "gui/bench/bench_app.hpp"
 #include "gui/bench/headless_toolkit.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
@@ -29,23 +30,14 @@ using namespace quillbeam;
 using namespace quillbeam::gui;
 
 App grid_app(bool results, bool combination) {
-    // Settings from an empty folder of the benchmark's own: the defaults, nothing written.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillbeam-shell-frame-bench";
-    std::filesystem::create_directories(folder);
-    setenv("QUILLBEAM_CONFIG_DIR", folder.c_str(), 1);
-    App app = App::create(nullptr, {});
-    app.settings.auto_solve = false;
-    app.autosave.enabled = false;
-    core::Project project = core::new_project("Grid");
-    project.model = std::move(fem::fixtures::grid_frame(100, 50, 6.0, 3.0).builder.model);
-    app.document = document_from_project(std::move(project), std::nullopt);
+    App app = bench::app_with_model(std::move(fem::fixtures::grid_frame(100, 50, 6.0, 3.0).builder.model),
+                                    "quillbeam-shell-frame-bench");
     if (combination) {
         const core::Id first_case = app.document.project.model.load_cases.begin()->first;
         (void)core::add_combination(app.document.project.model,
                                     {.id = 40, .name = "1.35 G", .factors = {{first_case, 1.35}}});
+        reset_history(app.history, app.document.project.model);
     }
-    reset_history(app.history, app.document.project.model);
-    app.canvas.fit_pending = true;
     if (results) {
         run_static_analysis(app);
         set_stage(app, Stage::results);

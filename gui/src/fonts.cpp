@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/src/assets.hpp"
+#include "gui/src/atlas_marks.hpp"
 #include "gui/src/context_store.hpp"
 #include "gui/src/icons/icon.hpp"
 
@@ -144,6 +145,9 @@ Fonts setup_fonts(ImGuiIO& io) {
         }
     }
     io.FontDefault = fonts.proportional;
+    reserve_atlas_marks(*io.Fonts);
+    io.Fonts->Build();
+    bake_atlas_marks(*io.Fonts);
     return fonts;
 }
 

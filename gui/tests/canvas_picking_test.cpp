@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <numbers>
 
 #include "core/src/model/edit.hpp"
 #include "gui/tests/canvas_models.hpp"
+#include "gui/src/viewport/pick_index.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/view.hpp"
 #include "gui/tests/non_finite.hpp"
@@ -134,3 +138,109 @@ TEST_F(Picking, TheSelectOrderIsNodeMemberSupport) {
     EXPECT_EQ(hover(100.0f, 50.0f), std::nullopt);
     EXPECT_EQ(pick_hover(model, picking_view, screen, px(50.0f, 4.0f)), (HoverTarget{HoverTarget::Kind::member, 7}));
 }
+
+// The pickers through the index of where the model's objects lie find exactly what a walk
+// over the whole model finds: at every pointer position of a lattice over the canvas, for
+// models with long members, coincident nodes, nodes without coordinates and members without
+// nodes, at several zooms.
+
+namespace {
+
+core::Model picks_grid_model() {
+    core::Model model;
+    core::Id node = 1, member = 1;
+    for (int j = 0; j <= 8; ++j)
+        for (int i = 0; i <= 12; ++i) gui::testing::add_node(model, node++, i * 1.0, j * 0.75);
+    const auto at = [](int i, int j) { return static_cast<core::Id>(j * 13 + i + 1); };
+    for (int j = 0; j <= 8; ++j)
+        for (int i = 0; i < 12; ++i) gui::testing::add_member(model, member++, at(i, j), at(i + 1, j));
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i <= 12; ++i) gui::testing::add_member(model, member++, at(i, j), at(i, j + 1));
+    return model;
+}
+
+// Nodes scattered over 12 × 6 m (some on top of each other), members between them of every
+// length, a node without finite coordinates and members to a missing node.
+core::Model picks_scattered_model() {
+    core::Model model;
+    std::uint64_t state = 12345;
+    const auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / static_cast<double>(1ull << 53);
+    };
+    for (core::Id id = 1; id <= 150; ++id) gui::testing::add_node(model, id, 12.0 * next(), 6.0 * next());
+    for (core::Id id = 151; id <= 160; ++id) {
+        const core::Node& twin = model.nodes.at(id - 150);
+        gui::testing::add_node(model, id, twin.x, twin.y);
+    }
+    gui::testing::add_node(model, 161, std::numeric_limits<double>::quiet_NaN(), 1.0);
+    for (core::Id id = 1; id <= 250; ++id) {
+        const auto a = static_cast<core::Id>(1 + next() * 161), b = static_cast<core::Id>(1 + next() * 161);
+        if (a != b) gui::testing::add_member(model, id, a, b);
+    }
+    gui::testing::add_member(model, 300, 1, 999);
+    return model;
+}
+
+TEST(PickIndex, PicksWhatAWalkOverTheWholeModelPicks) {
+    const CanvasRect rect{ImVec2(0.0f, 0.0f), ImVec2(800.0f, 500.0f)};
+    struct Case {
+        const char* model;
+        core::Model (*make)();
+    };
+    const Case models[] = {{"grid", picks_grid_model}, {"scattered", picks_scattered_model}};
+    const CanvasView views[] = {{6.0, 3.0, 60.0}, {6.0, 3.0, 9.0}, {3.0, 2.0, 600.0}, {40.0, 3.0, 60.0}};
+    for (const Case& c : models) {
+        const core::Model model = c.make();
+        PickIndex index;
+        index.update(model);
+        ASSERT_TRUE(index.serves(model));
+        int nodes = 0, members = 0;
+        for (const CanvasView& view : views) {
+            NodeScreenPoints walked;
+            walked.build(model, view, rect);
+            NodeScreenPoints indexed = walked;
+            indexed.index = &index;
+            for (float y = -20.0f; y <= 520.0f; y += 3.7f) {
+                for (float x = -20.0f; x <= 820.0f; x += 3.3f) {
+                    const ImVec2 p(x, y);
+                    const std::string where = std::string(c.model) + " at scale " + std::to_string(view.scale) +
+                                              ", pointer " + std::to_string(x) + ", " + std::to_string(y);
+                    const auto node = pick_node(walked, p, node_pick_radius);
+                    ASSERT_EQ(pick_node(indexed, p, node_pick_radius), node) << where;
+                    const auto member = pick_member(model, walked, p, member_pick_radius);
+                    ASSERT_EQ(pick_member(model, indexed, p, member_pick_radius), member) << where;
+                    ASSERT_EQ(pick_hover(model, indexed, p), pick_hover(model, walked, p)) << where;
+                    nodes += node.has_value();
+                    members += member.has_value();
+                }
+            }
+        }
+        // The lattice met objects, so the comparison says something.
+        EXPECT_GT(nodes, 100) << c.model;
+        EXPECT_GT(members, 100) << c.model;
+    }
+}
+
+// An index made for another model, or for this one before it changed, is not used for members:
+// its records may be gone.
+TEST(PickIndex, ServesOnlyTheModelItWasBuiltFor) {
+    core::Model model = picks_grid_model();
+    PickIndex index;
+    index.update(model);
+    core::Model copy = model;
+    EXPECT_FALSE(index.serves(copy));
+    ASSERT_TRUE(core::remove_member(model, 1).has_value());
+    EXPECT_FALSE(index.serves(model));
+    const CanvasRect rect{ImVec2(0.0f, 0.0f), ImVec2(800.0f, 500.0f)};
+    NodeScreenPoints points;
+    points.build(model, {6.0, 3.0, 60.0}, rect);
+    points.index = &index;
+    // Member 1 ran from (0, 0) to (1, 0): gone, it is not found through the stale index.
+    const ImVec2 on_it = model_to_screen(points.view, rect, 0.5, 0.0);
+    EXPECT_EQ(pick_member(model, points, on_it, member_pick_radius), std::nullopt);
+    index.update(model);
+    EXPECT_TRUE(index.serves(model));
+}
+
+}  // namespace

@@ -1,11 +1,17 @@
 // The canvas painters and model symbols, read back from the shapes they record.
 
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <numbers>
 
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/src/atlas_marks.hpp"
 #include "gui/tests/recorded_shapes.hpp"
 
 #include "gui/src/viewport/model_symbols.hpp"
@@ -408,3 +414,120 @@ TEST_F(Painters, AnUnchangedSupportIsPaintedFromItsCachedShapes) {
     const auto& b = std::get<PathShape>(moved[0]);
     for (std::size_t i = 0; i < a.points.size(); ++i) expect_near(b.points[i], a.points[i] + ImVec2(30, 0));
 }
+
+// The marks baked into the font atlas stand in for the toolkit's own shapes: the discs have the
+// toolkit's corner counts and hand over one quad, and a stroke drawn from a baked line profile
+// has the outer edges of the toolkit's stroke of that width, joins included, with two vertices
+// a point instead of four.
+
+namespace {
+
+class AtlasMarks : public gui::testing::HeadlessUi {
+protected:
+    void SetUp() override {
+        HeadlessUi::SetUp();
+        ImGui::NewFrame();
+        list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+        reset();
+    }
+    void TearDown() override {
+        list.reset();
+        ImGui::EndFrame();
+        HeadlessUi::TearDown();
+    }
+    void reset(ImDrawListFlags flags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedLinesUseTex |
+                                       ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset) {
+        list->_ResetForNewFrame();
+        list->Flags = flags;
+        list->PushClipRect(ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 800.0f));
+        list->PushTextureID(ImGui::GetIO().Fonts->TexID);
+    }
+    std::unique_ptr<ImDrawList> list;
+};
+
+TEST_F(AtlasMarks, DiscsHaveTheToolkitsCornersAndAreOneQuad) {
+    for (const float radius : atlas_disc_radii) {
+        reset();
+        list->AddCircleFilled(ImVec2(100.0f, 100.0f), radius, IM_COL32_WHITE);
+        // The anti-aliased fill: an inner and an outer vertex a corner.
+        EXPECT_EQ(list->VtxBuffer.Size, 2 * toolkit_circle_corners(radius)) << radius;
+        reset();
+        Painter{list.get(), nullptr}.disc(ImVec2(100.25f, 99.5f), radius, rgb(10, 20, 30));
+        ASSERT_EQ(list->VtxBuffer.Size, 4) << radius;
+        EXPECT_EQ(list->IdxBuffer.Size, 6) << radius;
+        EXPECT_FLOAT_EQ(list->VtxBuffer[0].pos.x, 95.25f) << radius;
+        EXPECT_FLOAT_EQ(list->VtxBuffer[2].pos.y, 104.5f) << radius;
+    }
+    // Another radius, or a list without anti-aliased fills, gets the toolkit's polygon.
+    reset();
+    Painter{list.get(), nullptr}.disc(ImVec2(100.0f, 100.0f), 5.0f, rgb(10, 20, 30));
+    EXPECT_GT(list->VtxBuffer.Size, 4);
+    reset(ImDrawListFlags_AntiAliasedLines);
+    Painter{list.get(), nullptr}.disc(ImVec2(100.0f, 100.0f), 3.5f, rgb(10, 20, 30));
+    EXPECT_GT(list->VtxBuffer.Size, 4);
+}
+
+// The toolkit's untextured stroke has four vertices a point: outer, inner, inner, outer. The
+// baked stroke's two are its outer ones.
+TEST_F(AtlasMarks, ABakedStrokeHasTheOuterEdgesOfTheToolkitsStroke) {
+    struct Case {
+        const char* what;
+        std::vector<ImVec2> points;
+        bool closed;
+        float width;
+    };
+    const std::vector<Case> cases = {
+        {"a line", {{10, 10}, {200, 60}}, false, 2.5f},
+        {"a kinked line", {{10, 10}, {100, 40}, {120, 200}, {300, 210}}, false, 1.5f},
+        {"a sharp turn", {{10, 10}, {200, 12}, {20, 14}}, false, 1.75f},
+        {"a closed outline", {{50, 50}, {150, 50}, {150, 120}, {50, 120}}, true, 3.25f},
+    };
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(c.points.size());
+        reset(ImDrawListFlags_AntiAliasedLines);  // no texture: four vertices a point
+        list->AddPolyline(c.points.data(), n, IM_COL32_WHITE, c.closed ? ImDrawFlags_Closed : 0, c.width);
+        ASSERT_EQ(list->VtxBuffer.Size, 4 * n) << c.what;
+        const ImVector<ImDrawVert> toolkit = list->VtxBuffer;
+        reset();
+        ASSERT_TRUE(add_baked_polyline(*list, c.points.data(), n, IM_COL32_WHITE, c.closed, c.width)) << c.what;
+        ASSERT_EQ(list->VtxBuffer.Size, 2 * n) << c.what;
+        EXPECT_EQ(list->IdxBuffer.Size, 6 * (c.closed ? n : n - 1)) << c.what;
+        for (int i = 0; i < n; ++i) {
+            for (int side = 0; side < 2; ++side) {
+                const ImVec2 baked = list->VtxBuffer[2 * i + side].pos;
+                const ImVec2 outer = toolkit[4 * i + (side == 0 ? 0 : 3)].pos;
+                // A sharp turn lengthens the join's normal tenfold, and its rounding with it.
+                EXPECT_NEAR(baked.x, outer.x, 1e-2f) << c.what << ", point " << i;
+                EXPECT_NEAR(baked.y, outer.y, 1e-2f) << c.what << ", point " << i;
+            }
+        }
+    }
+    // Whole pixels and widths off the quarter-pixel steps are the toolkit's.
+    for (const float width : {1.0f, 2.0f, 2.1f, 0.5f, 9.5f}) {
+        reset();
+        const ImVec2 line[] = {{10, 10}, {90, 10}};
+        EXPECT_FALSE(add_baked_polyline(*list, line, 2, IM_COL32_WHITE, false, width)) << width;
+        EXPECT_EQ(list->VtxBuffer.Size, 0) << width;
+    }
+}
+
+// The profile's texels: full within (w − 1)/2 of the axis, empty from (w + 1)/2, linear
+// between, a quarter pixel apart.
+TEST_F(AtlasMarks, ALineProfileCoversAsTheToolkitsFringe) {
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    for (const float width : {1.25f, 2.5f, 7.75f}) {
+        const AtlasLineProfile* profile = atlas_line(width);
+        ASSERT_NE(profile, nullptr) << width;
+        const int y = static_cast<int>(profile->v * atlas.TexHeight);
+        const float first = profile->u_from * atlas.TexWidth - 0.5f, last = profile->u_to * atlas.TexWidth - 0.5f;
+        const float outer = (width + 1.0f) / 2.0f;
+        EXPECT_FLOAT_EQ((last - first) / 4.0f, 2.0f * outer) << width;
+        for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i) {
+            const float d = -outer + static_cast<float>(i - first) / 4.0f;
+            const float expected = std::clamp(outer - std::abs(d), 0.0f, 1.0f) * 255.0f;
+            EXPECT_NEAR(atlas.TexPixelsAlpha8[y * atlas.TexWidth + i], expected, 0.5f) << width << " at " << d;
+        }
+    }
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 // the highlights kept between frames until their result, model or units change.
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "gui/src/icons/icon.hpp"
 #include "gui/src/panels/result_highlights.hpp"
@@ -23,7 +25,8 @@ TEST(HighlightsDeckRules, PreviousAndNextWrapAndEachKindSetsItsView) {
     EXPECT_EQ(previous_highlight_index(0), 4u);  // deflection → reaction
     EXPECT_EQ(next_highlight_index(4), 0u);      // reaction → deflection
     EXPECT_EQ(next_highlight_index(12), 3u);     // reduced first
-    HighlightsDeck deck{7, true};
+    HighlightsDeck deck;
+    deck.index = 7;
     EXPECT_EQ(deck_kind(deck), core::ResultPin::shear);
     EXPECT_EQ(deck.index, 2u);
 
@@ -255,6 +258,7 @@ TEST_F(Callouts, APinnedKindGetsRingLeaderBoxAndTextInTheHighlightColour) {
 TEST_F(Callouts, TheOpenCardPulsesItsKindAndAnUnseenPointDrawsNothing) {
     deck.open = true;
     deck.index = 1;  // moment
+    EXPECT_TRUE(draw({}, 0.0));  // the pulse starts
     EXPECT_TRUE(draw({}, 0.7));  // half way: radius 18, alpha 100
     const ImVec2 p = point_of(core::ResultPin::moment);
     const auto rings = of<CircleShape>();
@@ -270,7 +274,7 @@ TEST_F(Callouts, TheOpenCardPulsesItsKindAndAnUnseenPointDrawsNothing) {
     EXPECT_EQ(of<CircleShape>().size(), 3u);
     EXPECT_EQ(of<TextShape>().size(), 1u);
 
-    // Closed card: no pulse.
+    // Closed card: no ring.
     deck.open = false;
     EXPECT_FALSE(draw({}));
     EXPECT_TRUE(shapes.empty());
@@ -279,6 +283,48 @@ TEST_F(Callouts, TheOpenCardPulsesItsKindAndAnUnseenPointDrawsNothing) {
     view_2d.centre_x = 500.0;
     EXPECT_FALSE(draw({core::ResultPin::moment, core::ResultPin::reaction}));
     EXPECT_TRUE(shapes.empty());
+}
+
+// The pulse runs three periods after its cause changed and then leaves the still ring, so
+// that the window can idle; a change of kind, of the shown result or of the card's open state
+// starts it again from its smallest ring.
+TEST_F(Callouts, ThePulseRunsThreeTimesAfterItsCauseChangesThenTheRingStaysStill) {
+    deck.open = true;
+    deck.index = 1;
+    analysis::CaseResult resolved = *shown;
+    const auto ring_radii = [&] {
+        std::vector<float> radii;
+        for (const CircleShape& c : of<CircleShape>()) radii.push_back(c.radius);
+        return radii;
+    };
+    struct Step {
+        const char* what;
+        double time;
+        std::function<void()> change;
+        bool pulsing;
+        std::vector<float> radii;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame starts it", 10.0, [] {}, true, {9.0f, 9.0f}},
+        {"half a period in", 10.7, [] {}, true, {18.0f, 9.0f}},
+        {"in its third period", 13.5, [] {}, true, {18.0f, 9.0f}},
+        {"after three periods", 14.3, [] {}, false, {9.0f}},
+        {"long after", 60.0, [] {}, false, {9.0f}},
+        {"another kind", 61.0, [&] { deck.index = 0; }, true, {9.0f, 9.0f}},
+        {"that kind, later", 65.3, [] {}, false, {9.0f}},
+        {"the card closed", 66.0, [&] { deck.open = false; }, false, {}},
+        {"the card opened again", 67.0, [&] { deck.open = true; }, true, {9.0f, 9.0f}},
+        {"a pulse ended", 72.0, [] {}, false, {9.0f}},
+        {"a new result", 73.0, [&] { resolved.revision = shown->revision + 1; shown = &resolved; }, true,
+         {9.0f, 9.0f}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(draw({}, step.time), step.pulsing) << step.what;
+        const std::vector<float> radii = ring_radii();
+        ASSERT_EQ(radii.size(), step.radii.size()) << step.what;
+        for (std::size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], step.radii[i], 1e-3) << step.what;
+    }
 }
 
 }  // namespace

@@ -10,17 +10,20 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 
 #include <spdlog/spdlog.h>
 
 #include "gui/src/app/clear_frame.hpp"
 #include "gui/src/app/cursors.hpp"
+#include "gui/src/app/frame_fingerprint.hpp"
 #include "gui/src/app/input_queue.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
-// Frames run after the last event so that hover and focus settle before the loop waits.
+// Frames run after the last event so that hover and focus settle before the loop waits. A
+// frame that draws what the window already shows is laid out but neither rendered nor swapped.
 constexpr int settle_frames = 3;
 
 std::string last_glfw_error;
@@ -48,6 +51,7 @@ void allow_wake(bool allowed) {
 struct WindowEvents {
     InputQueue queue;
     bool any = false;
+    bool damaged = false;  // the window's contents were lost or resized: render the next frame
 };
 
 WindowEvents& events_of(GLFWwindow* window) {
@@ -96,8 +100,9 @@ void install_callbacks(GLFWwindow* window) {
         ImGui_ImplGlfw_WindowFocusCallback(w, focused);
     });
     glfwSetCursorPosCallback(window, [](GLFWwindow* w, double, double) { events_of(w).any = true; });
-    glfwSetWindowSizeCallback(window, [](GLFWwindow* w, int, int) { events_of(w).any = true; });
-    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { events_of(w).any = true; });
+    glfwSetWindowSizeCallback(window, [](GLFWwindow* w, int, int) { events_of(w).any = events_of(w).damaged = true; });
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int, int) { events_of(w).any = events_of(w).damaged = true; });
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) { events_of(w).any = events_of(w).damaged = true; });
     glfwSetWindowCloseCallback(window, [](GLFWwindow* w) { events_of(w).any = true; });
 }
 
@@ -161,6 +166,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         int busy = settle_frames;
         double repaint_at = std::numeric_limits<double>::infinity();
         bool more_input = false;
+        std::optional<std::uint64_t> shown;  // the fingerprint of the frame on screen
         for (;;) {
             if (busy > 0 || more_input) {
                 glfwPollEvents();
@@ -187,9 +193,15 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             ImGui::Render();
             int width = 0, height = 0;
             glfwGetFramebufferSize(window, &width, &height);
-            clear_frame(width, height, 0.1f);
-            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-            glfwSwapBuffers(window);
+            const std::uint64_t print = draw_data_fingerprint(*ImGui::GetDrawData()) ^
+                                        (static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
+            if (!shown || *shown != print || events.damaged) {
+                clear_frame(width, height, 0.1f);
+                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+                glfwSwapBuffers(window);
+                shown = print;
+                events.damaged = false;
+            }
 
             if (frame.title) glfwSetWindowTitle(window, frame.title->c_str());
             cursors.show(window, frame.cursor, ImGui::GetMouseCursor());

@@ -242,6 +242,13 @@ bool pinned_highlight_callout(const CalloutCanvas& canvas, double time, const an
                               const std::set<core::ResultPin>& kinds, std::uint64_t generation) {
     const core::ResultPin current = deck_kind(deck);
     const Color colour = canvas.palette.hover;
+    const PulseCause cause{deck.index, shown.source, shown.revision, deck.open};
+    if (deck.pulse_cause != cause || !(time >= deck.pulse_start)) {
+        deck.pulse_cause = cause;
+        deck.pulse_start = time;
+    }
+    const double elapsed = time - deck.pulse_start;
+    const bool running = elapsed < pulse_duration_s;
     bool pulsed = false;
     for (const HighlightKindInfo& info : kind_table) {
         const bool pulse = deck.open && info.kind == current;
@@ -252,11 +259,13 @@ bool pinned_highlight_callout(const CalloutCanvas& canvas, double time, const an
         const ImVec2 p = model_to_screen(canvas.view, canvas.rect, highlight.point->x, highlight.point->y);
         if (!usable(p) || !canvas.rect.contains(p)) continue;
         if (pulse) {
-            const HighlightPulse ring = highlight_pulse(time);
-            // Straight alpha over the opaque highlight colour, premultiplied.
-            canvas.painter.circle(p, ring.radius, 2.0f, scaled(colour, static_cast<float>(ring.alpha) / 255.0f));
+            if (running) {
+                const HighlightPulse ring = highlight_pulse(elapsed);
+                // Straight alpha over the opaque highlight colour, premultiplied.
+                canvas.painter.circle(p, ring.radius, 2.0f, scaled(colour, static_cast<float>(ring.alpha) / 255.0f));
+                pulsed = true;
+            }
             canvas.painter.circle(p, 9.0f, 2.0f, colour);
-            pulsed = true;
         }
         if (callout) {
             const std::string text = std::string(info.symbol) + " " + highlight.value_text;

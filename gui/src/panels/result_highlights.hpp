@@ -51,8 +51,8 @@ std::uint64_t next_highlight_index(std::uint64_t index);
 // The result view's deformed shape, reactions and diagram as the kind's row says.
 void show_highlight_kind(ResultView& view, core::ResultPin kind);
 
-// The expanding ring: phase = (time mod 1.4 s) / 1.4; radius 9 + 18 × phase px; alpha
-// (1 − phase) × 200.
+// The expanding ring `time` s into a pulse: phase = (time mod 1.4 s) / 1.4; radius
+// 9 + 18 × phase px; alpha (1 − phase) × 200.
 struct HighlightPulse {
     double phase = 0.0;
     float radius = 9.0f;
@@ -72,6 +72,8 @@ CalloutLayout callout_layout(ImVec2 p, ImVec2 extent);
 
 inline constexpr float callout_text_size = 12.0f;  // px
 inline constexpr double pulse_repaint_s = 0.033;
+// The pulse runs three times after its cause changed, then the ring stays still.
+inline constexpr double pulse_duration_s = 3 * 1.4;
 
 // The highlight of `kind` for `result`, kept until the document generation, the result's
 // revision, the model revision, the units or the language change.
@@ -109,9 +111,11 @@ struct CalloutCanvas {
     CanvasPalette palette;
 };
 
-// Draws the pulse of the deck's kind while the deck is open and a callout of every kind in
-// `kinds`, at the toolkit time `time` (s). True when the pulse was drawn: the caller asks for
-// a frame after pulse_repaint_s.
+// Draws the ring of the deck's kind while the deck is open and a callout of every kind in
+// `kinds`, at the toolkit time `time` (s). The ring pulses for pulse_duration_s after the
+// deck's kind, the shown result or the deck's open state changed (the deck keeps the cause),
+// then only its still 9 px ring is drawn. True while the pulse runs: the caller asks for a
+// frame after pulse_repaint_s.
 bool pinned_highlight_callout(const CalloutCanvas& canvas, double time, const analysis::CaseResult& shown,
                               const core::Model& model, const core::DisplayUnits& units, HighlightsDeck& deck,
                               const std::set<core::ResultPin>& kinds, std::uint64_t generation);

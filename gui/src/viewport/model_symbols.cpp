@@ -72,6 +72,12 @@ void draw_member(const Painter& painter, ImVec2 a, ImVec2 b, const core::Member&
               background);
 }
 
+bool member_has_marks(const core::Member& member, ImVec2 a, ImVec2 b) {
+    const ImVec2 d = b - a;
+    if (!(std::hypot(d.x, d.y) >= min_marked_length)) return false;
+    return member.kind == core::MemberKind::truss || core::has_any_release(member.releases);
+}
+
 void draw_node(const Painter& painter, ImVec2 at, Highlight highlight, const CanvasPalette& palette) {
     if (highlight == Highlight::none) {
         painter.disc(at, 3.5f, palette.nodes);

@@ -19,6 +19,7 @@ struct MemberLook {
     bool bar = false;  // drawn as a pin-ended bar rather than a frame member
     float width = 2.5f;
     Color color;
+    friend bool operator==(const MemberLook&, const MemberLook&) = default;
 };
 
 // A truss member, or a frame member with both end moments released (whatever else is), is a
@@ -34,6 +35,9 @@ MemberLook member_look(const core::Member& member, const CanvasPalette& palette,
 // per released end, a square for an axial or shear release and a circle for a moment release.
 void draw_member(const Painter& painter, ImVec2 a, ImVec2 b, const core::Member& member,
                  const MemberLook& look, Color background);
+
+// Whether draw_member paints more than the member's line from a to b: its release marks.
+bool member_has_marks(const core::Member& member, ImVec2 a, ImVec2 b);
 
 // A 3.5 px dot in the nodes colour; highlighted, a faint 11 px ring around a 5 px dot in the
 // selection or highlight colour.

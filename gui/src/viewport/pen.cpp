@@ -1,8 +1,12 @@
 #include "gui/src/viewport/pen.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+
+#include "gui/src/atlas_marks.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -18,13 +22,17 @@ constexpr float chip_rounding = 2.0f;      // px
 }  // namespace
 
 void Painter::line(ImVec2 a, ImVec2 b, float width, Color color) const {
-    draw_list->AddLine(a, b, painted(color), width);
+    // Half a pixel in, as the toolkit's own line.
+    const ImVec2 ends[] = {a + ImVec2(0.5f, 0.5f), b + ImVec2(0.5f, 0.5f)};
+    if (!add_baked_polyline(*draw_list, ends, 2, painted(color), false, width))
+        draw_list->AddLine(a, b, painted(color), width);
     if (record) add_shape(*record, LineShape{a, b, width, color});
 }
 
 void Painter::polyline(std::span<const ImVec2> points, bool closed, float width, Color color) const {
-    draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
-                           closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+    if (!add_baked_polyline(*draw_list, points.data(), static_cast<int>(points.size()), painted(color), closed, width))
+        draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
+                               closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
     if (record) add_shape(*record, PathShape{{points.begin(), points.end()}, closed, width, color});
 }
 
@@ -67,7 +75,20 @@ void Painter::circle(ImVec2 centre, float radius, float width, Color color) cons
 }
 
 void Painter::disc(ImVec2 centre, float radius, Color color) const {
-    draw_list->AddCircleFilled(centre, radius, painted(color));
+    // Node and end dots, thousands a frame, as one quad of the atlas's baked disc when the
+    // list draws from the atlas with anti-aliased fills.
+    const AtlasMarkQuad* mark = atlas_disc(radius);
+    if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
+        draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID) {
+        const ImU32 packed = painted(color);
+        if (packed & IM_COL32_A_MASK) {
+            const ImVec2 half(mark->half, mark->half);
+            draw_list->PrimReserve(6, 4);
+            draw_list->PrimRectUV(centre - half, centre + half, mark->uv_min, mark->uv_max, packed);
+        }
+    } else {
+        draw_list->AddCircleFilled(centre, radius, painted(color));
+    }
     if (record) add_shape(*record, CircleShape{centre, radius, 0.0f, color});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/src/viewport/pick_index.hpp"
 #include "gui/src/viewport/support_symbol.hpp"
 #include "gui/src/viewport/view.hpp"
 
@@ -47,6 +48,19 @@ bool support_hit(const core::Support& support, float dx, float dy) {
     return false;
 }
 
+// The box of the model (m) that holds every point within `radius` px of the pointer on
+// screen, with a pixel to spare for the rounding of screen points; none without an index.
+struct ModelBox {
+    double x0, y0, x1, y1;
+};
+std::optional<ModelBox> near_box(const NodeScreenPoints& points, ImVec2 pointer, float radius) {
+    if (!points.index || !(points.view.scale > 0.0) || !(radius >= 0.0f)) return std::nullopt;
+    const core::Vec2 p = screen_to_model(points.view, CanvasRect{points.rect_min, points.rect_max}, pointer);
+    const double r = (static_cast<double>(radius) + 1.0) / points.view.scale;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(r)) return std::nullopt;
+    return ModelBox{p.x - r, p.y - r, p.x + r, p.y + r};
+}
+
 }  // namespace
 
 float point_segment_distance(ImVec2 p, ImVec2 a, ImVec2 b) {
@@ -58,6 +72,21 @@ float point_segment_distance(ImVec2 p, ImVec2 a, ImVec2 b) {
 }
 
 std::optional<core::Id> pick_node(const NodeScreenPoints& points, ImVec2 pointer, float radius) {
+    if (const auto box = near_box(points, pointer, radius)) {
+        // The nearest, and of equally near ones the first in id order, as the walk finds it.
+        std::optional<std::size_t> best;
+        float best_distance = 0.0f;
+        points.index->for_each_node_near(box->x0, box->y0, box->x1, box->y1, [&](std::uint32_t i) {
+            if (i >= points.size() || !usable(points.points[i])) return;
+            const float d = distance(pointer, points.points[i]);
+            if (d <= radius && (!best || d < best_distance || (d == best_distance && i < *best))) {
+                best = i;
+                best_distance = d;
+            }
+        });
+        if (!best) return std::nullopt;
+        return points.ids[*best];
+    }
     std::optional<core::Id> best;
     float best_distance = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -76,19 +105,27 @@ std::optional<core::Id> pick_member(const core::Model& model, const NodeScreenPo
                                     ImVec2 pointer, float radius) {
     std::optional<core::Id> best;
     float best_distance = 0.0f;
-    for (const auto& [id, member] : model.members) {
+    // The nearest, and of equally near ones the first in id order.
+    const auto consider = [&](const core::Member& member) {
         ImVec2 a, b;
-        if (!member_screen_ends(points, member, a, b)) continue;
+        if (!member_screen_ends(points, member, a, b)) return;
         // A cheap box test first: most members lie far from the pointer.
         if (pointer.x < std::min(a.x, b.x) - radius || pointer.x > std::max(a.x, b.x) + radius ||
             pointer.y < std::min(a.y, b.y) - radius || pointer.y > std::max(a.y, b.y) + radius)
-            continue;
+            return;
         const float d = point_segment_distance(pointer, a, b);
-        if (d <= radius && (!best || d < best_distance)) {
-            best = id;
+        if (d <= radius && (!best || d < best_distance || (d == best_distance && member.id < *best))) {
+            best = member.id;
             best_distance = d;
         }
+    };
+    // The index holds the members themselves: only while it serves this very model.
+    const auto box = near_box(points, pointer, radius);
+    if (box && points.index->serves(model)) {
+        points.index->for_each_member_near(box->x0, box->y0, box->x1, box->y1, consider);
+        return best;
     }
+    for (const auto& [id, member] : model.members) consider(member);
     return best;
 }
 

@@ -10,6 +10,8 @@
 #include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"
+#include "gui/src/viewport/member_runs.hpp"
+#include "gui/src/viewport/pick_index.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/screen_points.hpp"
 #include "gui/src/viewport/supports.hpp"
@@ -25,6 +27,8 @@ struct SummaryText {
 
 struct CanvasScratch {
     NodeScreenPoints points;
+    MemberRuns runs;
+    PickIndex picks;
     LabelBuffers labels;
     SupportShapeCache supports;
     DimensionBuffers dimensions;

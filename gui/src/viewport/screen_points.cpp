@@ -9,6 +9,9 @@ namespace quillbeam::gui {
 
 void NodeScreenPoints::build(const core::Model& model, const CanvasView& v, const CanvasRect& rect) {
     view = v;
+    rect_min = rect.min;
+    rect_max = rect.max;
+    index = nullptr;
     ids.clear();
     points.clear();
     ids.reserve(model.nodes.size());

@@ -15,12 +15,18 @@ namespace quillbeam::gui {
 
 struct CanvasRect;
 
+class PickIndex;
+
 struct NodeScreenPoints {
     CanvasView view;
+    ImVec2 rect_min, rect_max;    // the canvas rectangle the points were worked out for
     std::vector<core::Id> ids;    // the model's node ids, ascending
     std::vector<ImVec2> points;   // per id; not usable (NaN) when the node is not drawable
+    // Where the model's objects lie, for the pickers; none unless the canvas frame that built
+    // the points set it for the same model (the pickers then walk the whole model).
+    const PickIndex* index = nullptr;
 
-    // Refills the lists from the model's nodes for this view and rectangle.
+    // Refills the lists from the model's nodes for this view and rectangle (without an index).
     void build(const core::Model& model, const CanvasView& view, const CanvasRect& rect);
 
     // The usable screen point of the node; null when the node is missing, not finite or not
