@@ -16,22 +16,21 @@
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
-using fem::fixtures::ModelBuilder;
 
 namespace {
 
 class ResultOverlays : public gui::testing::ResultCanvas {};
 
 // A cantilever of 4 m fixed at node 1 (0, 0), 10 kN down at its tip.
-ModelBuilder cantilever_with_tip_load() {
-    ModelBuilder b = fem::fixtures::cantilever(4.0);
+fem::fixtures::ModelBuilder cantilever_with_tip_load() {
+    fem::fixtures::ModelBuilder b = fem::fixtures::cantilever(4.0);
     const core::Id lc = b.load_case();
     b.nodal_load(lc, 2, 0.0, -10e3);
     return b;
 }
 
-ModelBuilder simply_supported_with(core::MemberLoadKind load) {
-    ModelBuilder b = fem::fixtures::simply_supported(4.0);
+fem::fixtures::ModelBuilder simply_supported_with(core::MemberLoadKind load) {
+    fem::fixtures::ModelBuilder b = fem::fixtures::simply_supported(4.0);
     const core::Id lc = b.load_case();
     b.member_load(lc, 1, std::move(load));
     return b;
@@ -148,7 +147,7 @@ TEST_F(ResultOverlays, TheDeformedShapeUsesTheAutomaticOneTwoFiveScale) {
 }
 
 TEST_F(ResultOverlays, NothingMovingHidesTheDeformedShapeAndSaysSo) {
-    ModelBuilder b = fem::fixtures::cantilever(4.0);
+    fem::fixtures::ModelBuilder b = fem::fixtures::cantilever(4.0);
     b.load_case();
     solve(std::move(b));
     state.result_view.show_deformed = true;
@@ -258,7 +257,7 @@ TEST_F(ResultOverlays, ANewRevisionSlidesInWithAnEaseOut) {
 }
 
 TEST_F(ResultOverlays, ReactionsOfATurnedSupportFollowItsAxes) {
-    ModelBuilder b = simply_supported_with(core::UniformLoad{0.0, -10e3});
+    fem::fixtures::ModelBuilder b = simply_supported_with(core::UniformLoad{0.0, -10e3});
     const double angle = std::numbers::pi / 6.0;
     b.support(1, {true, true, false, {}, angle});
     solve(std::move(b));
@@ -294,7 +293,7 @@ TEST_F(ResultOverlays, ReactionsOfATurnedSupportFollowItsAxes) {
 TEST_F(ResultOverlays, AReactionArrowMovesOffTheMemberItWouldCover) {
     // The pin's horizontal reaction pushes towards −x; drawn pointing at the node it would lie
     // on the member, so it is drawn on the other side, pointing away.
-    ModelBuilder b = fem::fixtures::simply_supported(4.0);
+    fem::fixtures::ModelBuilder b = fem::fixtures::simply_supported(4.0);
     const core::Id lc = b.load_case();
     b.nodal_load(lc, 2, 10e3, -10e3);
     solve(std::move(b));
