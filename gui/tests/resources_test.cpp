@@ -193,6 +193,8 @@ TEST(MessageResources, EnglishKeepsItsFixedCharactersAndOneVariants) {
     EXPECT_EQ(translate("load-cases-sway"), "Sway φ₀");
     EXPECT_EQ(translate("inspector-bow"), "Bow e₀");
     EXPECT_EQ(translate("diag-FEM001"), "Zero-length member");
+    EXPECT_EQ(translate("combination-note"), "Linear superposition Σ γ·case, valid for this linear analysis only. "
+                                             "Factors are yours: none come from a design code.");
 }
 
 // The symbols a translation keeps as English writes them.
