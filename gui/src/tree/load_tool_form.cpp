@@ -69,12 +69,14 @@ void moment_entry(double& mz, core::MomentUnit unit) {
     item_tooltip(hint);
 }
 
-// A temperature drag in kelvin (the same step as °C), any finite number.
+// A temperature drag in kelvin (the same step as °C), any finite number, shown with at most
+// one decimal ("30 °C", "12.5 °C").
 void temperature_entry(const char* label, double& value) {
     ImGui::TextUnformatted(label);
     ImGui::SameLine();
     const std::string id = std::string("##") + label;
-    number_field(id, value, {.speed = 1.0f, .decimals = 1, .suffix = " \u00b0C", .width = 72.0f});
+    number_field(id, value,
+                 {.speed = 1.0f, .decimals = 1, .suffix = " \u00b0C", .formatter = at_most_decimals_text, .width = 72.0f});
 }
 
 void axes_combo(ToolState& tools) {
