@@ -315,14 +315,16 @@ void App::update(Frame& frame) {
 
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
+    // The windows in this order: one laid out later stacks above one opened in the same frame.
     export_windows_step(*this, frame);
-    analysis_settings_step(*this);
-    truss_window_step(*this);
-    path_chooser_step(*this, frame);
     settings_window_step(*this);
+    analysis_settings_step(*this);
     units_window_step(*this);
     split_window_step(*this);
+    truss_window_step(*this);
     about_window_step(*this);
+    // The in-app chooser stands for a native file dialog, above every window.
+    path_chooser_step(*this, frame);
 
     // The title is put together in a buffer that keeps its storage; it is handed over only when
     // it changed.
