@@ -11,7 +11,7 @@ packages=(
   libsuitesparse-dev libopenblas-dev
   nlohmann-json3-dev
   libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev libdbus-1-dev
-  xvfb xauth xdotool x11-utils x11-apps x11-xkb-utils imagemagick libgl1-mesa-dri libglx-mesa0 python3
+  xvfb xauth xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick libgl1-mesa-dri libglx-mesa0 python3
   libxml2-utils librsvg2-bin
   zenity
   libzip-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev

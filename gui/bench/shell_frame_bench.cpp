@@ -4,7 +4,8 @@
 // with the Select tool; 1 the Results stage with the current results, the M diagram, the
 // deformed shape and the reactions, the Results tab shown; 2 the same while the view pans by
 // a tenth of a pixel every frame, so that no drawing kept from the last frame can be handed
-// over; 3 the Results stage showing a load combination of the first load case instead.
+// over; 3 the Results stage showing a load combination of the first load case instead; 4 the
+// Results stage of 1 in the 3D view.
 // Allocations per frame are counted after the first frames have filled every cache.
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,7 @@ void BM_ShellFrame(benchmark::State& state) {
     ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // as the OpenGL 3 renderer sets it
     const bool panning = state.range(0) == 2;
     App app = grid_app(state.range(0) >= 1, state.range(0) == 3);
+    if (state.range(0) == 4) app.canvas.view3d_active = true;
     // The pointer rests over the canvas, away from the panels.
     ImGui::GetIO().MousePos = ImVec2(700.0f, 350.0f);
     for (int i = 0; i < 8; ++i) frame(app, panning);
@@ -76,6 +78,6 @@ void BM_ShellFrame(benchmark::State& state) {
     for (auto _ : state) frame(app, panning);
     state.counters["allocations"] = bench::allocations_per_iteration(state, before);
 }
-BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

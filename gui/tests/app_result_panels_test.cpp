@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "core/src/model/edit.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/state/result_selection.hpp"
+#include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/viewport/view.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
@@ -116,6 +119,49 @@ TEST_F(ResultPanels, InstallingADocumentForgetsTheOldModelsFindingsAndChoices) {
 }
 
 }  // namespace
+
+// The Results view card of the inspector shows the automatic deformation scale that the canvas
+// draws with, from the first frame of a new result on and in the 3D view too, and clearing Auto
+// starts the manual factor from it.
+TEST_F(ResultPanels, TheResultsViewCardShowsTheCanvassAutomaticScale) {
+    App app = portal_app();
+    app.settings.auto_solve = false;
+    app.stage = Stage::results;
+    run_frame(app);
+    ASSERT_TRUE(run_static_analysis(app));
+    const analysis::CaseResult* shown =
+        shown_result(app.outcome, app.document.project.model, app.tool_state.load_case, app.canvas.result_view, false);
+    ASSERT_NE(shown, nullptr);
+    const std::optional<double> scale = auto_deformation_scale(*shown);
+    ASSERT_TRUE(scale.has_value());
+    const std::string factor = format_scale_factor(*scale);
+    run_frame(app);  // the inspector is laid out before the canvas has a copy of the result
+    EXPECT_NE(text().find("deformation \u00d7" + factor), std::string::npos) << text();
+    EXPECT_NE(text().find("deformation scale \u00d7" + factor), std::string::npos) << text();
+    EXPECT_EQ(text().find("deformation \u00d7\u2013"), std::string::npos);
+
+    app.canvas.view3d_active = true;
+    run_frame(app);
+    EXPECT_NE(text().find("deformation \u00d7" + factor), std::string::npos) << text();
+    // A stiffer model solved again, still in the 3D view: the scale of the new result.
+    core::Model& model = app.document.project.model;
+    for (auto [id, material] : model.materials) {
+        material.young_modulus *= 10.0;
+        ASSERT_TRUE(core::replace_material(model, material));
+    }
+    ASSERT_TRUE(run_static_analysis(app));
+    const std::string stiffer = format_scale_factor(*auto_deformation_scale(
+        *shown_result(app.outcome, model, app.tool_state.load_case, app.canvas.result_view, false)));
+    ASSERT_NE(stiffer, factor);
+    run_frame(app);
+    EXPECT_NE(text().find("deformation \u00d7" + stiffer), std::string::npos) << text();
+    app.canvas.view3d_active = false;
+    run_frame(app);
+    click_widget(app, "Auto");
+    EXPECT_EQ(app.canvas.result_view.deformation,
+              DeformationScale{ManualDeformation{*auto_deformation_scale(*shown_result(
+                  app.outcome, model, app.tool_state.load_case, app.canvas.result_view, false))}});
+}
 
 // The central panel passes the result the views show to the canvas, and in the Results stage
 // with the Select tool reads a member's results under the pointer.

@@ -81,7 +81,9 @@ TEST(ClipboardFragment, APasteOntoItselfReusesEverythingButAddsTheLoadsAgain) {
     ASSERT_TRUE(fragment.has_value());
     const auto outcome = insert_fragment(*fragment, model, 0.0, 0.0);
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(*outcome, PasteOutcome{});
+    PasteOutcome loads_again;
+    loads_again.added_loads = 2;  // the nodal load and the member load
+    EXPECT_EQ(*outcome, loads_again);
     EXPECT_EQ(model.nodes, before.nodes);
     EXPECT_EQ(model.members, before.members);
     EXPECT_EQ(model.supports, before.supports);
@@ -110,6 +112,7 @@ TEST(ClipboardFragment, ANodeLandedOnKeepsItsOwnSettlements) {
     const auto outcome = insert_fragment(*fragment, model, 20.0, 0.0);  // nodes 1, 2 onto 10, 11
     ASSERT_TRUE(outcome.has_value());
     EXPECT_TRUE(outcome->created_nodes.empty());
+    EXPECT_EQ(outcome->added_loads, 3u);  // the settlement at node 11, the nodal and the member load
     const auto& settlements = model.load_cases.at(1).support_displacements;
     EXPECT_EQ(settlements.at(10), (core::SupportDisplacement{.uy = -0.05}));
     EXPECT_EQ(settlements.at(11), (core::SupportDisplacement{.ux = 0.002, .rz = 0.004}));

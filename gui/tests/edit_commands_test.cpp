@@ -126,6 +126,38 @@ TEST_F(EditCommands, PastesIn3DStepFurtherEachTime) {
     EXPECT_TRUE(std::holds_alternative<clipboard_pick::PasteTarget>(app.pick_mode));
 }
 
+// Copied and pasted onto itself in the 2D view: every node and member is reused, and the
+// loads are added again, which the message must tell as the reactions double.
+TEST_F(EditCommands, APasteOntoTheCopyItselfCountsTheLoadsItAdds) {
+    App app = app_with_cantilever();
+    core::Model& model = app.document.project.model;
+    ASSERT_TRUE(core::add_member_load(model, {.id = 1, .load_case_id = 1, .member_id = 1}));
+    app.selection.items = {{SelectionKind::member, 1}};
+    copy_selection(app);
+    copy_to_clipboard(app, std::get<clipboard_pick::CopyBase>(app.pick_mode).fragment, {0.0, 0.0});
+    const core::Model before = model;
+    paste_clipboard(app, {0.0, 0.0});
+    EXPECT_EQ(last(app), (MessageEntry{"Pasted 0 nodes and 0 members. Added 2 loads.", MessageSeverity::info}));
+    EXPECT_EQ(model.nodes, before.nodes);
+    EXPECT_EQ(model.members, before.members);
+    EXPECT_EQ(model.nodal_loads.size(), 2u);
+    EXPECT_EQ(model.member_loads.size(), 2u);
+    EXPECT_TRUE(app.selection.items.empty());
+
+    // Each paste adds the copied loads once more, told in the interface's language with its
+    // plural forms.
+    set_language(UiLanguage::russian);
+    paste_clipboard(app, {0.0, 0.0});
+    EXPECT_EQ(last(app).text, "Вставлено: 0 узлов и 0 стержней. Добавлены 2 нагрузки.");
+    EXPECT_EQ(model.nodal_loads.size(), 3u);
+    for (const auto& [count, text] : {std::pair{1, "Добавлена 1 нагрузка."}, std::pair{5, "Добавлено 5 нагрузок."},
+                                      std::pair{21, "Добавлена 21 нагрузка."}})
+        EXPECT_EQ(translate_args("edit-paste-added-loads", {{"count", std::int64_t{count}}}), text);
+    set_language(UiLanguage::german);
+    paste_clipboard(app, {0.0, 0.0});
+    EXPECT_EQ(last(app).text, "0 Knoten und 0 Stäbe eingefügt. 2 Lasten hinzugefügt.");
+}
+
 TEST_F(EditCommands, PasteMessagesNameWhatWasSkippedAndFailures) {
     App app = app_with_cantilever();
     core::Model& model = app.document.project.model;
@@ -139,7 +171,7 @@ TEST_F(EditCommands, PasteMessagesNameWhatWasSkippedAndFailures) {
     paste_clipboard(app, {0.0, 2.0});
     EXPECT_EQ(last(app).text,
               "Pasted 2 nodes and 0 members. (1 member skipped: material or section deleted) "
-              "1 load of deleted load cases was not pasted.");
+              "Added 1 load. 1 load of deleted load cases was not pasted.");
 
     paste_clipboard(app, {std::nan(""), 0.0});
     EXPECT_EQ(last(app), (MessageEntry{"Paste failed: paste offset produces non-finite coordinates.",

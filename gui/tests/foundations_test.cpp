@@ -7,12 +7,13 @@
 #include "gui/src/icons/lucide.hpp"
 #include "gui/src/logging.hpp"
 #include "gui/src/state/settings.hpp"
+#include "gui/tests/headless_context.hpp"
 #include "io/src/utf8.hpp"
 
 using namespace quillbeam::gui;
 
 TEST(InputQueue, APressAndReleaseInOneWaitReachTheToolkitOnSeparateFrames) {
-    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiContext* context = quillbeam::gui::testing::create_plain_context();
     ImGuiIO& io = ImGui::GetIO();
     constexpr int key_a = 65;
     InputQueue queue;

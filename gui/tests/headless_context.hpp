@@ -24,6 +24,18 @@ inline ImGuiContext* create_headless_context() {
     return context;
 }
 
+// A context with a font atlas of its own, current as ImGui::CreateContext makes it (only when
+// none was). Like every context of the tests it keeps no settings file: the toolkit would
+// otherwise write imgui.ini into the working folder when the context ends.
+inline ImGuiContext* create_plain_context() {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::SetCurrentContext(previous ? previous : context);
+    return context;
+}
+
 // The atlas as one byte per pixel: enough to lay out and draw text, and no colour copy of the
 // large atlas of all the baked sizes.
 inline void build_font_atlas() {

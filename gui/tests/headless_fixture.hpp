@@ -11,6 +11,7 @@
 #include <imgui_internal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +124,11 @@ class Headless : public HeadlessContext {
 protected:
     void SetUp() override {
         HeadlessContext::SetUp();
-        config_dir_ = fs::temp_directory_path() /
-                      ("quillbeam-frame-test-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name ("Name/0") would make a folder inside a folder, and
+        // removing the inner one would leave the outer behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        config_dir_ = fs::temp_directory_path() / ("quillbeam-frame-test-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(config_dir_);
         fs::create_directories(config_dir_);
         setenv("QUILLBEAM_CONFIG_DIR", config_dir_.c_str(), 1);

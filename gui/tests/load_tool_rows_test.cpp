@@ -9,6 +9,7 @@
 #include "gui/src/tools/load_direction.hpp"
 #include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/support_tool_panel.hpp"
+#include "gui/src/tree/load_tool_form.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
@@ -176,6 +177,35 @@ TEST_F(LoadToolRows, LocalAxesShowOnlyTheSignedComponents) {
     std::optional<LoadDirection> kept;
     frame([&] { kept = load_direction_pair_memory("member_varying"); });
     EXPECT_EQ(kept, LoadDirection::up);
+}
+
+// The stage strip's temperature fields show at most one decimal, and no sign before a zero.
+TEST_F(LoadToolRows, TemperatureFieldsShowAtMostOneDecimal) {
+    ToolState tools;
+    tools.tool = Tool::member_load;
+    CanvasState canvas;
+    core::Model model;
+    Selection selection;
+    MessagesLog messages;
+    const core::DisplayUnits units;
+    const struct {
+        double uniform, gradient;
+        const char* uniform_text;
+        const char* gradient_text;
+    } cases[] = {
+        {30.0, 0.0, "30 \u00b0C", "0 \u00b0C"},
+        {12.5, -5.0, "12.5 \u00b0C", "-5 \u00b0C"},
+        {20.04, -0.04, "20 \u00b0C", "0 \u00b0C"},
+        {-7.26, 1.96, "-7.3 \u00b0C", "2 \u00b0C"},
+    };
+    for (const auto& c : cases) {
+        tools.member_load = core::ThermalLoad{c.uniform, c.gradient};
+        frame([&] { load_tool_form(tools, canvas, model, selection, units, messages); });
+        std::vector<std::string> shown;
+        for (const RecordedWidget& w : recorded_widgets())
+            if (w.kind == WidgetKind::number_field) shown.push_back(w.caption);
+        EXPECT_EQ(shown, (std::vector<std::string>{c.uniform_text, c.gradient_text})) << c.uniform;
+    }
 }
 
 class SupportPanel : public gui::testing::HeadlessUi {

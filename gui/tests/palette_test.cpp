@@ -17,6 +17,7 @@
 #include "gui/src/theme/style.hpp"
 #include "gui/src/theme/system_theme.hpp"
 #include "gui/src/theme/visuals.hpp"
+#include "gui/tests/headless_context.hpp"
 
 using namespace quillbeam::gui;
 
@@ -174,7 +175,7 @@ TEST(Palette, ThemeNamesAreExact) {
 }
 
 TEST(Styles, TheInstalledStyleFollowsTheModeAndTheStoredAppearance) {
-    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiContext* context = quillbeam::gui::testing::create_plain_context();
     EXPECT_EQ(stored_appearance(), std::nullopt);
     EXPECT_EQ(ui_palette(), make_ui_palette(nullptr, false));  // nothing stored: the defaults
 
@@ -210,7 +211,7 @@ TEST(Styles, TheInstalledStyleFollowsTheModeAndTheStoredAppearance) {
     ImGui::DestroyContext(context);
 
     // A new context starts with nothing stored, wherever it is placed in memory.
-    context = ImGui::CreateContext();
+    context = quillbeam::gui::testing::create_plain_context();
     EXPECT_EQ(stored_appearance(), std::nullopt);
     EXPECT_FALSE(dark_style_in_force());
     EXPECT_EQ(find_context_value<int>(), nullptr);
@@ -218,7 +219,7 @@ TEST(Styles, TheInstalledStyleFollowsTheModeAndTheStoredAppearance) {
 }
 
 TEST(Styles, AShadowIsDrawnOnlyOutsideItsWindow) {
-    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiContext* context = quillbeam::gui::testing::create_plain_context();
     ImGui::GetIO().DisplaySize = ImVec2(800.0f, 600.0f);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;

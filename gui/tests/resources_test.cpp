@@ -136,11 +136,11 @@ void expect_selectors_follow(UiLanguage language, const std::string& id, const M
     }
 }
 
-const std::array<std::size_t, 6> messages_per_resource{236, 337, 157, 108, 70, 24};
+const std::array<std::size_t, 6> messages_per_resource{237, 337, 157, 108, 70, 24};
 
 TEST(MessageResources, EnglishHoldsEveryMessageInItsResource) {
     const auto english = shapes_of(UiLanguage::english);
-    EXPECT_EQ(english.size(), 932u);
+    EXPECT_EQ(english.size(), 933u);
     std::array<std::size_t, 6> counts{};
     for (const auto& [id, shape] : english) ++counts[shape.resource];
     EXPECT_EQ(counts, messages_per_resource);
@@ -150,7 +150,7 @@ TEST(MessageResources, EnglishHoldsEveryMessageInItsResource) {
         if (!shape.selectors.empty()) ++with_selectors;
         expect_selectors_follow(UiLanguage::english, id, shape);
     }
-    EXPECT_EQ(with_selectors, 26u);
+    EXPECT_EQ(with_selectors, 27u);
 
     // Every id: lower-case words joined by hyphens (the diagnostic codes keep their letters).
     for (const auto& [id, shape] : english) {
@@ -193,6 +193,8 @@ TEST(MessageResources, EnglishKeepsItsFixedCharactersAndOneVariants) {
     EXPECT_EQ(translate("load-cases-sway"), "Sway φ₀");
     EXPECT_EQ(translate("inspector-bow"), "Bow e₀");
     EXPECT_EQ(translate("diag-FEM001"), "Zero-length member");
+    EXPECT_EQ(translate("combination-note"), "Linear superposition Σ γ·case, valid for this linear analysis only. "
+                                             "Factors are yours: none come from a design code.");
 }
 
 // The symbols a translation keeps as English writes them.

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "gui/src/app/desktop_open.hpp"
+#include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
+#include "gui/src/app/tool_windows.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"
 #include "gui/tests/headless_fixture.hpp"
@@ -131,6 +133,35 @@ TEST_F(ShellWindows, SplitMembersSplitsTheSelectionAndCloses) {
     app.split_open = true;
     run_frame(app);
     EXPECT_FALSE(app.split_open);
+}
+
+// Windows opened together stack in the frame's order, the last one laid out on top: the
+// exports, Settings, Analysis settings, Display units, Split members, the truss generator, About.
+TEST_F(ShellWindows, WindowsOpenTogetherStackInTheFramesOrder) {
+    App app = about_app();
+    app.document.project.model = quillbeam::gui::testing::cantilever_model();
+    app.selection.items = {{SelectionKind::member, 1}};
+    open_svg_export(app);
+    open_report_export(app);
+    app.settings_open = true;
+    app.analysis_settings_open = true;
+    app.units_open = true;
+    app.split_open = true;
+    open_truss_generator(app);
+    app.about_open = true;
+    run_frame(app);
+    run_frame(app);
+    std::vector<std::string> back_to_front;
+    for (const ImGuiWindow* window : GImGui->Windows) {
+        const std::string_view name = window->Name;
+        if (window->Flags & ImGuiWindowFlags_ChildWindow) continue;
+        if (const auto key = name.find("###"); key != std::string_view::npos && window->Active)
+            back_to_front.emplace_back(name.substr(key + 3));
+    }
+    EXPECT_EQ(back_to_front, (std::vector<std::string>{"quillbeam_export_svg", "quillbeam_export_report",
+                                                       "quillbeam_settings", "analysis_settings_window",
+                                                       "quillbeam_units", "quillbeam_split", "truss_window",
+                                                       "quillbeam_about"}));
 }
 
 TEST(DesktopOpen, TheLinkReachesXdgOpenAsOneArgumentWithoutAShell) {

@@ -75,7 +75,7 @@ TEST(ShortcutTable, PressesGiveOneActionPerEntryInTableOrderThenTheClipboardKeys
 }
 
 TEST(ShortcutTable, TheQueueCountsRepeatsAsPressesWithTheModifiersHeldAtEach) {
-    ImGuiContext* context = ImGui::CreateContext();
+    ImGuiContext* context = quillbeam::gui::testing::create_plain_context();
     ImGuiIO& io = ImGui::GetIO();
     InputQueue queue;
     queue.push_key(key_left_control, true);

@@ -52,7 +52,7 @@ TEST_F(SupportWidgets, MemoryKeepsValuesPerWidgetAndTellsSixtyFourBitIdsApart) {
     EXPECT_EQ(remembered(low_id, std::uint32_t{2}), 2u);
 
     // The memory belongs to its toolkit context: a new one starts empty.
-    ImGuiContext* other = ImGui::CreateContext();
+    ImGuiContext* other = quillbeam::gui::testing::create_plain_context();
     ImGuiContext* mine = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(other);
     EXPECT_EQ(remembered(high_id, 0.0), 0.0);

@@ -158,7 +158,9 @@ TEST_P(TranslatedFrames, DrawOnlyTheLanguagesOwnTexts) {
     // The failed open, in the log and in the dialog (wrapped there): the words before the path.
     const std::string failed = in(language, "file-open-failed",
                                   {{"path", std::string("\x01")}, {"error", std::string("\x02")}});
-    const std::string words = failed.substr(0, failed.find('\x01'));
+    // Without the blank before the path: a long path may be wrapped onto the next line there.
+    std::string words = failed.substr(0, failed.find('\x01'));
+    while (!words.empty() && words.back() == ' ') words.pop_back();
     ASSERT_FALSE(words.empty());
     EXPECT_NE(drawn.find("\n" + words), std::string::npos) << words;
     EXPECT_EQ(drawn.find("Could not open"), std::string::npos);

@@ -214,10 +214,15 @@ expect_colour() {
 }
 
 # make_work_folder: sets `work` to a new temporary folder; when the script ends, it is removed
-# and a virtual X server of with_x_server still running is ended.
+# and a virtual X server of with_x_server still running is ended. Every program the script
+# starts has its temporary folder (TMPDIR, where the recovery copy of an untitled project goes)
+# and its home folder (the file dialog's recent files, the OpenGL shader cache) in it too, so
+# nothing is left in the system's temporary folder or the user's home.
 make_work_folder() {
   work=$(mktemp -d)
   trap 'end_x_server; rm -rf "$work"' EXIT
+  mkdir "$work/tmp" "$work/home"
+  export TMPDIR="$work/tmp" HOME="$work/home"
 }
 
 # begin_x_test PROGRAM OUT: the common start of a test script that runs the program in a

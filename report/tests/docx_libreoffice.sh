@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Opens the sample DOCX files in LibreOffice (headless, a profile of its own), converts them
-# to PDF and reads the PDF with poppler: A4 pages, the report's texts, the footer's page
-# numbers, the contents and a captioned figure; every page renders to PNG. Of the full report:
-# the chapters in their order, every figure caption, and no blank page.
+# Opens the sample DOCX files in LibreOffice (headless, a profile and a home of its own),
+# converts them to PDF and reads the PDF with poppler: A4 pages, the report's texts, the
+# footer's page numbers, the contents and a captioned figure; every page renders to PNG. Of the
+# full report: the chapters in their order, every figure caption, and no blank page.
 # Usage: docx_libreoffice.sh <sample program> <work folder>
 set -euo pipefail
 sample=$1 work=$2
@@ -12,7 +12,9 @@ fail() { echo "docx in LibreOffice: $*" >&2; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
 "$sample" "$work"
-soffice "-env:UserInstallation=file://$work/profile" --headless --norestore \
+# Its home folder is the work folder too: the desktop settings cache goes there, not to the user's.
+mkdir -p "$work/home"
+HOME="$work/home" soffice "-env:UserInstallation=file://$work/profile" --headless --norestore \
   --convert-to pdf --outdir "$work" "$work/report.docx" "$work/blocks.docx" "$work/full.docx" \
   >"$work/soffice.log" 2>&1 || { cat "$work/soffice.log" >&2; fail "conversion failed"; }
 

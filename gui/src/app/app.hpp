@@ -110,6 +110,7 @@ struct App {
     DiagnosticsView diagnostics;
     HighlightsDeck highlights;  // the inspector's Highlights card; kept across documents
     InspectorNotice inspector_notice;
+    KeptAutoScale kept_auto_scale;  // of the result the inspector's Results view card shows
 
     // Windows and dialogs
     std::optional<FileAction> pending_file_action;

@@ -70,6 +70,9 @@ void paste_clipboard(App& app, core::Vec2 offset) {
         text += translate_args(id, {{"count", static_cast<std::int64_t>(count)}});
     };
     if (outcome->skipped_members > 0) append("edit-paste-skipped-members", outcome->skipped_members);
+    // Loads are added to reused nodes and members too: a paste onto the copy itself adds no
+    // node or member but doubles the loads, and says so.
+    if (outcome->added_loads > 0) append("edit-paste-added-loads", outcome->added_loads);
     if (outcome->skipped_loads > 0) append("edit-paste-skipped-loads", outcome->skipped_loads);
     push_info(app.messages, std::move(text));
 }

@@ -32,6 +32,7 @@
 #include "gui/src/panels/member_window.hpp"
 #include "gui/src/panels/results_tab.hpp"
 #include "gui/src/state/result_selection.hpp"
+#include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/tree/project_tree.hpp"
 
 namespace quillbeam::gui {
@@ -130,12 +131,31 @@ void project_tree_step(App& app) {
     project_tree_panel(context);
 }
 
+// The automatic deformation scale of the shown result, which the Results view card shows and
+// starts a manual factor from: the canvas's own when its copy is of that result, so that the
+// card and the canvas caption agree, else measured once per result and kept. Sampling every
+// deflection line in each frame would cost as much as the 3D view's own drawing of them.
+std::optional<double> shown_auto_scale(App& app, const analysis::CaseResult& shown) {
+    const std::optional<ResultCopy>& copy = app.canvas.result_transition.current;
+    if (copy && copy->result.source == shown.source && copy->result.revision == shown.revision)
+        return copy->auto_scale;
+    const KeptAutoScale::Key key{app.auto_solve.generation, shown.source, shown.revision};
+    if (app.kept_auto_scale.key != key) app.kept_auto_scale = {key, auto_deformation_scale(shown)};
+    return app.kept_auto_scale.scale;
+}
+
 // The properties panel's body; true when the inspector asked for a run.
 bool properties_panel_body(App& app) {
     core::Project& project = app.document.project;
     const bool keep_stale = keep_stale_while_solving(app);
+    const analysis::CaseResult* shown =
+        shown_result(app.outcome, project.model, app.tool_state.load_case, app.canvas.result_view, keep_stale);
+    // Only the Results stage shows the scale.
+    const std::optional<double> auto_scale = shown && app.stage == Stage::results
+                                                 ? shown_auto_scale(app, *shown)
+                                                 : std::nullopt;
     InspectorContext context{
-        .auto_scale = std::nullopt,
+        .auto_scale = auto_scale,
         .model = project.model,
         .units = project.units,
         .selection = app.selection,
@@ -147,7 +167,7 @@ bool properties_panel_body(App& app) {
         .deck = app.highlights,
         .joint_through = project.joint_through,
         .pinned = project.pinned_results,
-        .shown = shown_result(app.outcome, project.model, app.tool_state.load_case, app.canvas.result_view, keep_stale),
+        .shown = shown,
         .current = current_results(app.outcome, project.model.revision),
         .stage = app.stage,
         .status = analysis_status(app),
@@ -301,14 +321,16 @@ void App::update(Frame& frame) {
 
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
+    // The windows in this order: one laid out later stacks above one opened in the same frame.
     export_windows_step(*this, frame);
-    analysis_settings_step(*this);
-    truss_window_step(*this);
-    path_chooser_step(*this, frame);
     settings_window_step(*this);
+    analysis_settings_step(*this);
     units_window_step(*this);
     split_window_step(*this);
+    truss_window_step(*this);
     about_window_step(*this);
+    // The in-app chooser stands for a native file dialog, above every window.
+    path_chooser_step(*this, frame);
 
     // The title is put together in a buffer that keeps its storage; it is handed over only when
     // it changed.

@@ -60,6 +60,20 @@ RunLists active_run_ids(const core::Model& model);
 // Whether active_run_ids would give anything, without building the lists.
 bool has_anything_to_run(const core::Model& model);
 
+// The automatic deformation scale of one static result, kept so that a result the canvas has
+// no copy of (while the 3D view is shown) is measured once, not in every frame. A result is
+// named by its document's generation, its load case or combination and its model revision.
+struct KeptAutoScale {
+    struct Key {
+        std::uint64_t generation = 0;
+        analysis::CaseRef source;
+        std::uint64_t revision = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    std::optional<Key> key;
+    std::optional<double> scale;
+};
+
 enum class AnalysisStatus : std::uint8_t { not_run = 0, stale = 1, current = 2, failed = 3 };
 
 // The message id of a status ("status-analysis-not-run", …).

@@ -236,6 +236,7 @@ std::expected<PasteOutcome, PasteError> insert_fragment(const ClipboardFragment&
             if (!support || !(support->ux || support->uy || support->rz)) continue;
             copy.support_displacements[mapped->second] = masked(settlement->displacement, *support);
             changed = true;
+            ++outcome.added_loads;
         }
         if (changed)
             if (auto replaced = core::replace_load_case(model, std::move(copy)); !replaced)
@@ -252,6 +253,7 @@ std::expected<PasteOutcome, PasteError> insert_fragment(const ClipboardFragment&
         copy.id = core::next_nodal_load_id(model);
         copy.node_id = mapped->second;
         if (auto added = core::add_nodal_load(model, copy); !added) return refused(added.error());
+        ++outcome.added_loads;
     }
 
     for (const core::MemberLoad& load : fragment.member_loads) {
@@ -264,6 +266,7 @@ std::expected<PasteOutcome, PasteError> insert_fragment(const ClipboardFragment&
         copy.id = core::next_member_load_id(model);
         copy.member_id = mapped->second;
         if (auto added = core::add_member_load(model, copy); !added) return refused(added.error());
+        ++outcome.added_loads;
     }
     return outcome;
 }

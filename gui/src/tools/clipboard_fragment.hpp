@@ -50,6 +50,9 @@ struct PasteOutcome {
     std::vector<core::Id> created_members;  // likewise
     std::size_t skipped_members = 0;        // material or section no longer in the model
     std::size_t skipped_loads = 0;          // load case gone, or member skipped
+    // Nodal and member loads added and settlements written, the loads that skipped_loads
+    // counts; loads are added also to the nodes and members that the paste reused.
+    std::size_t added_loads = 0;
     friend bool operator==(const PasteOutcome&, const PasteOutcome&) = default;
 };
 

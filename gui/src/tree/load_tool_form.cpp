@@ -80,14 +80,19 @@ void moment_entry(StripFlow& flow, double& mz, core::MomentUnit unit) {
     item_tooltip(hint);
 }
 
-// A temperature drag in kelvin (the same step as °C), any finite number.
+// A temperature drag in kelvin (the same step as °C), any finite number, shown with at most
+// one decimal ("30 °C", "12.5 °C").
 void temperature_entry(StripFlow& flow, const char* label, double& value) {
     if (!flow.item(labelled_item_width(label, temperature_field_width))) return;
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label);
     ImGui::SameLine();
     const std::string id = std::string("##") + label;
-    number_field(id, value, {.speed = 1.0f, .decimals = 1, .suffix = " \u00b0C", .width = temperature_field_width});
+    number_field(id, value, {.speed = 1.0f,
+                             .decimals = 1,
+                             .suffix = " \u00b0C",
+                             .formatter = at_most_decimals_text,
+                             .width = temperature_field_width});
 }
 
 // The axes combo is as wide as its longest choice, so that none is cut.

@@ -108,6 +108,12 @@ std::optional<double> read_plain_number(std::string_view text, std::uint8_t) {
 
 std::string fixed_decimals_text(double value, unsigned decimals) { return core::fixed_text(value, decimals); }
 
+std::string at_most_decimals_text(double value, unsigned decimals) {
+    std::string text = core::strip_negative_zero(core::fixed_text(value, decimals));
+    core::drop_fraction_zeros(text);
+    return text;
+}
+
 Response number_field(std::string_view label, double& value, const NumberFieldOptions& options) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     Response response;

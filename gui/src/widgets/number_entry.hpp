@@ -29,6 +29,9 @@ using NumberFormatter = std::string (*)(double value, unsigned decimals);
 std::optional<double> read_plain_number(std::string_view text, std::uint8_t state);
 // The value with exactly `decimals` decimals, no minus sign before a zero.
 std::string fixed_decimals_text(double value, unsigned decimals);
+// The value with `decimals` decimals, then its trailing zeros dropped ("300", "7.1"), no minus
+// sign before a zero.
+std::string at_most_decimals_text(double value, unsigned decimals);
 
 struct NumberFieldOptions {
     float speed = 1.0f;  // change of the value per pixel dragged

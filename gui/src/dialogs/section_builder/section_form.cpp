@@ -96,12 +96,6 @@ std::string unit_suffix(std::string_view symbol) {
     return suffix;
 }
 
-std::string at_most_decimals_text(double value, unsigned decimals) {
-    std::string text = core::strip_negative_zero(core::fixed_text(value, decimals));
-    core::drop_fraction_zeros(text);
-    return text;
-}
-
 bool section_dimension_field(std::string_view id, double& value, core::LengthUnit unit) {
     static constexpr float speeds[] = {0.001f, 0.1f, 1.0f};
     const auto index = static_cast<std::size_t>(unit);

@@ -28,9 +28,6 @@ void display_colour_row(std::optional<core::Rgb>& colour);
 
 // " " and the unit's symbol, the suffix of a field.
 std::string unit_suffix(std::string_view symbol);
-// `value` with `decimals` decimals, then its trailing zeros dropped ("300", "7.1"); the text
-// of the section editor's length fields.
-std::string at_most_decimals_text(double value, unsigned decimals);
 
 // A drag field over a dimension held in `unit`: 0.001, 0.1 or 1 per pixel for m, cm, mm, at
 // most 4 decimals in m and 2 in cm and mm, the unit's symbol after it; no range limit.

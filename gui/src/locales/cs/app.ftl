@@ -250,6 +250,12 @@ edit-paste-skipped-members = (přeskočeno: { $count ->
         [few] { $count } pruty
        *[other] { $count } prutů
     }; materiál nebo průřez smazán)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Přidáno { $count } zatížení.
+        [few] Přidána { $count } zatížení.
+       *[other] Přidáno { $count } zatížení.
+    }
 edit-paste-non-finite = Vložení selhalo: posun dává nekonečné souřadnice.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

@@ -136,7 +136,7 @@ combination-load-case = Zatěžovací stav
 combination-case-missing-entry = { $case } (chybí)
 combination-remove = Odebrat
 combination-add-case = Přidat stav
-combination-note = Zatížení každého stavu se násobí jeho součinitelem a počítají se společně.
+combination-note = Lineární superpozice Σ γ·stav, platná jen pro tento lineární výpočet. Součinitele volíte vy: žádný nepochází z návrhové normy.
 combination-no-cases = přidejte alespoň jeden zatěžovací stav
 # $case (String) - already formatted
 combination-case-missing = zatěžovací stav { $case } neexistuje

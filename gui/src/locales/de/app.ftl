@@ -223,6 +223,11 @@ edit-paste-skipped-members = ({ $count ->
         [one] { $count } Stab
        *[other] { $count } Stäbe
     } übersprungen: Material oder Querschnitt gelöscht)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] { $count } Last hinzugefügt.
+       *[other] { $count } Lasten hinzugefügt.
+    }
 edit-paste-non-finite = Einfügen fehlgeschlagen: Der Einfügeversatz ergibt nicht endliche Koordinaten.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

@@ -136,7 +136,7 @@ combination-load-case = Lastfall
 combination-case-missing-entry = { $case } (fehlt)
 combination-remove = Entfernen
 combination-add-case = Lastfall hinzufügen
-combination-note = Die Lasten jedes Lastfalls werden mit seinem Faktor multipliziert und gemeinsam berechnet.
+combination-note = Lineare Überlagerung Σ γ·Lastfall, nur für diese lineare Berechnung gültig. Die Faktoren wählen Sie: keiner stammt aus einer Bemessungsnorm.
 combination-no-cases = mindestens einen Lastfall hinzufügen
 # $case (String) - already formatted
 combination-case-missing = Lastfall { $case } existiert nicht

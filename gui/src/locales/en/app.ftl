@@ -223,6 +223,11 @@ edit-paste-skipped-members = ({ $count ->
         [one] { $count } member
        *[other] { $count } members
     } skipped: material or section deleted)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Added { $count } load.
+       *[other] Added { $count } loads.
+    }
 edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

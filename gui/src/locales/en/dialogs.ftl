@@ -136,7 +136,7 @@ combination-load-case = Load case
 combination-case-missing-entry = { $case } (missing)
 combination-remove = Remove
 combination-add-case = Add case
-combination-note = The loads of each load case are multiplied by its factor and solved together.
+combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
 combination-no-cases = add at least one load case
 # $case (String) - already formatted
 combination-case-missing = load case { $case } does not exist

@@ -223,6 +223,11 @@ edit-paste-skipped-members = ({ $count ->
         [one] { $count } barra omitida
        *[other] { $count } barras omitidas
     }: material o sección eliminados)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Añadida { $count } carga.
+       *[other] Añadidas { $count } cargas.
+    }
 edit-paste-non-finite = Error al pegar: el desplazamiento produce coordenadas no finitas.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

@@ -136,7 +136,7 @@ combination-load-case = Hipótesis de carga
 combination-case-missing-entry = { $case } (no existe)
 combination-remove = Quitar
 combination-add-case = Añadir hipótesis
-combination-note = Las cargas de cada hipótesis se multiplican por su coeficiente y se calculan juntas.
+combination-note = Superposición lineal Σ γ·hipótesis, válida solo para este análisis lineal. Los coeficientes son suyos: ninguno procede de una norma de cálculo.
 combination-no-cases = añada al menos una hipótesis de carga
 # $case (String) - already formatted
 combination-case-missing = la hipótesis de carga { $case } no existe

@@ -223,6 +223,11 @@ edit-paste-skipped-members = ({ $count ->
         [one] { $count } barre ignorée
        *[other] { $count } barres ignorées
     } : matériau ou section supprimé)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] { $count } charge ajoutée.
+       *[other] { $count } charges ajoutées.
+    }
 edit-paste-non-finite = Échec du collage : le décalage donne des coordonnées non finies.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

@@ -136,7 +136,7 @@ combination-load-case = Cas de charge
 combination-case-missing-entry = { $case } (manquant)
 combination-remove = Supprimer
 combination-add-case = Ajouter un cas
-combination-note = Les charges de chaque cas sont multipliées par son coefficient et calculées ensemble.
+combination-note = Superposition linéaire Σ γ·cas, valable uniquement pour cette analyse linéaire. Les coefficients sont les vôtres : aucun ne vient d'une norme de calcul.
 combination-no-cases = ajouter au moins un cas de charge
 # $case (String) - already formatted
 combination-case-missing = le cas de charge { $case } n'existe pas

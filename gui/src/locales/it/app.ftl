@@ -223,6 +223,11 @@ edit-paste-skipped-members = ({ $count ->
         [one] { $count } asta saltata
        *[other] { $count } aste saltate
     }: materiale o sezione eliminati)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Aggiunto { $count } carico.
+       *[other] Aggiunti { $count } carichi.
+    }
 edit-paste-non-finite = Incolla non riuscito: lo scostamento produce coordinate non finite.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

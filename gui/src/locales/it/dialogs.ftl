@@ -136,7 +136,7 @@ combination-load-case = Caso di carico
 combination-case-missing-entry = { $case } (mancante)
 combination-remove = Rimuovi
 combination-add-case = Aggiungi caso
-combination-note = I carichi di ogni caso sono moltiplicati per il suo coefficiente e calcolati insieme.
+combination-note = Sovrapposizione lineare Σ γ·caso, valida solo per questa analisi lineare. I coefficienti sono tuoi: nessuno proviene da una norma di progetto.
 combination-no-cases = aggiungi almeno un caso di carico
 # $case (String) - already formatted
 combination-case-missing = il caso di carico { $case } non esiste

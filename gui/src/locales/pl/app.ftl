@@ -234,6 +234,12 @@ edit-paste-skipped-members = (pominięto { $count ->
         [few] { $count } pręty
        *[many] { $count } prętów
     }: usunięto materiał lub przekrój)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Dodano { $count } obciążenie.
+        [few] Dodano { $count } obciążenia.
+       *[many] Dodano { $count } obciążeń.
+    }
 edit-paste-non-finite = Wklejanie nie powiodło się: przesunięcie wklejania daje nieskończone współrzędne.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

@@ -136,7 +136,7 @@ combination-load-case = Przypadek obciążenia
 combination-case-missing-entry = { $case } (brak)
 combination-remove = Usuń
 combination-add-case = Dodaj przypadek
-combination-note = Obciążenia każdego przypadku są mnożone przez jego współczynnik i obliczane razem.
+combination-note = Liniowa superpozycja Σ γ·przypadek, ważna tylko dla tej analizy liniowej. Współczynniki ustalasz sam: żaden nie pochodzi z normy projektowej.
 combination-no-cases = dodaj co najmniej jeden przypadek obciążenia
 # $case (String) - already formatted
 combination-case-missing = przypadek obciążenia { $case } nie istnieje

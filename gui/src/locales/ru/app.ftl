@@ -250,6 +250,12 @@ edit-paste-skipped-members = (пропущено: { $count ->
         [few] { $count } стержня
        *[many] { $count } стержней
     }; материал или сечение удалены)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Добавлена { $count } нагрузка.
+        [few] Добавлены { $count } нагрузки.
+       *[many] Добавлено { $count } нагрузок.
+    }
 edit-paste-non-finite = Вставка не выполнена: смещение даёт нечисловые координаты.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

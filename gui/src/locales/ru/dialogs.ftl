@@ -136,7 +136,7 @@ combination-load-case = Загружение
 combination-case-missing-entry = { $case } (отсутствует)
 combination-remove = Удалить
 combination-add-case = Добавить загружение
-combination-note = Нагрузки каждого загружения умножаются на его коэффициент и рассчитываются вместе.
+combination-note = Линейная суперпозиция Σ γ·загружение, справедлива только для этого линейного расчёта. Коэффициенты задаёте вы: ни один не взят из норм проектирования.
 combination-no-cases = добавьте хотя бы одно загружение
 # $case (String) - already formatted
 combination-case-missing = загружение { $case } не существует

@@ -223,6 +223,11 @@ edit-paste-skipped-members = ({ $count ->
         [one] { $count } element
        *[other] { $count } element
     } hoppades över: material eller tvärsnitt borttaget)
+# $count (Number) - a count
+edit-paste-added-loads = { $count ->
+        [one] Lade till { $count } last.
+       *[other] Lade till { $count } laster.
+    }
 edit-paste-non-finite = Inklistringen misslyckades: förskjutningen ger icke-ändliga koordinater.
 # $count (Number) - a count
 edit-paste-skipped-loads = { $count ->

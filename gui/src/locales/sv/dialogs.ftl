@@ -136,7 +136,7 @@ combination-load-case = Lastfall
 combination-case-missing-entry = { $case } (saknas)
 combination-remove = Ta bort
 combination-add-case = Lägg till lastfall
-combination-note = Lasterna i varje lastfall multipliceras med dess faktor och beräknas tillsammans.
+combination-note = Linjär superposition Σ γ·lastfall, giltig endast för denna linjära analys. Faktorerna väljer du: ingen kommer från en dimensioneringsnorm.
 combination-no-cases = lägg till minst ett lastfall
 # $case (String) - already formatted
 combination-case-missing = lastfall { $case } finns inte
