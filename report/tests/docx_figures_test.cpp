@@ -6,6 +6,7 @@
 
 #include "report/src/docx/figures.hpp"
 #include "report/tests/png_pixels.hpp"
+#include "report/tests/zip_entries.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report {
@@ -181,9 +182,17 @@ TEST_F(Figures, PooledFiguresArePlacedInOrderAndTheFirstFailureWins) {
         for (std::size_t i = 0; i < pooled.media.size(); ++i) {
             EXPECT_EQ(pooled.media[i].name, figures.media[i].name);
             EXPECT_EQ(pooled.media[i].relationship_id, figures.media[i].relationship_id);
-            EXPECT_EQ(pooled.media[i].bytes, figures.media[i].bytes);
-            // The SVG sources come deflated ahead; the pictures are stored as they are.
-            EXPECT_EQ(pooled.media[i].packed.empty(), i % 2 == 0);
+            // The SVG sources come deflated ahead, in place of their bytes; the pictures are
+            // stored as they are.
+            if (i % 2 == 0) {
+                EXPECT_EQ(pooled.media[i].bytes, figures.media[i].bytes);
+                EXPECT_FALSE(pooled.media[i].stored);
+            } else {
+                EXPECT_TRUE(pooled.media[i].bytes.empty());
+                ASSERT_TRUE(pooled.media[i].stored);
+                EXPECT_EQ(testing::inflated(*pooled.media[i].stored),
+                          std::string(figures.media[i].bytes.begin(), figures.media[i].bytes.end()));
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 // Reads an archive back, for tests of what the package writer stored: the central directory
 // as written (methods, DOS words, attributes), the contents through libzip.
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <cstdint>
@@ -9,7 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "report/src/docx/deflate.hpp"
+
 namespace quillbeam::report::testing {
+
+// The bytes of an entry prepared for the archive, inflated when they were deflated; empty
+// when they do not inflate to their size.
+inline std::string inflated(const StoredBytes& stored) {
+    if (!stored.deflated) return {stored.bytes.begin(), stored.bytes.end()};
+    std::string out(stored.size, '\0');
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    std::size_t actual = 0;
+    const auto result = libdeflate_deflate_decompress(d, stored.bytes.data(), stored.bytes.size(),
+                                                      out.data(), out.size(), &actual);
+    libdeflate_free_decompressor(d);
+    if (result != LIBDEFLATE_SUCCESS || actual != out.size()) return {};
+    return out;
+}
 
 struct StoredEntry {
     std::string name;

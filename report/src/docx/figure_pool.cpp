@@ -5,7 +5,6 @@
 #include <new>
 #include <system_error>
 
-#include "report/src/docx/zip_archive.hpp"
 
 namespace quillbeam::report {
 
@@ -26,17 +25,13 @@ std::string exception_text() {
 }  // namespace
 
 RenderedFigure render_figure(const RenderSettings& settings, std::string svg, float scale) {
-    RenderedFigure out{std::unexpected(std::string()), std::unexpected(std::string()), {}};
+    RenderedFigure out{std::unexpected(std::string()), std::unexpected(std::string())};
     try {
         out.picture = rasterize_svg(settings, svg, scale);
-        if (out.picture) {
-            const ZipEntry entry{"figure.svg", {text_bytes(svg)}, {}};
-            out.packed_svg = zip_archive(std::span<const ZipEntry>(&entry, 1));
-        }
+        if (out.picture) out.packed_svg = deflate_bytes(text_bytes(svg));
     } catch (...) {
         out.picture = std::unexpected(exception_text());
     }
-    out.svg = std::move(svg);
     return out;
 }
 
@@ -79,7 +74,7 @@ void FigurePool::submit(std::string svg) {
     std::unique_lock lock(mutex_);
     const std::size_t slot = done_.size();
     done_.push_back({std::unexpected(std::string("the drawing was not rendered")),
-                     std::unexpected(std::string()), {}});
+                     std::unexpected(std::string())});
     if (threads_.empty() || closed_) {
         lock.unlock();
         RenderedFigure rendered = render_figure(settings_, std::move(svg), scale_);

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "report/src/docx/deflate.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/render_settings.hpp"
 
@@ -21,10 +22,8 @@ namespace quillbeam::report {
 
 struct RenderedFigure {
     std::expected<RasterizedPicture, std::string> picture;
-    // The archive (zip_archive) holding the source alone, deflated at the package's level;
-    // not made when the picture failed.
-    std::expected<std::vector<std::uint8_t>, std::string> packed_svg;
-    std::string svg;  // the source, handed back
+    // The source as the package stores it, deflated; not made when the picture failed.
+    std::expected<StoredBytes, std::string> packed_svg;
 };
 
 // The pictures of one drawing, as a worker makes them.

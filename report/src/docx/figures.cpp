@@ -91,11 +91,11 @@ std::string svg_id_of(std::size_t n) { return fmt::format("rIdSvg{}", n); }
 // The picture's height ÷ width, from the drawing's own page size.
 float aspect_of(const RasterizedPicture& picture) { return picture.height / picture.width; }
 
-// The figure's two media files: the PNG `picture`, then the SVG source `svg` (with its
-// deflated archive when it was packed ahead).
+// The figure's two media files: the PNG `picture`, then the SVG source, as its bytes or as
+// the package stores it when it was deflated ahead.
 void push_media(FigureContext& figures, std::size_t n, RasterizedPicture&& picture,
-                std::vector<std::uint8_t> svg, std::vector<std::uint8_t> packed_svg) {
-    figures.media.push_back({fmt::format("figure{}.png", n), png_id_of(n), std::move(picture.png), {}});
+                std::vector<std::uint8_t> svg, std::optional<StoredBytes> packed_svg) {
+    figures.media.push_back({fmt::format("figure{}.png", n), png_id_of(n), std::move(picture.png)});
     figures.media.push_back(
         {fmt::format("figure{}.svg", n), svg_id_of(n), std::move(svg), std::move(packed_svg)});
 }
@@ -121,7 +121,7 @@ ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::str
     auto picture = rasterize_svg(figures.renderer, svg, figure_scale);
     if (!picture) return std::unexpected(figure_error(n, picture.error()));
     const float aspect = aspect_of(*picture);
-    push_media(figures, n, std::move(*picture), bytes_of(svg), {});
+    push_media(figures, n, std::move(*picture), bytes_of(svg), std::nullopt);
     if (caption) numbered = fmt::format("Figure {}. {}", ++figures.caption_count, *caption);
     push_figure(body, png_id_of(n), svg_id_of(n), aspect,
                 caption ? std::optional<std::string_view>(numbered) : std::nullopt);
@@ -154,9 +154,7 @@ ReportResult<void> place_pending_figures(FigureContext& figures, DocxBody& body)
         from = figure.at;
         append_figure_xml(text, figure.drawing, png_id_of(figure.number), svg_id_of(figure.number),
                           aspect_of(*done.picture));
-        push_media(figures, figure.number, std::move(*done.picture), bytes_of(done.svg),
-                   std::move(*done.packed_svg));
-        std::string().swap(done.svg);
+        push_media(figures, figure.number, std::move(*done.picture), {}, std::move(*done.packed_svg));
     }
     text.append(body.body, from);
     body.body = std::move(text);

@@ -4,7 +4,6 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "core/src/units/number_text.hpp"
@@ -36,43 +35,6 @@ std::string take_message(GError* error, std::string_view fallback) {
 
 // A 32-bit float in its shortest decimal form ("1800", "0", "NaN", "inf").
 std::string float_text(float value) { return core::shortest_text(static_cast<double>(value)); }
-
-// cairo's ARGB32 pixels (native-endian words, colour premultiplied by alpha) as straight RGBA
-// bytes, rounded to nearest.
-std::vector<std::uint8_t> straight_rgba(cairo_surface_t* surface, std::uint32_t width,
-                                        std::uint32_t height) {
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
-    std::vector<std::uint8_t> rgba(std::size_t{width} * height * 4);
-    std::uint8_t* out = rgba.data();
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const unsigned char* row = data + stride * y;
-        for (std::uint32_t x = 0; x < width; ++x, out += 4) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, row + std::size_t{x} * 4, 4);
-            const std::uint32_t a = pixel >> 24;
-            if (a == 255) {  // most of a drawing: its page is opaque
-                out[0] = static_cast<std::uint8_t>(pixel >> 16);
-                out[1] = static_cast<std::uint8_t>(pixel >> 8);
-                out[2] = static_cast<std::uint8_t>(pixel);
-                out[3] = 255;
-                continue;
-            }
-            if (a == 0) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                continue;
-            }
-            const auto straight = [a](std::uint32_t c) {
-                return static_cast<std::uint8_t>((c * 255 + a / 2) / a);
-            };
-            out[0] = straight((pixel >> 16) & 0xffu);
-            out[1] = straight((pixel >> 8) & 0xffu);
-            out[2] = straight(pixel & 0xffu);
-            out[3] = static_cast<std::uint8_t>(a);
-        }
-    }
-    return rgba;
-}
 
 }  // namespace
 
@@ -120,8 +82,9 @@ std::expected<RasterizedPicture, std::string> rasterize_svg(const RenderSettings
             return std::unexpected(cairo_status_to_string(cairo_status(cr.get())));
     }
     cairo_surface_flush(surface.get());
-    auto png = encode_png_rgba(straight_rgba(surface.get(), picture.pixel_width, picture.pixel_height),
-                               picture.pixel_width, picture.pixel_height);
+    auto png = encode_png_argb32(cairo_image_surface_get_data(surface.get()),
+                                 static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())),
+                                 picture.pixel_width, picture.pixel_height);
     if (!png) return std::unexpected(png.error());
     picture.png = std::move(*png);
     return picture;

@@ -168,10 +168,10 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
 
     if (auto placed = place_pending_figures(figures, body); !placed)
         return std::unexpected(placed.error());
-    const std::string finished = finish_body(std::move(body));
+    std::string finished = finish_body(std::move(body));
     const DocProperties properties{context.title, "Structural analysis report",
                                    std::string(author), std::string(description)};
-    return write_docx_package(finished, figures.media, properties);
+    return write_docx_package(std::move(finished), figures.media, properties);
 }
 
 }  // namespace quillbeam::report
