@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report/src/docx/body_stream.hpp"
 #include "report/src/docx/deflate.hpp"
 #include "report/src/docx/png_encode.hpp"
 #include "report/src/docx/zip_archive.hpp"
@@ -40,6 +41,27 @@ TEST(Deflate, PrefixAndBulkInflateToOneText) {
     EXPECT_LT(deflate_bytes(text_bytes(xml))->bytes.size(), xml.size() / 20);
     // The CRC-32 of ZIP and PNG ("123456789" is its check value).
     EXPECT_EQ(crc32_of(text_bytes("123456789")), 0xcbf43926u);
+}
+
+// A text deflated piece by piece, with a prefix known only at the end, reads back whole.
+TEST(BodyStream, PiecesAndALatePrefixInflateToOneText) {
+    for (const std::size_t pieces : {0, 1, 7}) {
+        BodyStream stream;
+        std::string whole;
+        for (std::size_t k = 0; k < pieces; ++k) {
+            const std::string piece = repeated(100000 + 977 * k, "<w:tr><w:tc><w:t>" + std::to_string(k) + "</w:t></w:tc></w:tr>");
+            ASSERT_TRUE(stream.add(piece).has_value());
+            whole += piece;
+        }
+        ASSERT_TRUE(stream.add("").has_value());
+        const std::string prefix = repeated(70000, "<w:document><w:body>");
+        const auto stored = stream.finish(prefix);
+        ASSERT_TRUE(stored.has_value()) << stored.error();
+        EXPECT_EQ(stored->size, prefix.size() + whole.size());
+        EXPECT_EQ(stored->crc32, crc32_of(text_bytes(prefix + whole)));
+        EXPECT_EQ(testing::inflated(*stored), prefix + whole) << pieces;
+        EXPECT_FALSE(stream.add("more").has_value());  // the stream has ended
+    }
 }
 
 TEST(ZipArchive, RefusesWhatTheFormatCannotHold) {

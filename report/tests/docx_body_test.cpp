@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/src/docx/body.hpp"
+#include "report/src/docx/escape.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report {
@@ -141,11 +142,29 @@ TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     const char* texts[] = {"M2", "3.00", "4.00", "extra"};
     const bool right[] = {false, true, false, false};
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::string run = run_xml(texts[i], false);
+        const std::string run = std::string("<w:r><w:t>") + texts[i] + "</w:t></w:r>";
         EXPECT_EQ(cells[i], std::string("<w:tc><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>") +
                                 (right[i] ? "<w:jc w:val=\"right\"/>" : "") + "</w:pPr>" + run +
                                 "</w:p></w:tc>")
             << i;
+    }
+}
+
+// A cell keeps its blanks: where they would be lost without xml:space="preserve" (at either
+// end, two in a row), its run has it.
+TEST(DocxBlocks, CellRunsPreserveBlanksOnlyWhereNeeded) {
+    struct Row { std::string text; bool preserved; };
+    const Row rows[] = {{"12.50", false}, {"Steel S235", false}, {"", false}, {" lead", true},
+                        {"trail ", true}, {"two  blanks", true}, {"tab\there", false}, {"tab\t\tthere", true}};
+    for (const Row& row : rows) {
+        DocxTable table;
+        table.headers = {"A"};
+        table.rows = {{row.text}};
+        DocxBody body;
+        push_table(body, table);
+        const std::string cell = pieces(body.body, "<w:tc>", "</w:tc>").at(1);
+        EXPECT_EQ(cell.find("xml:space=\"preserve\"") != std::string::npos, row.preserved) << row.text;
+        EXPECT_NE(cell.find(">" + xml_escape(row.text) + "</w:t>"), std::string::npos) << row.text;
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(Figures, TitleFigureTakesTheFirstFilesButNoCaptionNumber) {
     EXPECT_NE(body.body.find("<a:blip r:embed=\"rIdPng2\">"), std::string::npos);
 
     // The SVG file is the drawing itself, on the report's page, with the result drawn.
-    const std::string svg3(figures.media[5].bytes.begin(), figures.media[5].bytes.end());
+    const std::string svg3 = testing::media_text(figures.media[5]);
     EXPECT_TRUE(svg3.starts_with("<?xml"));
     EXPECT_NE(svg3.find("width=\"900.00\""), std::string::npos);
     EXPECT_FALSE(testing::group(svg3, "diagram").empty());
@@ -184,15 +184,9 @@ TEST_F(Figures, PooledFiguresArePlacedInOrderAndTheFirstFailureWins) {
             EXPECT_EQ(pooled.media[i].relationship_id, figures.media[i].relationship_id);
             // The SVG sources come deflated ahead, in place of their bytes; the pictures are
             // stored as they are.
-            if (i % 2 == 0) {
-                EXPECT_EQ(pooled.media[i].bytes, figures.media[i].bytes);
-                EXPECT_FALSE(pooled.media[i].stored);
-            } else {
-                EXPECT_TRUE(pooled.media[i].bytes.empty());
-                ASSERT_TRUE(pooled.media[i].stored);
-                EXPECT_EQ(testing::inflated(*pooled.media[i].stored),
-                          std::string(figures.media[i].bytes.begin(), figures.media[i].bytes.end()));
-            }
+            EXPECT_EQ(pooled.media[i].bytes.empty(), i % 2 == 1);
+            EXPECT_EQ(pooled.media[i].stored.has_value(), i % 2 == 1);
+            EXPECT_EQ(pooled.media[i], figures.media[i]);
         }
     }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report/src/docx/deflate.hpp"
+#include "report/src/docx/package.hpp"
 
 namespace quillbeam::report::testing {
 
@@ -42,6 +43,12 @@ inline std::uint32_t little_endian(std::span<const std::uint8_t> bytes, std::siz
     std::uint32_t value = 0;
     for (int k = size - 1; k >= 0; --k) value = (value << 8) | bytes[at + static_cast<std::size_t>(k)];
     return value;
+}
+
+// A media file's bytes, from its stored form when it has one.
+inline std::string media_text(const MediaFile& file) {
+    if (file.stored) return inflated(*file.stored);
+    return {file.bytes.begin(), file.bytes.end()};
 }
 
 // Every entry in central-directory order; empty when the bytes are not an archive.

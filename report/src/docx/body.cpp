@@ -66,16 +66,31 @@ constexpr std::string_view header_row_start = "<w:tr><w:trPr><w:cantSplit/><w:tb
 constexpr std::string_view body_row_start = "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
 constexpr std::string_view plain_run_start = "<w:r><w:t xml:space=\"preserve\">";
 constexpr std::string_view bold_run_start = "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">";
+constexpr std::string_view bare_plain_run_start = "<w:r><w:t>";
+constexpr std::string_view bare_bold_run_start = "<w:r><w:rPr><w:b/></w:rPr><w:t>";
 constexpr std::string_view cell_end = "</w:t></w:r></w:p></w:tc>";
 
-// `openings` holds one entry per cell at least.
+// Whether a text reads the same without xml:space="preserve": no blank at either end and no
+// two in a row (tabs and line breaks become blanks on the way in).
+bool keeps_without_preserve(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    if (text.empty()) return true;
+    if (blank(text.front()) || blank(text.back())) return false;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (blank(text[i]) && blank(text[i - 1])) return false;
+    return true;
+}
+
+// `openings` holds one entry per cell at least. A cell's run carries xml:space only where its
+// text needs it: most cells are numbers and names, and a table may have millions of them.
 void push_table_row(std::string& out, TableRowKind kind, std::span<const std::string> cells,
                     std::span<const std::string> openings) {
     out += kind == TableRowKind::header ? header_row_start : body_row_start;
-    const std::string_view run_start = kind == TableRowKind::bold_body ? bold_run_start : plain_run_start;
+    const bool bold = kind == TableRowKind::bold_body;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         out += openings[i];
-        out += run_start;
+        if (keeps_without_preserve(cells[i])) out += bold ? bare_bold_run_start : bare_plain_run_start;
+        else out += bold ? bold_run_start : plain_run_start;
         append_xml_escaped(out, cells[i]);
         out += cell_end;
     }

@@ -99,6 +99,13 @@ std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8
     return out;
 }
 
+std::vector<std::uint8_t> stored_blocks(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> out;
+    out.reserve(bytes.size() + 5 * (bytes.size() / max_stored_block + 1));
+    append_stored_blocks(out, bytes);
+    return out;
+}
+
 StoredBytes stored_bytes(std::span<const std::uint8_t> bytes) {
     return {false, crc32_of(bytes), bytes.size(), {bytes.begin(), bytes.end()}};
 }

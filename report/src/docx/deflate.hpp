@@ -36,6 +36,10 @@ std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8
 // `bytes` kept as they are.
 StoredBytes stored_bytes(std::span<const std::uint8_t> bytes);
 
+// `bytes` as stored DEFLATE blocks that are not the last of their stream: a raw DEFLATE stream
+// may follow them.
+std::vector<std::uint8_t> stored_blocks(std::span<const std::uint8_t> bytes);
+
 // The zlib stream (RFC 1950) of `bytes`, as PNG pictures hold their pixels.
 std::expected<std::vector<std::uint8_t>, std::string> zlib_compress(
     std::span<const std::uint8_t> bytes, int level = fast_deflate_level);

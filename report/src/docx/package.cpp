@@ -114,6 +114,9 @@ constexpr std::string_view document_tail =
 
 }  // namespace
 
+std::string document_xml_head() { return document_head(); }
+std::string_view document_xml_tail() { return document_tail; }
+
 std::string document_xml(std::string_view body) {
     std::string out = document_head();
     out.reserve(out.size() + body.size() + document_tail.size());
@@ -138,7 +141,12 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string body,
     auto document = deflate_bytes(text_bytes(body), text_bytes(head));
     std::string().swap(body);
     if (!document) return std::unexpected(write_error(std::move(document.error())));
+    return write_docx_package(std::move(*document), media, properties);
+}
 
+ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
+                                                           std::span<const MediaFile> media,
+                                                           const DocProperties& properties) {
     const std::string core = core_properties_xml(properties);
     const std::string footer = footer_xml(properties.title);
     const std::string rels = document_rels_xml(media);
@@ -157,7 +165,7 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string body,
     entries.reserve(std::size(parts) + media.size());
     for (const auto& [name, text] : parts) {
         if (name == "word/document.xml") {
-            entries.push_back(zip_entry(name, *document));
+            entries.push_back(zip_entry(name, document));
             continue;
         }
         auto deflated = deflate_bytes(text_bytes(text));

@@ -41,6 +41,9 @@ std::string document_rels_xml(std::span<const MediaFile> media);
 std::string core_properties_xml(const DocProperties& properties);
 // word/document.xml around a finished body, with the A4 section and its footer.
 std::string document_xml(std::string_view body);
+// What word/document.xml holds before and after the body.
+std::string document_xml_head();
+std::string_view document_xml_tail();
 
 // The archive: [Content_Types].xml, _rels/.rels, docProps/core.xml, docProps/app.xml,
 // word/document.xml, word/styles.xml, word/settings.xml, word/footer1.xml,
@@ -51,6 +54,11 @@ std::string document_xml(std::string_view body);
 // The body, often the bulk of a report, is taken over (pass it moved), compressed where it
 // lies and released before the archive is laid out.
 ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string body,
+                                                           std::span<const MediaFile> media,
+                                                           const DocProperties& properties);
+// The same with word/document.xml already as the archive stores it (a body deflated as it
+// was written).
+ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
                                                            std::span<const MediaFile> media,
                                                            const DocProperties& properties);
 
