@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick libgl1-mesa-dri libglx-mesa0 python3
   libxml2-utils librsvg2-bin
   zenity
-  libzip-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  libzip-dev libdeflate-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   unzip libreoffice-writer-nogui fonts-crosextra-carlito poppler-utils python3-docx
 )
 

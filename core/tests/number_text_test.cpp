@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/src/units/number_text.hpp"
 
@@ -183,6 +184,40 @@ TEST(SvgNumber, TwoDecimalsTiesToEvenNoNegativeZero) {
         std::string appended = "x=";
         append_svg_number(appended, row.value);
         EXPECT_EQ(appended, std::string("x=") + row.text);
+    }
+}
+
+// The digits written straight from the scaled integer are those of the exact rounding
+// everywhere: near ties, near powers of ten, at large and tiny magnitudes.
+TEST(SvgNumber, TheFastDigitsAreTheExactRounding) {
+    std::uint64_t state = 88172645463325252ull;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        const double unit = static_cast<double>(next() >> 11) * 0x1p-53;
+        const double magnitude = std::pow(10.0, static_cast<double>(next() % 30) - 8.0);
+        values.push_back((next() & 1 ? -1.0 : 1.0) * unit * magnitude);
+        // Halves and near-halves of the last decimal.
+        const double tie = (static_cast<double>(next() % 2000000) + 0.5) / 100.0;
+        values.push_back(tie);
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(-std::nextafter(tie, 1e9));
+    }
+    for (const double v : values) {
+        char buffer[400];
+        const auto two = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+        std::string expected(buffer, two.ptr);
+        if (expected == "-0.00") expected = "0.00";
+        ASSERT_EQ(svg_number(v), expected) << v;
+        const auto three = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 3);
+        expected.assign(buffer, three.ptr);
+        if (expected == "-0.000") expected = "0.000";
+        ASSERT_EQ(format_three_decimals(v), expected) << v;
     }
 }
 

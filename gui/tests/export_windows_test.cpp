@@ -2,7 +2,11 @@
 // why, the page limits, Confirm and Cancel), and the export flows of the shell with a file
 // dialog of the test's own: the options of the drawing, the files written and the messages.
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <algorithm>
 #include <string>
@@ -349,6 +353,45 @@ TEST_F(ExportFlows, ACancelledDialogKeepsTheWindowAndAnUnwritablePathIsReported)
     ASSERT_TRUE(app.error_text.has_value());
     EXPECT_TRUE(app.error_text->starts_with("Could not write " + (locked / "portal.svg").string() + ": "));
     EXPECT_TRUE(logged(app, *app.error_text, MessageSeverity::error));
+}
+
+// An export replaces its file in one step: a write that fails part-way (here past a file-size
+// limit, as on a full disk) reports the error and leaves the file that was there whole, with
+// no temporary file beside it.
+TEST_F(ExportFlows, AFailedWriteKeepsTheOldFileWhole) {
+    App app = portal_app();
+    const fs::path folder = config_dir_ / "exports";
+    fs::create_directories(folder);
+    const fs::path path = folder / "portal.docx";
+    const std::string old(3000, 'o');
+    { std::ofstream(path, std::ios::binary) << old; }
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    open_report_export(app);
+    app.report_export->include_figures = false;
+    dialog.answers = {DialogChosen{path}};
+    Frame frame;
+    confirm_report_export(app, frame);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+
+    ASSERT_TRUE(app.error_text.has_value());
+    EXPECT_TRUE(app.error_text->starts_with("Could not write " + path.string() + ": ")) << *app.error_text;
+    EXPECT_TRUE(logged(app, *app.error_text, MessageSeverity::error));
+    EXPECT_EQ(read_file(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    // Without the limit the same export replaces the file.
+    open_report_export(app);
+    app.report_export->include_figures = false;
+    dialog.answers = {DialogChosen{path}};
+    confirm_report_export(app, frame);
+    EXPECT_TRUE(document_xml(path).find("Results: Load case 1") != std::string::npos);
 }
 
 TEST_F(ExportFlows, AShownBucklingModeIsExportedAsTheBucklingDrawing) {

@@ -23,8 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/src/run.hpp"
-#include "fem/tests/fixtures.hpp"
+#include "report/bench/analysed_grid.hpp"
 #include "report/src/docx/figures.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/report.hpp"
@@ -33,50 +32,13 @@
 namespace quillbeam::report {
 namespace {
 
-constexpr std::size_t case_count = 5;
-
-struct AnalysedModel {
-    core::Model model;
-    analysis::AnalysisResults results;
-};
-
-// The grid frame of `bays` × bays/2 with load case 1 of the fixture and 4 more cases (its loads
-// scaled by 0.5, 0.75, 1.25 and 1.5), and 5 combinations 1.35 × case k + 1.5 × case k + 1
-// (case 5 with case 1).
-std::unique_ptr<AnalysedModel> analysed_grid(std::size_t bays) {
-    fem::fixtures::GridFrame g = fem::fixtures::grid_frame(bays, bays / 2);
-    fem::fixtures::ModelBuilder& b = g.builder;
-    const std::map<core::Id, core::NodalLoad> nodal = b.model.nodal_loads;
-    const std::map<core::Id, core::MemberLoad> member = b.model.member_loads;
-    const double scales[] = {0.5, 0.75, 1.25, 1.5};
-    for (const double scale : scales) {
-        const core::Id lc = b.load_case();
-        for (const auto& [id, load] : nodal) b.nodal_load(lc, load.node_id, scale * load.fx, 0.0);
-        for (const auto& [id, load] : member) {
-            const auto& uniform = std::get<core::UniformLoad>(load.kind);
-            b.member_load(lc, load.member_id, core::UniformLoad{0.0, scale * uniform.qy});
-        }
-    }
-    std::vector<core::Id> cases, combinations;
-    for (core::Id k = 1; k <= case_count; ++k) {
-        cases.push_back(k);
-        b.model.load_combinations[k] = {k, "Combination", "", {{k, 1.35}, {k % case_count + 1, 1.5}}, 0.0};
-        combinations.push_back(k);
-    }
-    auto out = std::make_unique<AnalysedModel>();
-    out->model = b.model;
-    auto results = analysis::run_analysis(out->model, cases, combinations);
-    if (results)
-        out->results = std::move(*results);
-    else
-        std::fprintf(stderr, "%s\n", analysis::analysis_error_display(results.error()).c_str());
-    return out;
-}
+constexpr std::size_t case_count = bench::grid_case_count;
+using bench::AnalysedModel;
 
 const AnalysedModel& grid(std::size_t bays) {
     static std::map<std::size_t, std::unique_ptr<AnalysedModel>> cache;
     auto& entry = cache[bays];
-    if (!entry) entry = analysed_grid(bays);
+    if (!entry) entry = bench::analysed_grid(bays, bays / 2);
     return *entry;
 }
 
@@ -150,13 +112,6 @@ void BM_DeflateReportEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_DeflateReportEntries)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The CPU time of the calling thread, s.
-double thread_cpu_seconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
 // The full grid (100 bays) with the drawings rendered on the calling thread (0) and on 4
 // worker threads, one run each; the wall time and the CPU time of every thread of the
 // process. The grid of 25 bays is there for instruction counts under callgrind, where the
@@ -177,9 +132,9 @@ void BM_ReportWithFigures(benchmark::State& state) {
     std::size_t bytes = 0;
     double report_thread_seconds = 0.0;
     for (auto _ : state) {
-        const double start = thread_cpu_seconds();
+        const double start = bench::thread_cpu_seconds();
         auto docx = write_report({model.model, units, model.results, {}}, options, threads);
-        report_thread_seconds = thread_cpu_seconds() - start;
+        report_thread_seconds = bench::thread_cpu_seconds() - start;
         if (!docx) state.SkipWithError("the report failed");
         bytes = docx ? docx->size() : 0;
     }

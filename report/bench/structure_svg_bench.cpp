@@ -9,6 +9,7 @@
 
 #include "analysis/src/run.hpp"
 #include "fem/tests/fixtures.hpp"
+#include "report/bench/analysed_grid.hpp"
 #include "report/src/svg/structure_svg.hpp"
 
 namespace quillbeam::report {
@@ -30,12 +31,7 @@ AnalysedGrid analysed_grid(benchmark::State& state) {
 
 void BM_WriteStructureSvg(benchmark::State& state) {
     const AnalysedGrid grid = analysed_grid(state);
-    SvgOptions options;
-    options.labels = true;
-    options.diagram = DiagramKind::moment;
-    options.deformed = true;
-    options.reactions = true;
-    options.loads = 1;
+    const SvgOptions options = bench::full_drawing_options();
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string svg = write_structure_svg(grid.model, &grid.result, core::DisplayUnits{}, options);

@@ -9,6 +9,7 @@
 
 #include "report/src/docx/chapters.hpp"
 #include "report/tests/docx_blocks.hpp"
+#include "report/tests/zip_entries.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report::testing {
@@ -51,8 +52,7 @@ protected:
 
     // The SVG source of the k-th figure (from 0).
     std::string figure_svg(std::size_t k) const {
-        const std::vector<std::uint8_t>& bytes = figures.media.at(2 * k + 1).bytes;
-        return std::string(bytes.begin(), bytes.end());
+        return testing::media_text(figures.media.at(2 * k + 1));
     }
 
     // The captions written, in order.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/src/docx/body.hpp"
+#include "report/src/docx/escape.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report {
@@ -109,6 +110,8 @@ TEST(DocxBlocks, ShortTablesKeepTheirRowsTogether) {
     }
 }
 
+// A fixed layout on the grid: the widths are the grid's alone, and a body cell holds its style,
+// a right alignment where asked and its run, nothing that the table says already.
 TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     DocxTable table;
     table.headers = {"Member", "N [kN]", "V [kN]"};
@@ -120,27 +123,48 @@ TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     const std::string& xml = body.body;
     EXPECT_TRUE(xml.starts_with(
         "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/>"
+        "<w:tblLayout w:type=\"fixed\"/>"
         "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
         "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>"
         "<w:gridCol w:w=\"4819\"/><w:gridCol w:w=\"2409\"/><w:gridCol w:w=\"2409\"/></w:tblGrid>"));
     EXPECT_TRUE(xml.ends_with(
         "</w:tbl><w:p><w:pPr><w:pStyle w:val=\"TableGap\"/></w:pPr></w:p>"));
+    EXPECT_EQ(count_of(xml, "w:tcW"), 0u);
 
     const auto rows = pieces(xml, "<w:tr>", "</w:tr>");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(count_of(rows[0], "w:fill=\"1F3864\""), 3u);
     EXPECT_EQ(count_of(rows[0], "w:val=\"TableHeader\""), 3u);
-    EXPECT_EQ(count_of(rows[1], "w:fill="), 0u);
+    EXPECT_EQ(count_of(rows[1], "<w:tcPr>"), 0u);
     EXPECT_EQ(count_of(rows[1], "w:val=\"TableText\""), 3u);
     const auto cells = pieces(rows[2], "<w:tc>", "</w:tc>");
     ASSERT_EQ(cells.size(), 4u);  // the row's own length
-    const char* widths[] = {"4819", "2409", "2409", "0"};
-    const char* alignments[] = {"left", "right", "left", "left"};
+    const char* texts[] = {"M2", "3.00", "4.00", "extra"};
+    const bool right[] = {false, true, false, false};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_NE(cells[i].find(std::string("<w:tcW w:w=\"") + widths[i] + "\" w:type=\"dxa\"/>"),
-                  std::string::npos) << i;
-        EXPECT_NE(cells[i].find(std::string("<w:jc w:val=\"") + alignments[i] + "\"/>"),
-                  std::string::npos) << i;
+        const std::string run = std::string("<w:r><w:t>") + texts[i] + "</w:t></w:r>";
+        EXPECT_EQ(cells[i], std::string("<w:tc><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>") +
+                                (right[i] ? "<w:jc w:val=\"right\"/>" : "") + "</w:pPr>" + run +
+                                "</w:p></w:tc>")
+            << i;
+    }
+}
+
+// A cell keeps its blanks: where they would be lost without xml:space="preserve" (at either
+// end, two in a row), its run has it.
+TEST(DocxBlocks, CellRunsPreserveBlanksOnlyWhereNeeded) {
+    struct Row { std::string text; bool preserved; };
+    const Row rows[] = {{"12.50", false}, {"Steel S235", false}, {"", false}, {" lead", true},
+                        {"trail ", true}, {"two  blanks", true}, {"tab\there", false}, {"tab\t\tthere", true}};
+    for (const Row& row : rows) {
+        DocxTable table;
+        table.headers = {"A"};
+        table.rows = {{row.text}};
+        DocxBody body;
+        push_table(body, table);
+        const std::string cell = pieces(body.body, "<w:tc>", "</w:tc>").at(1);
+        EXPECT_EQ(cell.find("xml:space=\"preserve\"") != std::string::npos, row.preserved) << row.text;
+        EXPECT_NE(cell.find(">" + xml_escape(row.text) + "</w:t>"), std::string::npos) << row.text;
     }
 }
 

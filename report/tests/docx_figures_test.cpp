@@ -6,6 +6,7 @@
 
 #include "report/src/docx/figures.hpp"
 #include "report/tests/png_pixels.hpp"
+#include "report/tests/zip_entries.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report {
@@ -102,7 +103,7 @@ TEST_F(Figures, TitleFigureTakesTheFirstFilesButNoCaptionNumber) {
     EXPECT_NE(body.body.find("<a:blip r:embed=\"rIdPng2\">"), std::string::npos);
 
     // The SVG file is the drawing itself, on the report's page, with the result drawn.
-    const std::string svg3(figures.media[5].bytes.begin(), figures.media[5].bytes.end());
+    const std::string svg3 = testing::media_text(figures.media[5]);
     EXPECT_TRUE(svg3.starts_with("<?xml"));
     EXPECT_NE(svg3.find("width=\"900.00\""), std::string::npos);
     EXPECT_FALSE(testing::group(svg3, "diagram").empty());
@@ -181,9 +182,11 @@ TEST_F(Figures, PooledFiguresArePlacedInOrderAndTheFirstFailureWins) {
         for (std::size_t i = 0; i < pooled.media.size(); ++i) {
             EXPECT_EQ(pooled.media[i].name, figures.media[i].name);
             EXPECT_EQ(pooled.media[i].relationship_id, figures.media[i].relationship_id);
-            EXPECT_EQ(pooled.media[i].bytes, figures.media[i].bytes);
-            // The SVG sources come deflated ahead; the pictures are stored as they are.
-            EXPECT_EQ(pooled.media[i].packed.empty(), i % 2 == 0);
+            // The SVG sources come deflated ahead, in place of their bytes; the pictures are
+            // stored as they are.
+            EXPECT_EQ(pooled.media[i].bytes.empty(), i % 2 == 1);
+            EXPECT_EQ(pooled.media[i].stored.has_value(), i % 2 == 1);
+            EXPECT_EQ(pooled.media[i], figures.media[i]);
         }
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the sample DOCX files with real consumers of ZIP and XML:
 #   cmp        two runs, the second in another time zone, give the same bytes;
-#   unzip      the entries in their order, PNG stored and the rest deflated, every entry
+#   unzip      the entries in their order, PNG stored and the rest deflated (at a fast
+#              level), every entry
 #              dated 1980-01-01 00:00 with -rw-r--r--, the archive tests clean;
 #   xmllint    every XML part is well-formed (texts with U+FFFF, U+FFFE and a bell included);
 #   python-docx  reads the styles, the pictures' sizes, the tables and the core properties.
@@ -40,7 +41,7 @@ unzip -tq "$docx" >/dev/null || fail "unzip -t fails"
 while read -r mode _ _ _ _ method date time name; do
   [[ "$mode" == "-rw-r--r--" ]] || fail "$name: mode $mode"
   [[ "$date $time" == "80-Jan-01 00:00" ]] || fail "$name: dated $date $time"
-  if [[ "$name" == *.png ]]; then want=stor; else want=defX; fi
+  if [[ "$name" == *.png ]]; then want=stor; else want=defF; fi
   [[ "$method" == "$want" ]] || fail "$name: method $method"
 done < <(unzip -Z "$docx" | sed '1,2d;$d')
 [[ "$(unzip -Z -v "$docx" | grep -c 'file last modified on (DOS date/time): *1980 Jan 1 00:00:00')" == 23 ]] ||

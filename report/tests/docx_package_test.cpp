@@ -139,9 +139,9 @@ TEST(DocxPackage, AFailedEntryIsAWriteErrorAndNoBytes) {
     ASSERT_FALSE(bytes.has_value());
     const auto* write = std::get_if<report_error::Write>(&bytes.error());
     ASSERT_NE(write, nullptr);
-    EXPECT_EQ(write->text, "File already exists");
+    EXPECT_EQ(write->text, "two entries are named word/media/figure1.png");
     EXPECT_EQ(report_error_message(bytes.error()),
-              "cannot write the report document: File already exists");
+              "cannot write the report document: two entries are named word/media/figure1.png");
     EXPECT_EQ(report_error_message(report_error::Render{"drawing 2: bad"}),
               "cannot render a drawing of the report: drawing 2: bad");
 }

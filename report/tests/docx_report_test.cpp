@@ -56,12 +56,17 @@ protected:
 };
 
 // The text of the title page table's "Value" cell in the row of `item`.
+// The text of the cell after the cell `item` (a cell's run preserves blanks only where its
+// text needs it).
 std::string value_of(const std::string& document, std::string_view item) {
-    const std::string cell = "<w:t xml:space=\"preserve\">" + std::string(item) + "</w:t>";
-    const std::size_t at = document.find(cell);
+    std::size_t at = std::string::npos;
+    for (const std::string open : {"<w:t>", "<w:t xml:space=\"preserve\">"}) {
+        const std::size_t found = document.find(open + std::string(item) + "</w:t>");
+        if (found != std::string::npos) at = std::min(at, found + open.size() + item.size());
+    }
     if (at == std::string::npos) return "(no row)";
-    const std::string open = "<w:t xml:space=\"preserve\">";
-    const std::size_t begin = document.find(open, at + cell.size()) + open.size();
+    const std::size_t run = std::min(document.find("<w:t>", at), document.find("<w:t ", at));
+    const std::size_t begin = document.find('>', run) + 1;
     return document.substr(begin, document.find("</w:t>", begin) - begin);
 }
 

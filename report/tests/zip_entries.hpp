@@ -2,6 +2,7 @@
 // Reads an archive back, for tests of what the package writer stored: the central directory
 // as written (methods, DOS words, attributes), the contents through libzip.
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <cstdint>
@@ -9,7 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "report/src/docx/deflate.hpp"
+#include "report/src/docx/package.hpp"
+
 namespace quillbeam::report::testing {
+
+// The bytes of an entry prepared for the archive, inflated when they were deflated; empty
+// when they do not inflate to their size.
+inline std::string inflated(const StoredBytes& stored) {
+    if (!stored.deflated) return {stored.bytes.begin(), stored.bytes.end()};
+    std::string out(stored.size, '\0');
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    std::size_t actual = 0;
+    const auto result = libdeflate_deflate_decompress(d, stored.bytes.data(), stored.bytes.size(),
+                                                      out.data(), out.size(), &actual);
+    libdeflate_free_decompressor(d);
+    if (result != LIBDEFLATE_SUCCESS || actual != out.size()) return {};
+    return out;
+}
 
 struct StoredEntry {
     std::string name;
@@ -25,6 +43,12 @@ inline std::uint32_t little_endian(std::span<const std::uint8_t> bytes, std::siz
     std::uint32_t value = 0;
     for (int k = size - 1; k >= 0; --k) value = (value << 8) | bytes[at + static_cast<std::size_t>(k)];
     return value;
+}
+
+// A media file's bytes, from its stored form when it has one.
+inline std::string media_text(const MediaFile& file) {
+    if (file.stored) return inflated(*file.stored);
+    return {file.bytes.begin(), file.bytes.end()};
 }
 
 // Every entry in central-directory order; empty when the bytes are not an archive.

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace quillbeam::core {
@@ -99,16 +100,47 @@ void append_unsigned_zero(std::string& out, std::string_view text) {
     out += text;
 }
 
-// A finite `value` with a fixed number of decimals appended to `out`. fmt rounds the exact
-// binary value with ties to even, as std::to_chars does. The compiled format into a buffer on
-// the stack spares the parse of the format string and the growth steps of an appending
-// iterator for each of the many numbers of a drawing or a result table.
+// `value` × 10^Decimals rounded to the nearest integer, ties to even, as the exact binary value
+// rounds, when the product computed in doubles decides it: the product is off by at most
+// 2^-53 of itself, so a fraction farther than that from one half rounds the same either way.
+// Drawings and tables hold millions of numbers, and most of them are decided here.
+template <std::size_t Decimals>
+std::optional<std::int64_t> scaled_integer(double value) {
+    constexpr double scale = Decimals == 2 ? 100.0 : 1000.0;
+    const double p = value * scale;
+    if (!(std::abs(p) < 1e15)) return std::nullopt;
+    const double whole = std::floor(p);
+    const double fraction = p - whole;  // exact for |p| < 2^52
+    const double doubt = std::abs(p) * 0x1p-52 + 0x1p-60;
+    if (std::abs(fraction - 0.5) <= doubt) return std::nullopt;
+    return static_cast<std::int64_t>(fraction < 0.5 ? whole : whole + 1.0);
+}
+
+// A finite `value` with a fixed number of decimals appended to `out`, rounded from the exact
+// binary value with ties to even; a text of zeros without its minus sign. The integer of its
+// digits is written straight into `out`; a value it cannot decide takes std::to_chars, which
+// rounds the same way.
 template <std::size_t Decimals>
 void append_compiled_fixed(std::string& out, double value) {
+    if (const auto n = scaled_integer<Decimals>(value)) {
+        char buffer[32];
+        char* end = buffer + sizeof buffer;
+        char* at = end;
+        std::uint64_t digits = static_cast<std::uint64_t>(*n < 0 ? -*n : *n);
+        for (std::size_t k = 0; k < Decimals; ++k, digits /= 10) *--at = static_cast<char>('0' + digits % 10);
+        *--at = '.';
+        do {
+            *--at = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        } while (digits != 0);
+        if (*n < 0) *--at = '-';
+        out.append(at, static_cast<std::size_t>(end - at));
+        return;
+    }
     char buffer[integer_part_room + Decimals];
-    const char* end = Decimals == 2 ? fmt::format_to(buffer, FMT_COMPILE("{:.2f}"), value)
-                                    : fmt::format_to(buffer, FMT_COMPILE("{:.3f}"), value);
-    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                      static_cast<int>(Decimals));
+    append_unsigned_zero(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +12,7 @@
 #include "gui/src/export/export_windows.hpp"
 #include "gui/src/i18n/mod.hpp"
 #include "gui/src/state/result_selection.hpp"
+#include "io/src/atomic_write.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/io_error.hpp"
 #include "report/src/docx/report.hpp"
@@ -124,14 +123,7 @@ std::string export_svg_text(const App& app, const ExportSvgState& state) {
 }
 
 std::optional<std::string> write_file_bytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return io::io_error_from_errno(errno).description;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int write_error = errno;
-    // A full disk may show only when the buffered rest is flushed.
-    const bool closed = std::fclose(file) == 0;
-    if (!written) return io::io_error_from_errno(write_error != 0 ? write_error : EIO).description;
-    if (!closed) return io::io_error_from_errno(errno).description;
+    if (auto written = io::atomic_write(path, bytes); !written) return written.error().description;
     return std::nullopt;
 }
 

@@ -32,9 +32,9 @@ report::SvgOptions svg_export_options(const App& app, const ExportSvgState& stat
 // with the shown current result, if any.
 std::string export_svg_text(const App& app, const ExportSvgState& state);
 
-// Creates or truncates the file at `path` and writes `bytes` to it: exports go straight to
-// the chosen file, with no temporary file beside it. The operating system's error text on
-// failure.
+// Writes `bytes` to the file at `path` as a project is saved: to a temporary file beside it
+// that then takes its place, so that a failed write (a full disk) leaves the file that was
+// there whole. The operating system's error text on failure.
 std::optional<std::string> write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes `bytes` to `path`: `export-done` in the log, or `export-failed` in the log and the

@@ -33,11 +33,16 @@ ReportResult<void> push_first_mode(DocxBody& body, FigureContext& figures,
     options.width = figure_page_width;
     options.height = mode_page_height;
     options.print_theme = context.print_theme;
-    const std::string svg = write_buckling_svg(context.model, result, 0, context.units, options);
-    return embed_figure(figures, body, svg,
-                        fmt::format("Buckling mode 1, \u03b1_cr = {}, {}.",
-                                    core::format_significant(result.modes.front().alpha_cr, 4),
-                                    caption));
+    // The model, the result and the units outlive the report's figures.
+    const core::Model& model = context.model;
+    const core::DisplayUnits& units = context.units;
+    return embed_drawing(figures, body, options.width, options.height,
+                         [&model, &result, &units, options](ElementSink& sink) {
+                             return write_buckling_svg(model, result, 0, units, options, &sink);
+                         },
+                         fmt::format("Buckling mode 1, \u03b1_cr = {}, {}.",
+                                     core::format_significant(result.modes.front().alpha_cr, 4),
+                                     caption));
 }
 
 }  // namespace

@@ -4,7 +4,24 @@
 
 namespace quillbeam::report {
 
+namespace {
+
+// Printable ASCII that stands for itself: most of a report's texts are names and numbers.
+bool plain(std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c > 0x7e || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void append_xml_escaped(std::string& out, std::string_view text) {
+    if (plain(text)) {
+        out += text;
+        return;
+    }
     for (std::size_t i = 0; i < text.size();) {
         const core::Utf8Step step = core::utf8_step(text, i);
         const std::string_view bytes = text.substr(i, step.length);

@@ -5,7 +5,6 @@
 #include <new>
 #include <system_error>
 
-#include "report/src/docx/zip_archive.hpp"
 
 namespace quillbeam::report {
 
@@ -25,24 +24,34 @@ std::string exception_text() {
 
 }  // namespace
 
-RenderedFigure render_figure(const RenderSettings& settings, std::string svg, float scale) {
-    RenderedFigure out{std::unexpected(std::string()), std::unexpected(std::string()), {}};
+FigureJob rasterize_job(std::string svg) {
+    return [svg = std::move(svg)](const RenderSettings& settings,
+                                  float scale) -> std::expected<PaintedDrawing, std::string> {
+        auto picture = rasterize_svg(settings, svg, scale);
+        if (!picture) return std::unexpected(std::move(picture.error()));
+        return PaintedDrawing{svg, std::move(*picture)};
+    };
+}
+
+RenderedFigure render_figure(const RenderSettings& settings, const FigureJob& job, float scale) {
+    RenderedFigure out{std::unexpected(std::string()), std::unexpected(std::string())};
     try {
-        out.picture = rasterize_svg(settings, svg, scale);
-        if (out.picture) {
-            const ZipEntry entry{"figure.svg", {text_bytes(svg)}, {}};
-            out.packed_svg = zip_archive(std::span<const ZipEntry>(&entry, 1));
+        auto drawing = job(settings, scale);
+        if (!drawing) {
+            out.picture = std::unexpected(std::move(drawing.error()));
+            return out;
         }
+        out.packed_svg = deflate_bytes(text_bytes(drawing->svg));
+        out.picture = std::move(drawing->picture);
     } catch (...) {
         out.picture = std::unexpected(exception_text());
     }
-    out.svg = std::move(svg);
     return out;
 }
 
 std::size_t default_render_threads() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
+    return cores > 1 ? cores - 1 : 1;
 }
 
 FigurePool::FigurePool(const RenderSettings& settings, float scale, std::size_t threads)
@@ -75,19 +84,19 @@ void FigurePool::stop(bool drop_queued) {
     threads_.clear();
 }
 
-void FigurePool::submit(std::string svg) {
+void FigurePool::submit(FigureJob job) {
     std::unique_lock lock(mutex_);
     const std::size_t slot = done_.size();
     done_.push_back({std::unexpected(std::string("the drawing was not rendered")),
-                     std::unexpected(std::string()), {}});
+                     std::unexpected(std::string())});
     if (threads_.empty() || closed_) {
         lock.unlock();
-        RenderedFigure rendered = render_figure(settings_, std::move(svg), scale_);
+        RenderedFigure rendered = render_figure(settings_, job, scale_);
         lock.lock();
         done_[slot] = std::move(rendered);
         return;
     }
-    queue_.push_back({std::move(svg), slot});
+    queue_.push_back({std::move(job), slot});
     lock.unlock();
     ready_.notify_one();
 }
@@ -111,7 +120,8 @@ void FigurePool::work(const RenderSettings& settings) {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        RenderedFigure rendered = render_figure(settings, std::move(job.svg), scale_);
+        RenderedFigure rendered = render_figure(settings, job.make, scale_);
+        job.make = nullptr;  // what it holds (an SVG text) goes before the next figure
         const std::lock_guard lock(mutex_);
         done_[job.slot] = std::move(rendered);
     }

@@ -1,58 +1,65 @@
 #pragma once
-// Worker threads that turn a report's drawings into pictures while the report goes on
-// writing: each drawing is rasterised, and its SVG source deflated into a one-entry archive
-// that the package copies without deflating it again. Every thread ends before the pool is
-// gone; a failed drawing is a result like any other, never an exception or a lost error.
+// Worker threads that make a report's pictures while the report goes on writing: each figure
+// is drawn (its SVG text written and its picture painted in one pass, or an SVG text
+// rasterised), and its SVG source deflated as the package stores it, so that only the
+// compressed source stays in memory. Every thread ends before the pool is gone; a failed
+// figure is a result like any other, never an exception or a lost error.
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "report/src/docx/deflate.hpp"
+#include "report/src/docx/painter.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/render_settings.hpp"
 
 namespace quillbeam::report {
 
+// Makes one figure's drawing and picture with the renderer settings of the thread it runs on.
+using FigureJob = std::function<std::expected<PaintedDrawing, std::string>(const RenderSettings&, float scale)>;
+
+// The job of a drawing that is already SVG text: the text rasterised.
+FigureJob rasterize_job(std::string svg);
+
 struct RenderedFigure {
     std::expected<RasterizedPicture, std::string> picture;
-    // The archive (zip_archive) holding the source alone, deflated at the package's level;
-    // not made when the picture failed.
-    std::expected<std::vector<std::uint8_t>, std::string> packed_svg;
-    std::string svg;  // the source, handed back
+    // The source as the package stores it, deflated; not made when the picture failed.
+    std::expected<StoredBytes, std::string> packed_svg;
 };
 
-// The pictures of one drawing, as a worker makes them.
-RenderedFigure render_figure(const RenderSettings& settings, std::string svg, float scale);
+// The pictures of one figure, as a worker makes them.
+RenderedFigure render_figure(const RenderSettings& settings, const FigureJob& job, float scale);
 
-// Workers for the report on this machine: one core is left to the report's own thread,
-// and at most 4 drawings (each some hundreds of MB while it renders) are in memory at once.
+// Workers for a report on this machine: every core but the one of the report's own thread.
 std::size_t default_render_threads();
 
 class FigurePool {
 public:
     // `threads` workers, each rendering at `scale` with a copy of `settings` of its own (the
-    // font set is shared, not set up again). When no thread can be started, the drawings are
-    // rendered on the caller's thread as they come.
+    // font set is shared, not set up again). When no thread can be started, the figures are
+    // made on the caller's thread as they come.
     FigurePool(const RenderSettings& settings, float scale, std::size_t threads);
-    // Drops the drawings not yet begun and waits for every thread.
+    // Drops the figures not yet begun and waits for every thread.
     ~FigurePool();
     FigurePool(const FigurePool&) = delete;
     FigurePool& operator=(const FigurePool&) = delete;
 
-    void submit(std::string svg);
-    // Waits for every drawing submitted; their results in submit order. The threads have
-    // ended: the pool takes no more drawings.
+    void submit(FigureJob job);
+    // Waits for every figure submitted; their results in submit order. The threads have
+    // ended: the pool takes no more figures.
     std::vector<RenderedFigure> finish();
 
 private:
     struct Job {
-        std::string svg;
+        FigureJob make;
         std::size_t slot = 0;
     };
     void work(const RenderSettings& settings);

@@ -40,8 +40,14 @@ ReportResult<void> add_structure_figure(const ReportContext& context, DocxBody& 
                                         std::optional<std::string_view> caption) {
     if (!context.include_figures) return {};
     const SvgOptions options = figure_svg_options(context, base);
-    const std::string svg = write_structure_svg(context.model, result, context.units, options);
-    return embed_figure(figures, body, svg, caption);
+    // The model, the result and the units outlive the report's figures.
+    const core::Model& model = context.model;
+    const core::DisplayUnits& units = context.units;
+    return embed_drawing(figures, body, options.width, options.height,
+                         [&model, &units, result, options](ElementSink& sink) {
+                             return write_structure_svg(model, result, units, options, &sink);
+                         },
+                         caption);
 }
 
 }  // namespace
@@ -91,40 +97,68 @@ std::string svg_id_of(std::size_t n) { return fmt::format("rIdSvg{}", n); }
 // The picture's height ÷ width, from the drawing's own page size.
 float aspect_of(const RasterizedPicture& picture) { return picture.height / picture.width; }
 
-// The figure's two media files: the PNG `picture`, then the SVG source `svg` (with its
-// deflated archive when it was packed ahead).
-void push_media(FigureContext& figures, std::size_t n, RasterizedPicture&& picture,
-                std::vector<std::uint8_t> svg, std::vector<std::uint8_t> packed_svg) {
-    figures.media.push_back({fmt::format("figure{}.png", n), png_id_of(n), std::move(picture.png), {}});
-    figures.media.push_back(
-        {fmt::format("figure{}.svg", n), svg_id_of(n), std::move(svg), std::move(packed_svg)});
+// The figure's two media files: the PNG `picture`, then the SVG source as the package stores
+// it, deflated.
+void push_media(FigureContext& figures, std::size_t n, RasterizedPicture&& picture, StoredBytes packed_svg) {
+    figures.media.push_back({fmt::format("figure{}.png", n), png_id_of(n), std::move(picture.png)});
+    figures.media.push_back({fmt::format("figure{}.svg", n), svg_id_of(n), {}, std::move(packed_svg)});
 }
 
-std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
+// The media number the next figure takes.
+std::size_t next_number(const FigureContext& figures) {
+    return figures.media.size() / 2 + figures.pending.size() + 1;
+}
+
+// "Figure k. " + caption, counting the figure; none without a caption.
+std::optional<std::string> numbered_caption(FigureContext& figures, std::optional<std::string_view> caption) {
+    if (!caption) return std::nullopt;
+    return fmt::format("Figure {}. {}", ++figures.caption_count, *caption);
+}
+
+std::optional<std::string_view> view_of(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+// A figure made on this thread, stored and placed; nothing when it failed.
+ReportResult<void> place_now(FigureContext& figures, DocxBody& body, const FigureJob& job,
+                             std::optional<std::string_view> caption) {
+    const std::size_t n = next_number(figures);
+    RenderedFigure rendered = render_figure(figures.renderer, job, figure_scale);
+    if (!rendered.picture) return std::unexpected(figure_error(n, rendered.picture.error()));
+    if (!rendered.packed_svg) return std::unexpected(report_error::Write{rendered.packed_svg.error()});
+    const float aspect = aspect_of(*rendered.picture);
+    push_media(figures, n, std::move(*rendered.picture), std::move(*rendered.packed_svg));
+    const auto numbered = numbered_caption(figures, caption);
+    push_figure(body, png_id_of(n), svg_id_of(n), aspect, view_of(numbered));
+    return {};
+}
 
 }  // namespace
 
 ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::string_view svg,
                                 std::optional<std::string_view> caption) {
-    const std::size_t n = figures.media.size() / 2 + figures.pending.size() + 1;
-    std::string numbered;
-    if (figures.pool) {
-        figures.pool->submit(std::string(svg));
-        figures.pending.push_back({body.body.size(), ++body.drawing_count, n});
-        if (caption) {
-            numbered = fmt::format("Figure {}. {}", ++figures.caption_count, *caption);
-            push_styled_paragraph(body, "Caption", numbered);
-        }
-        return {};
-    }
+    if (!figures.pool) return place_now(figures, body, rasterize_job(std::string(svg)), caption);
+    const std::size_t n = next_number(figures);
+    figures.pool->submit(rasterize_job(std::string(svg)));
+    figures.pending.push_back({body.body.size(), ++body.drawing_count, n, false});
+    if (const auto numbered = numbered_caption(figures, caption)) push_styled_paragraph(body, "Caption", *numbered);
+    return {};
+}
 
-    auto picture = rasterize_svg(figures.renderer, svg, figure_scale);
-    if (!picture) return std::unexpected(figure_error(n, picture.error()));
-    const float aspect = aspect_of(*picture);
-    push_media(figures, n, std::move(*picture), bytes_of(svg), {});
-    if (caption) numbered = fmt::format("Figure {}. {}", ++figures.caption_count, *caption);
-    push_figure(body, png_id_of(n), svg_id_of(n), aspect,
-                caption ? std::optional<std::string_view>(numbered) : std::nullopt);
+ReportResult<void> embed_drawing(FigureContext& figures, DocxBody& body, double page_width,
+                                 double page_height, DrawingWriter draw,
+                                 std::optional<std::string_view> caption) {
+    FigureJob job = [page_width, page_height, draw = std::move(draw)](const RenderSettings& settings, float scale) {
+        return paint_drawing(settings, page_width, page_height, scale, draw);
+    };
+    if (!figures.pool) return place_now(figures, body, job, caption);
+    // The page size is known, and so is the paragraph: it is written now, in its place.
+    const std::size_t n = next_number(figures);
+    const float aspect = static_cast<float>(drawn_value(page_height)) / static_cast<float>(drawn_value(page_width));
+    figures.pool->submit(std::move(job));
+    figures.pending.push_back({body.body.size(), body.drawing_count + 1, n, true});
+    const auto numbered = numbered_caption(figures, caption);
+    push_figure(body, png_id_of(n), svg_id_of(n), aspect, view_of(numbered));
     return {};
 }
 
@@ -143,23 +177,28 @@ ReportResult<void> place_pending_figures(FigureContext& figures, DocxBody& body)
             return std::unexpected(report_error::Write{rendered[k].packed_svg.error()});
     }
 
-    // One pass over the body: each figure's paragraph goes in before what followed it.
+    // The paragraphs not yet written go in before what followed them, in one pass over the
+    // body; a report of drawings alone needs none.
+    const bool insert = std::ranges::any_of(pending, [](const PendingFigure& f) { return !f.placed; });
     std::string text;
-    text.reserve(body.body.size() + 2048 * pending.size());
+    if (insert) text.reserve(body.body.size() + 2048 * pending.size());
     std::size_t from = 0;
     for (std::size_t k = 0; k < pending.size(); ++k) {
         const PendingFigure& figure = pending[k];
         RenderedFigure& done = rendered[k];
-        text.append(body.body, from, figure.at - from);
-        from = figure.at;
-        append_figure_xml(text, figure.drawing, png_id_of(figure.number), svg_id_of(figure.number),
-                          aspect_of(*done.picture));
-        push_media(figures, figure.number, std::move(*done.picture), bytes_of(done.svg),
-                   std::move(*done.packed_svg));
-        std::string().swap(done.svg);
+        if (insert) {
+            text.append(body.body, from, figure.at - from);
+            from = figure.at;
+            if (!figure.placed)
+                append_figure_xml(text, figure.drawing, png_id_of(figure.number), svg_id_of(figure.number),
+                                  aspect_of(*done.picture));
+        }
+        push_media(figures, figure.number, std::move(*done.picture), std::move(*done.packed_svg));
     }
-    text.append(body.body, from);
-    body.body = std::move(text);
+    if (insert) {
+        text.append(body.body, from);
+        body.body = std::move(text);
+    }
     return {};
 }
 

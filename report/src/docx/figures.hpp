@@ -20,17 +20,21 @@
 #include "report/src/docx/error.hpp"
 #include "report/src/docx/figure_pool.hpp"
 #include "report/src/docx/package.hpp"
+#include "report/src/docx/painter.hpp"
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/docx/report_context.hpp"
 #include "report/src/svg/options.hpp"
 
 namespace quillbeam::report {
 
-// A figure handed to the pool: its paragraph goes in at `at` once its picture is made.
+// A figure handed to the pool. The paragraph of a drawing whose page size is known is written
+// at once; that of an SVG text, whose size its picture tells, goes in at `at` once the
+// picture is made.
 struct PendingFigure {
     std::size_t at = 0;         // byte offset in the body text
     std::uint32_t drawing = 0;  // the body's drawing id
     std::size_t number = 0;     // the media number n
+    bool placed = false;        // the paragraph is written already
 };
 
 // Owned by the report for one call.
@@ -74,10 +78,18 @@ ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& bod
 ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::string_view svg,
                                 std::optional<std::string_view> caption);
 
-// Waits for the pool's pictures and puts each figure's paragraph and files where the serial
-// path would have put them, then drops the pool; the bytes of the report are the same. The
-// error of the first failed figure in order, as `embed_figure` gives it ("drawing n: …"),
-// in which case nothing is placed. Nothing to do without a pool.
+// Places the drawing that `draw` writes on a page of `page_width` × `page_height` px: its
+// picture is painted as it is written, the figure stored and appended as `embed_figure` does.
+// With a pool, the figure's paragraph and caption are appended now and the drawing is made on
+// a worker (so `draw` must stay valid until `place_pending_figures`).
+ReportResult<void> embed_drawing(FigureContext& figures, DocxBody& body, double page_width,
+                                 double page_height, DrawingWriter draw,
+                                 std::optional<std::string_view> caption);
+
+// Waits for the pool's pictures and puts each figure's files (and the paragraphs not yet
+// written) where the serial path would have put them, then drops the pool; the bytes of the
+// report are the same. The error of the first failed figure in order, as `embed_figure` gives
+// it ("drawing n: …"), in which case nothing is placed. Nothing to do without a pool.
 ReportResult<void> place_pending_figures(FigureContext& figures, DocxBody& body);
 
 }  // namespace quillbeam::report

@@ -114,6 +114,9 @@ constexpr std::string_view document_tail =
 
 }  // namespace
 
+std::string document_xml_head() { return document_head(); }
+std::string_view document_xml_tail() { return document_tail; }
+
 std::string document_xml(std::string_view body) {
     std::string out = document_head();
     out.reserve(out.size() + body.size() + document_tail.size());
@@ -122,30 +125,67 @@ std::string document_xml(std::string_view body) {
     return out;
 }
 
-ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string_view body,
+namespace {
+
+report_error::Write write_error(std::string text) { return {std::move(text)}; }
+
+}  // namespace
+
+ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string body,
+                                                           std::span<const MediaFile> media,
+                                                           const DocProperties& properties) {
+    // word/document.xml: its short head in stored blocks, then the body and the tail deflated
+    // in one run where the body lies.
+    const std::string head = document_head();
+    body += document_tail;
+    auto document = deflate_bytes(text_bytes(body), text_bytes(head));
+    std::string().swap(body);
+    if (!document) return std::unexpected(write_error(std::move(document.error())));
+    return write_docx_package(std::move(*document), media, properties);
+}
+
+ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
                                                            std::span<const MediaFile> media,
                                                            const DocProperties& properties) {
     const std::string core = core_properties_xml(properties);
-    const std::string head = document_head();
     const std::string footer = footer_xml(properties.title);
     const std::string rels = document_rels_xml(media);
-    std::vector<ZipEntry> entries{
-        {"[Content_Types].xml", {text_bytes(content_types_xml)}, {}},
-        {"_rels/.rels", {text_bytes(package_rels_xml)}, {}},
-        {"docProps/core.xml", {text_bytes(core)}, {}},
-        {"docProps/app.xml", {text_bytes(app_properties_xml)}, {}},
-        // The body, often the bulk of the report, is read where it lies.
-        {"word/document.xml", {text_bytes(head), text_bytes(body), text_bytes(document_tail)}, {}},
-        {"word/styles.xml", {text_bytes(styles_xml)}, {}},
-        {"word/settings.xml", {text_bytes(settings_xml)}, {}},
-        {"word/footer1.xml", {text_bytes(footer)}, {}},
-        {"word/_rels/document.xml.rels", {text_bytes(rels)}, {}},
+    const std::pair<std::string_view, std::string_view> parts[] = {
+        {"[Content_Types].xml", content_types_xml}, {"_rels/.rels", package_rels_xml},
+        {"docProps/core.xml", core},                {"docProps/app.xml", app_properties_xml},
+        {"word/document.xml", {}},                  {"word/styles.xml", styles_xml},
+        {"word/settings.xml", settings_xml},        {"word/footer1.xml", footer},
+        {"word/_rels/document.xml.rels", rels},
     };
-    for (const MediaFile& file : media)
-        entries.push_back({"word/media/" + file.name, {std::span<const std::uint8_t>(file.bytes)},
-                           std::span<const std::uint8_t>(file.packed)});
+    std::vector<StoredBytes> packed;  // the parts but the document, then media made here
+    packed.reserve(std::size(parts) + media.size());
+    std::vector<std::string> media_names;
+    media_names.reserve(media.size());
+    std::vector<ZipEntry> entries;
+    entries.reserve(std::size(parts) + media.size());
+    for (const auto& [name, text] : parts) {
+        if (name == "word/document.xml") {
+            entries.push_back(zip_entry(name, document));
+            continue;
+        }
+        auto deflated = deflate_bytes(text_bytes(text));
+        if (!deflated) return std::unexpected(write_error(std::move(deflated.error())));
+        entries.push_back(zip_entry(name, packed.emplace_back(std::move(*deflated))));
+    }
+    for (const MediaFile& file : media) {
+        const std::string_view name = media_names.emplace_back("word/media/" + file.name);
+        if (file.stored) {
+            entries.push_back(zip_entry(name, *file.stored));
+        } else if (stored_uncompressed(file.name)) {
+            entries.push_back({name, false, crc32_of(file.bytes), file.bytes.size(), file.bytes});
+        } else {
+            auto deflated = deflate_bytes(file.bytes);
+            if (!deflated) return std::unexpected(write_error(std::move(deflated.error())));
+            entries.push_back(zip_entry(name, packed.emplace_back(std::move(*deflated))));
+        }
+    }
     auto archive = zip_archive(entries);
-    if (!archive) return std::unexpected(report_error::Write{std::move(archive.error())});
+    if (!archive) return std::unexpected(write_error(std::move(archive.error())));
     return std::move(*archive);
 }
 

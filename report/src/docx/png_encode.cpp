@@ -1,71 +1,85 @@
 #include "report/src/docx/png_encode.hpp"
 
-#include <png.h>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
 
-#include <csetjmp>
-#include <cstdio>
+#include "report/src/docx/deflate.hpp"
 
 namespace quillbeam::report {
 
 namespace {
 
-// What the callbacks share with the encoder. Plain data only: libpng leaves its calls by
-// longjmp on an error, past no destructor.
-struct PngSink {
-    std::vector<std::uint8_t>* bytes;
-    char message[256];
-    bool out_of_memory;
-};
+constexpr std::uint8_t colour_rgb = 2;
+constexpr std::uint8_t colour_rgba = 6;
+constexpr std::size_t idat_chunk_size = std::size_t{1} << 20;
 
-void on_error(png_structp png, png_const_charp message) {
-    auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
-    std::snprintf(sink->message, sizeof sink->message, "%s", message ? message : "PNG error");
-    png_longjmp(png, 1);
+void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                                   static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
-void on_warning(png_structp, png_const_charp) {}
+void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<const std::uint8_t> data) {
+    put_u32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t type_at = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put_u32(out, crc32_of(std::span<const std::uint8_t>(out.data() + type_at, 4 + data.size())));
+}
 
-void on_write(png_structp png, png_bytep data, png_size_t length) {
-    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+// Every row as PNG holds it, filter type 0 (none) first, in `channels` bytes a pixel.
+// `row_bytes(y, out)` writes row y's pixels.
+template <typename RowBytes>
+std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width, std::uint32_t height,
+                                                             std::uint8_t colour_type, RowBytes row_bytes) {
+    const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
+    const std::size_t line = 1 + channels * width;
+    std::vector<std::uint8_t> raw;
     try {
-        sink->bytes->insert(sink->bytes->end(), data, data + length);
-    } catch (...) {
-        sink->out_of_memory = true;
+        raw.resize(line * height);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected("out of memory");
     }
-    // Outside the handler: png_error leaves by longjmp.
-    if (sink->out_of_memory) png_error(png, "out of memory");
+    for (std::uint32_t y = 0; y < height; ++y) {
+        raw[line * y] = 0;
+        row_bytes(y, raw.data() + line * y + 1);
+    }
+    auto stream = zlib_compress(raw);
+    if (!stream) return std::unexpected(stream.error());
+    std::vector<std::uint8_t>().swap(raw);
+
+    std::vector<std::uint8_t> out;
+    try {
+        out.reserve(64 + stream->size() + 12 * (stream->size() / idat_chunk_size + 1));
+        constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        out.insert(out.end(), signature, signature + 8);
+        std::vector<std::uint8_t> header;
+        put_u32(header, width);
+        put_u32(header, height);
+        // Bit depth 8, the colour type, deflate, adaptive filtering, no interlace.
+        for (const std::uint8_t b : {std::uint8_t{8}, colour_type, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}})
+            header.push_back(b);
+        put_chunk(out, "IHDR", header);
+        const std::span<const std::uint8_t> data(*stream);
+        for (std::size_t at = 0; at < data.size(); at += idat_chunk_size)
+            put_chunk(out, "IDAT", data.subspan(at, std::min(idat_chunk_size, data.size() - at)));
+        put_chunk(out, "IEND", {});
+    } catch (const std::bad_alloc&) {
+        return std::unexpected("out of memory");
+    }
+    return out;
 }
 
-void on_flush(png_structp) {}
-
-// Encodes into `sink`; false on an error, whose text is then in the sink.
-bool encode(PngSink& sink, const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, on_error, on_warning);
-    if (png == nullptr) {
-        std::snprintf(sink.message, sizeof sink.message, "cannot start the PNG encoder");
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        if (sink.message[0] == '\0')
-            std::snprintf(sink.message, sizeof sink.message, "cannot start the PNG encoder");
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
-    }
-    png_set_write_fn(png, &sink, on_write, on_flush);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Drawings are flat colours and thin lines: unfiltered rows deflate as small as the
-    // adaptive filters make them, at a third of the time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    const std::size_t stride = std::size_t{width} * 4;
-    for (std::uint32_t y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgba + stride * y));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+std::uint32_t load_word(const std::uint8_t* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+    return word;
 }
+
+// A premultiplied colour component of alpha `a` (1 … 254) as straight, rounded to nearest.
+std::uint8_t straight(std::uint32_t c, std::uint32_t a) { return static_cast<std::uint8_t>((c * 255 + a / 2) / a); }
 
 }  // namespace
 
@@ -73,10 +87,56 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_rgba(
     std::span<const std::uint8_t> rgba, std::uint32_t width, std::uint32_t height) {
     if (rgba.size() != std::size_t{width} * height * 4)
         return std::unexpected("the pixel buffer does not match the picture size");
-    std::vector<std::uint8_t> bytes;
-    PngSink sink{&bytes, {}, false};
-    if (!encode(sink, rgba.data(), width, height)) return std::unexpected(std::string(sink.message));
-    return bytes;
+    bool opaque = true;
+    for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+    const std::size_t stride = std::size_t{width} * 4;
+    return encode(width, height, opaque ? colour_rgb : colour_rgba, [&](std::uint32_t y, std::uint8_t* out) {
+        const std::uint8_t* in = rgba.data() + stride * y;
+        if (!opaque) {
+            std::memcpy(out, in, stride);
+            return;
+        }
+        for (std::uint32_t x = 0; x < width; ++x, in += 4, out += 3) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+    });
+}
+
+std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
+    const std::uint8_t* pixels, std::size_t stride, std::uint32_t width, std::uint32_t height) {
+    bool opaque = true;
+    for (std::uint32_t y = 0; y < height && opaque; ++y) {
+        const std::uint8_t* row = pixels + stride * y;
+        for (std::uint32_t x = 0; x < width; ++x)
+            if ((load_word(row + std::size_t{x} * 4) >> 24) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    return encode(width, height, opaque ? colour_rgb : colour_rgba, [&](std::uint32_t y, std::uint8_t* out) {
+        const std::uint8_t* row = pixels + stride * y;
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint32_t pixel = load_word(row + std::size_t{x} * 4);
+            const std::uint32_t a = pixel >> 24;
+            std::uint32_t r = (pixel >> 16) & 0xffu, g = (pixel >> 8) & 0xffu, b = pixel & 0xffu;
+            if (a != 255 && a != 0) {
+                r = straight(r, a);
+                g = straight(g, a);
+                b = straight(b, a);
+            }
+            out[0] = static_cast<std::uint8_t>(r);
+            out[1] = static_cast<std::uint8_t>(g);
+            out[2] = static_cast<std::uint8_t>(b);
+            if (opaque) {
+                out += 3;
+            } else {
+                out[3] = static_cast<std::uint8_t>(a);
+                out += 4;
+            }
+        }
+    });
 }
 
 }  // namespace quillbeam::report

@@ -1,6 +1,10 @@
 #pragma once
-// PNG encoding of 8-bit RGBA pictures.
+// PNG encoding of 8-bit pictures. A picture whose pixels are all opaque is written as RGB, any
+// other as RGBA; rows are not filtered (a drawing's flat colours deflate as small as the
+// filters make them) and deflated at a fast level. The file holds the picture only: no
+// physical size, no time, no text chunks, so the same pixels always give the same bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <span>
@@ -10,9 +14,13 @@
 namespace quillbeam::report {
 
 // `rgba` holds `height` rows of `width` pixels, 4 bytes each (straight, not premultiplied,
-// alpha). The file holds the picture only: no physical size, no time, no text chunks, so the
-// same pixels always give the same bytes. Fails with the encoder's message.
+// alpha). Fails when the buffer does not match the size, or with the compressor's message.
 std::expected<std::vector<std::uint8_t>, std::string> encode_png_rgba(
     std::span<const std::uint8_t> rgba, std::uint32_t width, std::uint32_t height);
+
+// The same from cairo's ARGB32 pixels: native-endian words, colour premultiplied by alpha,
+// `stride` bytes from one row to the next.
+std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
+    const std::uint8_t* pixels, std::size_t stride, std::uint32_t width, std::uint32_t height);
 
 }  // namespace quillbeam::report

@@ -4,11 +4,11 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "core/src/units/number_text.hpp"
-#include "report/src/docx/png_encode.hpp"
+#include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 
 namespace quillbeam::report {
@@ -17,12 +17,6 @@ namespace {
 
 struct HandleFree {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
-};
-struct SurfaceFree {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextFree {
-    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 
 // The message of a GError, which is then freed.
@@ -37,44 +31,19 @@ std::string take_message(GError* error, std::string_view fallback) {
 // A 32-bit float in its shortest decimal form ("1800", "0", "NaN", "inf").
 std::string float_text(float value) { return core::shortest_text(static_cast<double>(value)); }
 
-// cairo's ARGB32 pixels (native-endian words, colour premultiplied by alpha) as straight RGBA
-// bytes, rounded to nearest.
-std::vector<std::uint8_t> straight_rgba(cairo_surface_t* surface, std::uint32_t width,
-                                        std::uint32_t height) {
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
-    std::vector<std::uint8_t> rgba(std::size_t{width} * height * 4);
-    std::uint8_t* out = rgba.data();
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const unsigned char* row = data + stride * y;
-        for (std::uint32_t x = 0; x < width; ++x, out += 4) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, row + std::size_t{x} * 4, 4);
-            const std::uint32_t a = pixel >> 24;
-            if (a == 255) {  // most of a drawing: its page is opaque
-                out[0] = static_cast<std::uint8_t>(pixel >> 16);
-                out[1] = static_cast<std::uint8_t>(pixel >> 8);
-                out[2] = static_cast<std::uint8_t>(pixel);
-                out[3] = 255;
-                continue;
-            }
-            if (a == 0) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                continue;
-            }
-            const auto straight = [a](std::uint32_t c) {
-                return static_cast<std::uint8_t>((c * 255 + a / 2) / a);
-            };
-            out[0] = straight((pixel >> 16) & 0xffu);
-            out[1] = straight((pixel >> 8) & 0xffu);
-            out[2] = straight(pixel & 0xffu);
-            out[3] = static_cast<std::uint8_t>(a);
-        }
-    }
-    return rgba;
-}
-
 }  // namespace
+
+std::expected<std::pair<std::uint32_t, std::uint32_t>, std::string> picture_pixels(float width, float height,
+                                                                                  float scale) {
+    if (!std::isfinite(scale) || !(scale > 0.0f)) return std::unexpected("invalid scale " + float_text(scale));
+    const float w = std::ceil(scale * width);
+    const float h = std::ceil(scale * height);
+    // Written so that NaN fails the test too.
+    if (!(w >= 1.0f && w <= max_picture_pixels && h >= 1.0f && h <= max_picture_pixels))
+        return std::unexpected("a " + float_text(w) + "\u00d7" + float_text(h) +
+                               " px picture is empty or larger than 16384 px");
+    return std::pair{static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)};
+}
 
 std::expected<RasterizedPicture, std::string> rasterize_svg(const RenderSettings& settings,
                                                             std::string_view svg, float scale) {
@@ -96,21 +65,15 @@ std::expected<RasterizedPicture, std::string> rasterize_svg(const RenderSettings
         // No absolute width and height: the drawing has no size of its own.
         picture.width = picture.height = std::numeric_limits<float>::quiet_NaN();
     }
-    const float w = std::ceil(scale * picture.width);
-    const float h = std::ceil(scale * picture.height);
-    // Written so that NaN fails the test too.
-    if (!(w >= 1.0f && w <= max_picture_pixels && h >= 1.0f && h <= max_picture_pixels))
-        return std::unexpected("a " + float_text(w) + "\u00d7" + float_text(h) +
-                               " px picture is empty or larger than 16384 px");
-    picture.pixel_width = static_cast<std::uint32_t>(w);
-    picture.pixel_height = static_cast<std::uint32_t>(h);
+    const auto pixels = picture_pixels(picture.width, picture.height, scale);
+    if (!pixels) return std::unexpected(pixels.error());
+    std::tie(picture.pixel_width, picture.pixel_height) = *pixels;
 
-    std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return std::unexpected("empty drawing");
+    auto made = picture_surface(picture.pixel_width, picture.pixel_height);
+    if (!made) return std::unexpected(made.error());
+    const PictureSurface surface = std::move(*made);
     {
-        std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
+        const PictureContext cr(cairo_create(surface.get()));
         cairo_scale(cr.get(), scale, scale);
         const RsvgRectangle viewport{0.0, 0.0, width, height};
         const detail::DefaultFontMap fonts(*settings.fonts());
@@ -119,9 +82,7 @@ std::expected<RasterizedPicture, std::string> rasterize_svg(const RenderSettings
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
             return std::unexpected(cairo_status_to_string(cairo_status(cr.get())));
     }
-    cairo_surface_flush(surface.get());
-    auto png = encode_png_rgba(straight_rgba(surface.get(), picture.pixel_width, picture.pixel_height),
-                               picture.pixel_width, picture.pixel_height);
+    auto png = surface_png(surface.get());
     if (!png) return std::unexpected(png.error());
     picture.png = std::move(*png);
     return picture;

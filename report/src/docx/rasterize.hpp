@@ -5,6 +5,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/src/docx/render_settings.hpp"
@@ -20,6 +21,12 @@ struct RasterizedPicture {
     std::uint32_t pixel_width = 0;  // of the PNG
     std::uint32_t pixel_height = 0;
 };
+
+// The pixel size of a picture of a `width` × `height` px page at `scale`: the page's sides
+// times the scale, rounded up, in 32-bit floats. Fails with "invalid scale …" or "a W×H px
+// picture is empty or larger than 16384 px" (W and H in their shortest form).
+std::expected<std::pair<std::uint32_t, std::uint32_t>, std::string> picture_pixels(float width, float height,
+                                                                                  float scale);
 
 // The drawing rendered at `scale` PNG pixels per drawing pixel, on a transparent ground, in
 // the fonts of `settings`. Fails with "invalid scale …", the SVG parser's message, "a W×H px

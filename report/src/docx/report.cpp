@@ -4,6 +4,9 @@
 
 #include "core/src/text/unicode.hpp"
 #include "core/src/version.hpp"
+#include <optional>
+
+#include "report/src/docx/body_stream.hpp"
 #include "report/src/docx/chapters.hpp"
 #include "report/src/docx/figures.hpp"
 #include "report/src/docx/package.hpp"
@@ -92,21 +95,63 @@ ReportResult<void> write_title_page(DocxBody& body, const ReportContext& context
     return {};
 }
 
-// The chapters in their order; the first failure ends them.
+// The body of a report with figures, deflated as it is written: its drawings' workers need
+// the memory that hundreds of megabytes of tables would hold. What precedes the contents
+// stays in the body until the contents are filled in; the rest is handed over chapter by
+// chapter.
+class StreamedBody {
+public:
+    // From here on the body's text is streamed.
+    void start(const DocxBody& body) { kept_ = body.body.size(); }
+
+    // Hands over what the body holds beyond the kept part, once it is worth a call; never while
+    // a figure's paragraph waits to be inserted into the text.
+    ReportResult<void> hand_over(DocxBody& body, const FigureContext& figures, bool all = false) {
+        constexpr std::size_t piece = std::size_t{8} << 20;
+        if (body.body.size() <= kept_ || (!all && body.body.size() - kept_ < piece)) return {};
+        for (const PendingFigure& figure : figures.pending)
+            if (!figure.placed) return {};
+        if (auto added = stream_.add(std::string_view(body.body).substr(kept_)); !added)
+            return std::unexpected(report_error::Write{std::move(added.error())});
+        body.body.resize(kept_);
+        return {};
+    }
+
+    // word/document.xml: the document's head and the finished kept part before the stream,
+    // the document's tail after it.
+    ReportResult<StoredBytes> finish(std::string_view finished_prefix) {
+        if (auto added = stream_.add(document_xml_tail()); !added)
+            return std::unexpected(report_error::Write{std::move(added.error())});
+        auto stored = stream_.finish(document_xml_head() + std::string(finished_prefix));
+        if (!stored) return std::unexpected(report_error::Write{std::move(stored.error())});
+        return std::move(*stored);
+    }
+
+private:
+    BodyStream stream_;
+    std::size_t kept_ = 0;
+};
+
+// The chapters in their order; the first failure ends them. `step` runs after each chapter.
+template <typename Step>
 ReportResult<void> write_chapters(DocxBody& body, const ReportContext& context,
                                   FigureContext& figures,
                                   const std::vector<const analysis::CaseResult*>& all,
                                   const std::vector<const analysis::CaseResult*>& current,
                                   const std::vector<const analysis::BucklingResult*>& buckling,
-                                  std::size_t stale_buckling) {
+                                  std::size_t stale_buckling, Step step) {
     write_key_results(body, context, current);
     if (auto written = write_model_chapter(body, context, figures); !written) return written;
+    if (auto stepped = step(); !stepped) return stepped;
     if (auto written = write_loads_chapter(body, context, figures); !written) return written;
+    if (auto stepped = step(); !stepped) return stepped;
     write_analysis_chapter(body, context, current, all.size() - current.size(),
                            stale_buckling);
-    for (const analysis::CaseResult* result : current)
+    for (const analysis::CaseResult* result : current) {
         if (auto written = write_result_section(body, context, figures, *result); !written)
             return written;
+        if (auto stepped = step(); !stepped) return stepped;
+    }
     if (!buckling.empty())
         if (auto written = write_buckling_chapter(body, figures, context, buckling); !written)
             return written;
@@ -152,7 +197,11 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         input.model, input.units, options.print_theme, options.include_figures};
 
     DocxBody body;
-    body.body.reserve(estimated_body_bytes(input.model, current));
+    // A report of tables alone is held whole and deflated at once, the faster way; one with
+    // figures streams its body (about a chapter of it is held at a time).
+    std::optional<StreamedBody> streamed;
+    if (options.include_figures) streamed.emplace();
+    body.body.reserve(streamed ? std::size_t{32} << 20 : estimated_body_bytes(input.model, current));
     FigureContext figures{{}, figure_render_options(), 0};
     if (options.include_figures && render_threads > 0)
         figures.pool = std::make_unique<FigurePool>(figures.renderer, figure_scale, render_threads);
@@ -161,17 +210,24 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         return std::unexpected(page.error());
     push_page_break(body);
     push_contents(body);
+    if (streamed) streamed->start(body);
+    const auto step = [&]() -> ReportResult<void> {
+        return streamed ? streamed->hand_over(body, figures) : ReportResult<void>{};
+    };
     if (auto chapters = write_chapters(body, context, figures, all, current, buckling,
-                                       input.buckling.size() - buckling.size());
+                                       input.buckling.size() - buckling.size(), step);
         !chapters)
         return std::unexpected(chapters.error());
 
     if (auto placed = place_pending_figures(figures, body); !placed)
         return std::unexpected(placed.error());
-    const std::string finished = finish_body(std::move(body));
     const DocProperties properties{context.title, "Structural analysis report",
                                    std::string(author), std::string(description)};
-    return write_docx_package(finished, figures.media, properties);
+    if (!streamed) return write_docx_package(finish_body(std::move(body)), figures.media, properties);
+    if (auto rest = streamed->hand_over(body, figures, true); !rest) return std::unexpected(rest.error());
+    auto document = streamed->finish(finish_body(std::move(body)));
+    if (!document) return std::unexpected(document.error());
+    return write_docx_package(std::move(*document), figures.media, properties);
 }
 
 }  // namespace quillbeam::report

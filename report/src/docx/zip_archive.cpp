@@ -1,8 +1,9 @@
 #include "report/src/docx/zip_archive.hpp"
 
-#include <zip.h>
-
-#include <memory>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <new>
 
 namespace quillbeam::report {
 
@@ -10,139 +11,120 @@ namespace {
 
 // DOS date and time words of 1980-01-01 00:00:00, the earliest a ZIP entry can carry. Set as
 // words, not through a time_t, so that the local time zone never enters the archive.
-constexpr zip_uint16_t dos_time = 0x0000;
-constexpr zip_uint16_t dos_date = (0 << 9) | (1 << 5) | 1;  // years since 1980, month, day
-constexpr zip_uint32_t unix_mode = 0100644;                  // regular file, rw-r--r--
+constexpr std::uint16_t dos_time = 0x0000;
+constexpr std::uint16_t dos_date = (0 << 9) | (1 << 5) | 1;  // years since 1980, month, day
+constexpr std::uint32_t unix_mode = 0100644;                  // regular file, rw-r--r--
+constexpr std::uint16_t version_needed = 20;                   // 2.0: deflate
+constexpr std::uint16_t made_by_unix = (3 << 8) | version_needed;
+// General purpose flags of a deflated entry: bit 2 set, bit 1 clear, "fast" compression.
+constexpr std::uint16_t fast_deflate_flags = 0x0004;
 
-struct SourceFree {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-using SourcePtr = std::unique_ptr<zip_source_t, SourceFree>;
+constexpr std::size_t local_header_size = 30;
+constexpr std::size_t central_header_size = 46;
+constexpr std::size_t end_record_size = 22;
+constexpr std::uint64_t field_limit = std::numeric_limits<std::uint32_t>::max();
 
-struct ArchiveDiscard {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using ArchivePtr = std::unique_ptr<zip_t, ArchiveDiscard>;
-
-std::string error_text(zip_error_t* error) { return zip_error_strerror(error); }
-
-// `bytes` opened as an archive to read from, or the reason it cannot be.
-std::expected<ArchivePtr, std::string> open_packed(std::span<const std::uint8_t> bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY, &error);
-    if (archive == nullptr) {
-        if (source != nullptr) zip_source_free(source);
-        std::string message = error_text(&error);
-        zip_error_fini(&error);
-        return std::unexpected(message);
+class Writer {
+public:
+    explicit Writer(std::uint8_t* at) : at_(at) {}
+    void u16(std::uint16_t v) {
+        *at_++ = static_cast<std::uint8_t>(v);
+        *at_++ = static_cast<std::uint8_t>(v >> 8);
     }
-    zip_error_fini(&error);
-    return ArchivePtr(archive);
-}
-
-// The source of `entry`'s bytes: its pieces, or the compressed first entry of `packed` (which
-// must stay open until the archive is closed).
-zip_source_t* entry_source(zip_t* archive, const ZipEntry& entry, zip_t* packed) {
-    if (packed != nullptr) return zip_source_zip(archive, packed, 0, ZIP_FL_COMPRESSED, 0, 0);
-    std::vector<zip_buffer_fragment_t> fragments;
-    fragments.reserve(entry.data.size());
-    for (const std::span<const std::uint8_t> piece : entry.data)
-        if (!piece.empty())
-            fragments.push_back({const_cast<zip_uint8_t*>(piece.data()), piece.size()});
-    return zip_source_buffer_fragment(archive, fragments.empty() ? nullptr : fragments.data(),
-                                      fragments.size(), 0);
-}
-
-bool stored(std::string_view name) { return name.ends_with(".png"); }
-
-// Adds one entry with its fixed attributes; the message of the archive on failure.
-std::expected<void, std::string> add_entry(zip_t* archive, const ZipEntry& entry,
-                                           zip_t* packed) {
-    zip_source_t* source = entry_source(archive, entry, packed);
-    if (source == nullptr) return std::unexpected(error_text(zip_get_error(archive)));
-    const zip_int64_t index =
-        zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return std::unexpected(error_text(zip_get_error(archive)));
+    void u32(std::uint32_t v) {
+        u16(static_cast<std::uint16_t>(v));
+        u16(static_cast<std::uint16_t>(v >> 16));
     }
-    const auto at = static_cast<zip_uint64_t>(index);
-    const zip_int32_t method = stored(entry.name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    if (zip_set_file_compression(archive, at, method, 0) < 0 ||
-        zip_file_set_dostime(archive, at, dos_time, dos_date, 0) < 0 ||
-        zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, unix_mode << 16) < 0)
-        return std::unexpected(error_text(zip_get_error(archive)));
-    return {};
-}
+    void bytes(const void* data, std::size_t size) {
+        if (size > 0) std::memcpy(at_, data, size);
+        at_ += size;
+    }
 
-// The bytes the closed archive left in its buffer source.
-std::expected<std::vector<std::uint8_t>, std::string> source_bytes(zip_source_t* source) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(source, &stat) < 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
-        return std::unexpected(error_text(zip_source_error(source)));
-    if (zip_source_open(source) < 0) return std::unexpected(error_text(zip_source_error(source)));
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
-    const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
-    const bool complete = read >= 0 && static_cast<zip_uint64_t>(read) == stat.size;
-    std::string message = complete ? std::string() : error_text(zip_source_error(source));
-    zip_source_close(source);
-    if (!complete) return std::unexpected(message.empty() ? "short read" : message);
-    return bytes;
+private:
+    std::uint8_t* at_;
+};
+
+// The fields that the local and the central header share, from "version needed" on.
+void common_fields(Writer& w, const ZipEntry& entry) {
+    w.u16(version_needed);
+    w.u16(entry.deflated ? fast_deflate_flags : 0);
+    w.u16(entry.deflated ? 8 : 0);
+    w.u16(dos_time);
+    w.u16(dos_date);
+    w.u32(entry.crc32);
+    w.u32(static_cast<std::uint32_t>(entry.data.size()));
+    w.u32(static_cast<std::uint32_t>(entry.size));
+    w.u16(static_cast<std::uint16_t>(entry.name.size()));
+    w.u16(0);  // no extra field
 }
 
 }  // namespace
 
-std::span<const std::uint8_t> text_bytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<const ZipEntry> entries) {
+    if (entries.size() > std::numeric_limits<std::uint16_t>::max())
+        return std::unexpected("more than 65535 entries");
+    std::uint64_t data_size = 0, directory_size = 0;
+    std::set<std::string_view> names;
+    for (const ZipEntry& entry : entries) {
+        if (!names.insert(entry.name).second)
+            return std::unexpected("two entries are named " + std::string(entry.name));
+        if (entry.name.size() > std::numeric_limits<std::uint16_t>::max())
+            return std::unexpected("an entry name is longer than 65535 bytes");
+        if (entry.size > field_limit || entry.data.size() > field_limit)
+            return std::unexpected(std::string(entry.name) + " is larger than 4 GiB");
+        data_size += local_header_size + entry.name.size() + entry.data.size();
+        directory_size += central_header_size + entry.name.size();
+    }
+    // Every offset, the directory's own included, must fit in 32 bits.
+    if (data_size > field_limit || directory_size > field_limit)
+        return std::unexpected("the archive would be larger than 4 GiB");
+
+    std::vector<std::uint8_t> out;
+    try {
+        out.resize(data_size + directory_size + end_record_size);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected("out of memory");
+    }
+    Writer w(out.data());
+    std::vector<std::uint32_t> offsets;
+    offsets.reserve(entries.size());
+    std::uint64_t offset = 0;
+    for (const ZipEntry& entry : entries) {
+        offsets.push_back(static_cast<std::uint32_t>(offset));
+        w.u32(0x04034b50);
+        common_fields(w, entry);
+        w.bytes(entry.name.data(), entry.name.size());
+        w.bytes(entry.data.data(), entry.data.size());
+        offset += local_header_size + entry.name.size() + entry.data.size();
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ZipEntry& entry = entries[i];
+        w.u32(0x02014b50);
+        w.u16(made_by_unix);
+        common_fields(w, entry);
+        w.u16(0);  // comment length
+        w.u16(0);  // disk number
+        w.u16(0);  // internal attributes
+        w.u32(unix_mode << 16);
+        w.u32(offsets[i]);
+        w.bytes(entry.name.data(), entry.name.size());
+    }
+    const auto count = static_cast<std::uint16_t>(entries.size());
+    w.u32(0x06054b50);
+    w.u16(0);
+    w.u16(0);
+    w.u16(count);
+    w.u16(count);
+    w.u32(static_cast<std::uint32_t>(directory_size));
+    w.u32(static_cast<std::uint32_t>(data_size));
+    w.u16(0);  // no archive comment
+    return out;
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> zip_archive(
-    std::span<const ZipEntry> entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    SourcePtr buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
-    if (!buffer) {
-        std::string message = error_text(&error);
-        zip_error_fini(&error);
-        return std::unexpected(message);
-    }
-    // The archive releases its source when it is closed or discarded; the extra reference
-    // keeps the buffer for reading the bytes back.
-    zip_source_keep(buffer.get());
-    zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
-    if (archive == nullptr) {
-        zip_source_free(buffer.get());  // the reference the archive did not take
-        std::string message = error_text(&error);
-        zip_error_fini(&error);
-        return std::unexpected(message);
-    }
-    zip_error_fini(&error);
-    // The archives of entries compressed ahead are read when the archive is closed.
-    std::vector<ArchivePtr> packed;
-    for (const ZipEntry& entry : entries) {
-        zip_t* from = nullptr;
-        if (!entry.packed.empty()) {
-            auto opened = open_packed(entry.packed);
-            if (!opened) {
-                zip_discard(archive);
-                return std::unexpected(entry.name + ": " + opened.error());
-            }
-            from = packed.emplace_back(std::move(*opened)).get();
-        }
-        if (auto added = add_entry(archive, entry, from); !added) {
-            zip_discard(archive);
-            return std::unexpected(added.error());
-        }
-    }
-    if (zip_close(archive) < 0) {
-        std::string message = error_text(zip_get_error(archive));
-        zip_discard(archive);
-        return std::unexpected(message);
-    }
-    return source_bytes(buffer.get());
+ZipEntry zip_entry(std::string_view name, const StoredBytes& stored) {
+    return {name, stored.deflated, stored.crc32, stored.size, stored.bytes};
 }
+
+bool stored_uncompressed(std::string_view name) { return name.ends_with(".png"); }
 
 }  // namespace quillbeam::report

@@ -31,6 +31,12 @@ std::string units_line(const core::DisplayUnits& u, double scale, std::uint32_t 
 std::string write_buckling_svg(const core::Model& model, const analysis::BucklingResult& result,
                                std::size_t mode_index, const core::DisplayUnits& units,
                                const SvgOptions& options) {
+    return write_buckling_svg(model, result, mode_index, units, options, nullptr);
+}
+
+std::string write_buckling_svg(const core::Model& model, const analysis::BucklingResult& result,
+                               std::size_t mode_index, const core::DisplayUnits& units,
+                               const SvgOptions& options, ElementSink* sink) {
     const double width = page_width(options);
     const double height = page_height(options);
     const auto bounds = core::finite_node_bounds(model);
@@ -43,6 +49,7 @@ std::string write_buckling_svg(const core::Model& model, const analysis::Bucklin
         current && mode_index < result.modes.size() ? &result.modes[mode_index] : nullptr;
 
     SvgWriter writer;
+    writer.sink = sink;
     writer.out.reserve(expected_document_size(model, mode ? &mode->member_shapes : nullptr));
     write_document_start(writer, width, height, palette.background);
     write_structure_layer(writer, model, fit.transform, palette, options.labels);

@@ -10,6 +10,7 @@
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "report/src/svg/options.hpp"
+#include "report/src/svg/writer.hpp"
 
 namespace quillbeam::report {
 
@@ -18,5 +19,9 @@ namespace quillbeam::report {
 std::string write_buckling_svg(const core::Model& model, const analysis::BucklingResult& result,
                                std::size_t mode_index, const core::DisplayUnits& units,
                                const SvgOptions& options);
+// The same, every element also handed to `sink` as it is written.
+std::string write_buckling_svg(const core::Model& model, const analysis::BucklingResult& result,
+                               std::size_t mode_index, const core::DisplayUnits& units,
+                               const SvgOptions& options, ElementSink* sink);
 
 }  // namespace quillbeam::report

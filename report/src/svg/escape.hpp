@@ -12,4 +12,9 @@ namespace quillbeam::report {
 // C1 controls U+0080 … U+009F; everything else is copied.
 void append_escaped_text(std::string& out, std::string_view text);
 
+// The characters a reader of the drawing shows for a text element written from `text`: those
+// `append_escaped_text` keeps, with white space as SVG treats it by default (line breaks
+// removed, tabs as blanks, blanks at both ends dropped and runs of them taken as one).
+std::string displayed_text(std::string_view text);
+
 }  // namespace quillbeam::report

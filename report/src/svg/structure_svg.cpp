@@ -112,6 +112,12 @@ std::string deformation_factor_text(double factor) {
 
 std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
                                 const core::DisplayUnits& units, const SvgOptions& options) {
+    return write_structure_svg(model, results, units, options, nullptr);
+}
+
+std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
+                                const core::DisplayUnits& units, const SvgOptions& options,
+                                ElementSink* sink) {
     const double width = page_width(options);
     const double height = page_height(options);
     const PageFit fit = fit_page(core::finite_node_bounds(model), width, height,
@@ -122,6 +128,7 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
         results && result_is_current(*results, model) ? results : nullptr;
 
     SvgWriter writer;
+    writer.sink = sink;
     writer.out.reserve(expected_document_size(model, current));
     std::vector<std::string> notes;
     write_document_start(writer, width, height, palette.background);

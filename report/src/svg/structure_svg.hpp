@@ -13,12 +13,17 @@
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "report/src/svg/options.hpp"
+#include "report/src/svg/writer.hpp"
 
 namespace quillbeam::report {
 
 // `results` may be null (no results).
 std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
                                 const core::DisplayUnits& units, const SvgOptions& options);
+// The same, every element also handed to `sink` as it is written.
+std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
+                                const core::DisplayUnits& units, const SvgOptions& options,
+                                ElementSink* sink);
 
 // Computed from this model revision by a finished run.
 bool result_is_current(const analysis::CaseResult& result, const core::Model& model);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/src/units/number_text.hpp"
 #include "report/src/svg/escape.hpp"
@@ -58,6 +59,14 @@ void close_element(std::string& out, const ShapeStyle& style) {
 
 bool usable_size(double size) { return std::isfinite(size) && size >= 0.0; }
 
+PagePoint drawn(PagePoint p) { return {drawn_value(p.x), drawn_value(p.y)}; }
+
+ShapeStyle drawn(const ShapeStyle& style) {
+    ShapeStyle out = style;
+    out.stroke_width = drawn_value(style.stroke_width);
+    return out;
+}
+
 constexpr std::string_view anchor_name(TextAnchor anchor) {
     switch (anchor) {
         case TextAnchor::middle: return "middle";
@@ -68,6 +77,11 @@ constexpr std::string_view anchor_name(TextAnchor anchor) {
 }
 
 }  // namespace
+
+double drawn_value(double value) {
+    const double hundredths = std::nearbyint(value * 100.0);
+    return hundredths == 0.0 ? 0.0 : hundredths / 100.0;
+}
 
 ShapeStyle stroke_style(std::string_view colour, double width, bool dashed) {
     return {colour, width, std::nullopt, dashed};
@@ -116,6 +130,7 @@ void write_line(SvgWriter& writer, PagePoint from, PagePoint to, const ShapeStyl
     number_attribute(*out, "x2", to.x);
     number_attribute(*out, "y2", to.y);
     close_element(*out, style);
+    if (writer.sink) writer.sink->line(drawn(from), drawn(to), drawn(style));
 }
 
 void write_shape(SvgWriter& writer, std::string_view tag, std::span<const PagePoint> points,
@@ -132,6 +147,12 @@ void write_shape(SvgWriter& writer, std::string_view tag, std::span<const PagePo
     }
     *out += '"';
     close_element(*out, style);
+    if (writer.sink) {
+        thread_local std::vector<PagePoint> rounded;
+        rounded.clear();
+        for (const PagePoint& p : points) rounded.push_back(drawn(p));
+        writer.sink->shape(tag == "polygon", rounded, drawn(style));
+    }
 }
 
 void write_polygon(SvgWriter& writer, std::span<const PagePoint> points, const ShapeStyle& style) {
@@ -151,6 +172,7 @@ void write_rect(SvgWriter& writer, PagePoint origin, PagePoint size, const Shape
     number_attribute(*out, "width", size.x);
     number_attribute(*out, "height", size.y);
     close_element(*out, style);
+    if (writer.sink) writer.sink->rect(drawn(origin), drawn(size), drawn(style));
 }
 
 void write_text(SvgWriter& writer, PagePoint position, double font_size, std::string_view colour,
@@ -166,6 +188,7 @@ void write_text(SvgWriter& writer, PagePoint position, double font_size, std::st
     *out += '>';
     append_escaped_text(*out, text);
     *out += "</text>\n";
+    if (writer.sink) writer.sink->text(drawn(position), drawn_value(font_size), colour, anchor, text);
 }
 
 void write_circle(SvgWriter& writer, PagePoint centre, double radius, const ShapeStyle& style) {
@@ -175,6 +198,7 @@ void write_circle(SvgWriter& writer, PagePoint centre, double radius, const Shap
     number_attribute(*out, "cy", centre.y);
     number_attribute(*out, "r", radius);
     close_element(*out, style);
+    if (writer.sink) writer.sink->circle(drawn(centre), drawn_value(radius), drawn(style));
 }
 
 }  // namespace quillbeam::report

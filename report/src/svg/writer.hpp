@@ -13,11 +13,6 @@
 
 namespace quillbeam::report {
 
-struct SvgWriter {
-    std::string out;
-    std::uint64_t skipped = 0;  // elements left out for coordinates that are not finite
-};
-
 // The paint of one element. Colours are "#rrggbb" texts; the stroke width is px.
 struct ShapeStyle {
     std::optional<std::string_view> stroke;
@@ -26,14 +21,39 @@ struct ShapeStyle {
     bool dashed = false;  // stroke-dasharray "6 4"
 };
 
+enum class TextAnchor : std::uint8_t { start = 0, middle = 1, end = 2 };
+
+// What else takes each element as it is written, with the numbers its text holds (page px,
+// two decimals): a report's pictures are painted from the drawing as it is made, instead of
+// from its text read back. Elements left out are not passed on.
+class ElementSink {
+public:
+    virtual ~ElementSink() = default;
+    virtual void line(PagePoint from, PagePoint to, const ShapeStyle& style) = 0;
+    // A polygon when `closed`, else a polyline.
+    virtual void shape(bool closed, std::span<const PagePoint> points, const ShapeStyle& style) = 0;
+    virtual void rect(PagePoint origin, PagePoint size, const ShapeStyle& style) = 0;
+    // `text` as the drawing's text element holds it, before escaping.
+    virtual void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
+                      std::string_view text) = 0;
+    virtual void circle(PagePoint centre, double radius, const ShapeStyle& style) = 0;
+};
+
+struct SvgWriter {
+    std::string out;
+    std::uint64_t skipped = 0;  // elements left out for coordinates that are not finite
+    ElementSink* sink = nullptr;  // not owned; may be null
+};
+
+// A value as the drawing's text writes it, to two decimals (the nearest double of that text).
+double drawn_value(double value);
+
 ShapeStyle stroke_style(std::string_view colour, double width, bool dashed = false);
 ShapeStyle fill_style(std::string_view colour);
 
 // ` fill="…"`, then with a stroke ` stroke="…" stroke-width="…" stroke-linecap="round"
 // stroke-linejoin="round"`, then ` stroke-dasharray="6 4"` when dashed.
 std::string style_attributes(const ShapeStyle& style);
-
-enum class TextAnchor : std::uint8_t { start = 0, middle = 1, end = 2 };
 
 // The XML declaration, the root `svg` start tag of a page `width` × `height` px and the page
 // rectangle in `background`.

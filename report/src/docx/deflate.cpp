@@ -1,0 +1,124 @@
+#include "report/src/docx/deflate.hpp"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace quillbeam::report {
+
+namespace {
+
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
+
+// One compressor per thread and level: making one allocates some hundreds of kB.
+libdeflate_compressor* compressor(int level) {
+    thread_local Compressor cached;
+    thread_local int cached_level = -1;
+    if (!cached || cached_level != level) {
+        cached.reset(libdeflate_alloc_compressor(level));
+        cached_level = cached ? level : -1;
+    }
+    return cached.get();
+}
+
+// A buffer whose pages are only touched as they are written: a bound on a compressed size
+// is about the size of the input, most of which a report never fills.
+std::unique_ptr<std::uint8_t[]> uninitialised(std::size_t size) {
+    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]);
+}
+
+constexpr std::size_t max_stored_block = 65535;
+
+// `bytes` as stored DEFLATE blocks that are not the last of the stream.
+void append_stored_blocks(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
+    for (std::size_t at = 0; at < bytes.size(); at += max_stored_block) {
+        const auto length = static_cast<std::uint16_t>(std::min(max_stored_block, bytes.size() - at));
+        const auto inverse = static_cast<std::uint16_t>(~length);
+        // BFINAL 0, BTYPE 00, then the byte boundary, LEN and NLEN little-endian.
+        const std::uint8_t header[5] = {0, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                                        static_cast<std::uint8_t>(inverse), static_cast<std::uint8_t>(inverse >> 8)};
+        out.insert(out.end(), header, header + 5);
+        out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                   bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    }
+}
+
+struct Compressed {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+};
+
+// `input` compressed at `level` by libdeflate's `compress`, whose output `bound` bounds.
+template <typename Bound, typename Compress>
+std::expected<Compressed, std::string> compress_with(std::span<const std::uint8_t> input, int level,
+                                                     Bound bound, Compress compress) {
+    libdeflate_compressor* c = compressor(level);
+    if (c == nullptr) return std::unexpected("out of memory");
+    const std::size_t room = bound(c, input.size());
+    Compressed out{uninitialised(room)};
+    if (!out.bytes) return std::unexpected("out of memory");
+    out.size = compress(c, input.data(), input.size(), out.bytes.get(), room);
+    if (out.size == 0) return std::unexpected("the compressed data does not fit its bound");
+    return out;
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> text_bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::uint32_t crc32_of(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
+    return libdeflate_crc32(crc, bytes.data(), bytes.size());
+}
+
+std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8_t> bulk,
+                                                      std::span<const std::uint8_t> prefix,
+                                                      int level) {
+    auto deflated = compress_with(bulk, level, libdeflate_deflate_compress_bound, libdeflate_deflate_compress);
+    if (!deflated) return std::unexpected(deflated.error());
+    const std::size_t written = deflated->size;
+
+    StoredBytes out;
+    out.deflated = true;
+    out.size = prefix.size() + bulk.size();
+    out.crc32 = crc32_of(bulk, crc32_of(prefix));
+    try {
+        out.bytes.reserve(prefix.size() + 5 * (prefix.size() / max_stored_block + 1) + written);
+        append_stored_blocks(out.bytes, prefix);
+        out.bytes.insert(out.bytes.end(), deflated->bytes.get(), deflated->bytes.get() + written);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected("out of memory");
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> stored_blocks(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> out;
+    out.reserve(bytes.size() + 5 * (bytes.size() / max_stored_block + 1));
+    append_stored_blocks(out, bytes);
+    return out;
+}
+
+StoredBytes stored_bytes(std::span<const std::uint8_t> bytes) {
+    return {false, crc32_of(bytes), bytes.size(), {bytes.begin(), bytes.end()}};
+}
+
+std::expected<std::vector<std::uint8_t>, std::string> zlib_compress(
+    std::span<const std::uint8_t> bytes, int level) {
+    auto stream = compress_with(bytes, level, libdeflate_zlib_compress_bound, libdeflate_zlib_compress);
+    if (!stream) return std::unexpected(stream.error());
+    try {
+        return std::vector<std::uint8_t>(stream->bytes.get(), stream->bytes.get() + stream->size);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected("out of memory");
+    }
+}
+
+}  // namespace quillbeam::report

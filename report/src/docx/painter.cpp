@@ -1,0 +1,212 @@
+#include "report/src/docx/painter.hpp"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+
+#include "report/src/docx/picture_surface.hpp"
+#include "report/src/docx/render_fonts.hpp"
+#include "report/src/svg/escape.hpp"
+
+namespace quillbeam::report {
+
+namespace {
+
+struct GObjectFree {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+struct FontOptionsFree {
+    void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
+};
+struct DescriptionFree {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+
+struct Rgb {
+    double r = 0.0, g = 0.0, b = 0.0;
+};
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+// "#rrggbb", the only colour form the drawings write.
+Rgb colour_of(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return {};
+    const auto part = [&](std::size_t at) { return (hex_digit(text[at]) * 16 + hex_digit(text[at + 1])) / 255.0; };
+    return {part(1), part(3), part(5)};
+}
+
+// Paints the elements as an SVG renderer on cairo draws their text: the fill first (non-zero
+// rule), then the stroke with round caps and joins; texts laid out by Pango at the page's
+// scale, without hinting, their baseline at the given point.
+class Painter final : public ElementSink {
+public:
+    Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale) : cr_(cr) {
+        cairo_scale(cr_, scale, scale);
+        context_.reset(pango_font_map_create_context(fonts.font_map));
+        PangoContext* context = context_.get();
+        pango_context_set_round_glyph_positions(context, FALSE);
+        std::unique_ptr<cairo_font_options_t, FontOptionsFree> options(cairo_font_options_create());
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options.get());
+        // Font sizes are given in page px: 72 units per inch take them as they are.
+        pango_cairo_context_set_resolution(context, 72.0);
+        pango_cairo_update_context(cr_, context);
+        layout_.reset(pango_layout_new(context));
+        description_.reset(pango_font_description_new());
+        pango_font_description_set_family(description_.get(), "sans-serif");
+    }
+
+    ~Painter() override { flush(); }
+
+    void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
+        begin(style);
+        cairo_move_to(cr_, from.x, from.y);
+        cairo_line_to(cr_, to.x, to.y);
+        end();
+    }
+
+    void shape(bool closed, std::span<const PagePoint> points, const ShapeStyle& style) override {
+        begin(style);
+        cairo_move_to(cr_, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
+        if (closed) cairo_close_path(cr_);
+        end();
+    }
+
+    void rect(PagePoint origin, PagePoint size, const ShapeStyle& style) override {
+        if (!(size.x > 0.0 && size.y > 0.0)) return;  // a rect without area is not rendered
+        begin(style);
+        cairo_rectangle(cr_, origin.x, origin.y, size.x, size.y);
+        end();
+    }
+
+    void circle(PagePoint centre, double radius, const ShapeStyle& style) override {
+        if (!(radius > 0.0)) return;
+        begin(style);
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, centre.x, centre.y, radius, 0.0, 2.0 * std::numbers::pi);
+        cairo_close_path(cr_);
+        end();
+    }
+
+    void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
+              std::string_view text) override {
+        const std::string shown = displayed_text(text);
+        if (shown.empty()) return;
+        if (font_size != size_) {
+            size_ = font_size;
+            pango_font_description_set_size(description_.get(), static_cast<gint>(std::lround(font_size * PANGO_SCALE)));
+            pango_layout_set_font_description(layout_.get(), description_.get());
+        }
+        pango_layout_set_text(layout_.get(), shown.data(), static_cast<int>(shown.size()));
+        PangoRectangle logical;
+        pango_layout_get_extents(layout_.get(), nullptr, &logical);
+        const double advance = static_cast<double>(logical.width) / PANGO_SCALE;
+        const double baseline = static_cast<double>(pango_layout_get_baseline(layout_.get())) / PANGO_SCALE;
+        const double x = anchor == TextAnchor::middle ? at.x - advance / 2.0
+                         : anchor == TextAnchor::end  ? at.x - advance
+                                                      : at.x;
+        // The glyphs' outlines filled, as an SVG renderer fills them; texts of one colour that
+        // follow each other are filled together.
+        begin(fill_style(colour));
+        cairo_move_to(cr_, x, at.y - baseline);
+        pango_cairo_layout_path(cr_, layout_.get());
+        end();
+    }
+
+    // Paints what is gathered; the painter is then ready for the next element.
+    void flush() {
+        if (gathered_) paint(style_);
+        gathered_ = false;
+    }
+
+private:
+    static bool same(const ShapeStyle& a, const ShapeStyle& b) {
+        return a.stroke == b.stroke && a.fill == b.fill && a.stroke_width == b.stroke_width && a.dashed == b.dashed;
+    }
+
+    // Elements painted one way only (a stroke or a fill, not both) are gathered into one path
+    // while they follow each other in the same paint, and painted at once: a layer of a
+    // thousand member lines is one stroke. The union of same-coloured shapes looks as they do
+    // painted one by one. An element with a fill and a stroke is painted alone, in order.
+    void begin(const ShapeStyle& style) {
+        if (gathered_ && !same(style, style_)) flush();
+        style_ = style;
+    }
+    void end() {
+        gathered_ = true;
+        if (style_.fill.has_value() == style_.stroke.has_value()) flush();
+    }
+
+    void paint(const ShapeStyle& style) {
+        if (style.fill) {
+            const Rgb c = colour_of(*style.fill);
+            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            if (style.stroke) cairo_fill_preserve(cr_);
+            else cairo_fill(cr_);
+        }
+        if (style.stroke) {
+            const Rgb c = colour_of(*style.stroke);
+            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+            cairo_set_line_width(cr_, style.stroke_width);
+            cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+            static constexpr double dashes[] = {6.0, 4.0};
+            cairo_set_dash(cr_, dashes, style.dashed ? 2 : 0, 0.0);
+            cairo_stroke(cr_);
+        }
+        cairo_new_path(cr_);
+    }
+
+    cairo_t* cr_;
+    std::unique_ptr<PangoContext, GObjectFree> context_;
+    std::unique_ptr<PangoLayout, GObjectFree> layout_;
+    std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
+    double size_ = -1.0;
+    ShapeStyle style_;
+    bool gathered_ = false;  // the path holds elements of `style_` not yet painted
+};
+
+}  // namespace
+
+std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,
+                                                         double page_width, double page_height,
+                                                         float scale, const DrawingWriter& draw) {
+    PaintedDrawing out;
+    RasterizedPicture& picture = out.picture;
+    picture.width = static_cast<float>(drawn_value(page_width));
+    picture.height = static_cast<float>(drawn_value(page_height));
+    const auto pixels = picture_pixels(picture.width, picture.height, scale);
+    if (!pixels) return std::unexpected(pixels.error());
+    if (!settings.font_error().empty()) return std::unexpected(settings.font_error());
+    std::tie(picture.pixel_width, picture.pixel_height) = *pixels;
+
+    auto made = picture_surface(picture.pixel_width, picture.pixel_height);
+    if (!made) return std::unexpected(made.error());
+    const PictureSurface surface = std::move(*made);
+    {
+        const PictureContext cr(cairo_create(surface.get()));
+        Painter painter(cr.get(), *settings.fonts(), scale);
+        out.svg = draw(painter);
+        painter.flush();
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+            return std::unexpected(cairo_status_to_string(cairo_status(cr.get())));
+    }
+    auto png = surface_png(surface.get());
+    if (!png) return std::unexpected(png.error());
+    picture.png = std::move(*png);
+    return out;
+}
+
+}  // namespace quillbeam::report

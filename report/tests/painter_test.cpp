@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "report/src/docx/painter.hpp"
+#include "report/src/svg/buckling_svg.hpp"
+#include "report/src/svg/structure_svg.hpp"
+#include "report/tests/png_pixels.hpp"
+#include "report/tests/svg_fixtures.hpp"
+
+namespace quillbeam::report {
+namespace {
+
+const RenderSettings& renderer() {
+    static const RenderSettings shared = figure_render_options();
+    return shared;
+}
+
+struct Difference {
+    double rmse = 0.0;       // over the colour and alpha bytes, 0 … 255
+    double changed = 0.0;    // share of pixels that differ by more than 64 in a byte
+};
+
+Difference difference(const testing::Pixels& a, const testing::Pixels& b) {
+    double sum = 0.0;
+    std::size_t changed = 0;
+    for (std::size_t p = 0; p < a.rgba.size(); p += 4) {
+        int largest = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int d = int{a.rgba[p + k]} - int{b.rgba[p + k]};
+            sum += static_cast<double>(d * d);
+            largest = std::max(largest, std::abs(d));
+        }
+        changed += largest > 64;
+    }
+    const double count = static_cast<double>(a.rgba.size());
+    return {std::sqrt(sum / count), 4.0 * static_cast<double>(changed) / count};
+}
+
+// A drawing painted as it is written looks as the SVG renderer draws its text: every element
+// kind (lines, polygons, polylines dashed and not, circles, rectangles, texts at every anchor),
+// both palettes, at the report's scale.
+TEST(Painter, PaintsTheDrawingAsTheRendererDrawsItsText) {
+    testing::ModelBuilder b = testing::portal_with_loads();
+    b.model.nodes.at(2).label = "Eave <left>  &  \"A\"\t";
+    const analysis::CaseResult result = testing::portal_result(b.model);
+    const analysis::BucklingResult buckling = testing::portal_buckling(b.model);
+    struct Row { std::string name; bool print; DiagramKind diagram; bool buckling_mode; };
+    const Row rows[] = {{"moment, colour", false, DiagramKind::moment, false},
+                        {"shear, print", true, DiagramKind::shear, false},
+                        {"deformed with loads", false, DiagramKind::none, false},
+                        {"buckling mode", false, DiagramKind::none, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SvgOptions options;
+        options.title = "Portal \u00d7 \"frame\"";
+        options.subtitle = "Load case 1";
+        options.width = 900.0;
+        options.height = 640.0;
+        options.print_theme = row.print;
+        options.labels = true;
+        options.diagram = row.diagram;
+        options.deformed = row.diagram == DiagramKind::none;
+        options.reactions = true;
+        options.loads = 1;
+        const auto draw = [&](ElementSink& sink) {
+            return row.buckling_mode
+                       ? write_buckling_svg(b.model, buckling, 0, core::DisplayUnits{}, options, &sink)
+                       : write_structure_svg(b.model, &result, core::DisplayUnits{}, options, &sink);
+        };
+        const auto painted = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw);
+        ASSERT_TRUE(painted.has_value()) << painted.error();
+        const std::string plain = row.buckling_mode
+                                      ? write_buckling_svg(b.model, buckling, 0, core::DisplayUnits{}, options)
+                                      : write_structure_svg(b.model, &result, core::DisplayUnits{}, options);
+        EXPECT_EQ(painted->svg, plain);  // the sink changes nothing in the text
+        const auto rendered = rasterize_svg(renderer(), plain, 2.0f);
+        ASSERT_TRUE(rendered.has_value()) << rendered.error();
+        EXPECT_EQ(painted->picture.width, rendered->width);
+        EXPECT_EQ(painted->picture.height, rendered->height);
+        EXPECT_EQ(painted->picture.pixel_width, rendered->pixel_width);
+        EXPECT_EQ(painted->picture.pixel_height, rendered->pixel_height);
+        const testing::Pixels a = testing::decode_png(painted->picture.png);
+        const testing::Pixels c = testing::decode_png(rendered->png);
+        ASSERT_EQ(a.rgba.size(), c.rgba.size());
+        const Difference d = difference(a, c);
+        // Drawn alike, the pictures differ by rounding of the antialiasing alone (RMSE about
+        // 0.2); a text out of place or in another face, a missing element or a colour astray
+        // shows as whole pixels changed.
+        EXPECT_LT(d.rmse, 1.0);
+        EXPECT_LT(d.changed, 0.0002);
+        if (const char* dump = std::getenv("QUILLBEAM_PAINTER_DUMP")) {
+            std::ofstream(std::string(dump) + "/" + row.name + "-painted.png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(painted->picture.png.data()), static_cast<std::streamsize>(painted->picture.png.size()));
+            std::ofstream(std::string(dump) + "/" + row.name + "-rendered.png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(rendered->png.data()), static_cast<std::streamsize>(rendered->png.size()));
+            std::printf("%s: rmse %.3f, changed %.5f\n", row.name.c_str(), d.rmse, d.changed);
+        }
+    }
+}
+
+TEST(Painter, RefusesThePagesTheRendererRefuses) {
+    const auto nothing = [](ElementSink&) { return std::string(); };
+    EXPECT_EQ(paint_drawing(renderer(), 9000.0, 640.0, 2.0f, nothing).error(),
+              "a 18000\u00d71280 px picture is empty or larger than 16384 px");
+    EXPECT_EQ(paint_drawing(renderer(), 900.0, 640.0, 0.0f, nothing).error(), "invalid scale 0");
+    const auto painted = paint_drawing(renderer(), 100.004, 50.0, 2.0f, nothing);
+    ASSERT_TRUE(painted.has_value());
+    EXPECT_EQ(painted->picture.width, 100.0f);  // the page as the drawing's text writes it
+    EXPECT_EQ(painted->picture.pixel_width, 200u);
+    EXPECT_EQ(testing::decode_png(painted->picture.png).at(10, 10)[3], 0);  // transparent ground
+}
+
+}  // namespace
+}  // namespace quillbeam::report
