@@ -18,8 +18,9 @@ namespace quillbeam::io {
 
 inline constexpr std::uint32_t supported_format_version = 1;
 
-// Read with a copy of the path when the file cannot be read or is not UTF-8; otherwise as
-// parse_project_json.
+// Read with a copy of the path when the file cannot be read, is not a regular file, is larger
+// than whole_file_limit (1 GiB) or is not UTF-8; otherwise as parse_project_json. A named pipe
+// or a device is refused without waiting on it (see read_whole_file).
 std::expected<core::Project, ProjectError> read_project_file(const std::filesystem::path& path);
 
 // Json for any fault of the text (syntax anywhere, then the records), MissingVersion or
