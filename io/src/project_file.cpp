@@ -62,10 +62,11 @@ std::expected<std::string, ProjectError> project_to_json(const core::Project& pr
 }
 
 std::expected<void, ProjectError> write_project_file(const std::filesystem::path& path,
-                                                     const core::Project& project) {
+                                                     const core::Project& project,
+                                                     const std::optional<FilePermissions>& permissions) {
     auto text = project_to_json(project);
     if (!text) return std::unexpected(std::move(text.error()));
-    if (auto written = atomic_write(path, *text); !written) {
+    if (auto written = atomic_write(path, *text, permissions); !written) {
         return std::unexpected(project_error::Write{path, std::move(written.error())});
     }
     return {};

@@ -8,10 +8,12 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/src/model/records.hpp"
+#include "io/src/atomic_write.hpp"
 #include "io/src/errors.hpp"
 
 namespace quillbeam::io {
@@ -30,8 +32,10 @@ std::expected<core::Project, ProjectError> parse_project_json(std::string_view t
 // The complete file text, final line feed included.
 std::expected<std::string, ProjectError> project_to_json(const core::Project& project);
 
-// project_to_json, then the atomic write (Write with a copy of the path on failure).
-std::expected<void, ProjectError> write_project_file(const std::filesystem::path& path,
-                                                     const core::Project& project);
+// project_to_json, then the atomic write (Write with a copy of the path on failure), the file
+// given `permissions` when they are set (see atomic_write).
+std::expected<void, ProjectError> write_project_file(
+    const std::filesystem::path& path, const core::Project& project,
+    const std::optional<FilePermissions>& permissions = std::nullopt);
 
 }  // namespace quillbeam::io
