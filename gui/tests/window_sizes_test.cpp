@@ -4,6 +4,7 @@
 
 #include "gui/tests/headless_fixture.hpp"
 
+#include <cmath>
 #include <functional>
 
 #include "gui/src/app/analysis_commands.hpp"
@@ -47,6 +48,9 @@ protected:
     // the frame before), then the checks that hold at any size.
     void check_frame(App& app, ImVec2 size, const std::string& state) {
         resize(size.x, size.y);
+        // Both views fit the model to whatever room they have.
+        app.canvas.fit_pending = true;
+        app.canvas.view3d.fit_pending = true;
         for (int i = 0; i < 3; ++i) run_frame(app);
         const std::string where = state + " at " + std::to_string(static_cast<int>(size.x)) + " x " +
                                   std::to_string(static_cast<int>(size.y));
@@ -65,6 +69,14 @@ protected:
                 EXPECT_GE(central->Size.x, min_canvas_size) << where << ": " << name;
             }
         }
+        // The views stay finite, however small the room they were fitted to.
+        const CanvasView& view = app.canvas.view;
+        EXPECT_TRUE(std::isfinite(view.centre_x) && std::isfinite(view.centre_y)) << where;
+        EXPECT_TRUE(view.scale >= min_canvas_scale && view.scale <= max_canvas_scale) << where << ": " << view.scale;
+        const Camera3d& camera = app.canvas.view3d.camera;
+        EXPECT_TRUE(std::isfinite(camera.yaw) && std::isfinite(camera.pitch) && std::isfinite(camera.distance) &&
+                    std::isfinite(camera.target.x) && std::isfinite(camera.target.y) && std::isfinite(camera.target.z))
+            << where;
         // A panel that is shown lies within the screen.
         for (const char* name : {"quillbeam_toolbar", "quillbeam_stage_strip", "quillbeam_status_bar",
                                  "quillbeam_bottom_panel", "quillbeam_project_tree", "quillbeam_properties"}) {
