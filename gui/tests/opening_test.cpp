@@ -193,3 +193,15 @@ TEST_F(Opening, ASaveRemovesTheLeftoversOfKilledSaves) {
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_TRUE(fs::exists(other));
 }
+
+// The settings file is read as a project file is: a named pipe in its place is refused at
+// once, and the defaults hold.
+TEST_F(Opening, ASettingsFileThatIsANamedPipeIsRefusedAtOnce) {
+    const Fifo fifo(config_dir_ / "settings.json");
+    App app = create();
+    ASSERT_EQ(app.messages.size(), 2u);
+    EXPECT_EQ(app.messages[0], (MessageEntry{"Cannot read settings " + fifo.path().string() +
+                                                 " (it is a named pipe (FIFO), not a regular file); using defaults.",
+                                             MessageSeverity::warning}));
+    EXPECT_EQ(app.settings, AppSettings{});
+}
