@@ -605,7 +605,10 @@ def main():
                 "HOME": work, "TMPDIR": os.path.join(work, "tmp"), "PATH": os.path.join(work, "bin"),
                 "NO_AT_BRIDGE": "1"})
     program_path = os.path.abspath(options.program)
-    print(f"monkey: seed {options.seed}, {options.seconds:.0f} s, {program_path}", flush=True)
+    if options.replay:
+        print(f"monkey: replaying {options.replay} on {program_path}", flush=True)
+    else:
+        print(f"monkey: seed {options.seed}, {options.seconds:.0f} s, {program_path}", flush=True)
 
     screen = Screen()
     generator = Generator(options.seed)
