@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev
   libimgui-dev libglfw3-dev libgl-dev libpng-dev libspdlog-dev libdbus-1-dev
   xvfb xauth xdotool xclip x11-utils x11-apps x11-xkb-utils imagemagick libgl1-mesa-dri libglx-mesa0 python3
+  libxtst6
   libxml2-utils librsvg2-bin
   zenity
   libzip-dev libdeflate-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev

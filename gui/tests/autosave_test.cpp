@@ -4,6 +4,7 @@
 #include "gui/tests/headless_fixture.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -192,4 +193,41 @@ TEST_F(Autosave, RecoveryCopyNames) {
         {"/work/", "/work/project.autosave.json"},
     };
     for (const Row& row : rows) EXPECT_EQ(autosave_path(row.project), row.copy) << row.project;
+}
+
+// The copy holds the whole project: it is as private as the project file, and owner-only for
+// an untitled project in the shared temporary folder, whatever the umask lets new files have.
+TEST_F(Autosave, TheCopyTakesTheModeOfItsProjectFile) {
+    const mode_t mask = ::umask(0);
+    struct Row {
+        std::optional<mode_t> project_mode;  // none: untitled
+        mode_t copy_mode;
+    };
+    const Row rows[] = {{0600, 0600}, {0640, 0640}, {0644, 0644}, {0660, 0660}, {0400, 0400}, {std::nullopt, 0600}};
+    for (const Row& row : rows) {
+        std::optional<fs::path> project;
+        if (row.project_mode) {
+            project = folder_ / "hall.json";
+            std::ofstream(*project) << "{}";
+            fs::permissions(*project, static_cast<fs::perms>(*row.project_mode));
+        }
+        state_ = AutosaveState{};
+        const Document document = changed_document(project);
+        step(document, 0.0);
+        step(document, 60.0);
+        const fs::path copy = autosave_path(project);
+        ASSERT_TRUE(fs::exists(copy)) << copy;
+        EXPECT_EQ(static_cast<mode_t>(fs::status(copy).permissions()), row.copy_mode)
+            << "project mode " << (row.project_mode ? *row.project_mode : 0);
+        // Written again after a change: still the project's mode, whatever the copy had.
+        fs::permissions(copy, fs::perms::all);
+        const Document changed = changed_document(project, "Hall 2");
+        step(changed, 61.0);
+        step(changed, 121.0);
+        EXPECT_EQ(static_cast<mode_t>(fs::status(copy).permissions()), row.copy_mode);
+        reset_autosave(state_);
+        EXPECT_FALSE(fs::exists(copy));
+        if (project) fs::remove(*project);
+    }
+    ::umask(mask);
 }

@@ -343,6 +343,8 @@ class CentralPanel : public quillbeam::gui::testing::Headless {};
 TEST_F(CentralPanel, AProjectOpenedAtStartShowsItsStructure) {
     const fs::path path = fs::path(QUILLBEAM_SOURCE_DIR) / "gui/tests/data/portal_frame.json";
     App app = create(StartupOptions{path});
+    run_frame(app);  // begins the read
+    finish_opening(app);
     run_frame(app);
     run_frame(app);
     const std::string text = quillbeam::gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);

@@ -21,16 +21,7 @@ using quillbeam::gui::testing::FakeDialog;
 
 bool io_reads(const fs::path& path) { return quillbeam::io::read_project_file(path).has_value(); }
 
-class Files : public quillbeam::gui::testing::Headless {
-protected:
-    App app_with_dialog() {
-        App app = create();
-        app.settings.auto_solve = false;
-        app.file_chooser = dialog_.chooser();
-        return app;
-    }
-    FakeDialog dialog_;
-};
+class Files : public quillbeam::gui::testing::HeadlessWithDialog {};
 
 }  // namespace
 
@@ -129,6 +120,9 @@ TEST_F(Files, OpenAsksForAFileAndACancelDoesNothing) {
 
     dialog_.answers = {DialogChosen{path}};
     run_file_action(app, FileAction::open, frame);
+    EXPECT_TRUE(blocking_window_open(app));  // while the file is read
+    EXPECT_TRUE(finish_opening(app));
+    EXPECT_FALSE(blocking_window_open(app));
     EXPECT_EQ(app.document.project.name, "Bay");
     EXPECT_EQ(app.document.path, std::optional<fs::path>(path));
 }

@@ -20,11 +20,13 @@
 #include <string_view>
 
 #include "gui/src/app/app.hpp"
+#include "gui/src/app/files.hpp"
 #include "gui/src/app/input_queue.hpp"
 #include "gui/src/fonts.hpp"
 #include "gui/src/theme/style.hpp"
 #include "gui/src/viewport/view.hpp"
 #include "gui/src/widgets/widget_record.hpp"
+#include "gui/tests/fake_dialog.hpp"
 #include "gui/tests/headless_context.hpp"
 
 namespace quillbeam::gui::testing {
@@ -214,11 +216,31 @@ protected:
         return model_to_screen(app.canvas.view, rect, x, y);
     }
 
+    // Waits for the read of an open begun off the interface thread and installs what it found,
+    // as the frame that finds it ended does; false when no open was under way.
+    static bool finish_opening(App& app) {
+        if (!app.opening) return false;
+        app.opening->result.wait();
+        return finish_opening_project(app);
+    }
+
     void write_settings(std::string_view text) const {
         std::ofstream(config_dir_ / "settings.json", std::ios::binary) << text;
     }
 
     fs::path config_dir_;
+};
+
+// The application object's frames with a file dialog of the test's own (`dialog_`).
+class HeadlessWithDialog : public Headless {
+protected:
+    App app_with_dialog() {
+        App app = create();
+        app.settings.auto_solve = false;
+        app.file_chooser = dialog_.chooser();
+        return app;
+    }
+    FakeDialog dialog_;
 };
 
 }  // namespace quillbeam::gui::testing

@@ -136,11 +136,11 @@ void expect_selectors_follow(UiLanguage language, const std::string& id, const M
     }
 }
 
-const std::array<std::size_t, 6> messages_per_resource{237, 337, 157, 108, 70, 24};
+const std::array<std::size_t, 6> messages_per_resource{239, 337, 157, 108, 70, 24};
 
 TEST(MessageResources, EnglishHoldsEveryMessageInItsResource) {
     const auto english = shapes_of(UiLanguage::english);
-    EXPECT_EQ(english.size(), 933u);
+    EXPECT_EQ(english.size(), 935u);
     std::array<std::size_t, 6> counts{};
     for (const auto& [id, shape] : english) ++counts[shape.resource];
     EXPECT_EQ(counts, messages_per_resource);

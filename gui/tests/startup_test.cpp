@@ -46,7 +46,16 @@ protected:
         EXPECT_TRUE(quillbeam::io::write_project_file(path, project));
         return path;
     }
-    App open_at_start(const fs::path& path) { return create(StartupOptions{path}); }
+    // The project named on the command line, read as the first frame begins to read it and
+    // installed once the read has ended, before any frame has run.
+    App open_at_start(const fs::path& path) {
+        App app = create(StartupOptions{path});
+        Frame frame;
+        start_opening_project(app, path, frame);
+        app.startup_project.reset();
+        finish_opening(app);
+        return app;
+    }
 
     // A click on the dialog button captioned `text` (after its icon's glyph), once the dialog
     // that has just appeared has been measured and centred.

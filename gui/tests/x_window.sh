@@ -44,6 +44,12 @@ close_and_wait() {
   return 1
 }
 
+# answers_ping WINDOW [SECONDS]: whether the program of WINDOW answers a window manager's ping
+# within SECONDS (default 30): its event loop runs, so its frames go on.
+answers_ping() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/wm_ping.py" "$1" "${2:-30}"
+}
+
 # colour_count IMAGE GEOMETRY RGB: how many pixels of the IMAGE's region GEOMETRY (an
 # ImageMagick crop such as 1280x200+0+560) have exactly the colour "r,g,b".
 colour_count() {

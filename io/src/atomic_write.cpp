@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,29 +88,37 @@ std::expected<std::filesystem::path, AtomicWriteFailure> file_replaced(
     }
 }
 
-// Gives the new file the permission bits of the file it replaces, and its owner and group as
-// far as this process may set them (the group alone when only that is allowed). The owner is
-// set first because a change of owner clears the set-user-id and set-group-id bits. When the
-// group cannot be kept, the group bits become the bits for others, so that the group the file
+// Gives the new file the permission bits `mode`, and the owner and group where given as far as
+// this process may set them (the group alone when only that is allowed). The owner is set
+// first because a change of owner clears the set-user-id and set-group-id bits. When the
+// group cannot be given, the group bits become the bits for others, so that the group the file
 // now has gains nothing. Failures are ignored: the file keeps its owner-only creation mode.
-void take_over_permissions(int fd, const struct stat& replaced) {
-    mode_t mode = replaced.st_mode & 07777;
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
-        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
-        mode = (mode & ~static_cast<mode_t>(S_IRWXG | S_ISGID)) | ((mode & S_IRWXO) << 3);
+void give_permissions(int fd, const FilePermissions& permissions) {
+    auto mode = static_cast<mode_t>(permissions.mode & 07777);
+    if (permissions.group) {
+        const auto owner = permissions.owner ? static_cast<uid_t>(*permissions.owner) : static_cast<uid_t>(-1);
+        const auto group = static_cast<gid_t>(*permissions.group);
+        if (::fchown(fd, owner, group) != 0 && ::fchown(fd, static_cast<uid_t>(-1), group) != 0)
+            mode = (mode & ~static_cast<mode_t>(S_IRWXG | S_ISGID)) | ((mode & S_IRWXO) << 3);
     }
     ::fchmod(fd, mode);
 }
 
-// The write itself, to the file `replaced` (no link is followed here).
+// The write itself, to the file `replaced` (no link is followed here), with the permissions
+// given, else those of the file replaced, else the creation mode under the umask.
 std::expected<void, AtomicWriteFailure> write_replacing(const std::filesystem::path& replaced,
                                                         std::string_view bytes,
-                                                        const TemporaryNames& names) {
-    struct stat existing {};
-    const bool keeps_permissions = ::stat(replaced.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    // Until it takes the replaced file's mode, the temporary file is readable by its owner only,
-    // so the bytes of a private file are never open to others.
-    const mode_t creation_mode = keeps_permissions ? 0600 : 0666;
+                                                        const TemporaryNames& names,
+                                                        std::optional<FilePermissions> permissions) {
+    if (!permissions) {
+        struct stat existing {};
+        if (::stat(replaced.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+            permissions = FilePermissions{static_cast<std::uint32_t>(existing.st_mode & 07777), existing.st_uid,
+                                          existing.st_gid};
+    }
+    // Until it takes its final mode, the temporary file is readable by its owner only, so the
+    // bytes of a private file are never open to others.
+    const mode_t creation_mode = permissions ? 0600 : 0666;
     std::filesystem::path temporary;
     int fd = -1;
     for (std::uint32_t attempt = 0;; ++attempt) {
@@ -121,7 +131,7 @@ std::expected<void, AtomicWriteFailure> write_replacing(const std::filesystem::p
         if (fd >= 0) break;
         if (errno != EEXIST) return failed(AtomicWriteStep::create_temporary, temporary, last_os_error());
     }
-    if (keeps_permissions) take_over_permissions(fd, existing);
+    if (permissions) give_permissions(fd, *permissions);
 
     auto write_failed = [&](int open_fd, IoError error) {
         discard(open_fd, temporary);
@@ -150,6 +160,50 @@ std::expected<void, AtomicWriteFailure> write_replacing(const std::filesystem::p
     return {};
 }
 
+// The process id of `entry` when it is a temporary file name of the file `name` (built as
+// temporary_file_name builds it, with decimal digits only), else none.
+std::optional<pid_t> temporary_file_process(std::string_view entry, std::string_view name) {
+    if (entry.size() <= name.size() + 2 || entry[0] != '.' || entry.substr(1, name.size()) != name ||
+        entry[name.size() + 1] != '.' || !entry.ends_with(".tmp"))
+        return std::nullopt;
+    const std::string_view numbers = entry.substr(name.size() + 2, entry.size() - name.size() - 6);
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == numbers.size() || dash > 9) return std::nullopt;
+    pid_t pid = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const char c = numbers[i];
+        if (i == dash) continue;
+        if (c < '0' || c > '9') return std::nullopt;
+        if (i < dash) pid = pid * 10 + (c - '0');
+    }
+    if (numbers.size() - dash - 1 > 20 || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// Removes what killed writes of this user left of the file `name` in `folder`: regular files
+// with its temporary names whose process has ended. A file of a process that still runs (or
+// may: another user's), of another file, of another owner, or that is not a regular file (a
+// link, a folder) stays; so does anything whose name only resembles one. Errors are ignored:
+// a leftover only makes later attempts skip its name.
+void remove_stale_temporaries(const std::filesystem::path& folder, std::string_view name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    const int dir_fd = ::dirfd(dir);
+    const pid_t self = ::getpid();
+    const uid_t user = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const auto pid = temporary_file_process(entry->d_name, name);
+        if (!pid || *pid == self) continue;
+        struct stat status {};
+        if (::fstatat(dir_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != user)
+            continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(dir_fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 std::string temporary_file_name(std::string_view file_name, std::uint64_t pid,
@@ -164,11 +218,17 @@ std::expected<void, AtomicWriteFailure> atomic_write_named(const std::filesystem
                                                            const TemporaryNames& names) {
     auto replaced = file_replaced(target);
     if (!replaced) return std::unexpected(std::move(replaced.error()));
-    return write_replacing(*replaced, bytes, names);
+    return write_replacing(*replaced, bytes, names, std::nullopt);
 }
 
-std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
-                                          std::string_view bytes) {
+std::optional<FilePermissions> permissions_of(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FilePermissions{static_cast<std::uint32_t>(status.st_mode & 0777), status.st_uid, status.st_gid};
+}
+
+std::expected<void, IoError> atomic_write(const std::filesystem::path& target, std::string_view bytes,
+                                          const std::optional<FilePermissions>& permissions) {
     auto replaced = file_replaced(target);
     if (!replaced) return std::unexpected(std::move(replaced.error().error));
     const std::string name = file_name_of(*replaced);
@@ -181,9 +241,10 @@ std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
         const std::uint64_t counter = temporary_file_counter.fetch_add(1, std::memory_order_seq_cst);
         return temporary_file_name(name, pid, counter);
     };
-    if (auto written = write_replacing(*replaced, bytes, names); !written) {
+    if (auto written = write_replacing(*replaced, bytes, names, permissions); !written) {
         return std::unexpected(std::move(written.error().error));
     }
+    remove_stale_temporaries(replaced->parent_path(), replace_invalid_utf8(name));
     return {};
 }
 

@@ -10,7 +10,10 @@
 // at most 64 attempts per call. Missing folders are not created. Any thread may call it.
 //
 // A target that exists keeps its permission bits, and its owner and group where the process
-// may set them: the temporary file takes them before the rename. A target path that is a
+// may set them: the temporary file takes them before the rename. A caller may give other
+// permissions instead (a recovery copy takes those of its project file). After a write, the
+// temporary files of the same target that writes of this user left behind when their process
+// was killed are removed: only regular files named as above whose process has ended. A target path that is a
 // symbolic link (or a chain of them, at most 40) is followed once, before the temporary file
 // is created, to the path it finally names; that file is replaced in its own folder and the
 // links stay as they are. A dangling link is written through: its target path is created.
@@ -27,8 +30,23 @@
 
 namespace quillbeam::io {
 
-std::expected<void, IoError> atomic_write(const std::filesystem::path& target,
-                                          std::string_view bytes);
+// The permission bits, owner and group a written file is given.
+struct FilePermissions {
+    std::uint32_t mode = 0600;           // permission bits, as chmod takes them
+    std::optional<std::uint32_t> owner;  // user id, kept where the process may set it
+    std::optional<std::uint32_t> group;  // group id; when it cannot be kept, the group gets
+                                         // the bits of others
+    friend bool operator==(const FilePermissions&, const FilePermissions&) = default;
+};
+
+// The permission bits (without set-id and sticky bits), owner and group of the file at `path`,
+// links followed; none when they cannot be read.
+std::optional<FilePermissions> permissions_of(const std::filesystem::path& path);
+
+// `permissions`, when given, in place of those of the file replaced (or, for a new file, of
+// the creation mode 0666 under the umask).
+std::expected<void, IoError> atomic_write(const std::filesystem::path& target, std::string_view bytes,
+                                          const std::optional<FilePermissions>& permissions = std::nullopt);
 
 // The same write with the caller's temporary names, for files whose temporary names are
 // fixed by their own format. `names` gives the file name of attempt 0, 1, … (in the folder of

@@ -15,6 +15,8 @@ enum class IoErrorKind : std::uint8_t {
     invalid_data,   // the bytes are not what was expected (text that is not UTF-8)
     write_zero,     // a write reported that it wrote nothing
     is_directory,
+    not_regular_file,  // a named pipe, a device or a socket where a file's bytes were wanted
+    too_large,         // more bytes than a whole-file read takes
     other,
 };
 

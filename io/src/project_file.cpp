@@ -1,13 +1,11 @@
 #include "io/src/project_file.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <utility>
 
 #include "io/src/atomic_write.hpp"
 #include "io/src/json/mapping.hpp"
 #include "io/src/json/writer.hpp"
+#include "io/src/read_whole_file.hpp"
 #include "io/src/schema_v1/from_file.hpp"
 #include "io/src/schema_v1/records.hpp"
 #include "io/src/schema_v1/to_file.hpp"
@@ -15,31 +13,8 @@
 
 namespace quillbeam::io {
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::expected<std::string, IoError> read_all(const std::filesystem::path& path) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::unexpected(io_error_from_errno(errno));
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) return std::unexpected(io_error_from_errno(errno));
-    return bytes;
-}
-
-}  // namespace
-
 std::expected<core::Project, ProjectError> read_project_file(const std::filesystem::path& path) {
-    auto bytes = read_all(path);
+    auto bytes = read_whole_file(path);
     if (!bytes) return std::unexpected(project_error::Read{path, std::move(bytes.error())});
     if (!is_valid_utf8(*bytes)) {
         return std::unexpected(project_error::Read{
@@ -87,10 +62,11 @@ std::expected<std::string, ProjectError> project_to_json(const core::Project& pr
 }
 
 std::expected<void, ProjectError> write_project_file(const std::filesystem::path& path,
-                                                     const core::Project& project) {
+                                                     const core::Project& project,
+                                                     const std::optional<FilePermissions>& permissions) {
     auto text = project_to_json(project);
     if (!text) return std::unexpected(std::move(text.error()));
-    if (auto written = atomic_write(path, *text); !written) {
+    if (auto written = atomic_write(path, *text, permissions); !written) {
         return std::unexpected(project_error::Write{path, std::move(written.error())});
     }
     return {};

@@ -8,18 +8,21 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/src/model/records.hpp"
+#include "io/src/atomic_write.hpp"
 #include "io/src/errors.hpp"
 
 namespace quillbeam::io {
 
 inline constexpr std::uint32_t supported_format_version = 1;
 
-// Read with a copy of the path when the file cannot be read or is not UTF-8; otherwise as
-// parse_project_json.
+// Read with a copy of the path when the file cannot be read, is not a regular file, is larger
+// than whole_file_limit (1 GiB) or is not UTF-8; otherwise as parse_project_json. A named pipe
+// or a device is refused without waiting on it (see read_whole_file).
 std::expected<core::Project, ProjectError> read_project_file(const std::filesystem::path& path);
 
 // Json for any fault of the text (syntax anywhere, then the records), MissingVersion or
@@ -29,8 +32,10 @@ std::expected<core::Project, ProjectError> parse_project_json(std::string_view t
 // The complete file text, final line feed included.
 std::expected<std::string, ProjectError> project_to_json(const core::Project& project);
 
-// project_to_json, then the atomic write (Write with a copy of the path on failure).
-std::expected<void, ProjectError> write_project_file(const std::filesystem::path& path,
-                                                     const core::Project& project);
+// project_to_json, then the atomic write (Write with a copy of the path on failure), the file
+// given `permissions` when they are set (see atomic_write).
+std::expected<void, ProjectError> write_project_file(
+    const std::filesystem::path& path, const core::Project& project,
+    const std::optional<FilePermissions>& permissions = std::nullopt);
 
 }  // namespace quillbeam::io

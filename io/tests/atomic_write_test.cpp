@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -244,6 +245,95 @@ TEST_F(AtomicWrite, ReplacedFileKeepsItsOwnerWhereAllowed) {
     EXPECT_EQ(status.st_gid, 65534u);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     EXPECT_EQ(read(target), "mine");
+}
+
+TEST_F(AtomicWrite, GivenPermissionsReplaceThoseOfTheTarget) {
+    const fs::path target = folder_ / "copy.json";
+    ASSERT_TRUE(atomic_write(target, "new", FilePermissions{0640, std::nullopt, std::nullopt}));
+    EXPECT_EQ(static_cast<mode_t>(mode_of(target)), 0640u);
+    // The next write of the copy gives it the mode again, whatever the copy had.
+    fs::permissions(target, fs::perms::all);
+    ASSERT_TRUE(atomic_write(target, "newer", FilePermissions{0600, std::nullopt, std::nullopt}));
+    EXPECT_EQ(static_cast<mode_t>(mode_of(target)), 0600u);
+    EXPECT_EQ(read(target), "newer");
+
+    const fs::path original = folder_ / "hall.json";
+    put(original, "x");
+    fs::permissions(original, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const auto like = permissions_of(original);
+    ASSERT_TRUE(like);
+    EXPECT_EQ(like->mode, 0640u);
+    EXPECT_EQ(like->owner, ::geteuid());
+    EXPECT_FALSE(permissions_of(folder_ / "missing.json"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"copy.json", "hall.json"}));
+}
+
+// The process id of a process that has ended: a child that exits at once, waited for.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A save killed between creating its temporary file and the rename leaves the file behind;
+// the next write to the same target removes it, and nothing that is not such a leftover.
+TEST_F(AtomicWrite, RemovesTemporariesLeftByKilledWrites) {
+    const fs::path target = folder_ / "house.json";
+    // A child that starts a write of its own name and is killed in it.
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        const std::string name = temporary_file_name("house.json", static_cast<std::uint64_t>(::getpid()), 3);
+        std::ofstream(folder_ / name, std::ios::binary) << "half";
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto dead = static_cast<std::uint64_t>(ended_process());
+    const auto alive = static_cast<std::uint64_t>(::getppid());
+    const auto self = static_cast<std::uint64_t>(::getpid());
+    const std::string leftovers[] = {
+        temporary_file_name("house.json", static_cast<std::uint64_t>(killed), 3),
+        temporary_file_name("house.json", dead, 0),
+        temporary_file_name("house.json", dead, 18446744073709551615ull),
+    };
+    for (const std::string& name : leftovers) put(folder_ / name, "half");
+    const std::string kept[] = {
+        temporary_file_name("house.json", alive, 0),       // its process still runs
+        temporary_file_name("house.json", self, 999999),   // this process's own
+        temporary_file_name("shed.json", dead, 0),         // another target
+        temporary_file_name("house.json", dead, 1) + "~",  // only like one
+        ".house.json." + std::to_string(dead) + "-.tmp",
+        ".house.json." + std::to_string(dead) + "-1x.tmp",
+        ".house.json.-" + std::to_string(dead) + "-1.tmp",
+        ".house.json.0-1.tmp",
+        "house.json." + std::to_string(dead) + "-1.tmp",
+    };
+    for (const std::string& name : kept) put(folder_ / name, "other");
+    // Not a regular file: a folder and a link with a leftover's name.
+    const std::string folder_name = temporary_file_name("house.json", dead, 5);
+    const std::string link_name = temporary_file_name("house.json", dead, 6);
+    fs::create_directory(folder_ / folder_name);
+    fs::create_symlink(folder_ / kept[0], folder_ / link_name);
+
+    ASSERT_TRUE(atomic_write(target, "whole"));
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.insert(expected.end(), {"house.json", folder_name, link_name});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(read(target), "whole");
+}
+
+// Another user's leftovers stay, even when their process has ended.
+TEST_F(AtomicWrite, KeepsOtherUsersTemporaries) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    const std::string name = temporary_file_name("house.json", static_cast<std::uint64_t>(ended_process()), 0);
+    put(folder_ / name, "theirs");
+    ASSERT_EQ(::chown((folder_ / name).c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(atomic_write(folder_ / "house.json", "mine"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{name, "house.json"}));
 }
 
 // Symbolic links: the folder holds `real/` with the file and `links/` with the links to it.

@@ -64,7 +64,7 @@ bool blocking_window_open(const App& app) {
     return app.pending_file_action.has_value() || app.error_text.has_value() || app.about_open ||
            app.settings_open || app.units_open || app.split_open || app.truss_open ||
            app.editors.any_open() || app.svg_export.has_value() || app.report_export.has_value() ||
-           app.path_chooser.has_value();
+           app.path_chooser.has_value() || app.opening.has_value() || app.startup_project.has_value();
 }
 
 AnalysisStatus analysis_status(const App& app) {

@@ -29,6 +29,7 @@
 #include "gui/src/state/history.hpp"
 #include "gui/src/state/inspector_notice.hpp"
 #include "gui/src/state/member_window.hpp"
+#include "gui/src/state/opening.hpp"
 #include "gui/src/state/results_tab.hpp"
 #include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
@@ -124,6 +125,9 @@ struct App {
     EditorWindows editors;
     MemberWindowState member_window;
     std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
+    // The command line's project, opened from the first frame on, so the window shows first.
+    std::optional<std::filesystem::path> startup_project;
+    std::optional<ProjectOpening> opening;  // a project file being read and checked
     FileChooser file_chooser = zenity_dialog;  // the native dialog
     bool truss_open = false;
     AboutLogo about_logo;                                    // made the first time About is shown
@@ -142,8 +146,8 @@ struct App {
     Fonts fonts;
 
     // Builds the application object: fonts on `io` (when given), the "Untitled" project, the
-    // history, autosave and view state, the settings file, the interface language, the start
-    // message, then the project named on the command line.
+    // history, autosave and view state, the settings file, the interface language and the
+    // start message; the project named on the command line is opened by the first frame.
     static App create(ImGuiIO* io, const StartupOptions& options);
 
     // Lays out one frame in the current toolkit context, between its NewFrame and Render.

@@ -6,7 +6,6 @@
 #include <memory>
 #include <system_error>
 
-#include "core/src/model/validate.hpp"
 #include "core/src/text/unicode.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/assets.hpp"
@@ -66,27 +65,28 @@ void replace_document(App& app, Document document) {
     app.canvas.view3d.fit_pending = true;
 }
 
-void open_project_path(App& app, const std::filesystem::path& path) {
-    auto project = io::read_project_file(path);
-    if (!project) {
+namespace {
+
+// The end of an open: the error, or the project installed with its messages.
+void install_opened_project(App& app, const std::filesystem::path& path, OpenedProject opened) {
+    if (!opened.project) {
         std::string text = translate_args(
             "file-open-failed",
-            {{"path", io::path_text(path)}, {"error", io::project_error_message(project.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_message(opened.project.error())}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return;
     }
-    Document document = document_from_project(std::move(*project), path);
+    Document document = document_from_project(std::move(*opened.project), path);
     const core::Model& model = document.project.model;
     push_info(app.messages,
               translate_args("file-opened",
                              {{"path", io::path_text(path)},
                               {"nodes", static_cast<std::int64_t>(model.nodes.size())},
                               {"members", static_cast<std::int64_t>(model.members.size())}}));
-    const auto findings = core::validate_model(model);
-    for (const auto& finding : findings)
+    for (const auto& finding : opened.findings)
         push_message(app.messages, finding_line(finding), finding_severity(finding));
-    if (findings.empty()) push_info(app.messages, translate("file-validation-clean"));
+    if (opened.findings.empty()) push_info(app.messages, translate("file-validation-clean"));
     replace_document(app, std::move(document));
 
     // A copy left by an earlier run is announced, never read.
@@ -98,6 +98,26 @@ void open_project_path(App& app, const std::filesystem::path& path) {
                      MessageSeverity::warning);
         app.bottom_tab = BottomTab::messages;
     }
+}
+
+}  // namespace
+
+void open_project_path(App& app, const std::filesystem::path& path) {
+    install_opened_project(app, path, read_and_check_project(path));
+}
+
+void start_opening_project(App& app, const std::filesystem::path& path, Frame& frame) {
+    app.opening = start_opening(path, frame.now, frame.wake);
+}
+
+bool finish_opening_project(App& app) {
+    if (!app.opening) return false;
+    auto opened = take_if_opened(*app.opening);
+    if (!opened) return false;
+    const std::filesystem::path path = std::move(app.opening->path);
+    app.opening.reset();
+    install_opened_project(app, path, std::move(*opened));
+    return true;
 }
 
 bool save_to_path(App& app, const std::filesystem::path& path, double now) {
@@ -168,7 +188,9 @@ void run_file_action(App& app, FileAction action, Frame& frame) {
             return;
         case FileAction::open:
             choose_path(app, frame, project_request(FileDialogMode::open),
-                        [](App& app, Frame&, const std::filesystem::path& path) { open_project_path(app, path); });
+                        [](App& app, Frame& frame, const std::filesystem::path& path) {
+                            start_opening_project(app, path, frame);
+                        });
             return;
         case FileAction::example: open_example_project(app); return;
         case FileAction::quit:

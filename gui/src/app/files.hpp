@@ -29,6 +29,14 @@ void replace_document(App& app, Document document);
 // `file-open-failed` goes to the log and to the error dialog, and the document stays.
 void open_project_path(App& app, const std::filesystem::path& path);
 
+// The same open with the read and the validation on a thread of their own (File > Open and
+// the command line): the window goes on drawing, with the opening notice once the read takes
+// a while, and blocks other commands until finish_opening_project has installed the result.
+void start_opening_project(App& app, const std::filesystem::path& path, Frame& frame);
+// Installs the result of the open begun by start_opening_project once the read has ended, as
+// open_project_path does; true in the frame it did.
+bool finish_opening_project(App& app);
+
 // Writes the project to `path` and makes that the document's path and saved baseline at
 // toolkit time `now` (s); on failure `file-save-failed` goes to the log and to the error
 // dialog. True when written.
@@ -51,7 +59,7 @@ void save_file_dialog(App& app, Frame& frame, std::string filter_name, std::stri
                       std::string default_name, PathContinuation then);
 
 // Runs an action once nothing unsaved stands in its way: New installs a new "Untitled"
-// project, Open asks for a file and opens it, Example installs the built-in example project,
+// project, Open asks for a file and starts opening it, Example installs the built-in example project,
 // Quit lets the window close.
 void run_file_action(App& app, FileAction action, Frame& frame);
 

@@ -1,6 +1,7 @@
 #include "gui/src/app/panels.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <imgui_internal.h>
 
@@ -17,14 +18,45 @@ constexpr ImGuiWindowFlags panel_flags =
 
 constexpr float handle_thickness = 6.0f;  // px, inside the panel's inner edge
 
+// Whether each panel begun and not yet ended has a toolkit window: a panel that gives way has
+// none, and end_panel must then not end one. Panels are not nested; the depth is a guard.
+struct OpenPanels {
+    std::array<bool, 8> has_window{};
+    std::size_t depth = 0;
+};
+OpenPanels open_panels;
+
+void push_panel(bool has_window) {
+    IM_ASSERT(open_panels.depth < open_panels.has_window.size());
+    open_panels.has_window[open_panels.depth++] = has_window;
+}
+
+// A panel that gives way in this frame: nothing is drawn and nothing is taken from the layout.
+bool give_way() {
+    push_panel(false);
+    return false;
+}
+
+// The room the next panel may take across the layout's height or width, px: what is left less
+// the canvas's sliver. Negative when not even the sliver is left.
+float room_y(const PanelLayout& layout) { return layout.max.y - layout.min.y - min_canvas_size; }
+float room_x(const PanelLayout& layout) { return layout.max.x - layout.min.x - min_canvas_size; }
+float width_of(const PanelLayout& layout) { return layout.max.x - layout.min.x; }
+float height_of(const PanelLayout& layout) { return layout.max.y - layout.min.y; }
+
+// The window of a panel at `pos` of `size`, made at least 1 px each way: the toolkit refuses
+// empty windows and items.
 bool begin_window(const char* id, ImVec2 pos, ImVec2 size) {
+    push_panel(true);
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    // The toolkit would make a window at least 32 px each way, over its neighbours.
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1.0f, 1.0f));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, to_imgui(ui_palette().panel));
     const bool visible = ImGui::Begin(id, nullptr, panel_flags);
     ImGui::PopStyleColor();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
     return visible;
 }
 
@@ -36,14 +68,21 @@ float rows_height(int rows) {
 
 float strip_height() { return rows_height(1); }
 
+// A strip is shown whole or not at all: a strip cut short would show half a row of controls.
+bool strip_fits(const PanelLayout& layout, float height) {
+    return height <= room_y(layout) && width_of(layout) >= 1.0f;
+}
+
 bool begin_top_window(PanelLayout& layout, const char* id, float height) {
-    height = std::min(height, layout.max.y - layout.min.y);
-    const bool visible = begin_window(id, layout.min, ImVec2(layout.max.x - layout.min.x, height));
+    if (!strip_fits(layout, height)) return give_way();
+    const bool visible = begin_window(id, layout.min, ImVec2(width_of(layout), height));
     layout.min.y += height;
     return visible;
 }
 
-// An invisible button over the edge strip; the pointer's movement while it is held, px.
+// An invisible button over the edge strip; the pointer's movement while it is held, px. The
+// frame in which the button is pressed counts no movement: the pointer may have jumped onto
+// the handle since the last frame, and that jump is not a drag.
 ImVec2 drag_handle(const char* id, ImVec2 pos, ImVec2 size, ImGuiMouseCursor cursor) {
     const ImVec2 saved = ImGui::GetCursorScreenPos();
     // The handle lies in the window's padding, outside the clip rectangle of its content.
@@ -52,11 +91,11 @@ ImVec2 drag_handle(const char* id, ImVec2 pos, ImVec2 size, ImGuiMouseCursor cur
     ImGui::PushClipRect(window_min, ImVec2(window_min.x + window_size.x, window_min.y + window_size.y),
                         false);
     ImGui::SetCursorScreenPos(pos);
-    ImGui::InvisibleButton(id, size);
+    ImGui::InvisibleButton(id, ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
     ImGui::PopClipRect();
     ImVec2 delta(0.0f, 0.0f);
     if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(cursor);
-    if (ImGui::IsItemActive()) delta = ImGui::GetIO().MouseDelta;
+    if (ImGui::IsItemActive() && !ImGui::IsItemActivated()) delta = ImGui::GetIO().MouseDelta;
     ImGui::SetCursorScreenPos(saved);
     return delta;
 }
@@ -71,7 +110,7 @@ PanelLayout begin_panel_layout() {
 
 void top_panel(PanelLayout& layout, const char* id) {
     begin_top_panel(layout, id);
-    ImGui::End();
+    end_panel();
 }
 
 bool begin_top_panel(PanelLayout& layout, const char* id, int rows) {
@@ -84,16 +123,16 @@ bool begin_measured_top_panel(PanelLayout& layout, const char* id, float content
 }
 
 bool begin_bottom_panel(PanelLayout& layout, const char* id) {
-    const float height = std::min(strip_height(), layout.max.y - layout.min.y);
-    const bool visible = begin_window(id, ImVec2(layout.min.x, layout.max.y - height),
-                                      ImVec2(layout.max.x - layout.min.x, height));
+    const float height = strip_height();
+    if (!strip_fits(layout, height)) return give_way();
+    const bool visible = begin_window(id, ImVec2(layout.min.x, layout.max.y - height), ImVec2(width_of(layout), height));
     layout.max.y -= height;
     return visible;
 }
 
 void bottom_panel(PanelLayout& layout, const char* id) {
     begin_bottom_panel(layout, id);
-    ImGui::End();
+    end_panel();
 }
 
 float strip_inner_width(const PanelLayout& layout) {
@@ -101,40 +140,45 @@ float strip_inner_width(const PanelLayout& layout) {
 }
 
 bool resizable_bottom_panel(PanelLayout& layout, const char* id, float& height) {
-    const float available = layout.max.y - layout.min.y;
-    height = std::clamp(height, std::min(min_bottom_height, available), std::max(available, 0.0f));
-    const ImVec2 pos(layout.min.x, layout.max.y - height);
-    const ImVec2 size(layout.max.x - layout.min.x, height);
+    const float room = room_y(layout);
+    if (room < min_bottom_height || width_of(layout) < 1.0f) return give_way();
+    // Shown as asked within what there is; the size asked for stays for a larger window.
+    const float shown = std::clamp(height, min_bottom_height, room);
+    const ImVec2 pos(layout.min.x, layout.max.y - shown);
+    const ImVec2 size(width_of(layout), shown);
     const bool visible = begin_window(id, pos, size);
-    height -= drag_handle("##resize_bottom", pos, ImVec2(size.x, handle_thickness),
-                          ImGuiMouseCursor_ResizeNS).y;
-    layout.max.y -= size.y;
+    const float dy = drag_handle("##resize_bottom", pos, ImVec2(size.x, handle_thickness), ImGuiMouseCursor_ResizeNS).y;
+    if (dy != 0.0f) height = std::clamp(shown - dy, min_bottom_height, room);
+    layout.max.y -= shown;
     return visible;
 }
 
 bool resizable_side_panel(PanelLayout& layout, const char* id, Side side, float& width) {
-    const float available = layout.max.x - layout.min.x;
-    width = std::clamp(width, std::min(min_side_width, available), std::max(available, 0.0f));
-    const float x = side == Side::left ? layout.min.x : layout.max.x - width;
+    const float room = room_x(layout);
+    if (room < min_side_width || height_of(layout) < 1.0f) return give_way();
+    const float shown = std::clamp(width, min_side_width, room);
+    const float x = side == Side::left ? layout.min.x : layout.max.x - shown;
     const ImVec2 pos(x, layout.min.y);
-    const ImVec2 size(width, layout.max.y - layout.min.y);
+    const ImVec2 size(shown, height_of(layout));
     const bool visible = begin_window(id, pos, size);
-    const ImVec2 handle_pos(side == Side::left ? x + width - handle_thickness : x, layout.min.y);
+    const ImVec2 handle_pos(side == Side::left ? x + shown - handle_thickness : x, layout.min.y);
     const float dx = drag_handle(side == Side::left ? "##resize_left" : "##resize_right", handle_pos,
                                  ImVec2(handle_thickness, size.y), ImGuiMouseCursor_ResizeEW).x;
-    width += side == Side::left ? dx : -dx;
+    if (dx != 0.0f) width = std::clamp(side == Side::left ? shown + dx : shown - dx, min_side_width, room);
     if (side == Side::left)
-        layout.min.x += size.x;
+        layout.min.x += shown;
     else
-        layout.max.x -= size.x;
+        layout.max.x -= shown;
     return visible;
 }
 
 bool central_panel(PanelLayout& layout, const char* id) {
-    return begin_window(id, layout.min,
-                        ImVec2(layout.max.x - layout.min.x, layout.max.y - layout.min.y));
+    return begin_window(id, layout.min, ImVec2(width_of(layout), height_of(layout)));
 }
 
-void end_panel() { ImGui::End(); }
+void end_panel() {
+    IM_ASSERT(open_panels.depth > 0);
+    if (open_panels.has_window[--open_panels.depth]) ImGui::End();
+}
 
 }  // namespace quillbeam::gui

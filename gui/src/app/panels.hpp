@@ -1,8 +1,15 @@
 #pragma once
 // The window's panels as fixed toolkit windows, in the theme's panel colour: top and bottom
 // strips from the outside in, then the side panels between them, then the central panel in
-// what is left. The bottom and
-// side panels have a drag handle on their inner edge.
+// what is left. The bottom and side panels have a drag handle on their inner edge.
+//
+// At any window size, down to 1 × 1 px, the central panel keeps at least min_canvas_size each
+// way while anything else is shown: a panel added later gives way before one added earlier.
+// Across the height the bottom panel shrinks to its least height, then it, the status bar, the
+// stage strip and the toolbar are left out in that order; across the width the properties
+// panel, then the project tree, shrink to their least width and are left out. A strip is shown
+// whole or not at all. A panel left out draws nothing for that frame (its begin answers false;
+// end_panel is still called) and keeps the size the user gave it for a larger window.
 
 #include <imgui.h>
 
@@ -16,8 +23,9 @@ struct PanelLayout {
 
 enum class Side { left, right };
 
-inline constexpr float min_side_width = 96.0f;  // px
+inline constexpr float min_side_width = 96.0f;     // px
 inline constexpr float min_bottom_height = 48.0f;  // px
+inline constexpr float min_canvas_size = 24.0f;    // px, the central panel's sliver each way
 
 // The work area below the main menu bar.
 PanelLayout begin_panel_layout();
@@ -38,8 +46,8 @@ void bottom_panel(PanelLayout& layout, const char* id);
 float strip_inner_width(const PanelLayout& layout);
 
 // Begins the panel's window (always close it with end_panel) and answers whether its body is
-// visible. `size` is the height or width in px, changed by dragging the handle and kept in
-// bounds of the screen.
+// visible. `size` is the height or width asked for, px: shown within the room there is, and
+// set by dragging the handle to a size within that room.
 bool resizable_bottom_panel(PanelLayout& layout, const char* id, float& height);
 bool resizable_side_panel(PanelLayout& layout, const char* id, Side side, float& width);
 bool central_panel(PanelLayout& layout, const char* id);

@@ -217,6 +217,9 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             if (frame.close_window) busy = std::max(busy, 1);
             busy = std::max(busy - 1, 0);
         }
+        // A project file still being read is waited for when the application object goes:
+        // the window goes first, so that a close never leaves a window that does not answer.
+        glfwHideWindow(window);
         app.on_exit();
     }
     allow_wake(false);

@@ -22,6 +22,7 @@ struct DialogTexts {
     std::string discard;
     std::string error_title;
     std::string ok;
+    std::string opening_title;
 };
 
 DialogTexts dialog_texts() {
@@ -32,6 +33,7 @@ DialogTexts dialog_texts() {
         .discard = icon_text(Icon::trash_2, translate("file-unsaved-discard")),
         .error_title = translate("file-error-title") + "###quillbeam_file_error",
         .ok = icon_text(Icon::check, translate("file-error-ok")),
+        .opening_title = translate("file-opening-title") + "###quillbeam_opening",
     };
 }
 
@@ -76,6 +78,27 @@ void error_dialog(std::optional<std::string>& error_text) {
         buttons.primary = DialogButtons::Primary{texts.ok, true};
         if (dialog_button_row(buttons).primary) error_text.reset();
     }
+}
+
+void opening_notice(bool shown, const std::string& path, double seconds) {
+    const DialogTexts& texts = per_language_texts<dialog_texts>();
+    const char* id = texts.opening_title.c_str();
+    // The toolkit keeps a modal open, and blocking, until it is closed from inside.
+    const bool open = ImGui::IsPopupOpen(id);
+    if (!shown && !open) return;
+    if (shown && !open) ImGui::OpenPopup(id);
+    ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                                       ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                       ImGuiWindowFlags_NoSavedSettings;
+    if (!ImGui::BeginPopupModal(id, nullptr, flags)) return;
+    if (shown) {
+        const auto whole = static_cast<std::int64_t>(std::max(seconds, 0.0));
+        wrapped_text(translate_args("file-opening-text", {{"path", path}, {"seconds", whole}}));
+    } else {
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndPopup();
 }
 
 void split_members_body(const core::DisplayUnits& units, core::Model& model, Selection& selection,

@@ -1,7 +1,7 @@
 #pragma once
-// The shell's two modal dialogs, fixed at the centre of the screen: the unsaved-changes
-// dialog, which asks before a pending file action runs, and the error dialog of a failed
-// file operation.
+// The shell's modal dialogs, fixed at the centre of the screen: the unsaved-changes dialog,
+// which asks before a pending file action runs, the error dialog of a failed file operation
+// and the notice of a project file being opened.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,12 @@ std::optional<UnsavedChoice> unsaved_changes_dialog(const std::string& name);
 
 // The window `file-error-title` with the text of `error_text` (set) and OK, which clears it.
 void error_dialog(std::optional<std::string>& error_text);
+
+// The notice of a project file being opened, while `shown`: the modal window
+// `file-opening-title`, fixed at the centre of the dimmed screen, with the path and the whole
+// `seconds` since the read began; it takes every click until it is closed. Called each frame;
+// with `shown` false it closes the notice if it was open.
+void opening_notice(bool shown, const std::string& path, double seconds);
 
 // The Split members window's body: the parts count with its Split button, which splits the
 // listed members and sets `close`, then Cancel, which sets `close` too.

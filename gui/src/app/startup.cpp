@@ -1,32 +1,27 @@
-#include <cerrno>
 #include <expected>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/state/settings_file.hpp"
 #include "io/src/errors.hpp"
+#include "io/src/read_whole_file.hpp"
 #include "io/src/utf8.hpp"
 
 namespace quillbeam::gui {
 namespace {
 
 // The whole file as UTF-8 text; none when it does not exist; else the reason it cannot be read.
+// A named pipe or a device in the settings' place is refused without waiting on it.
 std::expected<std::optional<std::string>, std::string> read_text_file(const std::filesystem::path& path) {
     std::error_code status_error;
     const auto status = std::filesystem::status(path, status_error);
     if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     if (std::filesystem::is_directory(status)) return std::unexpected(std::string("Is a directory"));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::unexpected(std::string(std::strerror(errno)));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::unexpected(std::string(std::strerror(errno)));
-    std::string bytes = std::move(text).str();
-    if (!io::is_valid_utf8(bytes)) return std::unexpected(std::string("stream did not contain valid UTF-8"));
-    return bytes;
+    auto bytes = io::read_whole_file(path);
+    if (!bytes) return std::unexpected(std::move(bytes.error().description));
+    if (!io::is_valid_utf8(*bytes)) return std::unexpected(std::string("stream did not contain valid UTF-8"));
+    return std::move(*bytes);
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ App App::create(ImGuiIO* io, const StartupOptions& options) {
 
     set_language(settings_language(app.settings));
     push_info(app.messages, translate_args("app-started", {{"version", std::string(app_version)}}));
-    if (options.project_path) open_project_path(app, *options.project_path);
+    app.startup_project = options.project_path;
     return app;
 }
 

@@ -34,6 +34,7 @@
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/tree/project_tree.hpp"
+#include "io/src/errors.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -51,6 +52,34 @@ void unsaved_changes_step(App& app, Frame& frame) {
         case UnsavedChoice::discard: run_file_action(app, action, frame); return;
         case UnsavedChoice::cancel: return;
     }
+}
+
+// The seconds a read may take before the opening notice shows, so a small file opens without
+// a flash of it.
+constexpr double opening_notice_delay = 0.25;
+
+// An open whose read runs off this thread: started for the command line's project in the first
+// frame, installed in the frame that finds it ended.
+void opening_step(App& app, Frame& frame) {
+    if (app.startup_project) {
+        const std::filesystem::path path = std::move(*app.startup_project);
+        app.startup_project.reset();
+        start_opening_project(app, path, frame);
+    }
+    if (finish_opening_project(app)) frame.repaint_within(0.0);
+}
+
+// The notice while the read goes on; a frame each whole second shows the time, and the reader
+// wakes the window when it ends.
+void opening_notice_step(App& app, Frame& frame) {
+    if (!app.opening) {
+        opening_notice(false, {}, 0.0);
+        return;
+    }
+    const double seconds = frame.now - app.opening->started;
+    const bool shown = seconds >= opening_notice_delay;
+    opening_notice(shown, io::path_text(app.opening->path), seconds);
+    frame.repaint_within(shown ? 1.0 - std::fmod(seconds, 1.0) : opening_notice_delay - seconds);
 }
 
 void error_dialog_step(App& app) {
@@ -218,6 +247,7 @@ void run_status_action(App& app, StatusBarAction action) {
 void App::update(Frame& frame) {
     apply_theme_step(*this);
     auto_solve_tick(*this, frame);
+    opening_step(*this, frame);
 
     // Close request: with unsaved changes it is cancelled and the unsaved-changes dialog asks,
     // with Quit pending (replacing any other pending action).
@@ -319,6 +349,7 @@ void App::update(Frame& frame) {
     if (const auto due = autosave_step(autosave, document, has_unsaved_changes(*this), frame.now, messages))
         frame.repaint_within(*due);
 
+    opening_notice_step(*this, frame);
     unsaved_changes_step(*this, frame);
     error_dialog_step(*this);
     // The windows in this order: one laid out later stacks above one opened in the same frame.

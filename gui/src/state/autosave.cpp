@@ -35,6 +35,16 @@ Ownership claim_path(AutosaveState& state, const std::filesystem::path& path, do
     return Ownership::free;
 }
 
+// The permissions of the copy: those of the project file it copies, since it holds the whole
+// project; owner-only for an untitled project in the shared temporary folder, and when the
+// project file can no longer be asked.
+io::FilePermissions copy_permissions(const std::optional<std::filesystem::path>& project_path) {
+    if (project_path) {
+        if (auto permissions = io::permissions_of(*project_path)) return *permissions;
+    }
+    return io::FilePermissions{0600, std::nullopt, std::nullopt};
+}
+
 }  // namespace
 
 AutosaveSnapshot autosave_snapshot(const core::Project& project) {
@@ -112,7 +122,7 @@ std::optional<double> autosave_step(AutosaveState& state, const Document& docume
     }
 
     state.paused_for.reset();
-    if (auto written = io::write_project_file(path, document.project); !written) {
+    if (auto written = io::write_project_file(path, document.project, copy_permissions(document.path)); !written) {
         push_message(log,
                      translate_args("file-autosave-failed",
                                     {{"error", io::project_error_message(written.error())}}),

@@ -57,8 +57,10 @@ void reset_autosave(AutosaveState& state);
 
 // One frame's autosave step at toolkit time `now` (s), given whether the document has unsaved
 // changes. Writes the copy when it is due, reporting `file-autosave-failed` and
-// `file-autosave-paused` to the log. The answer is the time after which a frame must run so
-// that a pending copy is written without input, s; none when nothing waits.
+// `file-autosave-paused` to the log. The copy takes the permission bits, owner and group of
+// the project file (owner-only, 0600, for an untitled project): it holds the whole project.
+// The answer is the time after which a frame must run so that a pending copy is written
+// without input, s; none when nothing waits.
 std::optional<double> autosave_step(AutosaveState& state, const Document& document, bool unsaved,
                                     double now, MessagesLog& log);
 

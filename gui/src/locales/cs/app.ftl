@@ -209,6 +209,9 @@ file-unsaved-discard = Zahodit změny
 file-unsaved-cancel = Zrušit
 file-error-title = Chyba
 file-error-ok = OK
+file-opening-title = Otevírání projektu
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Načítání a kontrola { $path }… { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -189,6 +189,9 @@ file-unsaved-discard = Änderungen verwerfen
 file-unsaved-cancel = Abbrechen
 file-error-title = Fehler
 file-error-ok = OK
+file-opening-title = Projekt wird geöffnet
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = { $path } wird gelesen und geprüft … { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

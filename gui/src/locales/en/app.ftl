@@ -189,6 +189,9 @@ file-unsaved-discard = Discard changes
 file-unsaved-cancel = Cancel
 file-error-title = Error
 file-error-ok = OK
+file-opening-title = Opening project
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Reading and checking { $path }… { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -189,6 +189,9 @@ file-unsaved-discard = Descartar cambios
 file-unsaved-cancel = Cancelar
 file-error-title = Error
 file-error-ok = Aceptar
+file-opening-title = Abriendo el proyecto
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Leyendo y comprobando { $path }… { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -189,6 +189,9 @@ file-unsaved-discard = Abandonner les modifications
 file-unsaved-cancel = Annuler
 file-error-title = Erreur
 file-error-ok = OK
+file-opening-title = Ouverture du projet
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Lecture et vérification de { $path }… { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -189,6 +189,9 @@ file-unsaved-discard = Scarta le modifiche
 file-unsaved-cancel = Annulla
 file-error-title = Errore
 file-error-ok = OK
+file-opening-title = Apertura del progetto
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Lettura e verifica di { $path }… { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -193,6 +193,9 @@ file-unsaved-discard = Odrzuć zmiany
 file-unsaved-cancel = Anuluj
 file-error-title = Błąd
 file-error-ok = OK
+file-opening-title = Otwieranie projektu
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Odczyt i sprawdzanie { $path }… { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

@@ -209,6 +209,9 @@ file-unsaved-discard = Отменить изменения
 file-unsaved-cancel = Отмена
 file-error-title = Ошибка
 file-error-ok = ОК
+file-opening-title = Открытие проекта
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Чтение и проверка { $path }… { $seconds } с
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count

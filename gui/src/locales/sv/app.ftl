@@ -189,6 +189,9 @@ file-unsaved-discard = Förkasta ändringar
 file-unsaved-cancel = Avbryt
 file-error-title = Fel
 file-error-ok = OK
+file-opening-title = Öppnar projekt
+# $path (String) - already formatted; $seconds (Number) - whole seconds since the read began
+file-opening-text = Läser och kontrollerar { $path } … { $seconds } s
 
 ## Edit commands
 # $nodes (Number) - a count; $members (Number) - a count
