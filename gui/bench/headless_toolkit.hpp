@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/fonts.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/tests/headless_context.hpp"
 
 namespace quillbeam::gui::bench {

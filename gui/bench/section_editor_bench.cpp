@@ -9,6 +9,7 @@
 #include "core/src/model/section.hpp"
 #include "gui/bench/allocations.hpp"
 #include "gui/bench/headless_toolkit.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_window.hpp"
 #include "gui/src/section_geometry/section_preview.hpp"
 

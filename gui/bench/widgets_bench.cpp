@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/bench/headless_toolkit.hpp"
+#include "gui/src/tools/support_tile.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/unit_field.hpp"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "gui/src/app/runner.hpp"
-#include "gui/src/logging.hpp"
+#include "gui/src/foundation/logging.hpp"
 
 int main(int argc, char** argv) {
     using namespace quillbeam::gui;

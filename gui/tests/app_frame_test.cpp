@@ -3,7 +3,9 @@
 #include "gui/tests/headless_fixture.hpp"
 
 #include "gui/src/app/panels.hpp"
-#include "gui/src/icons/lucide.hpp"
+#include "gui/src/dialogs/material/material_draft.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
+#include "gui/src/foundation/icons/lucide.hpp"
 
 using namespace quillbeam::gui;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "gui/src/theme/palette.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam::gui;

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/state/autosave.hpp"
 #include "io/src/project_file.hpp"
 

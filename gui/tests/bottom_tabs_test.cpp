@@ -3,8 +3,8 @@
 
 #include "core/src/model/validate.hpp"
 #include "gui/src/app/bottom_tabs.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
-#include "gui/src/theme/palette.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "gui/src/panels/station_values.hpp"
+#include "gui/src/viewport/station_values.hpp"
 #include "gui/src/viewport/result_probe.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/result_fixtures.hpp"

@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "gui/tests/headless_fixture.hpp"
-#include "gui/src/atlas_marks.hpp"
+#include "gui/src/foundation/atlas_marks.hpp"
 #include "gui/tests/recorded_shapes.hpp"
 
 #include "gui/src/viewport/model_symbols.hpp"

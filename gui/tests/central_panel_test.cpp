@@ -7,6 +7,7 @@
 
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/central_panel.hpp"
+#include "gui/src/tools/clipboard_fragment.hpp"
 #include "gui/src/viewport/view.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/headless_fixture.hpp"

@@ -6,7 +6,8 @@
 
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/files.hpp"
-#include "gui/src/assets.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
+#include "gui/src/foundation/assets.hpp"
 #include "gui/tests/fake_dialog.hpp"
 #include "io/src/project_file.hpp"
 

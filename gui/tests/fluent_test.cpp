@@ -1,4 +1,4 @@
-#include "gui/src/i18n/fluent.hpp"
+#include "gui/src/foundation/i18n/fluent.hpp"
 
 #include <gtest/gtest.h>
 

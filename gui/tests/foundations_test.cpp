@@ -2,11 +2,11 @@
 #include <imgui.h>
 
 #include "gui/src/app/input_queue.hpp"
-#include "gui/src/app_icon.hpp"
-#include "gui/src/assets.hpp"
-#include "gui/src/icons/lucide.hpp"
-#include "gui/src/logging.hpp"
-#include "gui/src/state/settings.hpp"
+#include "gui/src/foundation/app_icon.hpp"
+#include "gui/src/foundation/assets.hpp"
+#include "gui/src/foundation/icons/lucide.hpp"
+#include "gui/src/foundation/logging.hpp"
+#include "gui/src/foundation/settings.hpp"
 #include "gui/tests/headless_context.hpp"
 #include "io/src/utf8.hpp"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/panels/result_highlights.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/result_fixtures.hpp"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/highlights.hpp"
 #include "gui/tests/result_fixtures.hpp"
 

@@ -1,4 +1,4 @@
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "gui/src/i18n/resources.hpp"
+#include "gui/src/foundation/i18n/resources.hpp"
 
 using namespace quillbeam::gui;
 

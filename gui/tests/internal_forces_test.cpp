@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gui/src/panels/internal_forces.hpp"
-#include "gui/src/panels/station_values.hpp"
+#include "gui/src/viewport/station_values.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/result_fixtures.hpp"

@@ -19,7 +19,7 @@
 #include "gui/src/dialogs/material/material_draft.hpp"
 #include "gui/src/dialogs/profile/profile_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/tools/load_template.hpp"
 
 using namespace quillbeam;

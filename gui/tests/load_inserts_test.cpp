@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/tools/load_inserts.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/non_finite.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gui/src/panels/force_input.hpp"
+#include "gui/src/panels/member_load_fields.hpp"
 #include "gui/src/tools/load_template.hpp"
-#include "gui/src/tree/member_load_fields.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/widget_record.hpp"

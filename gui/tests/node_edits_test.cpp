@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "fem/tests/fixtures.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/bulk_node_support.hpp"
 #include "gui/src/panels/joint_row.hpp"
 #include "gui/src/panels/node_edits.hpp"

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "fem/tests/fixtures.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/state/object_labels.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;

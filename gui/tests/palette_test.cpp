@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "gui/src/context_store.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
-#include "gui/src/theme/palette.hpp"
-#include "gui/src/theme/shadow.hpp"
-#include "gui/src/theme/style.hpp"
-#include "gui/src/theme/system_theme.hpp"
-#include "gui/src/theme/visuals.hpp"
+#include "gui/src/foundation/context_store.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
+#include "gui/src/foundation/theme/shadow.hpp"
+#include "gui/src/foundation/theme/style.hpp"
+#include "gui/src/foundation/theme/system_theme.hpp"
+#include "gui/src/foundation/theme/visuals.hpp"
 #include "gui/tests/headless_context.hpp"
 
 using namespace quillbeam::gui;

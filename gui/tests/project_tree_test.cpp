@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/connection_summary.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/tree/load_cases_section.hpp"
 #include "gui/src/tree/load_lists.hpp"
 #include "gui/src/tree/project_tree.hpp"

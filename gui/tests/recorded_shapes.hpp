@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "gui/src/viewport/shapes.hpp"
+#include "gui/src/widgets/shapes.hpp"
 
 namespace quillbeam::gui::testing {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/src/model/edit.hpp"
+#include "gui/src/foundation/icons/lucide.hpp"
 #include "gui/src/tools/reshape.hpp"
-#include "gui/src/icons/lucide.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/tests/fixture_models.hpp"
 #include "gui/tests/headless_fixture.hpp"

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/src/i18n/fluent.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/i18n/resources.hpp"
+#include "gui/src/foundation/i18n/fluent.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/resources.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -13,10 +13,11 @@
 
 #include "analysis/src/run.hpp"
 #include "fem/tests/fixtures.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/result_selection.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
+#include "gui/src/viewport/result_transition.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 namespace quillbeam::gui::testing {

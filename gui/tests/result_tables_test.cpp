@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/result_tables.hpp"
 #include "gui/tests/result_fixtures.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gui/src/panels/result_view_controls.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gui/src/panels/result_tables.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/panels/results_summary.hpp"
 #include "gui/src/panels/results_tab.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/result_fixtures.hpp"

@@ -13,7 +13,7 @@
 #include "core/src/model/section.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_problems.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/src/model/section.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/section_geometry/section_colours.hpp"
 #include "gui/src/section_geometry/section_drawing.hpp"
 #include "gui/src/section_geometry/section_paint.hpp"
 #include "gui/src/section_geometry/section_preview.hpp"
 #include "gui/src/section_geometry/section_stiffness.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/recorded_shapes.hpp"
 

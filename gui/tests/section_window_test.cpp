@@ -9,6 +9,7 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/section.hpp"
 #include "gui/src/dialogs/section_builder/parts_editor.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_window.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/headless_fixture.hpp"

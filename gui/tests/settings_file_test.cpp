@@ -1,6 +1,6 @@
 // settings.json: the reading rules, the written layout and the atomic save.
 
-#include "gui/src/state/settings_file.hpp"
+#include "gui/src/foundation/settings_file.hpp"
 
 #include "gui/tests/headless_fixture.hpp"
 #include <unistd.h>

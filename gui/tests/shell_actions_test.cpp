@@ -4,7 +4,7 @@
 
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/stages.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/headless_fixture.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/stage_strip.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"

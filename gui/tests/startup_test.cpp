@@ -9,7 +9,8 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/validate.hpp"
 #include "gui/src/app/files.hpp"
-#include "gui/src/state/settings_file.hpp"
+#include "gui/src/dialogs/material/material_draft.hpp"
+#include "gui/src/foundation/settings_file.hpp"
 #include "io/src/project_file.hpp"
 
 using namespace quillbeam::gui;

@@ -2,7 +2,7 @@
 // narrow, the analysis item's look and clicks, and the 3D view's projection item.
 
 #include "gui/src/app/status_bar.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/bounded_scroll.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/card.hpp"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/state/tool_names.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/member_defaults.hpp"
 #include "gui/src/tools/node_member_edits.hpp"
 #include "gui/src/tools/support_edits.hpp"
-#include "gui/src/tools/tool_names.hpp"
 #include "gui/tests/canvas_models.hpp"
 
 using namespace quillbeam;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/tools/tool_panel.hpp"
 #include "gui/src/tree/load_tool_panels.hpp"
+#include "gui/src/tree/tool_panel.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"

@@ -4,8 +4,8 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/stages.hpp"
 #include "gui/src/app/toolbar.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/palette.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam;

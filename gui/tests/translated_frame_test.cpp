@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "gui/src/app/files.hpp"
-#include "gui/src/i18n/fluent.hpp"
-#include "gui/src/i18n/resources.hpp"
+#include "gui/src/foundation/i18n/fluent.hpp"
+#include "gui/src/foundation/i18n/resources.hpp"
 
 using namespace quillbeam::gui;
 namespace fs = std::filesystem;

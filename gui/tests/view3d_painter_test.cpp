@@ -17,7 +17,7 @@
 #include <map>
 #include <vector>
 
-#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene.hpp"

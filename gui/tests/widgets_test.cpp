@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/src/overloaded.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/icons/lucide.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/icons/lucide.hpp"
 #include "gui/src/tools/support_preset.hpp"
+#include "gui/src/tools/support_tile.hpp"
 #include "gui/src/viewport/support_symbol.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/dialog.hpp"

@@ -6,9 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include "gui/src/dialogs/editor_windows.hpp"
-#include "gui/src/state/settings_file.hpp"
-#include "gui/src/theme/style.hpp"
-#include "gui/src/theme/system_theme.hpp"
+#include "gui/src/foundation/settings_file.hpp"
+#include "gui/src/foundation/theme/style.hpp"
+#include "gui/src/foundation/theme/system_theme.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/utf8.hpp"

@@ -7,12 +7,12 @@
 #include <array>
 #include <string>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/fonts.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/panels/diagnostics_tab.hpp"
-#include "gui/src/theme/palette.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 

@@ -11,7 +11,7 @@
 #include "gui/src/app/menu_items.hpp"
 #include "gui/src/app/shell_menus.hpp"
 #include "gui/src/app/view_commands.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/end_connections.hpp"
 #include "gui/src/tools/bulk_member_edits.hpp"
 #include "gui/src/tools/delete_edits.hpp"

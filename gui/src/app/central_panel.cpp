@@ -8,7 +8,7 @@
 #include "gui/src/app/canvas_context_menu.hpp"
 #include "gui/src/app/clipboard_commands.hpp"
 #include "gui/src/app/stages.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/result_highlights.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/tools/load_drag.hpp"

@@ -6,7 +6,8 @@
 #include <limits>
 
 #include "core/src/overloaded.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/tools/clipboard_fragment.hpp"
 
 namespace quillbeam::gui {
 namespace {

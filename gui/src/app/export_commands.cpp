@@ -10,7 +10,7 @@
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/export/export_windows.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "io/src/atomic_write.hpp"
 #include "io/src/errors.hpp"

@@ -8,8 +8,9 @@
 
 #include "core/src/text/unicode.hpp"
 #include "gui/src/app/analysis_commands.hpp"
-#include "gui/src/assets.hpp"
 #include "gui/src/dialogs/editor_windows.hpp"
+#include "gui/src/foundation/assets.hpp"
+#include "gui/src/viewport/result_transition.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/project_file.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gui/src/app/menu_items.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gui/src/app_icon.hpp"
+#include "gui/src/foundation/app_icon.hpp"
 
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F

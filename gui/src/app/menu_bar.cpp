@@ -12,7 +12,7 @@
 #include "gui/src/app/menu_items.hpp"
 #include "gui/src/app/shell_menus.hpp"
 #include "gui/src/app/undo_commands.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/toolbar_buttons.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 

@@ -3,9 +3,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/theme/color.hpp"
-#include "gui/src/theme/shadow.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/color.hpp"
+#include "gui/src/foundation/theme/shadow.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 
 namespace quillbeam::gui {
 

@@ -5,7 +5,7 @@
 
 #include <imgui_internal.h>
 
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 
 namespace quillbeam::gui {
 namespace {

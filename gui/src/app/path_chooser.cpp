@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/icons/lucide.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/icons/lucide.hpp"
 #include "gui/src/widgets/widget_id.hpp"
 #include "io/src/errors.hpp"
 

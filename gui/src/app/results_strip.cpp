@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/tree/load_tool_form.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/flow_row.hpp"

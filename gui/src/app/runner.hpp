@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gui/src/app/app.hpp"
-#include "gui/src/app_icon.hpp"
+#include "gui/src/foundation/app_icon.hpp"
 
 namespace quillbeam::gui {
 

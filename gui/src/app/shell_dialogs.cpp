@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/fonts.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/tools/reshape.hpp"
 #include "gui/src/widgets/dialog.hpp"
 

@@ -10,7 +10,7 @@
 #include "gui/src/app/menu_items.hpp"
 #include "gui/src/app/tool_windows.hpp"
 #include "gui/src/app/view_commands.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/settings/settings_window.hpp"
 #include "gui/src/tools/reshape.hpp"
 

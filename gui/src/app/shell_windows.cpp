@@ -5,10 +5,10 @@
 
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/shell_dialogs.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/settings/settings_window.hpp"
 #include "gui/src/settings/units_window.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/dialog.hpp"
 
 namespace quillbeam::gui {

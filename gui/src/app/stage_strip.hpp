@@ -11,7 +11,7 @@
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "gui/src/app/shell_actions.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/analysis.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"

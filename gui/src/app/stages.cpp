@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {

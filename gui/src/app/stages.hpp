@@ -6,10 +6,10 @@
 #include <span>
 #include <string>
 
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
-#include "gui/src/theme/color.hpp"
 
 namespace quillbeam::gui {
 

@@ -3,7 +3,7 @@
 
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/files.hpp"
-#include "gui/src/state/settings_file.hpp"
+#include "gui/src/foundation/settings_file.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/read_whole_file.hpp"
 #include "io/src/utf8.hpp"

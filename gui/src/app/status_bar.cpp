@@ -9,9 +9,9 @@
 
 #include "core/src/overloaded.hpp"
 #include "core/src/units/number_text.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/styled_frame.hpp"

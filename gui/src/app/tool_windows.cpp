@@ -3,7 +3,7 @@
 #include "gui/src/app/app.hpp"
 #include "gui/src/dialogs/analysis_settings.hpp"
 #include "gui/src/dialogs/truss/truss_dialog.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/dialog.hpp"
 
 namespace quillbeam::gui {

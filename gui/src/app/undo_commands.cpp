@@ -1,7 +1,7 @@
 #include "gui/src/app/undo_commands.hpp"
 
 #include "core/src/overloaded.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

@@ -6,8 +6,8 @@
 
 #include "core/src/units/number_text.hpp"
 #include "gui/src/dialogs/editor_body.hpp"
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/text_styles.hpp"

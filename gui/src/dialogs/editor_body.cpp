@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 
 namespace quillbeam::gui {

@@ -8,7 +8,7 @@
 
 #include "core/src/model/entity.hpp"
 #include "core/src/model/records.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/widgets/dialog.hpp"
 
 namespace quillbeam::gui {

@@ -5,10 +5,12 @@
 
 #include "core/src/model/entity.hpp"
 #include "gui/src/dialogs/combination/combination_window.hpp"
+#include "gui/src/dialogs/material/material_draft.hpp"
 #include "gui/src/dialogs/material/material_window.hpp"
 #include "gui/src/dialogs/profile/profile_window.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_window.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

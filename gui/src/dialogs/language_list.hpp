@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/state/exports.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/number_entry.hpp"

@@ -6,8 +6,8 @@
 
 #include "core/src/units/mod.hpp"
 #include "gui/src/export/export_rows.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/dialog.hpp"
 #include "gui/src/widgets/response.hpp"

@@ -6,9 +6,9 @@
 
 #include "analysis/src/results.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/panels/object_labels.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/style.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/member_section.hpp"
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/bulk_node_support.hpp"
 #include "gui/src/panels/connection_summary.hpp"
 #include "gui/src/panels/end_connections.hpp"
@@ -17,8 +17,8 @@
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
-#include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/response.hpp"
+#include "gui/src/widgets/rows.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 #include "gui/src/widgets/widget_id.hpp"
 

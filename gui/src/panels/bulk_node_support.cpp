@@ -5,8 +5,8 @@
 #include <bit>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/tools/support_edits.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/rows.hpp"

@@ -1,6 +1,6 @@
 #include "gui/src/panels/connection_summary.hpp"
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "core/src/model/validate.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/panels/object_labels.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/context_store.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/style.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/link_text.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"
-#include "gui/src/context_store.hpp"
 
 namespace quillbeam::gui {
 namespace {

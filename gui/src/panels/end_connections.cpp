@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "core/src/units/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/number_entry.hpp"
@@ -13,7 +14,6 @@
 #include "gui/src/widgets/toggles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/unit_field.hpp"
-#include "core/src/units/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/src/diagrams.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "report/src/svg/reference_magnitudes.hpp"
 
 namespace quillbeam::gui {

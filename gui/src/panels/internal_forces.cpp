@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "fem/src/polynomial/mod.hpp"
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/panels/station_values.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/viewport/station_values.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/elided_text.hpp"
 #include "gui/src/widgets/response.hpp"

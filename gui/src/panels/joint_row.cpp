@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/src/model/queries.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/ui_memory.hpp"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/response.hpp"

@@ -6,11 +6,11 @@
 #include <array>
 #include <optional>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/force_input.hpp"
+#include "gui/src/panels/member_load_fields.hpp"
 #include "gui/src/tools/load_template.hpp"
-#include "gui/src/tree/member_load_fields.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 

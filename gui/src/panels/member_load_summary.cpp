@@ -1,7 +1,7 @@
 #include "gui/src/panels/member_load_summary.hpp"
 
 #include "core/src/units/number_text.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {

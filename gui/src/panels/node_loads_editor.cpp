@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/panels/force_input.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/widgets/buttons.hpp"

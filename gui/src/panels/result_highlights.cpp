@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "gui/src/context_store.hpp"
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/context_store.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/toggles.hpp"

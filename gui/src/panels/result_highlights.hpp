@@ -16,11 +16,11 @@
 #include "analysis/src/run.hpp"
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/panels/highlights.hpp"
 #include "gui/src/state/highlights_deck.hpp"
 #include "gui/src/state/result_view.hpp"
 #include "gui/src/state/views.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/view.hpp"
 

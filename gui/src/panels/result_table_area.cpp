@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 

@@ -8,7 +8,7 @@
 #include "core/src/model/queries.hpp"
 #include "core/src/units/number_text.hpp"
 #include "fem/src/polynomial/mod.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {

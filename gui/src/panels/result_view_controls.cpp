@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/number_entry.hpp"
-#include "gui/src/widgets/unit_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
+#include "gui/src/widgets/unit_field.hpp"
 #include "report/src/svg/structure_svg.hpp"
 
 namespace quillbeam::gui {

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/src/units/number_text.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "report/src/svg/reference_magnitudes.hpp"
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "gui/src/context_store.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/context_store.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/panels/buckling_section.hpp"
 #include "gui/src/panels/result_table_area.hpp"
 #include "gui/src/panels/results_summary.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/rows.hpp"

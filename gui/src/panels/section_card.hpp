@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/card.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 

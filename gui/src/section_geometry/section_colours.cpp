@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 
 namespace quillbeam::gui {
 

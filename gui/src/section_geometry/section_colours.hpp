@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 
 namespace quillbeam::gui {
 

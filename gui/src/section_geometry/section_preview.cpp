@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/src/model/section.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/section_geometry/section_colours.hpp"
 #include "gui/src/section_geometry/section_drawing.hpp"
 #include "gui/src/section_geometry/section_paint.hpp"
-#include "gui/src/theme/style.hpp"
 
 namespace quillbeam::gui {
 

@@ -4,7 +4,7 @@
 
 #include <imgui.h>
 
-#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/viewport/pen.hpp"
 
 namespace quillbeam::gui {

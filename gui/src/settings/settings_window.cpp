@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "gui/src/dialogs/language_list.hpp"
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/settings/settings_preview.hpp"
-#include "gui/src/theme/palette.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/card.hpp"
 #include "gui/src/widgets/choices.hpp"

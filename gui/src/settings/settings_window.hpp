@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "gui/src/state/settings.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/foundation/settings.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 
 namespace quillbeam::gui {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/dialog.hpp"

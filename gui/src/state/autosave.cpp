@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "io/src/errors.hpp"
 #include "io/src/project_file.hpp"
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/document.hpp"
 
 namespace quillbeam::gui {

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "core/src/model/queries.hpp"
-#include "gui/src/tools/clipboard_fragment.hpp"
+#include "gui/src/state/clipboard_fragment.hpp"
 
 namespace quillbeam::gui {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/dialogs/combination/combination_draft.hpp"
-#include "gui/src/dialogs/material/material_draft.hpp"
-#include "gui/src/dialogs/profile/profile_draft.hpp"
-#include "gui/src/dialogs/section_builder/section_draft.hpp"
-#include "gui/src/viewport/load_hit.hpp"
+#include "gui/src/state/combination_draft.hpp"
+#include "gui/src/state/load_hit.hpp"
+#include "gui/src/state/material_draft.hpp"
+#include "gui/src/state/profile_draft.hpp"
+#include "gui/src/state/section_draft.hpp"
 
 namespace quillbeam::gui {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/state/object_labels.hpp"
 
 namespace quillbeam::gui {
 

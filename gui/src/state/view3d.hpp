@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "gui/src/state/camera3d.hpp"
+#include "gui/src/state/joint_style.hpp"
 #include "gui/src/state/owned_scratch.hpp"
-#include "gui/src/viewport3d/camera.hpp"
-#include "gui/src/viewport3d/joints.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
+#include "gui/src/state/vec3.hpp"
 
 namespace quillbeam::gui {
 
@@ -20,7 +20,7 @@ enum class RenderStyle : std::uint8_t { wireframe = 0, shaded = 1, shaded_with_e
 struct View3dState {
     std::optional<double> zoom_request;  // a pending zoom factor from the View menu
     std::optional<Vec3> center_request;  // a pending point to centre the camera on, m
-    Camera3d camera = default_camera();
+    Camera3d camera;
     double profile_scale = 1.0;  // factor on section dimensions; 1 = true size
     bool show_ghost = true;      // the undeformed structure behind the deformed shape
     bool fit_pending = true;     // fit the camera to the model on the next drawing

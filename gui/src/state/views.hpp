@@ -11,11 +11,11 @@
 
 #include "core/src/model/queries.hpp"
 #include "core/src/model/records.hpp"
+#include "gui/src/foundation/settings.hpp"
 #include "gui/src/state/result_view.hpp"
-#include "gui/src/state/settings.hpp"
+#include "gui/src/state/scratch_handle.hpp"
 #include "gui/src/state/view3d.hpp"
-#include "gui/src/viewport/result_transition.hpp"
-#include "gui/src/viewport/scratch_handle.hpp"
+#include "gui/src/state/result_copy.hpp"
 
 namespace quillbeam::gui {
 

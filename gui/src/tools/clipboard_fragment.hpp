@@ -12,30 +12,13 @@
 #include "core/src/model/entity.hpp"
 #include "core/src/model/queries.hpp"
 #include "core/src/model/records.hpp"
+#include "gui/src/state/clipboard_fragment.hpp"
 #include "gui/src/state/editing.hpp"
 
 namespace quillbeam::gui {
 
 // A pasted node joins an existing node this near, m.
 inline constexpr double paste_join_tolerance = 1e-6;
-
-struct FragmentSettlement {
-    core::Id load_case_id = 0;
-    core::Id node_id = 0;
-    core::SupportDisplacement displacement;
-    friend bool operator==(const FragmentSettlement&, const FragmentSettlement&) = default;
-};
-
-// Whole records with their ids in the model they were copied from.
-struct ClipboardFragment {
-    std::vector<core::Node> nodes;                          // ascending id
-    std::vector<core::Member> members;                      // ascending id
-    std::vector<std::pair<core::Id, core::Support>> supports;  // by ascending node id
-    std::vector<FragmentSettlement> settlements;            // by load case, then node
-    std::vector<core::NodalLoad> nodal_loads;               // ascending id
-    std::vector<core::MemberLoad> member_loads;             // ascending id
-    friend bool operator==(const ClipboardFragment&, const ClipboardFragment&) = default;
-};
 
 // The selected nodes and the end nodes of the selected members, with every member between two
 // of them (selected or not), their supports, settlements and nodal loads, and the loads of

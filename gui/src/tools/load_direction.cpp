@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/toggles.hpp"

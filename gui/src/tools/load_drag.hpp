@@ -11,8 +11,8 @@
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/state/load_hit.hpp"
 #include "gui/src/viewport/frame.hpp"
-#include "gui/src/viewport/load_hit.hpp"
 
 namespace quillbeam::gui {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/src/model/queries.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/tools/load_inserts.hpp"
 
 namespace quillbeam::gui {

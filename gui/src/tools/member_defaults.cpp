@@ -5,7 +5,7 @@
 #include "core/src/model/edit.hpp"
 #include "core/src/model/entity.hpp"
 #include "core/src/model/material_presets.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {

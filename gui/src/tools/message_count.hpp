@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "gui/src/i18n/fluent.hpp"
+#include "gui/src/foundation/i18n/fluent.hpp"
 
 namespace quillbeam::gui {
 

@@ -13,7 +13,7 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/tools/member_defaults.hpp"
 #include "gui/src/tools/tool_errors.hpp"

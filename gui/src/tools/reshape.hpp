@@ -10,8 +10,8 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/editing.hpp"
 
 namespace quillbeam::gui {

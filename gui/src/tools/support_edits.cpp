@@ -4,7 +4,7 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/entity.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tools/support_preset.hpp"
 

@@ -7,13 +7,14 @@
 #include <numbers>
 #include <string>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/tools/message_count.hpp"
 #include "gui/src/tools/support_edits.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/tools/support_preset.hpp"
+#include "gui/src/tools/support_tile.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/flow_row.hpp"

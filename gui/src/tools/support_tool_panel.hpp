@@ -4,7 +4,7 @@
 // selected nodes. Any choice makes Support the active tool.
 
 #include "core/src/model/records.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/views.hpp"
 #include "gui/src/widgets/flow_row.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/tools/box_selection.hpp"
 #include "gui/src/tools/canvas_point.hpp"
 #include "gui/src/tools/load_drag.hpp"

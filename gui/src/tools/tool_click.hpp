@@ -6,9 +6,9 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
+#include "gui/src/foundation/settings.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/state/settings.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {

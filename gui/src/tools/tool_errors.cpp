@@ -1,7 +1,7 @@
 #include "gui/src/tools/tool_errors.hpp"
 
 #include "core/src/overloaded.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

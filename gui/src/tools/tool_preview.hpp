@@ -5,9 +5,9 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
+#include "gui/src/foundation/settings.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/state/settings.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/src/model/edit.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/tools/member_defaults.hpp"
 #include "gui/src/tools/node_member_edits.hpp"
 #include "gui/src/tools/tool_errors.hpp"

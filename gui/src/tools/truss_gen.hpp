@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/editing.hpp"
 
 namespace quillbeam::gui {

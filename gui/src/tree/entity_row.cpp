@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/tools/delete_edits.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/text_styles.hpp"

@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/panels/force_input.hpp"
 #include "gui/src/panels/member_load_form.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/message_count.hpp"
-#include "gui/src/tools/tool_panel.hpp"
 #include "gui/src/tree/load_tool_form.hpp"
+#include "gui/src/tree/tool_panel.hpp"
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
-#include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/flow_row.hpp"
-#include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/response.hpp"
+#include "gui/src/widgets/rows.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/panels/row_cache.hpp"
 #include "gui/src/tree/load_cases_section.hpp"
 #include "gui/src/tree/load_lists.hpp"
-#include "gui/src/tree/row_cache.hpp"
 #include "gui/src/tree/tree_lists.hpp"
 #include "gui/src/tree/tree_section.hpp"
 #include "gui/src/widgets/text_styles.hpp"

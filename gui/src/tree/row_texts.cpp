@@ -4,9 +4,9 @@
 
 #include "core/src/model/queries.hpp"
 #include "core/src/units/number_text.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/panels/connection_summary.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/state/object_labels.hpp"
 
 namespace quillbeam::gui {
 

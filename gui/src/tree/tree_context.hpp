@@ -9,7 +9,7 @@
 #include "core/src/model/queries.hpp"
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 #include "gui/src/state/editing.hpp"
 
 namespace quillbeam::gui {

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <string>
 
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/elided_text.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 
 namespace quillbeam::gui {
 

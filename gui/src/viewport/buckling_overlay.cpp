@@ -4,7 +4,7 @@
 
 #include "core/src/model/queries.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/result_screen.hpp"
 

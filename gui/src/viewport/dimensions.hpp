@@ -11,7 +11,7 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/view.hpp"
 

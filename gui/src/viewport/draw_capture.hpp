@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/src/model/queries.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/grid.hpp"
 #include "gui/src/viewport/labels.hpp"

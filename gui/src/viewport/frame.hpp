@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/foundation/settings.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/state/load_hit.hpp"
 #include "gui/src/state/result_selection.hpp"
-#include "gui/src/state/settings.hpp"
 #include "gui/src/state/views.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
-#include "gui/src/viewport/load_hit.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/pointer.hpp"

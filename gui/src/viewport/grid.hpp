@@ -3,8 +3,8 @@
 // lines stay at least 10 px apart), the model axes at the origin, and the marker of a moved
 // grid origin. Sizes are screen pixels.
 
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/views.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/view.hpp"
 

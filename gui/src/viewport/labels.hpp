@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/picking.hpp"

@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/state/settings.hpp"
+#include "gui/src/foundation/settings.hpp"
+#include "gui/src/state/load_hit.hpp"
 #include "gui/src/state/views.hpp"
 #include "gui/src/viewport/case_loads.hpp"
-#include "gui/src/viewport/load_hit.hpp"
 #include "gui/src/viewport/view.hpp"
 
 namespace quillbeam::gui {

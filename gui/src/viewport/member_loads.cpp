@@ -6,7 +6,7 @@
 #include "core/src/model/member_section.hpp"
 #include "core/src/model/reverse.hpp"
 #include "core/src/overloaded.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 namespace {

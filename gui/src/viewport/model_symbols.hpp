@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/viewport/pen.hpp"
 
 namespace quillbeam::gui {

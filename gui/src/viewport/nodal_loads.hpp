@@ -11,7 +11,7 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
-#include "gui/src/state/settings.hpp"
+#include "gui/src/foundation/settings.hpp"
 #include "gui/src/viewport/load_arrows.hpp"
 #include "gui/src/viewport/pen.hpp"
 

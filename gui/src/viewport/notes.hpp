@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "gui/src/atlas_marks.hpp"
+#include "gui/src/foundation/atlas_marks.hpp"
 
 namespace quillbeam::gui {
 namespace {

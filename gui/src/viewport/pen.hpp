@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/theme/color.hpp"
-#include "gui/src/viewport/shapes.hpp"
+#include "gui/src/foundation/fonts.hpp"
+#include "gui/src/foundation/theme/color.hpp"
+#include "gui/src/widgets/shapes.hpp"
 
 namespace quillbeam::gui {
 

@@ -1,7 +1,8 @@
 #include "gui/src/viewport/result_overlay.hpp"
 
-#include "gui/src/panels/object_labels.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/viewport/result_measures.hpp"
+#include "gui/src/viewport/result_transition.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/src/model/queries.hpp"
-#include "gui/src/panels/station_values.hpp"
+#include "gui/src/viewport/station_values.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/labels.hpp"

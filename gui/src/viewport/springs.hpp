@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/theme/color.hpp"
-#include "gui/src/viewport/shapes.hpp"
+#include "gui/src/foundation/theme/color.hpp"
+#include "gui/src/widgets/shapes.hpp"
 
 namespace quillbeam::gui {
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/state/object_labels.hpp"
 #include "gui/src/viewport/springs.hpp"
 
 namespace quillbeam::gui {
@@ -11,17 +11,7 @@ namespace quillbeam::gui {
 std::optional<std::string> support_dof_label(const SupportGlyph& glyph) {
     const auto* custom = std::get_if<support_glyphs::Custom>(&glyph);
     if (!custom) return std::nullopt;
-    std::string text;
-    const auto add = [&](bool held, const char* name) {
-        if (!held) return;
-        if (!text.empty()) text += ' ';
-        text += name;
-    };
-    add(custom->ux, "ux");
-    add(custom->uy, "uy");
-    add(custom->rz, "rz");
-    if (text.empty()) return translate("canvas-support-free");
-    return text;
+    return restrained_directions_text(custom->ux, custom->uy, custom->rz);
 }
 
 void add_support_shapes(std::vector<Shape>& out, const core::Support& support, ImVec2 at, Color color) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/support_symbol.hpp"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/tools/tool_names.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/state/tool_names.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -2,8 +2,8 @@
 // The frame of the active tool around the canvas, with its badge: the tool's name and the key
 // that leaves it, in the tool's colour.
 
+#include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/theme/color.hpp"
 #include "gui/src/viewport/frame.hpp"
 
 namespace quillbeam::gui {

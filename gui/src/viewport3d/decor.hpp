@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"

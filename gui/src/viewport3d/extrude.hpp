@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "core/src/model/queries.hpp"
+#include "gui/src/state/vec3.hpp"
 #include "gui/src/viewport3d/joints.hpp"
 #include "gui/src/viewport3d/mesh_face.hpp"
 #include "gui/src/viewport3d/section_mesh.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 
 namespace quillbeam::gui {

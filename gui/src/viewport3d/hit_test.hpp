@@ -7,8 +7,8 @@
 #include <span>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/state/vec3.hpp"
 #include "gui/src/viewport3d/camera.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
 

@@ -18,6 +18,7 @@
 
 #include "core/src/model/queries.hpp"
 #include "core/src/model/records.hpp"
+#include "gui/src/state/joint_style.hpp"
 
 namespace quillbeam::gui {
 
@@ -50,12 +51,6 @@ struct JointTrim {
     std::optional<JointCut> second;
 
     friend bool operator==(const JointTrim&, const JointTrim&) = default;
-};
-
-enum class JointStyle : std::uint8_t {
-    square = 0,     // "Overlap": no trimming; the joint-through map is ignored
-    miter = 1,      // the joint-through member where one is set, else cuts on the bisectors
-    automatic = 2,  // as miter, but a straight pair at a node runs through the others
 };
 
 // The axial cut at lateral coordinate u: the larger of the present cuts (a NaN second cut is

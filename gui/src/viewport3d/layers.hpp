@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "gui/src/viewport3d/vec3.hpp"
+#include "gui/src/state/vec3.hpp"
 
 namespace quillbeam::gui {
 

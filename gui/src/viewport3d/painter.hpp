@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
+#include "gui/src/state/vec3.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/extrude.hpp"
 #include "gui/src/viewport3d/mesh_face.hpp"
 #include "gui/src/viewport3d/supports3d.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
 

@@ -8,16 +8,16 @@
 
 #include <fmt/format.h>
 
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
-#include "gui/src/theme/palette.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/palette.hpp"
+#include "gui/src/foundation/theme/style.hpp"
+#include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/pointer.hpp"
 #include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/viewport3d/controls.hpp"
 #include "gui/src/viewport3d/decor.hpp"
-#include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport3d/layers.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"

@@ -16,9 +16,9 @@
 #include <map>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/foundation/settings.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/result_selection.hpp"
-#include "gui/src/state/settings.hpp"
 #include "gui/src/state/view3d.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 

@@ -13,9 +13,9 @@
 
 #include "analysis/src/diagrams.hpp"
 #include "core/src/model/records.hpp"
+#include "gui/src/state/vec3.hpp"
 #include "gui/src/viewport3d/extrude.hpp"
 #include "gui/src/viewport3d/joints.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
 

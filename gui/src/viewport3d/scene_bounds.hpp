@@ -5,8 +5,8 @@
 #include <span>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/state/vec3.hpp"
 #include "gui/src/viewport3d/scene.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/view3d.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene.hpp"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/state/vec3.hpp"
 #include "gui/src/viewport3d/mesh_face.hpp"
-#include "gui/src/viewport3d/vec3.hpp"
 
 namespace quillbeam::gui {
 

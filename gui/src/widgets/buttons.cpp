@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/styled_frame.hpp"
 
 namespace quillbeam::gui {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/visuals.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/visuals.hpp"
 #include "gui/src/widgets/response.hpp"
 
 namespace quillbeam::gui {

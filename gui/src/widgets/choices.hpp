@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 
 namespace quillbeam::gui {
 

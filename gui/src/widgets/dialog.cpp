@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "gui/src/theme/shadow.hpp"
+#include "gui/src/foundation/theme/shadow.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "gui/src/theme/shadow.hpp"
+#include "gui/src/foundation/theme/shadow.hpp"
 #include "gui/src/widgets/buttons.hpp"
 
 namespace quillbeam::gui {

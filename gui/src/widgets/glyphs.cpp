@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/tools/support_preset.hpp"
-#include "gui/src/viewport/shapes.hpp"
-#include "gui/src/viewport/support_symbol.hpp"
+#include "gui/src/foundation/fonts.hpp"
+#include "gui/src/widgets/shapes.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -63,17 +61,6 @@ void paint_load_kind_glyph(ImDrawList& draw_list, const ImRect& rect, Color colo
         draw_list.AddText(font, 11.0f, ImVec2(cx - size.x / 2.0f, cy - 3.0f - size.y / 2.0f),
                           ImGui::GetColorU32(to_imgui(color)), text);
     }
-}
-
-void paint_support_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, const SupportPreset& preset) {
-    const auto glyph = support_preset_glyph(preset);
-    if (!glyph) return;
-    std::vector<Shape> shapes = draw_support_symbol(*glyph, ImVec2(0.0f, 0.0f), 0.0, color);
-    if (shapes.empty()) return;
-    constexpr float shrink = 0.72f;
-    const ImVec2 b = visual_bounds(shapes).GetCenter();
-    transform_shapes(shapes, shrink, rect.GetCenter() - b * shrink);
-    paint_shapes(draw_list, shapes);
 }
 
 }  // namespace quillbeam::gui

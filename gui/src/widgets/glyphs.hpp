@@ -1,12 +1,11 @@
 #pragma once
-// The small pictures on the member-load and support tiles, painted around a rectangle's
+// The small pictures on the member-load tiles, painted around a rectangle's
 // centre in one colour.
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "gui/src/state/editing.hpp"
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 
 namespace quillbeam::gui {
 
@@ -22,9 +21,5 @@ inline constexpr int load_kind_thermal = 5;
 // of a uniform, partial or linearly varying load, one force arrow, a three-quarter moment arc
 // with its head, or the text "ΔT". Another index draws the member alone.
 void paint_load_kind_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, int kind_index);
-
-// The canvas's support symbol of the preset, unrotated, shrunk to 72 % and centred on the
-// rectangle; nothing for a preset without a symbol (Remove).
-void paint_support_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, const SupportPreset& preset);
 
 }  // namespace quillbeam::gui

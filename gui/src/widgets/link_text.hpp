@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/widgets/response.hpp"
 
 struct ImFont;

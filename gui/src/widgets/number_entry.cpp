@@ -10,7 +10,7 @@
 
 #include "core/src/text/unicode.hpp"
 #include "core/src/units/number_text.hpp"
-#include "gui/src/context_store.hpp"
+#include "gui/src/foundation/context_store.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 
 namespace quillbeam::gui {

@@ -2,7 +2,7 @@
 
 #include <imgui_internal.h>
 
-#include "gui/src/theme/shadow.hpp"
+#include "gui/src/foundation/theme/shadow.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 
 namespace quillbeam::gui {

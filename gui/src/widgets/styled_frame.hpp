@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "gui/src/theme/visuals.hpp"
+#include "gui/src/foundation/theme/visuals.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 

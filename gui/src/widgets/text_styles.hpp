@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/src/fonts.hpp"
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/fonts.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 
 namespace quillbeam::gui {
 

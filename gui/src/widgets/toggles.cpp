@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/widgets/glyphs.hpp"
 #include "gui/src/widgets/styled_frame.hpp"
 
@@ -24,37 +24,24 @@ Response selectable(bool selected, std::string_view label, WidgetKind kind, ImVe
     return styled_frame(label, visuals, options);
 }
 
-// The glyph colour of a tile: the contrasting text of accent_soft when selected, else the
-// text colour in force.
+}  // namespace
+
 Color tile_glyph_color(bool selected) {
     if (selected) return contrast_text_color(ui_palette().accent_soft);
     return from_imgui(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyleColorVec4(ImGuiCol_Text)));
 }
 
-template <typename Paint>
-Response tile(bool selected, ImVec2 size, std::string_view id, Paint paint) {
-    const Response response = selectable(selected, "##" + std::string(id), WidgetKind::tile, size);
-    const ImRect rect(response.min, response.max);
-    if (ImGui::IsRectVisible(rect.Min, rect.Max))
-        paint(*ImGui::GetWindowDrawList(), rect, tile_glyph_color(selected));
-    return response;
+Response tile_frame(bool selected, ImVec2 size, std::string_view id) {
+    return selectable(selected, "##" + std::string(id), WidgetKind::tile, size);
 }
-
-}  // namespace
 
 Response toggle_button(bool selected, std::string_view label) {
     return selectable(selected, label, WidgetKind::toggle, ImVec2(0.0f, 0.0f));
 }
 
 Response load_kind_tile(bool selected, ImVec2 size, int kind_index, std::string_view id) {
-    return tile(selected, size, id, [&](ImDrawList& draw, const ImRect& rect, Color color) {
+    return picture_tile(selected, size, id, [&](ImDrawList& draw, const ImRect& rect, Color color) {
         paint_load_kind_glyph(draw, rect, color, kind_index);
-    });
-}
-
-Response support_kind_tile(bool selected, ImVec2 size, const SupportPreset& preset, std::string_view id) {
-    return tile(selected, size, id, [&](ImDrawList& draw, const ImRect& rect, Color color) {
-        paint_support_glyph(draw, rect, color, preset);
     });
 }
 

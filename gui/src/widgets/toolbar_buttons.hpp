@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "gui/src/icons/icon.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/response.hpp"
 
 namespace quillbeam::gui {

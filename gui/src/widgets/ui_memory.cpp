@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "gui/src/context_store.hpp"
+#include "gui/src/foundation/context_store.hpp"
 
 namespace quillbeam::gui {
 

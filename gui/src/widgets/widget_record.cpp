@@ -2,7 +2,7 @@
 
 #include <imgui_internal.h>
 
-#include "gui/src/context_store.hpp"
+#include "gui/src/foundation/context_store.hpp"
 
 namespace quillbeam::gui {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/src/theme/color.hpp"
+#include "gui/src/foundation/theme/color.hpp"
 
 namespace quillbeam::gui {
 

@@ -10,8 +10,9 @@
 
 #include "core/src/model/edit.hpp"
 #include "core/src/model/section.hpp"
+#include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_window.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/tests/preview_window/window_loop.hpp"
 
 int main(int argc, char** argv) {

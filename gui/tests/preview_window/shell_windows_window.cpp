@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "gui/src/app/about_window.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/theme/canvas_palette.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/settings/settings_window.hpp"
-#include "gui/src/theme/canvas_palette.hpp"
-#include "gui/src/theme/style.hpp"
 #include "gui/tests/preview_window/window_loop.hpp"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "gui/src/app/clear_frame.hpp"
-#include "gui/src/fonts.hpp"
+#include "gui/src/foundation/fonts.hpp"
 
 namespace quillbeam::gui {
 

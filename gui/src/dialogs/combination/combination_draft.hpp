@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "core/src/model/records.hpp"
+#include "gui/src/state/combination_draft.hpp"
 
 namespace quillbeam::gui {
-
-struct CombinationDraft {
-    std::optional<core::Id> id;  // absent for a new combination
-    std::string name;            // as typed; trimmed at OK
-    std::string description;     // as typed; trimmed at OK
-    std::vector<core::CombinationFactor> factors;  // the rows, in order
-    double sway_imperfection = 0.0;                // φ₀, rad; 0 means none
-};
 
 CombinationDraft combination_draft_from(const core::LoadCombination& combination);
 // The draft of a new combination, named after the next free combination id.

@@ -8,7 +8,7 @@
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "gui/src/dialogs/combination/combination_draft.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 
 namespace quillbeam::gui {
 

@@ -7,7 +7,7 @@
 
 #include "core/src/units/number_text.hpp"
 #include "gui/src/dialogs/material/material_draft.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/bounded_scroll.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/response.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/src/model/material_presets.hpp"
 #include "core/src/text/unicode.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

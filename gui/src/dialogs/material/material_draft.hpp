@@ -11,27 +11,9 @@
 
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
+#include "gui/src/state/material_draft.hpp"
 
 namespace quillbeam::gui {
-
-// The family filter value that lets every family through.
-inline constexpr std::uint8_t all_material_families = 255;
-
-struct MaterialDraft {
-    std::optional<core::Id> id;  // absent for a new material
-    std::string name;            // as typed; trimmed when converted
-    std::optional<std::string> description;  // carried along, not shown
-    double young_modulus = 0.0;      // E in `unit`
-    double poisson_ratio = 0.0;      // ν
-    double density = 0.0;            // ρ, kg/m³
-    double thermal_expansion = 0.0;  // α, µm/(m·K)
-    std::string catalog_search;
-    std::uint8_t catalog_family = all_material_families;  // a MaterialFamily, or all
-    // The draft converted back when it was opened from a stored material: Apply skips an
-    // unchanged material. Absent for a new one.
-    std::optional<core::Material> baseline;
-    core::StressUnit unit = core::StressUnit::mpa;  // of `young_modulus`, for the draft's life
-};
 
 // The draft of a stored material, E in `unit`.
 MaterialDraft material_draft_from(const core::Material& material, core::StressUnit unit);

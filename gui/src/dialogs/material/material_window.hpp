@@ -8,7 +8,7 @@
 #include "core/src/model/records.hpp"
 #include "gui/src/dialogs/editor_outcome.hpp"
 #include "gui/src/dialogs/material/material_draft.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 
 namespace quillbeam::gui {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "core/src/model/section.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/bounded_scroll.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/response.hpp"

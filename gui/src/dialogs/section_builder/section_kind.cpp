@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "core/src/overloaded.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

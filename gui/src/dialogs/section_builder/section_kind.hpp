@@ -9,23 +9,9 @@
 
 #include "core/src/model/designation.hpp"
 #include "core/src/model/records.hpp"
+#include "gui/src/state/section_kind.hpp"
 
 namespace quillbeam::gui {
-
-enum class SectionKind : std::uint8_t {
-    rectangular = 0,
-    circular = 1,
-    generic = 2,  // area and inertia only
-    i_profile = 3,
-    tapered_i = 4,
-    asymmetric_i = 5,  // plate girder
-    channel = 6,
-    t_section = 7,
-    angle = 8,
-    hollow_rectangular = 9,
-    hollow_circular = 10,
-    built_up = 11,
-};
 
 // The kind of a model shape.
 SectionKind section_kind_of(const core::SectionShape& shape);

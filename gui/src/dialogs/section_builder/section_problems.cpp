@@ -6,7 +6,7 @@
 #include "core/src/model/section.hpp"
 #include "core/src/model/validate_sections.hpp"
 #include "core/src/text/unicode.hpp"
-#include "gui/src/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
 
 namespace quillbeam::gui {
 

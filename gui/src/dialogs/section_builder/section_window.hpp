@@ -13,7 +13,7 @@
 #include "core/src/units/mod.hpp"
 #include "gui/src/dialogs/editor_outcome.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
-#include "gui/src/messages.hpp"
+#include "gui/src/foundation/messages.hpp"
 
 namespace quillbeam::gui {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "gui/src/i18n/cached.hpp"
-#include "gui/src/i18n/mod.hpp"
-#include "gui/src/icons/icon.hpp"
-#include "gui/src/theme/style.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
+#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/support_symbol.hpp"
 #include "gui/src/widgets/choices.hpp"

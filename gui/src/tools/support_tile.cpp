@@ -1,0 +1,29 @@
+#include "gui/src/tools/support_tile.hpp"
+
+#include <vector>
+
+#include "gui/src/tools/support_preset.hpp"
+#include "gui/src/widgets/shapes.hpp"
+#include "gui/src/viewport/support_symbol.hpp"
+#include "gui/src/widgets/toggles.hpp"
+
+namespace quillbeam::gui {
+
+void paint_support_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, const SupportPreset& preset) {
+    const auto glyph = support_preset_glyph(preset);
+    if (!glyph) return;
+    std::vector<Shape> shapes = draw_support_symbol(*glyph, ImVec2(0.0f, 0.0f), 0.0, color);
+    if (shapes.empty()) return;
+    constexpr float shrink = 0.72f;
+    const ImVec2 b = visual_bounds(shapes).GetCenter();
+    transform_shapes(shapes, shrink, rect.GetCenter() - b * shrink);
+    paint_shapes(draw_list, shapes);
+}
+
+Response support_kind_tile(bool selected, ImVec2 size, const SupportPreset& preset, std::string_view id) {
+    return picture_tile(selected, size, id, [&](ImDrawList& draw, const ImRect& rect, Color color) {
+        paint_support_glyph(draw, rect, color, preset);
+    });
+}
+
+}  // namespace quillbeam::gui
