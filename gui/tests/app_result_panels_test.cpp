@@ -92,8 +92,8 @@ TEST_F(ResultPanels, InstallingADocumentForgetsTheOldModelsFindingsAndChoices) {
     run_frame(app);
     ASSERT_TRUE(app.diagnostics.validation_cache.has_value());
     EXPECT_NE(text().find("node 5"), std::string::npos);
-    app.results_tab.page = ResultsPage::Reactions;
-    app.results_tab.sort[1] = TableSort{2, SortOrder::Descending};
+    app.results_tab_state.page = ResultsPage::Reactions;
+    app.results_tab_state.sort[1] = TableSort{2, SortOrder::Descending};
     app.diagnostics.show_warnings = false;
 
     core::Project other = core::new_project("Other");
@@ -101,7 +101,7 @@ TEST_F(ResultPanels, InstallingADocumentForgetsTheOldModelsFindingsAndChoices) {
     other.model.revision = 3;
     replace_document(app, document_from_project(std::move(other), std::nullopt));
     EXPECT_FALSE(app.diagnostics.validation_cache.has_value());
-    EXPECT_EQ(app.results_tab, ResultsTabState{});
+    EXPECT_EQ(app.results_tab_state, ResultsTabState{});
     EXPECT_FALSE(app.diagnostics.show_warnings);  // the filter belongs to the run, not the document
     app.diagnostics.show_warnings = true;
     run_frame(app);

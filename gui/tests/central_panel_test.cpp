@@ -134,14 +134,14 @@ TEST_F(CentralPanelFrames, RightClickSelectionRules) {
 
 TEST_F(CentralPanelFrames, ADoubleClickOnAMemberAsksForItsWindowOnlyWithSelect) {
     double_click(at(2.0, 0.0));
-    EXPECT_EQ(app.member_window.target, 1u);
-    app.member_window = MemberWindowState{};
+    EXPECT_EQ(app.member_window_state.target, 1u);
+    app.member_window_state = MemberWindowState{};
     app.selection = Selection{};
     run_frame(app);
     // The Node tool places its node there instead.
     app.tool_state.tool = Tool::node;
     double_click(at(1.0, 0.0));
-    EXPECT_FALSE(app.member_window.target);
+    EXPECT_FALSE(app.member_window_state.target);
 }
 
 TEST_F(CentralPanelFrames, SwitchingToThreeDDropsTheMemberStartAndThePicks) {
@@ -310,7 +310,7 @@ TEST_F(ContextMenuFrames, NodeAndMemberEntriesRunTheirCommands) {
     run_frame(app);
 
     choose(on_member_1(), {"Member window…"});
-    EXPECT_EQ(app.member_window.target, 1u);
+    EXPECT_EQ(app.member_window_state.target, 1u);
 
     // Add load in the current case: a case is made when there is none, the loads are shown.
     app.canvas.show_loads = false;

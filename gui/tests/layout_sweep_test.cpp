@@ -15,6 +15,7 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/tool_windows.hpp"
 #include "gui/src/dialogs/combination/combination_draft.hpp"
 #include "gui/src/dialogs/material/material_draft.hpp"
 #include "gui/src/dialogs/profile/profile_draft.hpp"
@@ -175,7 +176,7 @@ std::vector<Scene> scenes() {
                           MessageSeverity::error);
          }},
         {"member window",
-         [](App& app) { app.member_window.target = first_id(app.document.project.model.members); }},
+         [](App& app) { app.member_window_state.target = first_id(app.document.project.model.members); }},
         {"material editor",
          [](App& app) {
              app.editors.material = material_draft_from(app.document.project.model.materials.begin()->second,
@@ -196,7 +197,7 @@ std::vector<Scene> scenes() {
              app.editors.combination =
                  combination_draft_from(app.document.project.model.load_combinations.begin()->second);
          }},
-        {"truss window", [](App& app) { app.truss_open = true; }},
+        {"truss window", [](App& app) { open_truss_generator(app); }},
         {"settings window", [](App& app) { app.settings_open = true; }},
         {"display units window", [](App& app) { app.units_open = true; }},
         {"analysis settings window", [](App& app) { app.analysis_settings_open = true; }},

@@ -224,10 +224,10 @@ protected:
 
 TEST_F(MemberWindowApp, ADoubleClickOpensItAndItClosesInTheFrameItsMemberGoes) {
     click(app, at(1.5, 0.0));  // a single click selects the member only
-    EXPECT_FALSE(app.member_window.target.has_value());
+    EXPECT_FALSE(app.member_window_state.target.has_value());
     EXPECT_EQ(shown_window(), nullptr);
     double_click(app, at(1.5, 0.0));
-    EXPECT_EQ(app.member_window.target, core::Id{1});
+    EXPECT_EQ(app.member_window_state.target, core::Id{1});
     run_frame(app);
     ASSERT_NE(shown_window(), nullptr);
     EXPECT_NE(drawn().find("Member M1"), std::string::npos);
@@ -235,7 +235,7 @@ TEST_F(MemberWindowApp, ADoubleClickOpensItAndItClosesInTheFrameItsMemberGoes) {
     // The member goes (a file loaded, an undo): the window is not drawn in that frame.
     ASSERT_TRUE(core::remove_member(app.document.project.model, 1));
     run_frame(app);
-    EXPECT_FALSE(app.member_window.target.has_value());
+    EXPECT_FALSE(app.member_window_state.target.has_value());
     EXPECT_EQ(shown_window(), nullptr);
     EXPECT_EQ(drawn().find("Member M1"), std::string::npos);
 }
@@ -243,14 +243,14 @@ TEST_F(MemberWindowApp, ADoubleClickOpensItAndItClosesInTheFrameItsMemberGoes) {
 TEST_F(MemberWindowApp, WithTheSettingOneClickOpensIt) {
     app.settings.member_window_on_click = true;
     click(app, at(1.5, 0.0));
-    EXPECT_EQ(app.member_window.target, core::Id{1});
+    EXPECT_EQ(app.member_window_state.target, core::Id{1});
     run_frame(app);
     EXPECT_NE(shown_window(), nullptr);
 }
 
 TEST_F(MemberWindowApp, TheResultsCardShowsOnlyResultsOfTheCurrentRevision) {
     const std::string results = icon_text(Icon::table, "Results");
-    app.member_window.target = 1;
+    app.member_window_state.target = 1;
     run_static_analysis(app);
     ASSERT_TRUE(std::holds_alternative<AnalysisSolved>(app.outcome));
     run_frame(app);

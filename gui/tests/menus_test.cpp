@@ -220,12 +220,14 @@ TEST_F(Menus, WindowEntriesOpenTheirWindows) {
     struct Case {
         const char* menu;
         const char* entry;
-        bool App::*flag;
+        bool (*open)(const App&);
     };
     const Case cases[] = {
-        {"Settings", "Settings…", &App::settings_open},       {"Settings", "Display units…", &App::units_open},
-        {"Help", "About Quillbeam", &App::about_open},        {"Geometry", "Generate truss…", &App::truss_open},
-        {"Geometry", "Split selected members…", &App::split_open},
+        {"Settings", "Settings…", [](const App& app) { return app.settings_open; }},
+        {"Settings", "Display units…", [](const App& app) { return app.units_open; }},
+        {"Help", "About Quillbeam", [](const App& app) { return app.about_open; }},
+        {"Geometry", "Generate truss…", [](const App& app) { return app.truss_input.has_value(); }},
+        {"Geometry", "Split selected members…", [](const App& app) { return app.split_open; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -238,6 +240,6 @@ TEST_F(Menus, WindowEntriesOpenTheirWindows) {
         run_frame(app);
         open_menu(app, c.menu);
         click_widget(app, c.entry);
-        EXPECT_TRUE(app.*c.flag);
+        EXPECT_TRUE(c.open(app));
     }
 }

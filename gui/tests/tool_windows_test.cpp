@@ -86,32 +86,31 @@ TEST_F(ToolWindows, TheTrussWindowShowsTheSpanMessageFirstAndGeneratesIntoTheMod
     open_truss_generator(app);
     run_frame(app);
     run_frame(app);
-    const auto geometry = truss_geometry(*app.truss_form);
+    const auto geometry = truss_geometry(*app.truss_input);
     ASSERT_TRUE(geometry.has_value());
     const std::string counts = std::to_string(geometry->points.size()) + " nodes, " +
                                std::to_string(geometry->members.size()) + " members";
     EXPECT_NE(drawn().find(counts), std::string::npos) << drawn();
-    app.truss_form->span = 0.0001;
-    app.truss_form->height = std::numeric_limits<double>::quiet_NaN();
+    app.truss_input->span = 0.0001;
+    app.truss_input->height = std::numeric_limits<double>::quiet_NaN();
     run_frame(app);
     EXPECT_NE(drawn().find("Span must be positive."), std::string::npos);
     EXPECT_EQ(drawn().find("Height must be positive."), std::string::npos);
     EXPECT_FALSE(widget("Generate").state.enabled);
 
-    *app.truss_form = TrussDialogState{};
+    *app.truss_input = TrussDialogState{};
     app.canvas.fit_pending = false;
     // The preview comes back in place of the message: the window grows in the next frame.
     click_settled(app, "Generate");
-    EXPECT_FALSE(app.truss_open);
-    EXPECT_FALSE(app.truss_form.has_value());
+    EXPECT_FALSE(app.truss_input.has_value());
     EXPECT_FALSE(app.document.project.model.nodes.empty());
     EXPECT_EQ(app.document.project.model.supports.size(), 2u);
 
     // Opened again, the form starts from the defaults.
     open_truss_generator(app);
-    EXPECT_EQ(*app.truss_form, TrussDialogState{});
+    EXPECT_EQ(*app.truss_input, TrussDialogState{});
     click_settled(app, "Cancel");
-    EXPECT_FALSE(app.truss_open);
+    EXPECT_FALSE(app.truss_input.has_value());
 }
 
 TEST_F(ToolWindows, AnalysisSettingsCountOneRevisionPerChangeAndClampTheCounts) {

@@ -134,7 +134,7 @@ TEST_F(WindowSizes, EveryStateRunsAtEverySizeDownToOnePixel) {
              open_example_project(app);
              app.editors.material = new_material_draft(app.document.project.units.stress);
              app.editors.section = new_section_draft(app.document.project.units.section_dimension);
-             app.member_window.target = 1;
+             app.member_window_state.target = 1;
              open_report_export(app);
          }},
         {"dialogs",

@@ -46,8 +46,8 @@ void prune_after_model_change(App& app) {
                                     ? model.nodes.contains(app.context_target->id)
                                     : model.members.contains(app.context_target->id)))
         app.context_target.reset();
-    if (app.member_window.target && !model.members.contains(*app.member_window.target))
-        app.member_window.target.reset();
+    if (app.member_window_state.target && !model.members.contains(*app.member_window_state.target))
+        app.member_window_state.target.reset();
 
     close_orphan_editors(app.editors, model);
 
@@ -62,7 +62,7 @@ void prune_after_model_change(App& app) {
 
 bool blocking_window_open(const App& app) {
     return app.pending_file_action.has_value() || app.error_text.has_value() || app.about_open ||
-           app.settings_open || app.units_open || app.split_open || app.truss_open ||
+           app.settings_open || app.units_open || app.split_open || app.truss_input.has_value() ||
            app.editors.any_open() || app.svg_export.has_value() || app.report_export.has_value() ||
            app.path_chooser.has_value() || app.opening.has_value() || app.startup_project.has_value();
 }

@@ -26,9 +26,8 @@
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/exports.hpp"
-#include "gui/src/state/highlights_deck.hpp"
 #include "gui/src/state/history.hpp"
-#include "gui/src/state/inspector_notice.hpp"
+#include "gui/src/state/inspector_state.hpp"
 #include "gui/src/state/member_window.hpp"
 #include "gui/src/state/opening.hpp"
 #include "gui/src/state/results_tab.hpp"
@@ -107,11 +106,9 @@ struct App {
     AnalysisOutcome outcome;
     BucklingOutcome buckling;
     AutoSolveState auto_solve;
-    ResultsTabState results_tab;  // the Results tab's own choice of result, pages and sorts
+    ResultsTabState results_tab_state;  // the Results tab's own choice of result, pages and sorts
     DiagnosticsView diagnostics;
-    HighlightsDeck highlights;  // the inspector's Highlights card; kept across documents
-    InspectorNotice inspector_notice;
-    KeptAutoScale kept_auto_scale;  // of the result the inspector's Results view card shows
+    InspectorState inspector_state;
 
     // Windows and dialogs
     std::optional<FileAction> pending_file_action;
@@ -123,16 +120,15 @@ struct App {
     bool about_open = false;
     bool analysis_settings_open = false;
     EditorWindows editors;
-    MemberWindowState member_window;
+    MemberWindowState member_window_state;
     std::optional<PathChooser> path_chooser;  // the in-app chooser while it waits for a path
     // The command line's project, opened from the first frame on, so the window shows first.
     std::optional<std::filesystem::path> startup_project;
     std::optional<ProjectOpening> opening;  // a project file being read and checked
     FileChooser file_chooser = zenity_dialog;  // the native dialog
-    bool truss_open = false;
     AboutLogo about_logo;                                    // made the first time About is shown
     AboutPlatform about_platform = desktop_about_platform();  // texture maker and link opener
-    std::optional<TrussDialogState> truss_form;  // the truss window's form while it is open
+    std::optional<TrussDialogState> truss_input;  // the truss window is open while it is set
     std::optional<ExportSvgState> svg_export;        // while the Export SVG window is open
     std::optional<ExportReportState> report_export;  // while the Export report window is open
 

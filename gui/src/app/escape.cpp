@@ -22,8 +22,8 @@ void close_blocking_window(App& app) {
         app.units_open = false;
     } else if (app.split_open) {
         app.split_open = false;
-    } else if (app.truss_open) {
-        app.truss_open = false;
+    } else if (app.truss_input) {
+        app.truss_input.reset();
     } else if (app.svg_export) {
         app.svg_export.reset();
     } else if (app.report_export) {

@@ -47,7 +47,7 @@ void replace_document(App& app, Document document) {
     app.pick_mode = clipboard_pick::None{};
     app.paste_count = 0;
     app.stage = Stage::geometry;
-    app.member_window = MemberWindowState{};
+    app.member_window_state = MemberWindowState{};
     app.context_target.reset();
     close_all_editors(app.editors);
     app.outcome = std::monostate{};
@@ -55,7 +55,7 @@ void replace_document(App& app, Document document) {
     // The new model counts its revisions from its own start: what auto-solve noted of the
     // old one must not count for it.
     forget_document_revisions(app.auto_solve);
-    app.results_tab = ResultsTabState{};
+    app.results_tab_state = ResultsTabState{};
     // The findings of the old document's model; the new model may have the same revision.
     app.diagnostics.validation_cache.reset();
     app.canvas.result_view = ResultView{};

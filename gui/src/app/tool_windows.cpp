@@ -9,37 +9,29 @@
 namespace quillbeam::gui {
 
 void open_truss_generator(App& app) {
-    app.truss_open = true;
-    app.truss_form = TrussDialogState{};
+    app.truss_input = TrussDialogState{};
 }
 
 void open_analysis_settings(App& app) { app.analysis_settings_open = true; }
 
 void truss_window_step(App& app) {
-    // Closed by Escape or a new document: the form goes with the window.
-    if (!app.truss_open) {
-        app.truss_form.reset();
-        return;
-    }
-    if (!app.truss_form) app.truss_form = TrussDialogState{};
+    if (!app.truss_input) return;
     TrussChoice choice = TrussChoice::none;
     if (const CentredWindow window = centred_window(translate("truss-title") + "###truss_window"); window)
-        choice = truss_dialog(*app.truss_form, app.document.project.units.length);
+        choice = truss_dialog(*app.truss_input, app.document.project.units.length);
     if (choice == TrussChoice::cancel) {
-        app.truss_open = false;
-        app.truss_form.reset();
+        app.truss_input.reset();
         return;
     }
     if (choice != TrussChoice::generate) return;
     core::Model& model = app.document.project.model;
     const bool was_empty = model.nodes.empty();
-    const auto created = generate_truss(*app.truss_form, model, app.messages, app.tool_state, app.selection);
+    const auto created = generate_truss(*app.truss_input, model, app.messages, app.tool_state, app.selection);
     if (!created) {
         push_message(app.messages, created.error(), MessageSeverity::warning);
         return;
     }
-    app.truss_open = false;
-    app.truss_form.reset();
+    app.truss_input.reset();
     if (was_empty) {
         app.canvas.fit_pending = true;
         app.canvas.view3d.fit_pending = true;

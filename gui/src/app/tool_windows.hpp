@@ -1,7 +1,7 @@
 #pragma once
 // The truss generator and analysis settings windows, as the shell opens and hosts them. The
-// truss window is open while `truss_open` is set; its form is made fresh from the defaults
-// each time it opens. The analysis settings window stores every change in the model at once.
+// truss window is open while `truss_input` holds its form, made fresh from the defaults each
+// time it opens. The analysis settings window stores every change in the model at once.
 
 namespace quillbeam::gui {
 

@@ -131,7 +131,7 @@ bool bottom_panel_body(App& app) {
         }
         case BottomTab::results:
             if (ImGui::BeginChild("results_scroll", ImVec2(0, 0), false, ImGuiWindowFlags_AlwaysVerticalScrollbar)) {
-                run_requested = results_tab(app.results_tab, app.outcome, app.buckling, app.canvas.result_view,
+                run_requested = results_tab(app.results_tab_state, app.outcome, app.buckling, app.canvas.result_view,
                                             app.document.project.model, app.document.project.units,
                                             app.auto_solve.generation);
             }
@@ -169,8 +169,8 @@ std::optional<double> shown_auto_scale(App& app, const analysis::CaseResult& sho
     if (copy && copy->result.source == shown.source && copy->result.revision == shown.revision)
         return copy->auto_scale;
     const KeptAutoScale::Key key{app.auto_solve.generation, shown.source, shown.revision};
-    if (app.kept_auto_scale.key != key) app.kept_auto_scale = {key, auto_deformation_scale(shown)};
-    return app.kept_auto_scale.scale;
+    if (app.inspector_state.auto_scale.key != key) app.inspector_state.auto_scale = {key, auto_deformation_scale(shown)};
+    return app.inspector_state.auto_scale.scale;
 }
 
 // The properties panel's body; true when the inspector asked for a run.
@@ -190,10 +190,10 @@ bool properties_panel_body(App& app) {
         .selection = app.selection,
         .tools = app.tool_state,
         .messages = app.messages,
-        .notice = app.inspector_notice,
+        .notice = app.inspector_state.notice,
         .result_view = app.canvas.result_view,
         .grid_origin = app.canvas.grid_origin,
-        .deck = app.highlights,
+        .deck = app.inspector_state.highlights,
         .joint_through = project.joint_through,
         .pinned = project.pinned_results,
         .shown = shown,
@@ -330,16 +330,16 @@ void App::update(Frame& frame) {
                         messages);
     // A removal seen in this frame (the tree, Undo, an editor) closes what showed the object.
     prune_after_model_change(*this);
-    if (member_clicked) member_window.target = member_clicked;
-    follow_selection(member_window, selection, settings.member_window_on_click);
-    if (member_window.target) {
+    if (member_clicked) member_window_state.target = member_clicked;
+    follow_selection(member_window_state, selection, settings.member_window_on_click);
+    if (member_window_state.target) {
         core::Project& project = document.project;
         // Only results of the current model revision: an edit hides the Results card at once.
         const MemberWindowContext context{
             project.model, project.units,         tool_state,
             messages,      editors,               project.section_colors,
             shown_result(outcome, project.model, tool_state.load_case, canvas.result_view, false)};
-        gui::member_window(member_window.target, context);
+        gui::member_window(member_window_state.target, context);
     }
 
     // All changes of one load drag merge into one undo entry, whatever time they take.

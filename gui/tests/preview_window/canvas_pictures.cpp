@@ -75,7 +75,7 @@ App scene_app(const Scene& scene, const std::filesystem::path& example) {
         reset_history(app.history, app.document.project.model);
     }
     app.canvas.fit_pending = true;
-    app.highlights.open = false;  // no pulse, which follows the clock
+    app.inspector_state.highlights.open = false;  // no pulse, which follows the clock
     if (scene.shown != Shown::geometry) {
         run_static_analysis(app);
         set_stage(app, Stage::results);
