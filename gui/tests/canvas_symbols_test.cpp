@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 #include <numbers>
 
@@ -531,3 +533,62 @@ TEST_F(AtlasMarks, ALineProfileCoversAsTheToolkitsFringe) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (c == ' ' || c == '\n') {
+            if (!word.empty()) words.push_back(std::exchange(word, {}));
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+TEST_F(Painters, AWrappedTextKeepsItsWordsAndLinesAndFitsItsWidth) {
+    const std::string text =
+        "3D-Ansicht, schreibgeschützt: ziehen zum Drehen, Mausrad zum Zoomen; V kehrt zurück\n"
+        "Knoten: 4, Stäbe: 3\n\nAbcdefghijklmnopqrstuvwxyz";
+    struct Case {
+        float width;  // px
+        bool unchanged;
+    };
+    for (const Case c : {Case{2000.0f, true}, Case{0.0f, true}, Case{240.0f, false}, Case{90.0f, false}}) {
+        SCOPED_TRACE(c.width);
+        std::string wrapped = "old";
+        frame([&] { wrap_text_into(wrapped, text, 12.0f, c.width); });
+        // A word longer than the width is broken where it reaches it; the others stay whole.
+        if (c.width >= 240.0f) {
+            EXPECT_EQ(words_of(wrapped), words_of(text));
+        }
+        std::string letters = wrapped, original = text;
+        std::erase_if(letters, [](char l) { return l == ' ' || l == '\n'; });
+        std::erase_if(original, [](char l) { return l == ' ' || l == '\n'; });
+        EXPECT_EQ(letters, original);
+        if (c.unchanged) {
+            EXPECT_EQ(wrapped, text);
+            continue;
+        }
+        EXPECT_GT(std::ranges::count(wrapped, '\n'), std::ranges::count(text, '\n'));
+        EXPECT_NE(wrapped.find("\n\n"), std::string::npos);  // the empty line stays
+        std::size_t from = 0;
+        frame([&] {
+            while (from <= wrapped.size()) {
+                const std::size_t to = std::min(wrapped.find('\n', from), wrapped.size());
+                const std::string_view line(wrapped.data() + from, to - from);
+                if (line.find(' ') != std::string_view::npos) {
+                    EXPECT_LE(text_extent(line, 12.0f).x, c.width + 0.5f) << line;
+                    EXPECT_NE(line.back(), ' ') << line;
+                }
+                from = to + 1;
+            }
+        });
+    }
+}

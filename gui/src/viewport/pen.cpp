@@ -129,6 +129,27 @@ ImVec2 text_extent(std::string_view text, float size, FontFace face, float wrap)
     return ui_font(face, size)->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size());
 }
 
+void wrap_text_into(std::string& out, std::string_view text, float size, float width, FontFace face) {
+    out.clear();
+    const ImFont* font = ui_font(face, size);
+    const float scale = size / font->FontSize;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    while (at < end) {
+        const char* line_end = std::find(at, end, '\n');
+        const char* cut = width > 0.0f ? font->CalcWordWrapPositionA(scale, at, line_end, width) : line_end;
+        if (cut == at && cut < line_end) ++cut;  // at least one character a line
+        // A line that ends at a wrap drops the spaces it was cut at.
+        const char* kept = cut;
+        while (kept > at && kept < line_end && kept[-1] == ' ') --kept;
+        out.append(at, kept);
+        at = cut;
+        while (at < line_end && *at == ' ' && cut < line_end) ++at;
+        if (at < end) out += '\n';
+        if (at == line_end && at < end) ++at;  // past the line break
+    }
+}
+
 ImVec2 anchored_origin(float x, float y, Anchor anchor, ImVec2 extent) {
     const unsigned horizontal = anchor & 0xffu;
     const unsigned vertical = (anchor >> 8) & 0xffu;

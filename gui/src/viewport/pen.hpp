@@ -110,6 +110,12 @@ private:
 ImVec2 text_extent(std::string_view text, float size, FontFace face = FontFace::proportional,
                    float wrap = 0.0f);
 
+// `text` with a line break put in at a space wherever a line would run past `width` px in the
+// baked font of that face and size; a word longer than the width is broken where it reaches
+// it. Writes into `out`, reusing its buffer.
+void wrap_text_into(std::string& out, std::string_view text, float size, float width,
+                    FontFace face = FontFace::proportional);
+
 struct CanvasPen {
     Painter painter;
     Color color;             // strokes, fills and text

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -245,6 +246,10 @@ struct View3dScratch {
     CapturedDrawing capture;
     std::string caption;
     std::string caption_key;
+    // The caption broken into lines that fit the view's width, and what it was broken for.
+    std::string wrapped_caption;
+    std::string wrapped_key;
+    float wrapped_width = -1.0f;
     std::string profile_badge, deformation_badge;
     double profile_badge_for = std::nan(""), deformation_badge_for = std::nan("");
     UiLanguage language = UiLanguage::none;
@@ -293,8 +298,16 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     // The control strip and the caption block under it, where they go in this frame: a fit frames
     // the model in the part of the view below them.
     const ViewRect strip_area = control_strip_layout(state, rect, result != nullptr).rect;
-    const std::string& caption =
-        caption_text(s.cache, s.caption, s.caption_key, model, state_line(*in.overlay, result != nullptr));
+    (void)caption_text(s.cache, s.caption, s.caption_key, model, state_line(*in.overlay, result != nullptr));
+    // A line longer than the view is wide goes on under it, as the strip's rows do.
+    const float caption_width =
+        std::max(0.0f, rect.max_x - rect.min_x - 2.0f * (strip_area.min_x - rect.min_x) - 4.0f);
+    if (s.wrapped_key != s.caption_key || s.wrapped_width != caption_width) {
+        wrap_text_into(s.wrapped_caption, s.caption, view3d_caption_size, caption_width);
+        s.wrapped_key = s.caption_key;
+        s.wrapped_width = caption_width;
+    }
+    const std::string& caption = s.wrapped_caption;
     const float caption_bottom = strip_area.max_y + view3d_caption_gap + text_extent(caption, view3d_caption_size).y;
 
     // 6.–8. The one-shot requests.
