@@ -167,6 +167,21 @@ std::vector<std::uint32_t> table_column_widths(std::span<const std::uint32_t> we
     return widths;
 }
 
+namespace {
+
+// The table's properties and its grid, as every part of a long table repeats them.
+void open_table(std::string& out, std::span<const std::uint32_t> widths) {
+    // A fixed layout on the grid's widths: a word processor need not measure the cells.
+    out += "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/>"
+           "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>"
+           "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
+           "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+    for (const std::uint32_t width : widths) append(out, "<w:gridCol w:w=\"{}\"/>", width);
+    out += "</w:tblGrid>";
+}
+
+}  // namespace
+
 void push_table(DocxBody& body, const DocxTable& table) {
     std::string& out = body.body;
     // Cells beyond the header's columns (a row that is too long) are written too.
@@ -180,16 +195,11 @@ void push_table(DocxBody& body, const DocxTable& table) {
         cell_openings(TableRowKind::header, table.right_aligned, true, columns);
     const std::vector<std::string> body_last =
         cell_openings(TableRowKind::body, table.right_aligned, false, columns);
-    make_room(out, table_bytes(table, body_last));
+    const std::vector<std::uint32_t> widths = table_column_widths(table.weights, table.headers.size());
+    const std::size_t parts = count == 0 ? 1 : (count + table_part_rows - 1) / table_part_rows;
+    make_room(out, table_bytes(table, body_last) + parts * (1024 + header.size() * 128));
 
-    // A fixed layout on the grid's widths: a word processor need not measure the cells.
-    out += "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/>"
-           "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>"
-           "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
-           "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
-    for (const std::uint32_t width : table_column_widths(table.weights, table.headers.size()))
-        append(out, "<w:gridCol w:w=\"{}\"/>", width);
-    out += "</w:tblGrid>";
+    open_table(out, widths);
     push_table_row(out, TableRowKind::header, table.headers, header);
     std::size_t position = 0;
     for (const auto* rows : {&table.rows, &table.total_rows}) {
@@ -200,6 +210,16 @@ void push_table(DocxBody& body, const DocxTable& table) {
         const std::vector<std::string>& last =
             kind == TableRowKind::body ? body_last : cell_openings(kind, table.right_aligned, false, columns);
         for (const std::vector<std::string>& row : *rows) {
+            // A long table goes on as a new part, joined to the last one without a gap and
+            // with the header row again: word processors take time in the square of the
+            // cells of one table.
+            if (position > 0 && position % table_part_rows == 0) {
+                out += "</w:tbl>";
+                open_paragraph(out, "TableJoin");
+                out += "</w:p>";
+                open_table(out, widths);
+                push_table_row(out, TableRowKind::header, table.headers, header);
+            }
             ++position;
             push_table_row(out, kind, row, short_table && position < count ? kept : last);
         }
