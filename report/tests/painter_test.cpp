@@ -10,6 +10,7 @@
 #include "report/src/svg/structure_svg.hpp"
 #include "report/tests/png_pixels.hpp"
 #include "report/tests/svg_fixtures.hpp"
+#include "report/tests/zip_entries.hpp"
 
 namespace quillbeam::report {
 namespace {
@@ -100,6 +101,38 @@ TEST(Painter, PaintsTheDrawingAsTheRendererDrawsItsText) {
             std::printf("%s: rmse %.3f, changed %.5f\n", row.name.c_str(), d.rmse, d.changed);
         }
     }
+}
+
+// A drawing whose text passes the painter's limit is deflated in pieces as it is written: the
+// pieces and the rest make the text the writer writes alone, and the picture is the same.
+TEST(Painter, DeflatesALargeDrawingsTextAsItIsWritten) {
+    testing::ModelBuilder b = testing::portal_with_loads();
+    const analysis::CaseResult result = testing::portal_result(b.model);
+    SvgOptions options;
+    options.width = 900.0;
+    options.height = 640.0;
+    options.labels = options.deformed = options.reactions = true;
+    options.diagram = DiagramKind::moment;
+    const auto draw = [&](ElementSink& sink) {
+        return write_structure_svg(b.model, &result, core::DisplayUnits{}, options, &sink);
+    };
+    const std::string plain = write_structure_svg(b.model, &result, core::DisplayUnits{}, options);
+    ASSERT_GT(plain.size(), 4096u);
+    auto whole = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw);
+    auto pieces = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw, 1024);
+    ASSERT_TRUE(whole.has_value()) << whole.error();
+    ASSERT_TRUE(pieces.has_value()) << pieces.error();
+    EXPECT_EQ(whole->head, nullptr);
+    EXPECT_EQ(whole->svg, plain);
+    ASSERT_NE(pieces->head, nullptr);
+    EXPECT_LT(pieces->svg.size(), 2048u);
+    EXPECT_TRUE(plain.ends_with(pieces->svg));
+    ASSERT_TRUE(pieces->head->add(pieces->svg).has_value());
+    const auto stored = pieces->head->finish({});
+    ASSERT_TRUE(stored.has_value()) << stored.error();
+    EXPECT_EQ(stored->crc32, crc32_of(text_bytes(plain)));
+    EXPECT_EQ(testing::inflated(*stored), plain);
+    EXPECT_EQ(pieces->picture.png, whole->picture.png);
 }
 
 TEST(Painter, RefusesThePagesTheRendererRefuses) {

@@ -49,7 +49,8 @@ Rgb colour_of(std::string_view text) {
 // scale, without hinting, their baseline at the given point.
 class Painter final : public ElementSink {
 public:
-    Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale) : cr_(cr) {
+    Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes)
+        : cr_(cr), spill_bytes_(spill_bytes) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
         PangoContext* context = context_.get();
@@ -124,11 +125,24 @@ public:
         end();
     }
 
+    std::size_t spill_bytes() const override { return spill_bytes_; }
+
+    void spill(std::string& text) override {
+        if (!head_) head_ = std::make_unique<BodyStream>();
+        if (auto added = head_->add(text); !added && error_.empty()) error_ = added.error();
+        text.clear();
+    }
+
     // Paints what is gathered; the painter is then ready for the next element.
     void flush() {
         if (gathered_) paint(style_);
         gathered_ = false;
+        gathered_count_ = 0;
     }
+
+    // The drawing's text before what its writer returned, when it was handed over.
+    std::unique_ptr<BodyStream> take_head() { return std::move(head_); }
+    const std::string& error() const { return error_; }
 
 private:
     static bool same(const ShapeStyle& a, const ShapeStyle& b) {
@@ -143,10 +157,13 @@ private:
         if (gathered_ && !same(style, style_)) flush();
         style_ = style;
     }
+    // A path is painted once it holds `max_gathered` elements: cairo keeps the outline of a
+    // whole stroke, which for a grid of ten thousand members takes a hundred megabytes.
     void end() {
         gathered_ = true;
-        if (style_.fill.has_value() == style_.stroke.has_value()) flush();
+        if (style_.fill.has_value() == style_.stroke.has_value() || ++gathered_count_ >= max_gathered) flush();
     }
+    static constexpr std::size_t max_gathered = 2048;
 
     void paint(const ShapeStyle& style) {
         if (style.fill) {
@@ -176,13 +193,18 @@ private:
     double size_ = -1.0;
     ShapeStyle style_;
     bool gathered_ = false;  // the path holds elements of `style_` not yet painted
+    std::size_t gathered_count_ = 0;
+    std::size_t spill_bytes_ = 0;
+    std::unique_ptr<BodyStream> head_;
+    std::string error_;  // of the deflater that took the text
 };
 
 }  // namespace
 
 std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,
                                                          double page_width, double page_height,
-                                                         float scale, const DrawingWriter& draw) {
+                                                         float scale, const DrawingWriter& draw,
+                                                         std::size_t spill_bytes) {
     PaintedDrawing out;
     RasterizedPicture& picture = out.picture;
     picture.width = static_cast<float>(drawn_value(page_width));
@@ -197,9 +219,11 @@ std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& s
     const PictureSurface surface = std::move(*made);
     {
         const PictureContext cr(cairo_create(surface.get()));
-        Painter painter(cr.get(), *settings.fonts(), scale);
+        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes);
         out.svg = draw(painter);
         painter.flush();
+        if (!painter.error().empty()) return std::unexpected(painter.error());
+        out.head = painter.take_head();
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
             return std::unexpected(cairo_status_to_string(cairo_status(cr.get())));
     }

@@ -8,19 +8,27 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "report/src/docx/body_stream.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/svg/writer.hpp"
 
 namespace quillbeam::report {
 
-// A drawing and its picture, made in one pass.
+// A drawing and its picture, made in one pass. The text of a large drawing is deflated as it
+// is written: `head` then holds all of it but `svg`, the rest.
 struct PaintedDrawing {
     std::string svg;
     RasterizedPicture picture;
+    std::unique_ptr<BodyStream> head = nullptr;
 };
+
+// The text a painted drawing holds before it deflates it (about what a grid of 40 × 40 bays
+// writes with its results): beyond, each of the figure workers would hold tens of megabytes.
+inline constexpr std::size_t painted_text_bytes = std::size_t{8} << 20;
 
 // Draws into a sink and returns the SVG text of what it drew.
 using DrawingWriter = std::function<std::string(ElementSink& sink)>;
@@ -29,8 +37,10 @@ using DrawingWriter = std::function<std::string(ElementSink& sink)>;
 // them) at `scale`, painted while `draw` writes the drawing, on a transparent ground in the
 // fonts of `settings`. Fails as `rasterize_svg` fails for the page size, the font set or the
 // PNG encoder ("invalid scale …", "a W×H px picture is empty or larger than 16384 px", …).
+// Text beyond `spill_bytes` goes into `head` as it is written.
 std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,
                                                          double page_width, double page_height,
-                                                         float scale, const DrawingWriter& draw);
+                                                         float scale, const DrawingWriter& draw,
+                                                         std::size_t spill_bytes = painted_text_bytes);
 
 }  // namespace quillbeam::report
