@@ -161,8 +161,8 @@ TEST(DocxBlocks, LongTablesAreWrittenInPartsThatRepeatTheHeader) {
     }
 }
 
-// A fixed layout on the grid: the widths are the grid's alone, and a body cell holds its style,
-// a right alignment where asked and its run, nothing that the table says already.
+// A fixed layout on the grid: the widths are the grid's alone, and a body cell holds a right
+// alignment where asked and its run, nothing that the table (or its style) says already.
 TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     DocxTable table;
     table.headers = {"Member", "N [kN]", "V [kN]"};
@@ -187,16 +187,15 @@ TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     EXPECT_EQ(count_of(rows[0], "w:fill=\"1F3864\""), 3u);
     EXPECT_EQ(count_of(rows[0], "w:val=\"TableHeader\""), 3u);
     EXPECT_EQ(count_of(rows[1], "<w:tcPr>"), 0u);
-    EXPECT_EQ(count_of(rows[1], "w:val=\"TableText\""), 3u);
+    EXPECT_EQ(count_of(rows[1], "<w:pStyle"), 0u);
     const auto cells = pieces(rows[2], "<w:tc>", "</w:tc>");
     ASSERT_EQ(cells.size(), 4u);  // the row's own length
     const char* texts[] = {"M2", "3.00", "4.00", "extra"};
     const bool right[] = {false, true, false, false};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string run = std::string("<w:r><w:t>") + texts[i] + "</w:t></w:r>";
-        EXPECT_EQ(cells[i], std::string("<w:tc><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>") +
-                                (right[i] ? "<w:jc w:val=\"right\"/>" : "") + "</w:pPr>" + run +
-                                "</w:p></w:tc>")
+        EXPECT_EQ(cells[i], std::string("<w:tc><w:p>") + (right[i] ? "<w:pPr><w:jc w:val=\"right\"/></w:pPr>" : "") +
+                                run + "</w:p></w:tc>")
             << i;
     }
 }

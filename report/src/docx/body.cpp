@@ -41,22 +41,24 @@ std::uint32_t column_weight(std::span<const std::uint32_t> weights, std::size_t 
 }
 
 // What every cell of one column opens with, before its run: the cell (with the header's
-// shading), its paragraph with the row kind's style, the keep-with-next mark and, for a
-// right-aligned column, the alignment. A body cell carries nothing that the table already
-// says: the widths are the grid's, left alignment is the style's. Made once per table and row
-// kind, as a table may have hundreds of thousands of cells.
+// shading), its paragraph, the keep-with-next mark and, for a right-aligned column, the
+// alignment. A header cell takes the header's style; a body cell carries nothing that the
+// table already says: the widths are the grid's, the text's size and spacing and the left
+// alignment are the table style's. Made once per table and row kind, as a table may have
+// hundreds of thousands of cells.
 std::vector<std::string> cell_openings(TableRowKind kind, const std::vector<bool>& right_aligned,
                                        bool keep_with_next, std::size_t columns) {
     const bool header = kind == TableRowKind::header;
     std::vector<std::string> openings;
     openings.reserve(columns);
     for (std::size_t i = 0; i < columns; ++i) {
+        std::string properties = header ? "<w:pStyle w:val=\"TableHeader\"/>" : "";
+        if (keep_with_next) properties += "<w:keepNext/>";
+        if (i < right_aligned.size() && right_aligned[i]) properties += "<w:jc w:val=\"right\"/>";
         std::string out = header ? "<w:tc><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" "
-                                   "w:fill=\"1F3864\"/></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"TableHeader\"/>"
-                                 : "<w:tc><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>";
-        if (keep_with_next) out += "<w:keepNext/>";
-        if (i < right_aligned.size() && right_aligned[i]) out += "<w:jc w:val=\"right\"/>";
-        out += "</w:pPr>";
+                                   "w:fill=\"1F3864\"/></w:tcPr><w:p>"
+                                 : "<w:tc><w:p>";
+        if (!properties.empty()) out += "<w:pPr>" + properties + "</w:pPr>";
         openings.push_back(std::move(out));
     }
     return openings;
