@@ -135,6 +135,51 @@ TEST(Painter, DeflatesALargeDrawingsTextAsItIsWritten) {
     EXPECT_EQ(pieces->picture.png, whole->picture.png);
 }
 
+// The structure under a drawing's results is painted once for all drawings that share its
+// page, palette and labels: the next drawing composites the kept layer. A picture is the same
+// whether it painted the layer or took it (so the figure workers' order changes no byte), and
+// it looks as the drawing painted in one pass.
+TEST(Painter, PaintsTheSharedStructureOnce) {
+    testing::ModelBuilder b = testing::portal_with_loads();
+    const analysis::CaseResult result = testing::portal_result(b.model);
+    const auto options_for = [](DiagramKind diagram, bool labels, bool print) {
+        SvgOptions options;
+        options.width = 900.0;
+        options.height = 640.0;
+        options.labels = labels;
+        options.print_theme = print;
+        options.diagram = diagram;
+        options.deformed = diagram == DiagramKind::none;
+        return options;
+    };
+    const auto paint = [&](const SvgOptions& options, SharedLayers* layers) {
+        const auto draw = [&](ElementSink& sink) {
+            return write_structure_svg(b.model, &result, core::DisplayUnits{}, options, &sink);
+        };
+        auto painted = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw, painted_text_bytes, layers);
+        EXPECT_TRUE(painted.has_value()) << painted.error();
+        return painted ? painted->picture.png : std::vector<std::uint8_t>{};
+    };
+    SharedLayers layers;
+    const SvgOptions deformed = options_for(DiagramKind::none, true, false);
+    const SvgOptions moment = options_for(DiagramKind::moment, true, false);
+    const auto first = paint(deformed, &layers);
+    EXPECT_EQ(layers.size(), 1u);
+    const auto reused = paint(moment, &layers);
+    EXPECT_EQ(layers.size(), 1u);  // the same structure
+    SharedLayers fresh;
+    EXPECT_EQ(paint(moment, &fresh), reused);
+    EXPECT_EQ(paint(deformed, &layers), first);
+
+    const Difference d = difference(testing::decode_png(reused), testing::decode_png(paint(moment, nullptr)));
+    EXPECT_LT(d.rmse, 1.0);
+    EXPECT_LT(d.changed, 0.0002);
+    // Another palette or no labels is another layer.
+    paint(options_for(DiagramKind::shear, false, false), &layers);
+    paint(options_for(DiagramKind::shear, true, true), &layers);
+    EXPECT_EQ(layers.size(), 3u);
+}
+
 TEST(Painter, RefusesThePagesTheRendererRefuses) {
     const auto nothing = [](ElementSink&) { return std::string(); };
     EXPECT_EQ(paint_drawing(renderer(), 9000.0, 640.0, 2.0f, nothing).error(),
