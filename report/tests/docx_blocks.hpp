@@ -61,10 +61,12 @@ inline std::vector<std::string> pieces_of(std::string_view xml, std::string_view
     return out;
 }
 
-// The blocks of a body's text, the "TableGap" paragraphs after tables left out.
+// The blocks of a body's text, the "TableGap" paragraphs after tables left out. The parts of
+// a long table, joined by "TableJoin" paragraphs, are read as one table with one header row.
 inline std::vector<Block> blocks_of(std::string_view xml) {
     std::vector<Block> out;
     std::size_t at = 0;
+    bool joined = false;  // the next table goes on with the last one
     while (true) {
         const std::size_t p = std::min(xml.find("<w:p>", at), xml.find("<w:p ", at));
         const std::size_t t = xml.find("<w:tbl>", at);
@@ -81,6 +83,13 @@ inline std::vector<Block> blocks_of(std::string_view xml) {
                 block.bold.push_back(row.find("<w:b/>") != std::string::npos);
             }
             at = end;
+            if (joined && !out.empty() && out.back().kind == Block::table && !block.rows.empty()) {
+                joined = false;
+                Block& first = out.back();
+                first.rows.insert(first.rows.end(), block.rows.begin() + 1, block.rows.end());
+                first.bold.insert(first.bold.end(), block.bold.begin() + 1, block.bold.end());
+                continue;
+            }
         } else {
             const std::size_t end = xml.find("</w:p>", p) + 6;
             const std::string_view paragraph = xml.substr(p, end - p);
@@ -93,6 +102,10 @@ inline std::vector<Block> blocks_of(std::string_view xml) {
             if (paragraph.find("<w:drawing>") != std::string_view::npos) block.kind = Block::figure;
             at = end;
             if (block.style == "TableGap") continue;
+            if (block.style == "TableJoin") {
+                joined = true;
+                continue;
+            }
         }
         out.push_back(std::move(block));
     }

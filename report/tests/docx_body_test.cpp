@@ -7,6 +7,7 @@
 
 #include "report/src/docx/body.hpp"
 #include "report/src/docx/escape.hpp"
+#include "report/tests/docx_blocks.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
 namespace quillbeam::report {
@@ -110,8 +111,58 @@ TEST(DocxBlocks, ShortTablesKeepTheirRowsTogether) {
     }
 }
 
-// A fixed layout on the grid: the widths are the grid's alone, and a body cell holds its style,
-// a right alignment where asked and its run, nothing that the table says already.
+// A long table is cut into parts of `table_part_rows` rows, each a table of the same grid that
+// opens with the header row (marked to repeat), joined by a "TableJoin" paragraph: every row
+// once, in order, the totals in bold at the end, and read back as the one table it was.
+TEST(DocxBlocks, LongTablesAreWrittenInPartsThatRepeatTheHeader) {
+    struct Row { std::size_t body_rows; std::size_t total_rows; std::size_t parts; };
+    const std::size_t n = table_part_rows;
+    const Row rows[] = {{n, 0, 1}, {n + 1, 0, 2}, {n - 1, 1, 1}, {2 * n - 1, 1, 2}, {2 * n, 1, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.body_rows);
+        DocxTable table;
+        table.headers = {"Node", "x [m]"};
+        table.right_aligned = {false, true};
+        for (std::size_t i = 0; i < row.body_rows; ++i)
+            table.rows.push_back({"N" + std::to_string(i + 1), std::to_string(i)});
+        for (std::size_t i = 0; i < row.total_rows; ++i) table.total_rows.push_back({"Sum", "2.000"});
+        DocxBody body;
+        push_table(body, table);
+        const std::string& xml = body.body;
+
+        const auto tables = pieces(xml, "<w:tbl>", "</w:tbl>");
+        ASSERT_EQ(tables.size(), row.parts);
+        EXPECT_EQ(count_of(xml, "</w:tbl><w:p><w:pPr><w:pStyle w:val=\"TableJoin\"/></w:pPr></w:p><w:tbl>"),
+                  row.parts - 1);
+        EXPECT_TRUE(xml.ends_with("</w:tbl><w:p><w:pPr><w:pStyle w:val=\"TableGap\"/></w:pPr></w:p>"));
+        std::size_t next = 0;
+        for (std::size_t k = 0; k < tables.size(); ++k) {
+            const auto table_rows = pieces(tables[k], "<w:tr>", "</w:tr>");
+            const std::size_t held = k + 1 < tables.size() ? n : row.body_rows + row.total_rows - k * n;
+            ASSERT_EQ(table_rows.size(), held + 1) << "part " << k;
+            EXPECT_NE(tables[k].find("<w:gridCol w:w=\"4819\"/><w:gridCol w:w=\"4819\"/>"), std::string::npos);
+            EXPECT_EQ(count_of(table_rows[0], "<w:tblHeader/>"), 1u);
+            EXPECT_EQ(testing::run_texts(table_rows[0]), "Nodex [m]");
+            for (std::size_t i = 1; i < table_rows.size(); ++i, ++next) {
+                EXPECT_EQ(count_of(table_rows[i], "<w:tblHeader/>"), 0u);
+                const bool total = next >= row.body_rows;
+                EXPECT_EQ(testing::run_texts(table_rows[i]),
+                          total ? std::string("Sum2.000") : "N" + std::to_string(next + 1) + std::to_string(next));
+                EXPECT_EQ(count_of(table_rows[i], "<w:b/>"), total ? 2u : 0u);
+            }
+        }
+        EXPECT_EQ(next, row.body_rows + row.total_rows);
+
+        const auto blocks = testing::blocks_of(body);
+        ASSERT_EQ(blocks.size(), 1u);
+        ASSERT_EQ(blocks[0].rows.size(), row.body_rows + row.total_rows + 1);
+        EXPECT_EQ(blocks[0].rows.back(), (row.total_rows > 0 ? std::vector<std::string>{"Sum", "2.000"}
+                                                             : table.rows.back()));
+    }
+}
+
+// A fixed layout on the grid: the widths are the grid's alone, and a body cell holds a right
+// alignment where asked and its run, nothing that the table (or its style) says already.
 TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     DocxTable table;
     table.headers = {"Member", "N [kN]", "V [kN]"};
@@ -136,16 +187,15 @@ TEST(DocxBlocks, TableLayoutAlignmentAndShading) {
     EXPECT_EQ(count_of(rows[0], "w:fill=\"1F3864\""), 3u);
     EXPECT_EQ(count_of(rows[0], "w:val=\"TableHeader\""), 3u);
     EXPECT_EQ(count_of(rows[1], "<w:tcPr>"), 0u);
-    EXPECT_EQ(count_of(rows[1], "w:val=\"TableText\""), 3u);
+    EXPECT_EQ(count_of(rows[1], "<w:pStyle"), 0u);
     const auto cells = pieces(rows[2], "<w:tc>", "</w:tc>");
     ASSERT_EQ(cells.size(), 4u);  // the row's own length
     const char* texts[] = {"M2", "3.00", "4.00", "extra"};
     const bool right[] = {false, true, false, false};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string run = std::string("<w:r><w:t>") + texts[i] + "</w:t></w:r>";
-        EXPECT_EQ(cells[i], std::string("<w:tc><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>") +
-                                (right[i] ? "<w:jc w:val=\"right\"/>" : "") + "</w:pPr>" + run +
-                                "</w:p></w:tc>")
+        EXPECT_EQ(cells[i], std::string("<w:tc><w:p>") + (right[i] ? "<w:pPr><w:jc w:val=\"right\"/></w:pPr>" : "") +
+                                run + "</w:p></w:tc>")
             << i;
     }
 }

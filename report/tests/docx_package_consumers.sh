@@ -99,6 +99,9 @@ caption = styles["Caption"]
 check(caption.font.italic and caption.font.size == Pt(9), "Caption")
 check(styles["Table Text"].font.size == Pt(8.5), "Table Text size")
 check(styles["Table Header"].base_style.name == "Table Text", "Table Header base")
+# Body cells name no style: their text takes its size and spacing from the table style.
+table_text = styles["Report Table"]
+check(table_text.font.size == Pt(8.5) and table_text.paragraph_format.space_after == 0, "Report Table text")
 check(styles["Normal"].font.name == "Calibri" or styles.default(1) is not None, "Normal")
 pictures = blocks.inline_shapes
 check(len(pictures) == 1, "pictures %d" % len(pictures))

@@ -10,6 +10,7 @@
 #include "report/src/svg/structure_svg.hpp"
 #include "report/tests/png_pixels.hpp"
 #include "report/tests/svg_fixtures.hpp"
+#include "report/tests/zip_entries.hpp"
 
 namespace quillbeam::report {
 namespace {
@@ -100,6 +101,83 @@ TEST(Painter, PaintsTheDrawingAsTheRendererDrawsItsText) {
             std::printf("%s: rmse %.3f, changed %.5f\n", row.name.c_str(), d.rmse, d.changed);
         }
     }
+}
+
+// A drawing whose text passes the painter's limit is deflated in pieces as it is written: the
+// pieces and the rest make the text the writer writes alone, and the picture is the same.
+TEST(Painter, DeflatesALargeDrawingsTextAsItIsWritten) {
+    testing::ModelBuilder b = testing::portal_with_loads();
+    const analysis::CaseResult result = testing::portal_result(b.model);
+    SvgOptions options;
+    options.width = 900.0;
+    options.height = 640.0;
+    options.labels = options.deformed = options.reactions = true;
+    options.diagram = DiagramKind::moment;
+    const auto draw = [&](ElementSink& sink) {
+        return write_structure_svg(b.model, &result, core::DisplayUnits{}, options, &sink);
+    };
+    const std::string plain = write_structure_svg(b.model, &result, core::DisplayUnits{}, options);
+    ASSERT_GT(plain.size(), 4096u);
+    auto whole = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw);
+    auto pieces = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw, 1024);
+    ASSERT_TRUE(whole.has_value()) << whole.error();
+    ASSERT_TRUE(pieces.has_value()) << pieces.error();
+    EXPECT_EQ(whole->head, nullptr);
+    EXPECT_EQ(whole->svg, plain);
+    ASSERT_NE(pieces->head, nullptr);
+    EXPECT_LT(pieces->svg.size(), 2048u);
+    EXPECT_TRUE(plain.ends_with(pieces->svg));
+    ASSERT_TRUE(pieces->head->add(pieces->svg).has_value());
+    const auto stored = pieces->head->finish({});
+    ASSERT_TRUE(stored.has_value()) << stored.error();
+    EXPECT_EQ(stored->crc32, crc32_of(text_bytes(plain)));
+    EXPECT_EQ(testing::inflated(*stored), plain);
+    EXPECT_EQ(pieces->picture.png, whole->picture.png);
+}
+
+// The structure under a drawing's results is painted once for all drawings that share its
+// page, palette and labels: the next drawing composites the kept layer. A picture is the same
+// whether it painted the layer or took it (so the figure workers' order changes no byte), and
+// it looks as the drawing painted in one pass.
+TEST(Painter, PaintsTheSharedStructureOnce) {
+    testing::ModelBuilder b = testing::portal_with_loads();
+    const analysis::CaseResult result = testing::portal_result(b.model);
+    const auto options_for = [](DiagramKind diagram, bool labels, bool print) {
+        SvgOptions options;
+        options.width = 900.0;
+        options.height = 640.0;
+        options.labels = labels;
+        options.print_theme = print;
+        options.diagram = diagram;
+        options.deformed = diagram == DiagramKind::none;
+        return options;
+    };
+    const auto paint = [&](const SvgOptions& options, SharedLayers* layers) {
+        const auto draw = [&](ElementSink& sink) {
+            return write_structure_svg(b.model, &result, core::DisplayUnits{}, options, &sink);
+        };
+        auto painted = paint_drawing(renderer(), 900.0, 640.0, 2.0f, draw, painted_text_bytes, layers);
+        EXPECT_TRUE(painted.has_value()) << painted.error();
+        return painted ? painted->picture.png : std::vector<std::uint8_t>{};
+    };
+    SharedLayers layers;
+    const SvgOptions deformed = options_for(DiagramKind::none, true, false);
+    const SvgOptions moment = options_for(DiagramKind::moment, true, false);
+    const auto first = paint(deformed, &layers);
+    EXPECT_EQ(layers.size(), 1u);
+    const auto reused = paint(moment, &layers);
+    EXPECT_EQ(layers.size(), 1u);  // the same structure
+    SharedLayers fresh;
+    EXPECT_EQ(paint(moment, &fresh), reused);
+    EXPECT_EQ(paint(deformed, &layers), first);
+
+    const Difference d = difference(testing::decode_png(reused), testing::decode_png(paint(moment, nullptr)));
+    EXPECT_LT(d.rmse, 1.0);
+    EXPECT_LT(d.changed, 0.0002);
+    // Another palette or no labels is another layer.
+    paint(options_for(DiagramKind::shear, false, false), &layers);
+    paint(options_for(DiagramKind::shear, true, true), &layers);
+    EXPECT_EQ(layers.size(), 3u);
 }
 
 TEST(Painter, RefusesThePagesTheRendererRefuses) {

@@ -41,22 +41,24 @@ std::uint32_t column_weight(std::span<const std::uint32_t> weights, std::size_t 
 }
 
 // What every cell of one column opens with, before its run: the cell (with the header's
-// shading), its paragraph with the row kind's style, the keep-with-next mark and, for a
-// right-aligned column, the alignment. A body cell carries nothing that the table already
-// says: the widths are the grid's, left alignment is the style's. Made once per table and row
-// kind, as a table may have hundreds of thousands of cells.
+// shading), its paragraph, the keep-with-next mark and, for a right-aligned column, the
+// alignment. A header cell takes the header's style; a body cell carries nothing that the
+// table already says: the widths are the grid's, the text's size and spacing and the left
+// alignment are the table style's. Made once per table and row kind, as a table may have
+// hundreds of thousands of cells.
 std::vector<std::string> cell_openings(TableRowKind kind, const std::vector<bool>& right_aligned,
                                        bool keep_with_next, std::size_t columns) {
     const bool header = kind == TableRowKind::header;
     std::vector<std::string> openings;
     openings.reserve(columns);
     for (std::size_t i = 0; i < columns; ++i) {
+        std::string properties = header ? "<w:pStyle w:val=\"TableHeader\"/>" : "";
+        if (keep_with_next) properties += "<w:keepNext/>";
+        if (i < right_aligned.size() && right_aligned[i]) properties += "<w:jc w:val=\"right\"/>";
         std::string out = header ? "<w:tc><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" "
-                                   "w:fill=\"1F3864\"/></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"TableHeader\"/>"
-                                 : "<w:tc><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>";
-        if (keep_with_next) out += "<w:keepNext/>";
-        if (i < right_aligned.size() && right_aligned[i]) out += "<w:jc w:val=\"right\"/>";
-        out += "</w:pPr>";
+                                   "w:fill=\"1F3864\"/></w:tcPr><w:p>"
+                                 : "<w:tc><w:p>";
+        if (!properties.empty()) out += "<w:pPr>" + properties + "</w:pPr>";
         openings.push_back(std::move(out));
     }
     return openings;
@@ -167,6 +169,21 @@ std::vector<std::uint32_t> table_column_widths(std::span<const std::uint32_t> we
     return widths;
 }
 
+namespace {
+
+// The table's properties and its grid, as every part of a long table repeats them.
+void open_table(std::string& out, std::span<const std::uint32_t> widths) {
+    // A fixed layout on the grid's widths: a word processor need not measure the cells.
+    out += "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/>"
+           "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>"
+           "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
+           "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+    for (const std::uint32_t width : widths) append(out, "<w:gridCol w:w=\"{}\"/>", width);
+    out += "</w:tblGrid>";
+}
+
+}  // namespace
+
 void push_table(DocxBody& body, const DocxTable& table) {
     std::string& out = body.body;
     // Cells beyond the header's columns (a row that is too long) are written too.
@@ -180,16 +197,11 @@ void push_table(DocxBody& body, const DocxTable& table) {
         cell_openings(TableRowKind::header, table.right_aligned, true, columns);
     const std::vector<std::string> body_last =
         cell_openings(TableRowKind::body, table.right_aligned, false, columns);
-    make_room(out, table_bytes(table, body_last));
+    const std::vector<std::uint32_t> widths = table_column_widths(table.weights, table.headers.size());
+    const std::size_t parts = count == 0 ? 1 : (count + table_part_rows - 1) / table_part_rows;
+    make_room(out, table_bytes(table, body_last) + parts * (1024 + header.size() * 128));
 
-    // A fixed layout on the grid's widths: a word processor need not measure the cells.
-    out += "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/>"
-           "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>"
-           "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
-           "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
-    for (const std::uint32_t width : table_column_widths(table.weights, table.headers.size()))
-        append(out, "<w:gridCol w:w=\"{}\"/>", width);
-    out += "</w:tblGrid>";
+    open_table(out, widths);
     push_table_row(out, TableRowKind::header, table.headers, header);
     std::size_t position = 0;
     for (const auto* rows : {&table.rows, &table.total_rows}) {
@@ -200,6 +212,16 @@ void push_table(DocxBody& body, const DocxTable& table) {
         const std::vector<std::string>& last =
             kind == TableRowKind::body ? body_last : cell_openings(kind, table.right_aligned, false, columns);
         for (const std::vector<std::string>& row : *rows) {
+            // A long table goes on as a new part, joined to the last one without a gap and
+            // with the header row again: word processors take time in the square of the
+            // cells of one table.
+            if (position > 0 && position % table_part_rows == 0) {
+                out += "</w:tbl>";
+                open_paragraph(out, "TableJoin");
+                out += "</w:p>";
+                open_table(out, widths);
+                push_table_row(out, TableRowKind::header, table.headers, header);
+            }
             ++position;
             push_table_row(out, kind, row, short_table && position < count ? kept : last);
         }

@@ -53,9 +53,14 @@ void push_styled_paragraph(DocxBody& body, std::string_view style_id, std::strin
 void push_paragraph(DocxBody& body, std::string_view text);  // style "Normal"
 // A "Normal" paragraph: `label` in bold, then `text`.
 void push_label_paragraph(DocxBody& body, std::string_view label, std::string_view text);
+// The rows of one part of a long table.
+inline constexpr std::size_t table_part_rows = 250;
+
 // The table, then an empty "TableGap" paragraph. Up to 14 body and total rows together are
 // kept on one page; a longer table may break between any rows. The header row repeats on
-// every page.
+// every page. A table of more than `table_part_rows` body and total rows is written as parts
+// of that many rows (the last one holds the rest), each a table that opens with the header
+// row, joined by an empty "TableJoin" paragraph of no height.
 void push_table(DocxBody& body, const DocxTable& table);
 // A "Figure" paragraph holding the PNG picture (relationship `png_id`) with the SVG drawing
 // (`svg_id`) as its vector alternative, the text width wide and `aspect` (height ÷ width)

@@ -41,7 +41,14 @@ RenderedFigure render_figure(const RenderSettings& settings, const FigureJob& jo
             out.picture = std::unexpected(std::move(drawing.error()));
             return out;
         }
-        out.packed_svg = deflate_bytes(text_bytes(drawing->svg));
+        if (drawing->head) {
+            // A large drawing's text was deflated as it was written; the rest follows.
+            if (auto added = drawing->head->add(drawing->svg); !added) out.packed_svg = std::unexpected(added.error());
+            else out.packed_svg = drawing->head->finish({});
+            drawing->head.reset();
+        } else {
+            out.packed_svg = deflate_bytes(text_bytes(drawing->svg));
+        }
         out.picture = std::move(drawing->picture);
     } catch (...) {
         out.picture = std::unexpected(exception_text());

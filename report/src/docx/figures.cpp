@@ -148,8 +148,9 @@ ReportResult<void> embed_figure(FigureContext& figures, DocxBody& body, std::str
 ReportResult<void> embed_drawing(FigureContext& figures, DocxBody& body, double page_width,
                                  double page_height, DrawingWriter draw,
                                  std::optional<std::string_view> caption) {
-    FigureJob job = [page_width, page_height, draw = std::move(draw)](const RenderSettings& settings, float scale) {
-        return paint_drawing(settings, page_width, page_height, scale, draw);
+    FigureJob job = [page_width, page_height, draw = std::move(draw),
+                     layers = figures.layers.get()](const RenderSettings& settings, float scale) {
+        return paint_drawing(settings, page_width, page_height, scale, draw, painted_text_bytes, layers);
     };
     if (!figures.pool) return place_now(figures, body, job, caption);
     // The page size is known, and so is the paragraph: it is written now, in its place.

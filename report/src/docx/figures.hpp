@@ -42,6 +42,8 @@ struct FigureContext {
     std::vector<MediaFile> media;  // word/media/, in push order: PNG then SVG per figure
     RenderSettings renderer;
     std::uint64_t caption_count = 0;  // figures given a caption so far
+    // The structure layers the drawings repeat, painted once; before the pool, which uses it.
+    std::unique_ptr<SharedLayers> layers = std::make_unique<SharedLayers>();
     // When set, drawings are rendered on its threads while the report goes on, and placed in
     // the body and the media by `place_pending_figures`; else each is placed as it comes.
     std::unique_ptr<FigurePool> pool = nullptr;

@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -49,7 +51,9 @@ Rgb colour_of(std::string_view text) {
 // scale, without hinting, their baseline at the given point.
 class Painter final : public ElementSink {
 public:
-    Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale) : cr_(cr) {
+    Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
+            SharedLayers* layers)
+        : cr_(cr), page_cr_(cr), scale_(scale), spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
         PangoContext* context = context_.get();
@@ -66,9 +70,57 @@ public:
         pango_font_description_set_family(description_.get(), "sans-serif");
     }
 
-    ~Painter() override { flush(); }
+    ~Painter() override {
+        flush();
+        if (layer_cr_ != nullptr) cairo_destroy(layer_cr_);
+        if (layer_surface_ != nullptr) cairo_surface_destroy(layer_surface_);
+    }
+
+    void begin_layer(std::string_view key) override {
+        if (layers_ == nullptr || layer_surface_ != nullptr || reused_) return;
+        flush();
+        const int width = cairo_image_surface_get_width(cairo_get_target(page_cr_));
+        const int height = cairo_image_surface_get_height(cairo_get_target(page_cr_));
+        layer_key_ = fmt::format("{} at {} px per px, {}\u00d7{} px", key, scale_, width, height);
+        if (auto kept = layers_->find(layer_key_)) {
+            reused_ = std::move(kept);
+            return;
+        }
+        // Painted apart on a transparent surface of the picture's size, then kept.
+        layer_surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        layer_cr_ = cairo_create(layer_surface_);
+        cairo_scale(layer_cr_, scale_, scale_);
+        cr_ = layer_cr_;
+    }
+
+    void end_layer() override {
+        if (reused_) {
+            composite(*reused_);
+            reused_.reset();
+            return;
+        }
+        if (layer_surface_ == nullptr) return;
+        flush();
+        cairo_destroy(layer_cr_);
+        layer_cr_ = nullptr;
+        cr_ = page_cr_;
+        cairo_surface_flush(layer_surface_);
+        auto layer = std::make_shared<SharedLayers::Layer>();
+        layer->width = cairo_image_surface_get_width(layer_surface_);
+        layer->height = cairo_image_surface_get_height(layer_surface_);
+        layer->stride = cairo_image_surface_get_stride(layer_surface_);
+        const std::uint8_t* data = cairo_image_surface_get_data(layer_surface_);
+        if (cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS && data != nullptr) {
+            layer->pixels.assign(data, data + static_cast<std::size_t>(layer->stride) * static_cast<std::size_t>(layer->height));
+            composite(*layer);
+            layers_->keep(layer_key_, std::move(layer));
+        }
+        cairo_surface_destroy(layer_surface_);
+        layer_surface_ = nullptr;
+    }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
+        if (reused_) return;
         begin(style);
         cairo_move_to(cr_, from.x, from.y);
         cairo_line_to(cr_, to.x, to.y);
@@ -76,6 +128,7 @@ public:
     }
 
     void shape(bool closed, std::span<const PagePoint> points, const ShapeStyle& style) override {
+        if (reused_) return;
         begin(style);
         cairo_move_to(cr_, points[0].x, points[0].y);
         for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
@@ -84,6 +137,7 @@ public:
     }
 
     void rect(PagePoint origin, PagePoint size, const ShapeStyle& style) override {
+        if (reused_) return;
         if (!(size.x > 0.0 && size.y > 0.0)) return;  // a rect without area is not rendered
         begin(style);
         cairo_rectangle(cr_, origin.x, origin.y, size.x, size.y);
@@ -91,6 +145,7 @@ public:
     }
 
     void circle(PagePoint centre, double radius, const ShapeStyle& style) override {
+        if (reused_) return;
         if (!(radius > 0.0)) return;
         begin(style);
         cairo_new_sub_path(cr_);
@@ -101,6 +156,7 @@ public:
 
     void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
               std::string_view text) override {
+        if (reused_) return;
         const std::string shown = displayed_text(text);
         if (shown.empty()) return;
         if (font_size != size_) {
@@ -124,13 +180,40 @@ public:
         end();
     }
 
+    std::size_t spill_bytes() const override { return spill_bytes_; }
+
+    void spill(std::string& text) override {
+        if (!head_) head_ = std::make_unique<BodyStream>();
+        if (auto added = head_->add(text); !added && error_.empty()) error_ = added.error();
+        text.clear();
+    }
+
     // Paints what is gathered; the painter is then ready for the next element.
     void flush() {
         if (gathered_) paint(style_);
         gathered_ = false;
+        gathered_count_ = 0;
     }
 
+    // The drawing's text before what its writer returned, when it was handed over.
+    std::unique_ptr<BodyStream> take_head() { return std::move(head_); }
+    const std::string& error() const { return error_; }
+
 private:
+    // The layer laid over what the picture holds, pixel for pixel.
+    void composite(const SharedLayers::Layer& layer) {
+        // Only read: cairo does not write to a source.
+        cairo_surface_t* source = cairo_image_surface_create_for_data(
+            const_cast<std::uint8_t*>(layer.pixels.data()), CAIRO_FORMAT_ARGB32, layer.width, layer.height,
+            layer.stride);
+        cairo_save(page_cr_);
+        cairo_identity_matrix(page_cr_);
+        cairo_set_source_surface(page_cr_, source, 0.0, 0.0);
+        cairo_paint(page_cr_);
+        cairo_restore(page_cr_);
+        cairo_surface_destroy(source);
+    }
+
     static bool same(const ShapeStyle& a, const ShapeStyle& b) {
         return a.stroke == b.stroke && a.fill == b.fill && a.stroke_width == b.stroke_width && a.dashed == b.dashed;
     }
@@ -143,10 +226,13 @@ private:
         if (gathered_ && !same(style, style_)) flush();
         style_ = style;
     }
+    // A path is painted once it holds `max_gathered` elements: cairo keeps the outline of a
+    // whole stroke, which for a grid of ten thousand members takes a hundred megabytes.
     void end() {
         gathered_ = true;
-        if (style_.fill.has_value() == style_.stroke.has_value()) flush();
+        if (style_.fill.has_value() == style_.stroke.has_value() || ++gathered_count_ >= max_gathered) flush();
     }
+    static constexpr std::size_t max_gathered = 2048;
 
     void paint(const ShapeStyle& style) {
         if (style.fill) {
@@ -169,20 +255,48 @@ private:
         cairo_new_path(cr_);
     }
 
-    cairo_t* cr_;
+    cairo_t* cr_;       // what elements are painted on: the picture, or the layer being painted
+    cairo_t* page_cr_;  // the picture
+    float scale_;
     std::unique_ptr<PangoContext, GObjectFree> context_;
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
     ShapeStyle style_;
     bool gathered_ = false;  // the path holds elements of `style_` not yet painted
+    std::size_t gathered_count_ = 0;
+    std::size_t spill_bytes_ = 0;
+    std::unique_ptr<BodyStream> head_;
+    std::string error_;  // of the deflater that took the text
+    SharedLayers* layers_;
+    std::string layer_key_;
+    std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
+    cairo_surface_t* layer_surface_ = nullptr;           // while a layer is painted apart
+    cairo_t* layer_cr_ = nullptr;
 };
 
 }  // namespace
 
+std::shared_ptr<const SharedLayers::Layer> SharedLayers::find(const std::string& key) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = layers_.find(key);
+    return found == layers_.end() ? nullptr : found->second;
+}
+
+std::size_t SharedLayers::size() const {
+    const std::lock_guard lock(mutex_);
+    return layers_.size();
+}
+
+void SharedLayers::keep(const std::string& key, std::shared_ptr<const Layer> layer) {
+    const std::lock_guard lock(mutex_);
+    if (layers_.size() < max_layers) layers_.emplace(key, std::move(layer));
+}
+
 std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,
                                                          double page_width, double page_height,
-                                                         float scale, const DrawingWriter& draw) {
+                                                         float scale, const DrawingWriter& draw,
+                                                         std::size_t spill_bytes, SharedLayers* layers) {
     PaintedDrawing out;
     RasterizedPicture& picture = out.picture;
     picture.width = static_cast<float>(drawn_value(page_width));
@@ -197,9 +311,11 @@ std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& s
     const PictureSurface surface = std::move(*made);
     {
         const PictureContext cr(cairo_create(surface.get()));
-        Painter painter(cr.get(), *settings.fonts(), scale);
+        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers);
         out.svg = draw(painter);
         painter.flush();
+        if (!painter.error().empty()) return std::unexpected(painter.error());
+        out.head = painter.take_head();
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
             return std::unexpected(cairo_status_to_string(cairo_status(cr.get())));
     }

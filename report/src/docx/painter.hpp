@@ -8,18 +8,49 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+#include <memory>
 #include <string>
 
+#include "report/src/docx/body_stream.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/svg/writer.hpp"
 
 namespace quillbeam::report {
 
-// A drawing and its picture, made in one pass.
+// A drawing and its picture, made in one pass. The text of a large drawing is deflated as it
+// is written: `head` then holds all of it but `svg`, the rest.
 struct PaintedDrawing {
     std::string svg;
     RasterizedPicture picture;
+    std::unique_ptr<BodyStream> head = nullptr;
+};
+
+// The text a painted drawing holds before it deflates it (about what a grid of 40 × 40 bays
+// writes with its results): beyond, each of the figure workers would hold tens of megabytes.
+inline constexpr std::size_t painted_text_bytes = std::size_t{8} << 20;
+
+// The layers that several pictures of one report repeat, painted once, for every thread that
+// paints the report's pictures: each is kept in premultiplied ARGB32 pixels, read by all.
+class SharedLayers {
+public:
+    struct Layer {
+        std::vector<std::uint8_t> pixels;
+        int width = 0, height = 0, stride = 0;
+    };
+    // The layer painted for `key`; null when none is kept.
+    std::shared_ptr<const Layer> find(const std::string& key) const;
+    // Keeps `layer` for `key`, up to `max_layers` layers (a report repeats two or three).
+    void keep(const std::string& key, std::shared_ptr<const Layer> layer);
+    static constexpr std::size_t max_layers = 4;
+    std::size_t size() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const Layer>, std::less<>> layers_;  // guarded by mutex_
 };
 
 // Draws into a sink and returns the SVG text of what it drew.
@@ -29,8 +60,13 @@ using DrawingWriter = std::function<std::string(ElementSink& sink)>;
 // them) at `scale`, painted while `draw` writes the drawing, on a transparent ground in the
 // fonts of `settings`. Fails as `rasterize_svg` fails for the page size, the font set or the
 // PNG encoder ("invalid scale …", "a W×H px picture is empty or larger than 16384 px", …).
+// Text beyond `spill_bytes` goes into `head` as it is written. With `layers`, a layer the
+// drawing marks is taken from them when it was painted before at the same pixel size, else
+// painted apart and kept there; either way it is composited where the drawing has it.
 std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,
                                                          double page_width, double page_height,
-                                                         float scale, const DrawingWriter& draw);
+                                                         float scale, const DrawingWriter& draw,
+                                                         std::size_t spill_bytes = painted_text_bytes,
+                                                         SharedLayers* layers = nullptr);
 
 }  // namespace quillbeam::report

@@ -146,7 +146,15 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
         else
             notes.push_back(fmt::format("{} diagram: zero", diagram_letter(options.diagram)));
     }
+    if (sink) {
+        // The structure is drawn alike wherever the page, the palette and the labels are.
+        sink->begin_layer(fmt::format("structure {} {} {} {} {} {} {} {} {}", options.labels,
+                                      options.print_theme, transform.centre_x, transform.centre_y,
+                                      transform.page_centre_x, transform.page_centre_y,
+                                      transform.width, transform.height, transform.scale));
+    }
     write_structure_layer(writer, model, transform, palette, options.labels);
+    if (sink) sink->end_layer();
     if (current && options.deformed) {
         if (const auto scale = deformation_scale(*current, options, fit.model_extent)) {
             write_deformed_layer(writer, *current, transform, *scale, palette);

@@ -47,6 +47,10 @@ std::string* open_element(SvgWriter& writer, bool usable, std::string_view tag) 
         ++writer.skipped;
         return nullptr;
     }
+    if (writer.sink != nullptr) {
+        const std::size_t spill_at = writer.sink->spill_bytes();
+        if (spill_at > 0 && writer.out.size() >= spill_at) writer.sink->spill(writer.out);
+    }
     writer.out += '<';
     writer.out += tag;
     return &writer.out;

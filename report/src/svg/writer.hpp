@@ -37,6 +37,20 @@ public:
     virtual void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
                       std::string_view text) = 0;
     virtual void circle(PagePoint centre, double radius, const ShapeStyle& style) = 0;
+
+    // The elements from `begin_layer` to `end_layer` are a layer that every drawing of one
+    // report writing the same `key` repeats as it is (the structure under its results): a
+    // sink may paint it once and reuse it.
+    virtual void begin_layer(std::string_view key) { (void)key; }
+    virtual void end_layer() {}
+
+    // How much of the drawing's text the writer may hold before it hands that text to `spill`;
+    // 0, the default, leaves the whole text in the writer.
+    virtual std::size_t spill_bytes() const { return 0; }
+    // Takes the text written so far and leaves `text` empty: a sink that keeps a large
+    // drawing's text itself (deflated as it comes) takes it in pieces, and the drawing's
+    // writer then returns only the text after the last piece.
+    virtual void spill(std::string& text) { (void)text; }
 };
 
 struct SvgWriter {
