@@ -34,6 +34,9 @@ constexpr float view3d_caption_gap = 8.0f;    // px, between the strip, the capt
 
 constexpr float orbit_drag_threshold = canvas_drag_threshold;
 constexpr float zoom3d_per_scroll_point = 0.0015f;
+// A solid narrower on screen than this is drawn as a line this wide: it colours about the same
+// pixels with a fraction of the triangles.
+constexpr float thin_solid_pixels = 1.5f;
 
 // What the drawn scene depends on; the scene is rebuilt when any of it changes.
 struct SceneKey {
@@ -297,8 +300,7 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
     if (in.selection->items.contains(SelectionItem{kind, hover.id})) return;
     const Painter painter{&draw_list, nullptr};
     LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
-                       state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes};
-    layers.only = true;
+                       state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes, nullptr, std::nullopt, true};
     if (hover.kind == HoverKind::member) {
         const auto& members = c.scene.members;
         const auto found = std::lower_bound(members.begin(), members.end(), hover.id,
@@ -306,6 +308,7 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
         if (found == members.end() || found->member_id != hover.id) return;
         reset_draw_list(s.list, state.camera, rect);
         s.list.cull = cull;
+        s.list.thin_solid_pixels = thin_solid_pixels;
         const SolidsInput solids = solids_input(c, model, in, hover, state.render_style, palette, dark, ghost);
         push_member_solid(s.list, solids, static_cast<std::size_t>(found - members.begin()));
         paint_primitives(s.list, draw_list);
@@ -447,13 +450,15 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         // 15. The depth-sorted solids.
         reset_draw_list(s.list, state.camera, rect);
         s.list.cull = cull;
+        s.list.thin_solid_pixels = thin_solid_pixels;
         const SolidsInput solids = solids_input(c, model, in, lit, state.render_style, palette, dark, ghost);
         push_frame_solids(s.list, solids);
         paint_primitives(s.list, list);
 
         // 16. The layers over the solids.
         const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
-                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes};
+                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
+                                 nullptr, std::nullopt, false};
         draw_centrelines(scene_painter, layers);
         draw_release_markers(scene_painter, layers);
         draw_nodes(scene_painter, layers);
