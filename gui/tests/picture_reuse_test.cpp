@@ -58,6 +58,25 @@ std::size_t picture_corners_after_texture(ImTextureID texture, ImU32 colour) {
     return n;
 }
 
+TEST(PictureRect, CoversThePixelsWhoseCentresLieInTheView) {
+    struct Case {
+        ImVec2 min, max, want_min, want_max;
+    };
+    const Case cases[] = {
+        {{240.0f, 100.0f}, {900.0f, 560.0f}, {240.0f, 100.0f}, {900.0f, 560.0f}},  // whole pixels
+        {{240.5f, 100.5f}, {900.5f, 560.5f}, {240.0f, 100.0f}, {900.0f, 560.0f}},  // on the centres
+        {{240.2f, 100.7f}, {900.7f, 560.2f}, {240.0f, 101.0f}, {901.0f, 560.0f}},
+    };
+    for (const Case& c : cases) {
+        ImVec2 min, max;
+        picture_rect(c.min, c.max, min, max);
+        EXPECT_EQ(min.x, c.want_min.x);
+        EXPECT_EQ(min.y, c.want_min.y);
+        EXPECT_EQ(max.x, c.want_max.x);
+        EXPECT_EQ(max.y, c.want_max.y);
+    }
+}
+
 // A store that keeps the rendered list's corners instead of an image, and shows a quad of a
 // texture of its own.
 class RecordingStore final : public PictureStore {

@@ -22,8 +22,10 @@ ImDrawList& PictureList::begin(ImVec2 min, ImVec2 max) {
 }
 
 void picture_rect(ImVec2 min, ImVec2 max, ImVec2& out_min, ImVec2& out_max) {
-    out_min = ImVec2(std::floor(min.x), std::floor(min.y));
-    out_max = ImVec2(std::ceil(max.x), std::ceil(max.y));
+    // Pixel i of a row lies in [min, max) when its centre i + ½ does: i from ⌈min − ½⌉ to
+    // ⌈max − ½⌉ − 1, as the renderer fills the view's own rectangle.
+    out_min = ImVec2(std::ceil(min.x - 0.5f), std::ceil(min.y - 0.5f));
+    out_max = ImVec2(std::ceil(max.x - 0.5f), std::ceil(max.y - 0.5f));
 }
 
 void KeyHash::add_bytes(const void* data, std::size_t size) {

@@ -45,7 +45,9 @@ private:
     std::unique_ptr<ImDrawList> list_;
 };
 
-// The rectangle a picture covers: the view's rectangle widened to whole pixels.
+// The rectangle a picture covers, px (1:1 framebuffer pixels): the whole pixels whose centres
+// lie in the view's rectangle, the pixels a fill of that rectangle colours; a view at a
+// fractional place then shows the same pixels as one painted straight into the window.
 void picture_rect(ImVec2 min, ImVec2 max, ImVec2& out_min, ImVec2& out_max);
 
 // A 64-bit running hash for the keys of pictures (FNV-1a over the bytes of plain values).
