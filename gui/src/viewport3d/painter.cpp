@@ -386,17 +386,20 @@ void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
 
 // The widest the section of either end station shows, in pixels; infinity when a point of
 // it does not project.
-float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh, std::size_t ring_size) {
+float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
     const CameraProjection& p = list.projection;
     const float pixels = std::max(list.cull.pixels_x, list.cull.pixels_y);
     float widest = 0.0f;
     for (const std::size_t k : {std::size_t{0}, mesh.stations.size() - 1}) {
-        const auto c = p.point(mesh.stations[k].position);
+        const MemberFrame& station = mesh.stations[k];
+        const auto c = p.point(station.position);
         if (!c) return INFINITY;
-        for (std::size_t i = 0; i < ring_size; ++i) {
-            const RingPoint& r = list.ring[k * ring_size + i];
-            if (!r.valid) return INFINITY;
-            widest = std::max(widest, 2.0f * std::hypot(r.x - c->x, r.y - c->y) * pixels);
+        for (const PointList& loop : mesh.outline->loops) {
+            for (const SectionPoint& q : loop) {
+                const auto r = p.point(station_point(station, q, mesh.scale));
+                if (!r) return INFINITY;
+                widest = std::max(widest, 2.0f * std::hypot(r->x - c->x, r->y - c->y) * pixels);
+            }
         }
     }
     return widest;
@@ -531,6 +534,11 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
                bool draw_edges, double edge_offset, const Sphere3* bounds) {
     if (!mesh.outline || mesh.stations.size() < 2 || !(draw_faces || draw_edges)) return;
     if (bounds && sphere_hidden(list, *bounds)) return;
+    // Only the end rings are projected to find a thin solid.
+    if (list.cull.on() && list.thin_solid_pixels > 0.0f && shown_section_pixels(list, mesh) < list.thin_solid_pixels) {
+        push_thin_solid(list, mesh, style, draw_faces);
+        return;
+    }
     const ExtrusionOutline& o = *mesh.outline;
     // Each loop's first point in a ring, and every ring point of every station projected once.
     std::array<std::size_t, 16> starts_local{};
@@ -561,11 +569,6 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
                 ++at;
             }
         }
-    }
-    if (list.cull.on() && list.thin_solid_pixels > 0.0f &&
-        shown_section_pixels(list, mesh, ring_size) < list.thin_solid_pixels) {
-        push_thin_solid(list, mesh, style, draw_faces);
-        return;
     }
     if (draw_faces) {
         push_side_faces(list, mesh, style.face_color, ring_size, loop_start);
