@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/src/viewport/draw_capture.hpp"
+#include "gui/tests/drawn_corners.hpp"
 #include "gui/tests/result_overlay_fixture.hpp"
 
 using namespace quillbeam;
@@ -17,35 +18,9 @@ using namespace quillbeam::gui;
 
 namespace {
 
-struct Corner {
-    float x, y, u, v;
-    ImU32 col;
-    friend bool operator==(const Corner&, const Corner&) = default;
-};
-
-// The triangles' corners the list holds from index `first_index` on, in order.
-std::vector<Corner> corners(const ImDrawList& list, int first_index = 0) {
-    std::vector<Corner> out;
-    for (const ImDrawCmd& cmd : list.CmdBuffer) {
-        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
-            const int index = static_cast<int>(cmd.IdxOffset + i);
-            if (index < first_index) continue;
-            const ImDrawVert& v = list.VtxBuffer[static_cast<int>(list.IdxBuffer[index] + cmd.VtxOffset)];
-            out.push_back({v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col});
-        }
-    }
-    return out;
-}
-
-std::vector<Corner> drawn_corners() {
-    std::vector<Corner> out;
-    const ImDrawData& data = *ImGui::GetDrawData();
-    for (int i = 0; i < data.CmdListsCount; ++i) {
-        const std::vector<Corner> part = corners(*data.CmdLists[i]);
-        out.insert(out.end(), part.begin(), part.end());
-    }
-    return out;
-}
+using Corner = gui::testing::DrawnCorner;
+using gui::testing::corners;
+using gui::testing::drawn_corners;
 
 class DrawCapture : public gui::testing::HeadlessUi {
 protected:
@@ -144,11 +119,7 @@ class KeptCanvas : public gui::testing::ResultCanvas {
 protected:
     void SetUp() override {
         ResultCanvas::SetUp();
-        fem::fixtures::ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
-        const core::Id lc = b.load_case();
-        b.member_load(lc, 2, core::UniformLoad{0.0, -10e3});
-        b.nodal_load(lc, 2, 5e3, 0.0);
-        solve(std::move(b));
+        solve(gui::testing::portal_under_beam_load());
         state.view = {3.0, 2.0, 60.0};
         state.result_view.diagram = DiagramKind::m;
         state.result_view.show_deformed = true;

@@ -22,6 +22,16 @@
 
 namespace quillbeam::gui::testing {
 
+// A 6 m × 4 m portal frame whose case carries 10 kN/m down on the beam (member 2) and 5 kN
+// along x at its left top node (node 2).
+inline fem::fixtures::ModelBuilder portal_under_beam_load() {
+    fem::fixtures::ModelBuilder b = fem::fixtures::portal_frame(6.0, 4.0);
+    const core::Id lc = b.load_case();
+    b.member_load(lc, 2, core::UniformLoad{0.0, -10e3});
+    b.nodal_load(lc, 2, 5e3, 0.0);
+    return b;
+}
+
 class ResultCanvas : public HeadlessUi {
 protected:
     void SetUp() override {

@@ -72,4 +72,11 @@ struct ModelBuilder {
     }
 };
 
+// A portal frame of two 4 m columns and a 6 m beam of one rectangular section.
+inline void portal_of_solids(ModelBuilder& b) {
+    b.node(1, 0, 0).node(2, 0, 4).node(3, 6, 4).node(4, 6, 0);
+    b.section(1, core::RectangularShape{0.2, 0.3});
+    b.member(1, 1, 2, 1).member(2, 2, 3, 1).member(3, 3, 4, 1);
+}
+
 }  // namespace quillbeam::gui::testing_helpers

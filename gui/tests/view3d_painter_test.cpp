@@ -462,12 +462,18 @@ bool covers_a_pixel_centre(const DrawPrimitive& t) {
     return false;
 }
 
-TEST(MeshPush, CullingDropsOnlyWhatColoursNoPixelInTheView) {
-    const Scene3d scene = sample_scene();
+// A camera on the sample scene from yaw 0.6 and pitch 0.4.
+Camera3d sample_scene_camera() {
     Camera3d camera;
     camera.yaw = 0.6;
     camera.pitch = 0.4;
     camera.target = {5, 2, 0};
+    return camera;
+}
+
+TEST(MeshPush, CullingDropsOnlyWhatColoursNoPixelInTheView) {
+    const Scene3d scene = sample_scene();
+    Camera3d camera = sample_scene_camera();
     const Color face = rgb(120, 130, 140);
     const Stroke3d edge{1.0f, rgb(40, 40, 40)};
     // Far away the sections are a fraction of a pixel across; near, parts leave the view.
@@ -518,6 +524,43 @@ TEST(MeshPush, CullingDropsOnlyWhatColoursNoPixelInTheView) {
     const Sphere3 bounds = mesh_bounds(mesh);
     push_mesh(away, mesh, MeshStyle{edge, face}, true, true, 0.01, &bounds);
     EXPECT_TRUE(away.primitives.empty());
+}
+
+// Far away, a solid whose section shows narrower than the thin width is its axis as one line
+// of that width in a shade of its face colour, neither faces nor edges; near, the rule leaves
+// the solid as culling alone leaves it.
+TEST(MeshPush, ASolidNarrowerThanTheThinWidthIsALineAlongItsAxis) {
+    const Scene3d scene = sample_scene();
+    Camera3d camera = sample_scene_camera();
+    const Color face = rgb(120, 130, 140);
+    const Stroke3d edge{1.0f, rgb(40, 40, 40)};
+    for (const double distance : {4000.0, 6.0}) {
+        SCOPED_TRACE(distance);
+        camera.distance = distance;
+        DrawList3d culled = new_draw_list(camera, view_800x600);
+        DrawList3d thin = new_draw_list(camera, view_800x600);
+        culled.cull = thin.cull = PixelGrid{0.0f, 0.0f, 1.0f, 1.0f};
+        thin.thin_solid_pixels = 1.5f;
+        for (const SceneMember& m : scene.members) {
+            const auto& mesh = std::get<member_body::Solid>(m.body).mesh;
+            push_mesh(culled, mesh, MeshStyle{edge, face}, true, true, 0.01);
+            push_mesh(thin, mesh, MeshStyle{edge, face}, true, true, 0.01);
+        }
+        if (distance == 6.0) {
+            const std::vector<PrimitiveRow> a = rows_of(culled), b = rows_of(thin);
+            ASSERT_EQ(a.size(), b.size());
+            EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(PrimitiveRow)), 0);
+            continue;
+        }
+        ASSERT_FALSE(thin.primitives.empty());
+        EXPECT_LT(thin.primitives.size(), scene.members.size() * 4);
+        for (const DrawPrimitive& p : thin.primitives) {
+            EXPECT_EQ(p.kind, PrimitiveKind::segment);
+            EXPECT_FLOAT_EQ(p.width, 1.5f);
+            EXPECT_NE(p.color, edge.color);
+            EXPECT_LE(p.color.r, face.r);
+        }
+    }
 }
 
 // Triangles, lines of every width and text, more than one 16-bit index range of them, drawn

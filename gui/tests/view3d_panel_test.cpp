@@ -48,9 +48,7 @@ protected:
     void SetUp() override {
         HeadlessUi::SetUp();
         ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-        b.node(1, 0, 0).node(2, 0, 4).node(3, 6, 4).node(4, 6, 0);
-        b.section(1, core::RectangularShape{0.2, 0.3});
-        b.member(1, 1, 2, 1).member(2, 2, 3, 1).member(3, 3, 4, 1);
+        testing_helpers::portal_of_solids(b);
         run();
     }
     View3dResponse run() {

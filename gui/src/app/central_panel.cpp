@@ -89,6 +89,7 @@ std::optional<core::Id> canvas_2d(App& app, Frame& frame) {
     const Tool tool = app.tool_state.tool.tool;
     const bool picking = pick_pending(app);
     CanvasContext context;
+    context.document = app.auto_solve.generation;
     context.units = project.units;
     context.nodal_load_display = app.settings.nodal_load_display;
     context.section_colors = &project.section_colors;
@@ -149,6 +150,7 @@ std::optional<core::Id> view_3d(App& app) {
     const ResultOverlay overlay = result_overlay(app.outcome, app.buckling, project, app.tool_state.load_case,
                                                  app.canvas.result_view, keep_stale_while_solving(app));
     View3dInput input;
+    input.document = app.auto_solve.generation;
     input.overlay = &overlay;
     input.model = &project.model;
     input.selection = &app.selection;

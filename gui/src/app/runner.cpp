@@ -17,6 +17,7 @@
 #include "gui/src/app/clear_frame.hpp"
 #include "gui/src/app/cursors.hpp"
 #include "gui/src/app/frame_fingerprint.hpp"
+#include "gui/src/app/gl_pictures.hpp"
 #include "gui/src/app/input_queue.hpp"
 
 namespace quillbeam::gui {
@@ -160,6 +161,8 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         spdlog::warn("the renderer draws at most 65,536 vertices per draw list; large drawings may be cut short");
 
     allow_wake(true);
+    GlPictures pictures;
+    set_picture_store(&pictures);
     {
         App app = App::create(&io, startup);
         WindowCursors cursors;
@@ -195,7 +198,9 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
             glfwGetFramebufferSize(window, &width, &height);
             const std::uint64_t print = draw_data_fingerprint(*ImGui::GetDrawData()) ^
                                         (static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
-            if (!shown || *shown != print || events.damaged) {
+            // A picture rendered offscreen changes the frame under the same draw lists.
+            const bool pictured = pictures.end_frame();
+            if (!shown || *shown != print || events.damaged || pictured) {
                 clear_frame(width, height, 0.1f);
                 ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
                 glfwSwapBuffers(window);
@@ -223,6 +228,8 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         app.on_exit();
     }
     allow_wake(false);
+    set_picture_store(nullptr);
+    pictures.release_all();
 
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();

@@ -203,6 +203,21 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         paint_nodal_load(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure, look.units, text);
 }
 
+void draw_hovered_case_load(const Painter& painter, const NodeScreenPoints&, const CanvasPalette& palette,
+                            CaseLoadLayout& layout, const CaseLoadLook& look) {
+    if (!layout.load_case || !look.hovered) return;
+    const CanvasPen highlight_pen{painter, palette.hover, palette.label_background};
+    const bool nodal = look.hovered->part == LoadHitPart::nodal;
+    if (!nodal) {
+        const auto& figures = layout.members.figures;
+        for (std::size_t i = 0; i < layout.case_figures; ++i)
+            if (figures[i].load_id == look.hovered->load_id) paint_member_load(highlight_pen, layout.members, i, look.units, layout.text);
+        return;
+    }
+    for (const NodalLoadFigure& figure : layout.nodal)
+        if (figure.load_id == look.hovered->load_id) paint_nodal_load(highlight_pen, figure, look.units, layout.text);
+}
+
 std::optional<std::string> load_case_caption(const core::LoadCase* load_case) {
     if (!load_case) return std::nullopt;
     return translate_args(load_case->include_self_weight ? "canvas-loads-caption-self-weight" : "canvas-loads-caption",

@@ -83,6 +83,11 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
                      const CanvasRect& rect, const CanvasPalette& palette, CaseLoadLayout& layout,
                      const CaseLoadLook& look);
 
+// The hovered load alone in the highlight colour, as draw_case_loads paints it, for painting
+// over a picture of the loads that shows it plain.
+void draw_hovered_case_load(const Painter& painter, const NodeScreenPoints& points, const CanvasPalette& palette,
+                            CaseLoadLayout& layout, const CaseLoadLook& look);
+
 // "Loads: case 3 Dead" (with " + self-weight" when the case includes it); none without a case.
 std::optional<std::string> load_case_caption(const core::LoadCase* load_case);
 

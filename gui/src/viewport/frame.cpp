@@ -240,6 +240,114 @@ CanvasCursor cursor_for(const CanvasPointer& pointer, bool picked, PickMode mode
     return hover ? CanvasCursor::pointing_hand : CanvasCursor::arrow;
 }
 
+// Everything the canvas paints under what follows the pointer: background, grid, axes, the
+// model, labels, dimensions, results, loads and the caption. `hover` and `hovered_load` are
+// painted in their highlight colours in place; a kept picture is painted without them.
+struct PictureInputs {
+    CanvasState& state;
+    const core::Model& model;
+    const Selection& selection;
+    const CanvasContext& context;
+    const CanvasRect& rect;
+    const CanvasPalette& palette;
+    NodeScreenPoints& points;
+    CanvasScratch& scratch;
+};
+
+ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& in,
+                                   const std::optional<HoverTarget>& hover, const std::optional<LoadHit>& hovered_load) {
+    CanvasState& state = in.state;
+    const core::Model& model = in.model;
+    const CanvasRect& rect = in.rect;
+    const CanvasPalette& palette = in.palette;
+    const CanvasContext& context = in.context;
+    CanvasScratch& scratch = in.scratch;
+    painter.rect(rect.min, rect.max, 0.0f, palette.background);
+    state.drawn_grid_spacing.reset();
+    if (state.show_grid) draw_grid(painter, state, rect, palette.grid_minor, palette.grid);
+    draw_axes(painter, state.view, rect, palette);
+    draw_grid_origin_marker(painter, state.view, rect, state.grid_origin, palette);
+    Counts counts;
+    paint_members(painter, model, in.points, rect, in.selection, hover, context, palette, scratch.runs, counts);
+    paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.supports);
+    paint_nodes(painter, in.points, rect, in.selection, hover, palette, counts);
+    if (state.show_node_labels || state.show_member_labels)
+        draw_labels(painter, model, in.points, rect, in.selection, hover,
+                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
+    if (state.show_dimensions)
+        draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
+                             scratch.dimensions);
+    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results};
+    static const ResultOverlay nothing = result_overlay_kind::Nothing{};
+    const ResultOverlayOutcome drawn_results = draw_result_overlay(
+        results, context.results ? *context.results : nothing, state.result_transition, ImGui::GetTime());
+    draw_case_loads(painter, in.points, rect, palette, scratch.loads, {hovered_load, context.units});
+
+    std::string& caption = scratch.caption;
+    const bool empty = model.nodes.empty() && model.members.empty();
+    caption = empty ? per_language_texts<canvas_texts>().empty_model : model_summary(scratch.summary, model, counts);
+    if (empty && !context.hide_empty_card) {
+        draw_empty_hint(painter, rect, palette.muted_text, palette.background);
+        caption.clear();
+    }
+    if (const std::string* loads_caption = cached_load_case_caption(scratch.load_caption, context.load_case)) {
+        caption += '\n';
+        caption += *loads_caption;
+    }
+    if (drawn_results.caption) {
+        caption += '\n';
+        caption += *drawn_results.caption;
+    }
+    draw_caption(painter, rect, caption, palette, scratch.caption_line);
+    return drawn_results;
+}
+
+// A node's support and disc as the picture paints them over the members, in the node's own
+// highlight (`hovered` or not).
+void paint_node_over(const Painter& painter, const PictureInputs& in, core::Id id, bool hovered) {
+    const ImVec2* s = in.points.find(id);
+    if (!s) return;
+    const std::optional<HoverTarget> hover =
+        hovered ? std::optional<HoverTarget>(HoverTarget{HoverTarget::Kind::node, id}) : std::nullopt;
+    const Highlight h = highlight_of(in.selection, hover, HoverTarget::Kind::node, id);
+    const auto support = in.model.supports.find(id);
+    if (support != in.model.supports.end() && in.rect.grown(support_cull_margin).contains(*s)) {
+        const Color color = h == Highlight::selected  ? in.palette.selection
+                            : h == Highlight::hovered ? in.palette.hover
+                                                      : in.palette.supports;
+        in.scratch.hover_support.begin_frame();
+        in.scratch.hover_support.draw(painter, id, support->second, *s, color);
+    }
+    if (in.rect.grown(node_cull_margin).contains(*s)) draw_node(painter, *s, h, in.palette);
+}
+
+// The hovered member (with its end nodes over it, as the picture layers them), node (with its
+// support) or load, and its label, painted again in the highlight colour over the kept
+// picture, which shows them plain; a selected one keeps the selection's look, which the
+// picture has.
+void paint_hover(const Painter& painter, const PictureInputs& in, const std::optional<HoverTarget>& hover,
+                 const std::optional<LoadHit>& hovered_load) {
+    const CanvasRect& rect = in.rect;
+    if (hover && hover->kind == HoverTarget::Kind::member && !selected(in.selection, SelectionKind::member, hover->id)) {
+        const auto found = in.model.members.find(hover->id);
+        ImVec2 a, b;
+        if (found != in.model.members.end() && member_screen_ends(in.points, found->second, a, b) &&
+            !outside(rect, a, b, member_cull_margin)) {
+            const MemberLook look =
+                member_look(found->second, in.palette, section_color_of(in.context, found->second), Highlight::hovered);
+            draw_member(painter, a, b, found->second, look, in.palette.background);
+            paint_node_over(painter, in, found->second.start_node, false);
+            paint_node_over(painter, in, found->second.end_node, false);
+        }
+    }
+    if (hover && hover->kind == HoverTarget::Kind::node && !selected(in.selection, SelectionKind::node, hover->id))
+        paint_node_over(painter, in, hover->id, true);
+    if (hover && (in.state.show_node_labels || in.state.show_member_labels))
+        draw_hovered_label(painter, in.model, in.points, rect, in.selection, *hover,
+                           {in.state.show_node_labels, in.state.show_member_labels}, in.palette, in.scratch.labels);
+    if (hovered_load) draw_hovered_case_load(painter, in.points, in.palette, in.scratch.loads, {hovered_load, in.context.units});
+}
+
 }  // namespace
 
 CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, const Selection& selection,
@@ -261,8 +369,24 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     move_view(state, model, rect, pointer);
     const std::optional<double> grid = state.show_grid ? choose_drawn_spacing(state) : std::nullopt;
 
+    // The screen points and the load layout follow the model and the view only: while the
+    // picture is kept, a frame that changes neither keeps them too.
+    KeptCanvasPicture& kept = scratch.picture;
+    PictureStore* store = context.record || kept.failed ? nullptr : picture_store();
     NodeScreenPoints& points = scratch.points;
-    points.build(model, state.view, rect);
+    const CanvasLayoutKey layout{context.document,
+                                 &model,
+                                 model.revision,
+                                 model.nodes.size(),
+                                 model.members.size(),
+                                 model.nodal_loads.size(),
+                                 model.member_loads.size(),
+                                 state.view,
+                                 {rect.min.x, rect.min.y, rect.max.x, rect.max.y},
+                                 context.load_case,
+                                 context.nodal_load_display};
+    const bool laid_out = store && scratch.layout == layout;
+    if (!laid_out) points.build(model, state.view, rect);
     scratch.picks.update(model);
     points.index = &scratch.picks;
     const PickMode mode = state.picking_grid_origin ? PickMode::place_point : given_mode;
@@ -280,7 +404,8 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     out.cursor = cursor_for(pointer, picked, mode, hover);
 
     CaseLoadLayout& loads = scratch.loads;
-    lay_out_case_loads(loads, model, points, rect, context.load_case, context.nodal_load_display);
+    if (!laid_out) lay_out_case_loads(loads, model, points, rect, context.load_case, context.nodal_load_display);
+    scratch.layout = layout;
     if (given_mode == PickMode::select && context.load_case) {
         if (picked) out.hovered_load = pick_load(loads, *pointer.position);
         const ImGuiIO& io = ImGui::GetIO();
@@ -294,43 +419,32 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
         out.cursor = movable(out.hovered_load->part) ? CanvasCursor::open_hand : CanvasCursor::pointing_hand;
 
     const CanvasPalette palette = canvas_palette(state.appearance, dark_style_in_force());
-    painter.rect(rect.min, rect.max, 0.0f, palette.background);
-    state.drawn_grid_spacing.reset();
-    if (state.show_grid) draw_grid(painter, state, rect, palette.grid_minor, palette.grid);
-    draw_axes(painter, state.view, rect, palette);
-    draw_grid_origin_marker(painter, state.view, rect, state.grid_origin, palette);
-    Counts counts;
-    paint_members(painter, model, points, rect, selection, hover, context, palette, scratch.runs, counts);
-    paint_supports(painter, model, points, rect, selection, hover, palette, scratch.supports);
-    paint_nodes(painter, points, rect, selection, hover, palette, counts);
-    if (state.show_node_labels || state.show_member_labels)
-        draw_labels(painter, model, points, rect, selection, hover,
-                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
-    if (state.show_dimensions)
-        draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
-                             scratch.dimensions);
-    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results};
-    const ResultOverlay nothing = result_overlay_kind::Nothing{};
-    const ResultOverlayOutcome drawn_results = draw_result_overlay(
-        results, context.results ? *context.results : nothing, state.result_transition, ImGui::GetTime());
-    draw_case_loads(painter, points, rect, palette, loads, {out.hovered_load, context.units});
-
-    std::string& caption = scratch.caption;
-    const bool empty = model.nodes.empty() && model.members.empty();
-    caption = empty ? per_language_texts<canvas_texts>().empty_model : model_summary(scratch.summary, model, counts);
-    if (empty && !context.hide_empty_card) {
-        draw_empty_hint(painter, rect, palette.muted_text, palette.background);
-        caption.clear();
+    const PictureInputs inputs{state, model, selection, context, rect, palette, points, scratch};
+    ResultOverlayOutcome drawn_results;
+    bool pictured = false;
+    if (store) {
+        // The picture is painted and rendered offscreen only when what it shows changed; every
+        // other frame shows the kept image and paints the hover over it.
+        ImVec2 min, max;
+        picture_rect(rect.min, rect.max, min, max);
+        const CanvasPictureKey key = canvas_picture_key(state, model, selection, context, rect, *draw_list, palette);
+        pictured = kept.key && *kept.key == key && kept.serial && store->held(PictureSlot::canvas, min, max) == kept.serial;
+        if (!pictured) {
+            ImDrawList& list = kept.list.begin(draw_list->GetClipRectMin(), draw_list->GetClipRectMax());
+            drawn_results = paint_picture(Painter{&list, nullptr}, inputs, std::nullopt, std::nullopt);
+            kept.serial = store->render(PictureSlot::canvas, list, min, max);
+            kept.failed = kept.serial == 0;
+            // A running transition changes the picture with the clock: it is not kept.
+            kept.key.reset();
+            if (!drawn_results.animating && !kept.failed) kept.key = key;
+            pictured = !kept.failed;
+        }
+        if (pictured) {
+            store->show(PictureSlot::canvas, *draw_list);
+            paint_hover(painter, inputs, hover, out.hovered_load);
+        }
     }
-    if (const std::string* loads_caption = cached_load_case_caption(scratch.load_caption, context.load_case)) {
-        caption += '\n';
-        caption += *loads_caption;
-    }
-    if (drawn_results.caption) {
-        caption += '\n';
-        caption += *drawn_results.caption;
-    }
-    draw_caption(painter, rect, caption, palette, scratch.caption_line);
+    if (!pictured) drawn_results = paint_picture(painter, inputs, hover, out.hovered_load);
 
     if (state.picking_grid_origin) {
         if (pointer.primary_clicked && state.snap_target) {

@@ -36,6 +36,7 @@ enum class PickMode : std::uint8_t {
 };
 
 struct CanvasContext {
+    std::uint64_t document = 0;  // the open document's generation: revisions restart with each
     core::DisplayUnits units;
     const core::LoadCase* load_case = nullptr;  // none also while the loads are hidden
     NodalLoadDisplay nodal_load_display = NodalLoadDisplay::resultant;

@@ -97,6 +97,29 @@ void draw_labels(const Painter& painter, const core::Model& model, const NodeScr
     }
 }
 
+void draw_hovered_label(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
+                        const CanvasRect& rect, const Selection& selection, HoverTarget hover, LabelFlags flags,
+                        const CanvasPalette& palette, LabelBuffers& buffers) {
+    if (is_selected(selection, hover)) return;
+    std::optional<ImVec2> anchor;
+    std::string_view text;
+    if (hover.kind == HoverTarget::Kind::node) {
+        const auto node = model.nodes.find(hover.id);
+        const ImVec2* s = points.find(hover.id);
+        if (!flags.nodes || node == model.nodes.end() || !s || !usable(*s)) return;
+        anchor = node_label_anchor(*s);
+        text = node_label_text(node->second, buffers.text);
+    } else {
+        const auto member = model.members.find(hover.id);
+        ImVec2 a, b;
+        if (!flags.members || member == model.members.end() || !member_screen_ends(points, member->second, a, b))
+            return;
+        anchor = member_label_anchor(a, b);
+        text = member_label_text(member->second, buffers.text);
+    }
+    if (anchor && rect.contains(*anchor)) draw_label(painter, *anchor, text, palette.hover, palette.label_background);
+}
+
 void caption_line(std::string_view text, std::string& out) {
     out.clear();
     std::size_t start = 0;

@@ -53,6 +53,13 @@ void draw_labels(const Painter& painter, const core::Model& model, const NodeScr
                  const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
                  LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers);
 
+// The hovered node's or member's label alone in the highlight colour, where draw_labels puts
+// it (a hovered label claims its room first), for painting over a picture of the labels that
+// shows it plain; nothing for a selected one, which keeps the selection's colour.
+void draw_hovered_label(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
+                        const CanvasRect& rect, const Selection& selection, HoverTarget hover, LabelFlags flags,
+                        const CanvasPalette& palette, LabelBuffers& buffers);
+
 // The node's or member's name without allocating when it has a label: the trimmed label, else
 // "N" or "M" and the id written into `buffer`.
 std::string_view node_label_text(const core::Node& node, std::string& buffer);

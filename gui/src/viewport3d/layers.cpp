@@ -31,6 +31,13 @@ std::optional<Color> highlight(const LayersInput& in, SelectionKind kind, core::
     return item_highlight_color({kind, id}, *in.selection, in.hover, *in.palette);
 }
 
+// The scene members the member layers draw: all, or the one the input names.
+std::span<const SceneMember> layer_members(const LayersInput& in) {
+    if (!in.only) return in.scene->members;
+    if (!in.only_member) return {};
+    return {in.only_member, 1};
+}
+
 bool same_screen_point(ImVec2 a, ImVec2 b) { return a.x == b.x && a.y == b.y; }
 
 void flush_dashes(const Painter& painter, std::vector<ImVec2>& line, Color colour) {
@@ -81,7 +88,7 @@ double release_marker_distance(double drawn_radius, double diagonal, double leng
 void draw_centrelines(const Painter& painter, const LayersInput& in) {
     std::vector<ImVec2> local;
     std::vector<ImVec2>& line = in.line_buffer ? *in.line_buffer : local;
-    for (const SceneMember& m : in.scene->members) {
+    for (const SceneMember& m : layer_members(in)) {
         const core::Member* member = existing_member(in, m.member_id);
         if (!member || !std::holds_alternative<member_body::Centreline>(m.body)) continue;
         Color colour = in.palette->trusses;
@@ -105,7 +112,7 @@ void draw_centrelines(const Painter& painter, const LayersInput& in) {
 }
 
 void draw_release_markers(const Painter& painter, const LayersInput& in) {
-    for (const SceneMember& m : in.scene->members) {
+    for (const SceneMember& m : layer_members(in)) {
         const core::Member* member = existing_member(in, m.member_id);
         if (!member) continue;
         const Color colour = highlight(in, SelectionKind::member, m.member_id).value_or(in.palette->frames);
@@ -135,18 +142,26 @@ void draw_release_markers(const Painter& painter, const LayersInput& in) {
     }
 }
 
-void draw_nodes(const Painter& painter, const LayersInput& in) {
-    for (const auto& [id, point] : *in.node_positions) {
-        const auto p = project_point(in.camera, point, in.rect);
-        if (!p) continue;
-        const ImVec2 at(p->x, p->y);
-        if (const auto lit = highlight(in, SelectionKind::node, id)) {
-            painter.disc(at, node_halo, scaled(*lit, 0.14f));
-            painter.disc(at, node_dot_lit, *lit);
-        } else {
-            painter.disc(at, node_dot, in.palette->nodes);
-        }
+static void draw_layer_node_dot(const Painter& painter, const LayersInput& in, core::Id id, Vec3 point) {
+    const auto p = project_point(in.camera, point, in.rect);
+    if (!p) return;
+    const ImVec2 at(p->x, p->y);
+    if (const auto lit = highlight(in, SelectionKind::node, id)) {
+        painter.disc(at, node_halo, scaled(*lit, 0.14f));
+        painter.disc(at, node_dot_lit, *lit);
+    } else {
+        painter.disc(at, node_dot, in.palette->nodes);
     }
+}
+
+void draw_nodes(const Painter& painter, const LayersInput& in) {
+    if (in.only) {
+        if (!in.only_node) return;
+        if (const auto it = in.node_positions->find(*in.only_node); it != in.node_positions->end())
+            draw_layer_node_dot(painter, in, it->first, it->second);
+        return;
+    }
+    for (const auto& [id, point] : *in.node_positions) draw_layer_node_dot(painter, in, id, point);
 }
 
 std::string member_label(const core::Model& model, const core::Member& member) {
@@ -159,8 +174,9 @@ std::string member_label(const core::Model& model, const core::Member& member) {
 void draw_member_labels(const Painter& painter, const LayersInput& in) {
     const bool kept = in.labels.size() >= in.scene->members.size();
     std::string made;
-    for (std::size_t i = 0; i < in.scene->members.size(); ++i) {
-        const SceneMember& m = in.scene->members[i];
+    const std::span<const SceneMember> members = layer_members(in);
+    for (const SceneMember& m : members) {
+        const std::size_t i = static_cast<std::size_t>(&m - in.scene->members.data());
         const core::Member* member = existing_member(in, m.member_id);
         const std::size_t n = m.centre_line.size();
         if (!member || n == 0) continue;

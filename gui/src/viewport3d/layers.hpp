@@ -38,6 +38,10 @@ struct LayersInput {
     // are not given (fewer texts than scene members).
     std::span<const std::string> labels;
     std::vector<ImVec2>* line_buffer = nullptr;  // reused for the dashed lines; a local one when none
+    // When set, the member layers draw this scene member alone and the nodes this node alone.
+    const SceneMember* only_member = nullptr;
+    std::optional<core::Id> only_node;
+    bool only = false;  // the two fields above restrict the layers
 };
 
 struct EndFlags {

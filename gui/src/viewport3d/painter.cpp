@@ -16,6 +16,7 @@ namespace {
 // The toolkit's indices are 16-bit: one chunk stays below 65,536 vertices, whole primitives
 // only.
 constexpr int chunk_vertices = 65535;
+
 // A triangle is dropped as covering no pixel centre only when it misses every centre by this
 // much (pixels): more than the renderer's snapping of vertices to its sub-pixel grid.
 constexpr float centre_margin = 1.0f / 64.0f;
@@ -383,6 +384,57 @@ void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
     out._VtxCurrentIdx += 3;
 }
 
+// The widest the section of either end station shows, in pixels; infinity when a point of
+// it does not project.
+float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
+    const CameraProjection& p = list.projection;
+    const float pixels = std::max(list.cull.pixels_x, list.cull.pixels_y);
+    float widest = 0.0f;
+    for (const std::size_t k : {std::size_t{0}, mesh.stations.size() - 1}) {
+        const MemberFrame& station = mesh.stations[k];
+        const auto c = p.point(station.position);
+        if (!c) return INFINITY;
+        for (const PointList& loop : mesh.outline->loops) {
+            for (const SectionPoint& q : loop) {
+                const auto r = p.point(station_point(station, q, mesh.scale));
+                if (!r) return INFINITY;
+                widest = std::max(widest, 2.0f * std::hypot(r->x - c->x, r->y - c->y) * pixels);
+            }
+        }
+    }
+    return widest;
+}
+
+// The member's axis, station to station, as a line of the thin width in the shade of its side
+// that faces the viewer (the edge colour in a wireframe), in place of its faces and edges.
+void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces) {
+    Color colour = style.edge_stroke.color;
+    float width = style.edge_stroke.width;
+    if (draw_faces) {
+        const MemberFrame& s = mesh.stations.front();
+        const Vec3 axis{s.direction.x, s.direction.y, 0.0};
+        const Vec3 back = list.projection.back;
+        const Vec3 side = back - dot(back, axis) * axis;
+        const double l = length(side);
+        colour = scale_rgb(style.face_color, face_shade(l > 0.0 ? (1.0 / l) * side : back, list.light));
+        width = list.thin_solid_pixels / std::max(list.cull.pixels_x, list.cull.pixels_y);
+    }
+    // Stations closer than half a pixel on screen to the last one kept are passed over.
+    const CameraProjection& p = list.projection;
+    const float half_pixel = 0.5f / std::max(list.cull.pixels_x, list.cull.pixels_y);
+    std::size_t from = 0;
+    std::optional<ProjectedPoint> at = p.point(mesh.stations.front().position);
+    for (std::size_t k = 1; k < mesh.stations.size(); ++k) {
+        const auto next = p.point(mesh.stations[k].position);
+        if (at && next && k + 1 < mesh.stations.size() &&
+            std::abs(next->x - at->x) < half_pixel && std::abs(next->y - at->y) < half_pixel)
+            continue;
+        push_segment(list, mesh.stations[from].position, mesh.stations[k].position, {width, colour}, 0.0);
+        from = k;
+        at = next;
+    }
+}
+
 }  // namespace
 
 Vec3 camera_light(const Camera3d& camera) {
@@ -482,6 +534,11 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
                bool draw_edges, double edge_offset, const Sphere3* bounds) {
     if (!mesh.outline || mesh.stations.size() < 2 || !(draw_faces || draw_edges)) return;
     if (bounds && sphere_hidden(list, *bounds)) return;
+    // Only the end rings are projected to find a thin solid.
+    if (list.cull.on() && list.thin_solid_pixels > 0.0f && shown_section_pixels(list, mesh) < list.thin_solid_pixels) {
+        push_thin_solid(list, mesh, style, draw_faces);
+        return;
+    }
     const ExtrusionOutline& o = *mesh.outline;
     // Each loop's first point in a ring, and every ring point of every station projected once.
     std::array<std::size_t, 16> starts_local{};

@@ -66,6 +66,10 @@ struct DrawList3d {
     // Drop what cannot show: triangles between pixel centres, and triangles, lines and whole
     // members more than a pixel outside `rect`. Off unless set (the panel sets it).
     PixelGrid cull;
+    // With culling on, a solid whose section shows narrower than this many pixels is drawn as
+    // its axis, a line this wide in the shade of its side facing the viewer (its edge colour
+    // in a wireframe), without faces or edges. 0: never (the panel sets it).
+    float thin_solid_pixels = 0.0f;
     // A member's ring points at every station, world and projected, reused member by member.
     std::vector<Vec3> ring_world;
     std::vector<RingPoint> ring;

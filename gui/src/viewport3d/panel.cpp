@@ -20,6 +20,7 @@
 #include "gui/src/viewport3d/controls.hpp"
 #include "gui/src/viewport3d/decor.hpp"
 #include "gui/src/viewport3d/layers.hpp"
+#include "gui/src/viewport/picture_store.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"
 #include "gui/src/viewport3d/solids.hpp"
@@ -33,10 +34,15 @@ constexpr float view3d_caption_gap = 8.0f;    // px, between the strip, the capt
 
 constexpr float orbit_drag_threshold = canvas_drag_threshold;
 constexpr float zoom3d_per_scroll_point = 0.0015f;
+// A solid narrower on screen than this is drawn as a line this wide: it colours about the same
+// pixels with a fraction of the triangles.
+constexpr float thin_solid_pixels = 1.5f;
 
 // What the drawn scene depends on; the scene is rebuilt when any of it changes.
 struct SceneKey {
-    core::Model model;
+    std::uint64_t document = 0;
+    const core::Model* model = nullptr;
+    std::uint64_t revision = 0;
     std::map<core::Id, core::Id> joint_through;
     double profile_scale = 1.0;
     JointStyle joint_style = JointStyle::automatic;
@@ -62,13 +68,13 @@ struct SceneCache {
     std::uint64_t revision = 0;  // counts the builds
 };
 
-bool cacheable_key_matches(const SceneCache& c, const core::Model& model, const View3dState& state,
-                           const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result,
-                           double scale, bool ghost) {
+bool cacheable_key_matches(const SceneCache& c, std::uint64_t document, const core::Model& model,
+                           const View3dState& state, const std::map<core::Id, core::Id>& through,
+                           const analysis::CaseResult* result, double scale, bool ghost) {
     const SceneKey& k = c.key;
     return c.valid && k.profile_scale == state.profile_scale && k.joint_style == state.joint_style &&
            k.result == result && (result == nullptr || k.scale == scale) && k.ghost == ghost &&
-           k.model == model && k.joint_through == through;
+           k.document == document && k.model == &model && k.revision == model.revision && k.joint_through == through;
 }
 
 // A member that build_scene itself would skip: a node missing, or no finite length above 0.
@@ -79,9 +85,9 @@ bool drawable_axis(const core::Model& model, const core::Member& m) {
     return std::isfinite(l) && l > 0.0;
 }
 
-void rebuild(SceneCache& c, const core::Model& model, const View3dState& state,
+void rebuild(SceneCache& c, std::uint64_t document, const core::Model& model, const View3dState& state,
              const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result, double k, bool ghost) {
-    c.key = SceneKey{model, through, state.profile_scale, state.joint_style, result, result ? k : 0.0, ghost};
+    c.key = SceneKey{document, &model, model.revision, through, state.profile_scale, state.joint_style, result, result ? k : 0.0, ghost};
     c.valid = true;
     ++c.revision;
     if (result) {
@@ -233,9 +239,19 @@ bool inside_rect(const ViewRect& r, ImVec2 p) { return p.x >= r.min_x && p.x <= 
 
 }  // namespace
 
+// The picture the store holds for the view, what it shows, and the list it is painted in.
+struct KeptPicture3d {
+    DrawnKey key;  // with no hover: the hover is painted over the picture
+    ImVec4 clip;
+    std::uint64_t serial = 0;  // 0: the store holds nothing this view can reuse
+    bool failed = false;       // the store could make no image: paint straight into the window
+    PictureList list;
+};
+
 // The scenes and the reused buffers and caption texts of the last frame.
 struct View3dScratch {
     SceneCache cache;
+    KeptDeformationScale deformation_scale;
     DrawList3d list;
     std::vector<MemberPickRecord> picks;
     KeptPick pick;
@@ -244,6 +260,7 @@ struct View3dScratch {
     // key matched the one before (a view that stays still), to be copied while it stays.
     DrawnKey drawn, drawn_before;
     CapturedDrawing capture;
+    KeptPicture3d picture;
     std::string caption;
     std::string caption_key;
     // The caption broken into lines that fit the view's width, and what it was broken for.
@@ -255,12 +272,85 @@ struct View3dScratch {
     UiLanguage language = UiLanguage::none;
 };
 
-std::optional<double> shown_deformation_scale(const ResultOverlay& overlay) {
+namespace {
+
+SolidsInput solids_input(const SceneCache& c, const core::Model& model, const View3dInput& in, HoverPick hover,
+                         RenderStyle style, const CanvasPalette& palette, bool dark, bool ghost) {
+    SolidsInput solids;
+    solids.ghost = ghost ? &c.ghost : nullptr;
+    solids.ghost_bounds = c.ghost_bounds;
+    solids.scene = &c.scene;
+    solids.scene_bounds = c.scene_bounds;
+    solids.model = &model;
+    solids.supports = c.supports;
+    solids.section_colors = in.section_colors;
+    solids.selection = in.selection;
+    solids.hover = hover;
+    solids.diagonal = c.diagonal;
+    solids.style = style;
+    solids.palette = &palette;
+    solids.dark = dark;
+    return solids;
+}
+
+// The hovered member (its solid, then its layers) or node painted again in the hover colour
+// over the kept picture, which shows it plain; a selected one keeps the selection's look,
+// which the picture has. The solid is drawn whole over the picture, in front of what hides it.
+void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c, const core::Model& model,
+                    const View3dInput& in, HoverPick hover, const View3dState& state, const ViewRect& rect,
+                    const CanvasPalette& palette, bool dark, PixelGrid cull, bool ghost) {
+    if (hover.kind == HoverKind::nothing) return;
+    const SelectionKind kind = hover.kind == HoverKind::node ? SelectionKind::node : SelectionKind::member;
+    if (in.selection->items.contains(SelectionItem{kind, hover.id})) return;
+    const Painter painter{&draw_list, nullptr};
+    LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
+                       state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes, nullptr, std::nullopt, true};
+    if (hover.kind == HoverKind::member) {
+        const auto& members = c.scene.members;
+        const auto found = std::lower_bound(members.begin(), members.end(), hover.id,
+                                            [](const SceneMember& m, core::Id id) { return m.member_id < id; });
+        if (found == members.end() || found->member_id != hover.id) return;
+        reset_draw_list(s.list, state.camera, rect);
+        s.list.cull = cull;
+        s.list.thin_solid_pixels = thin_solid_pixels;
+        const SolidsInput solids = solids_input(c, model, in, hover, state.render_style, palette, dark, ghost);
+        push_member_solid(s.list, solids, static_cast<std::size_t>(found - members.begin()));
+        paint_primitives(s.list, draw_list);
+        layers.only_member = &*found;
+        draw_centrelines(painter, layers);
+        draw_release_markers(painter, layers);
+        if (in.show_member_labels) draw_member_labels(painter, layers);
+        // Its end nodes' dots, which the picture shows over the solid.
+        if (const auto member = model.members.find(hover.id); member != model.members.end()) {
+            layers.only_member = nullptr;
+            for (const core::Id node : {member->second.start_node, member->second.end_node}) {
+                layers.only_node = node;
+                draw_nodes(painter, layers);
+            }
+        }
+        return;
+    }
+    layers.only_node = hover.id;
+    draw_nodes(painter, layers);
+}
+
+}  // namespace
+
+std::optional<double> shown_deformation_scale(const ResultOverlay& overlay, std::uint64_t document,
+                                              KeptDeformationScale& kept) {
     const auto* s = std::get_if<result_overlay_kind::Static>(&overlay);
     if (!s || !s->view.show_deformed || !s->result) return std::nullopt;
     std::optional<double> k;
-    if (const auto* manual = std::get_if<ManualDeformation>(&s->view.deformation)) k = manual->factor;
-    else k = auto_deformation_scale(*s->result);
+    if (const auto* manual = std::get_if<ManualDeformation>(&s->view.deformation)) {
+        k = manual->factor;
+    } else {
+        // Measuring samples every deflection line: once per result, not once per frame.
+        const analysis::CaseResult& result = *s->result;
+        if (kept.document != document || kept.result != &result || kept.source != result.source ||
+            kept.revision != result.revision)
+            kept = {document, &result, result.source, result.revision, auto_deformation_scale(result)};
+        k = kept.scale;
+    }
     if (!k || !std::isfinite(*k) || !(*k > 0.0)) return std::nullopt;
     return k;
 }
@@ -287,12 +377,12 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     if (ImGui::IsMousePosValid()) pointer.emplace(io.MousePos.x, io.MousePos.y);
 
     // 2.–5. Deformation, scenes, node positions and the frame box.
-    const std::optional<double> k = shown_deformation_scale(*in.overlay);
+    const std::optional<double> k = shown_deformation_scale(*in.overlay, in.document, s.deformation_scale);
     const analysis::CaseResult* result =
         k ? std::get<result_overlay_kind::Static>(*in.overlay).result : nullptr;
     const bool ghost = result && state.show_ghost;
-    if (!cacheable_key_matches(s.cache, model, state, *in.joint_through, result, k.value_or(0.0), ghost))
-        rebuild(s.cache, model, state, *in.joint_through, result, k.value_or(0.0), ghost);
+    if (!cacheable_key_matches(s.cache, in.document, model, state, *in.joint_through, result, k.value_or(0.0), ghost))
+        rebuild(s.cache, in.document, model, state, *in.joint_through, result, k.value_or(0.0), ghost);
     const SceneCache& c = s.cache;
 
     // The control strip and the caption block under it, where they go in this frame: a fit frames
@@ -363,44 +453,68 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     const PixelGrid cull{viewport->Pos.x, viewport->Pos.y, io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y};
     std::swap(s.drawn, s.drawn_before);
     fill_key(s.drawn, c.revision, state.camera, rect, hover, state.render_style, palette, dark, in, cull, *draw_list);
-    const bool still = s.drawn == s.drawn_before;
-    if (still && can_replay(*draw_list, s.capture)) {
-        replay_drawing(*draw_list, s.capture);
-    } else {
-        const DrawMark mark = draw_mark(*draw_list);
-        painter.rect(rmin, rmax, 0.0f, palette.background);
-        if (in.show_grid) draw_ground_grid(painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
+    // The background, the grid, the solids and the layers, with `lit` highlighted in place.
+    const auto paint_scene = [&](ImDrawList& list, HoverPick lit) {
+        const Painter scene_painter{&list, nullptr};
+        scene_painter.rect(rmin, rmax, 0.0f, palette.background);
+        if (in.show_grid) draw_ground_grid(scene_painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
 
         // 15. The depth-sorted solids.
         reset_draw_list(s.list, state.camera, rect);
         s.list.cull = cull;
-        SolidsInput solids;
-        solids.ghost = ghost ? &c.ghost : nullptr;
-        solids.ghost_bounds = c.ghost_bounds;
-        solids.scene = &c.scene;
-        solids.scene_bounds = c.scene_bounds;
-        solids.model = &model;
-        solids.supports = c.supports;
-        solids.section_colors = in.section_colors;
-        solids.selection = in.selection;
-        solids.hover = hover;
-        solids.diagonal = c.diagonal;
-        solids.style = state.render_style;
-        solids.palette = &palette;
-        solids.dark = dark;
+        s.list.thin_solid_pixels = thin_solid_pixels;
+        const SolidsInput solids = solids_input(c, model, in, lit, state.render_style, palette, dark, ghost);
         push_frame_solids(s.list, solids);
-        paint_primitives(s.list, *draw_list);
+        paint_primitives(s.list, list);
 
         // 16. The layers over the solids.
-        const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
-                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes};
-        draw_centrelines(painter, layers);
-        draw_release_markers(painter, layers);
-        draw_nodes(painter, layers);
-        if (in.show_member_labels) draw_member_labels(painter, layers);
-        // A view that stayed still for a frame is kept to be copied; a moving one is not.
-        if (still) capture_drawing(*draw_list, mark, s.capture);
-        else s.capture.valid = false;
+        const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
+                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
+                                 nullptr, std::nullopt, false};
+        draw_centrelines(scene_painter, layers);
+        draw_release_markers(scene_painter, layers);
+        draw_nodes(scene_painter, layers);
+        if (in.show_member_labels) draw_member_labels(scene_painter, layers);
+    };
+    KeptPicture3d& kept = s.picture;
+    PictureStore* store = kept.failed ? nullptr : picture_store();
+    bool pictured = false;
+    if (store) {
+        // The picture is rendered offscreen only when what it shows changed, and shown as one
+        // image in every other frame; the hover is painted over it.
+        ImVec2 min, max;
+        picture_rect(rmin, rmax, min, max);
+        s.drawn.hover = HoverPick{};
+        const ImVec2 clip_min = draw_list->GetClipRectMin(), clip_max = draw_list->GetClipRectMax();
+        const ImVec4 clip(clip_min.x, clip_min.y, clip_max.x, clip_max.y);
+        pictured = kept.serial && kept.key == s.drawn && kept.clip.x == clip.x && kept.clip.y == clip.y &&
+                   kept.clip.z == clip.z && kept.clip.w == clip.w &&
+                   store->held(PictureSlot::view3d, min, max) == kept.serial;
+        if (!pictured) {
+            ImDrawList& list = kept.list.begin(clip_min, clip_max);
+            paint_scene(list, HoverPick{});
+            kept.serial = store->render(PictureSlot::view3d, list, min, max);
+            kept.failed = kept.serial == 0;
+            kept.key = s.drawn;
+            kept.clip = clip;
+            pictured = !kept.failed;
+        }
+        if (pictured) {
+            store->show(PictureSlot::view3d, *draw_list);
+            paint_hover_3d(*draw_list, s, c, model, in, hover, state, rect, palette, dark, cull, ghost);
+        }
+    }
+    if (!pictured) {
+        const bool still = s.drawn == s.drawn_before;
+        if (still && can_replay(*draw_list, s.capture)) {
+            replay_drawing(*draw_list, s.capture);
+        } else {
+            const DrawMark mark = draw_mark(*draw_list);
+            paint_scene(*draw_list, hover);
+            // A view that stayed still for a frame is kept to be copied; a moving one is not.
+            if (still) capture_drawing(*draw_list, mark, s.capture);
+            else s.capture.valid = false;
+        }
     }
 
     // 17. The axis triad.

@@ -13,7 +13,9 @@
 // changes the view copies its last drawing into the frame instead of projecting and sorting
 // again, and the hover pick is kept while the pointer and the camera stay.
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "core/src/model/records.hpp"
 #include "gui/src/foundation/settings.hpp"
@@ -25,6 +27,7 @@
 namespace quillbeam::gui {
 
 struct View3dInput {
+    std::uint64_t document = 0;  // the open document's generation: revisions restart with each
     const ResultOverlay* overlay = nullptr;
     const core::Model* model = nullptr;
     const Selection* selection = nullptr;
@@ -45,9 +48,19 @@ struct View3dResponse {
 // Fills the space left in the current window.
 View3dResponse view3d_panel(View3dState& state, const View3dInput& input);
 
+// The automatic deformation scale of the last result asked for, measured once per result.
+struct KeptDeformationScale {
+    std::uint64_t document = 0;
+    const analysis::CaseResult* result = nullptr;
+    analysis::CaseRef source;
+    std::uint64_t revision = 0;
+    std::optional<double> scale;
+};
+
 // The deformation scale of the overlay: the manual factor or the automatic one of the shown
-// result; none unless the overlay is a static result asking for the deformed shape and the
-// scale is a finite number above 0.
-std::optional<double> shown_deformation_scale(const ResultOverlay& overlay);
+// result (kept in `kept` while the result of the document stays); none unless the overlay is a static result
+// asking for the deformed shape and the scale is a finite number above 0.
+std::optional<double> shown_deformation_scale(const ResultOverlay& overlay, std::uint64_t document,
+                                              KeptDeformationScale& kept);
 
 }  // namespace quillbeam::gui

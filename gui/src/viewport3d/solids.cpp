@@ -33,24 +33,7 @@ void push_ghost(DrawList3d& list, const Scene3d& ghost, std::span<const Sphere3>
 }
 
 void push_members(DrawList3d& list, const SolidsInput& in) {
-    const CanvasPalette& palette = *in.palette;
-    const bool faces = in.style != RenderStyle::wireframe;
-    const bool edges = in.style != RenderStyle::shaded;
-    for (std::size_t i = 0; i < in.scene->members.size(); ++i) {
-        const SceneMember& m = in.scene->members[i];
-        const auto* solid = std::get_if<member_body::Solid>(&m.body);
-        const auto member = in.model->members.find(m.member_id);
-        if (!solid || member == in.model->members.end()) continue;
-        const auto highlight =
-            item_highlight_color({SelectionKind::member, m.member_id}, *in.selection, in.hover, palette);
-        const auto own = section_color(in, member->second);
-        const Color colour = highlight ? *highlight : own ? *own : neutral_member_color(in.dark);
-        MeshStyle style{{1.0f, scale_rgb(colour, 0.4f)}, colour};
-        if (in.style == RenderStyle::wireframe)
-            style.edge_stroke = highlight ? Stroke3d{1.8f, *highlight} : Stroke3d{1.1f, own ? *own : palette.frames};
-        push_mesh(list, solid->mesh, style, faces, edges, 0.3 * m.drawn_radius + 0.001 * in.diagonal,
-                  bounds_of(in.scene_bounds, i));
-    }
+    for (std::size_t i = 0; i < in.scene->members.size(); ++i) push_member_solid(list, in, i);
 }
 
 double support_size(const Scene3d& scene, double diagonal) {
@@ -72,6 +55,24 @@ void push_supports(DrawList3d& list, const SolidsInput& in) {
 }
 
 }  // namespace
+
+void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i) {
+    const CanvasPalette& palette = *in.palette;
+    const bool faces = in.style != RenderStyle::wireframe;
+    const bool edges = in.style != RenderStyle::shaded;
+    const SceneMember& m = in.scene->members[i];
+    const auto* solid = std::get_if<member_body::Solid>(&m.body);
+    const auto member = in.model->members.find(m.member_id);
+    if (!solid || member == in.model->members.end()) return;
+    const auto highlight = item_highlight_color({SelectionKind::member, m.member_id}, *in.selection, in.hover, palette);
+    const auto own = section_color(in, member->second);
+    const Color colour = highlight ? *highlight : own ? *own : neutral_member_color(in.dark);
+    MeshStyle style{{1.0f, scale_rgb(colour, 0.4f)}, colour};
+    if (in.style == RenderStyle::wireframe)
+        style.edge_stroke = highlight ? Stroke3d{1.8f, *highlight} : Stroke3d{1.1f, own ? *own : palette.frames};
+    push_mesh(list, solid->mesh, style, faces, edges, 0.3 * m.drawn_radius + 0.001 * in.diagonal,
+              bounds_of(in.scene_bounds, i));
+}
 
 std::vector<SupportMesh> support_symbols(const core::Model& model, const std::map<core::Id, Vec3>& node_positions,
                                          const Scene3d& scene, double diagonal) {

@@ -48,6 +48,10 @@ std::vector<SupportMesh> support_symbols(const core::Model& model, const std::ma
 // `mesh_bounds` of every solid member of the scene, by scene member (radius −1 for the others).
 void solid_bounds(const Scene3d& scene, std::vector<Sphere3>& out);
 
+// The solid of the scene's member at index i with its highlight, as push_frame_solids pushes
+// it; nothing for a member drawn as a centre line.
+void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i);
+
 // Ghost, members in scene order, then the supports.
 void push_frame_solids(DrawList3d& list, const SolidsInput& in);
 

@@ -4,6 +4,8 @@
 // in the Geometry stage with the current case's loads and in the Results stage with the M
 // diagram, the deformed shape and the reactions, fitted and zoomed in about the centre, and in
 // the 3D view. Each picture is written as OUT/<name>.ppm; the pointer stays off the window.
+// The pictures are drawn as the program draws them, kept offscreen and shown from there; each
+// is also drawn once straight into the window and must match that to the last pixel.
 // Usage: quillbeam_canvas_pictures EXAMPLE_PROJECT.json OUT [NAME ...] (no names: all)
 
 #define GLFW_INCLUDE_NONE
@@ -27,6 +29,7 @@
 #include "gui/src/app/central_panel.hpp"
 #include "gui/src/app/clear_frame.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/gl_pictures.hpp"
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/history.hpp"
 
@@ -87,6 +90,8 @@ App scene_app(const Scene& scene, const std::filesystem::path& example) {
     return app;
 }
 
+GlPictures* pictures = nullptr;
+
 void frame(App& app) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(width, height);
@@ -104,15 +109,26 @@ void frame(App& app) {
     (void)central_panel(app, f);
     ImGui::End();
     ImGui::Render();
+    pictures->end_frame();
     clear_frame(width, height, 0.1f);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-bool write_ppm(const std::filesystem::path& path) {
+std::vector<unsigned char> read_frame() {
     std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+std::size_t differing_pixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 2 < a.size(); i += 3) n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n;
+}
+
+bool write_ppm(const std::filesystem::path& path, const std::vector<unsigned char>& rgb) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     std::fprintf(file, "P6\n%d %d\n255\n", width, height);
@@ -155,6 +171,9 @@ int main(int argc, char** argv) {
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     setup_fonts(io);
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    GlPictures store;
+    pictures = &store;
+    set_picture_store(&store);
 
     int status = 0;
     for (const Scene& scene : scenes) {
@@ -163,8 +182,19 @@ int main(int argc, char** argv) {
         frame(app);  // fitted
         if (scene.zoom != 1.0) app.canvas.pending_zoom = scene.zoom;
         for (int i = 0; i < 5; ++i) frame(app);
-        if (!write_ppm(out / (std::string(scene.name) + ".ppm"))) {
+        const std::vector<unsigned char> shown = read_frame();
+        if (!write_ppm(out / (std::string(scene.name) + ".ppm"), shown)) {
             std::fprintf(stderr, "cannot write the picture %s\n", scene.name);
+            status = 1;
+        }
+        // The same frame painted straight into the window.
+        set_picture_store(nullptr);
+        frame(app);
+        set_picture_store(&store);
+        const std::vector<unsigned char> direct = read_frame();
+        if (const std::size_t n = differing_pixels(shown, direct); n > 0) {
+            std::fprintf(stderr, "FAILED: %s from the kept picture differs from the frame painted directly in %zu pixels\n",
+                         scene.name, n);
             status = 1;
         }
         glfwSwapBuffers(window);
@@ -172,6 +202,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", scene.name);
         std::fflush(stdout);
     }
+    set_picture_store(nullptr);
+    store.release_all();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     glfwDestroyWindow(window);
