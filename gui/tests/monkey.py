@@ -514,9 +514,13 @@ class Run:
         if status is None:
             w, h = self.player.size
             if draw and w >= 200 and h >= 200:
-                time.sleep(0.5)
-                if self.screen.colours(self.window, w, h) < 2:
-                    self.fail(f"the window of {w} x {h} px shows a single colour")
+                # The frame after a resize may take a while on a loaded machine or in the
+                # sanitizer build: look again until it shows, up to the ping's time.
+                deadline = time.monotonic() + self.options.ping_timeout
+                while self.screen.colours(self.window, w, h) < 2:
+                    if time.monotonic() >= deadline or program.process.poll() is not None:
+                        self.fail(f"the window of {w} x {h} px shows a single colour")
+                    time.sleep(0.2)
             return True
         if program.report():
             self.fail("a sanitizer or assertion report")
