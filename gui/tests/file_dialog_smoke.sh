@@ -14,7 +14,7 @@ cat > "$work/session.sh" <<'INNER'
 program=$1
 work=$2
 here=$3
-fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
 # The File menu's entries, px from the window's top left at the default font (see the menu bar).
 file_menu=(14 10) save_as=(60 119) quit=(40 197)
 
@@ -25,7 +25,7 @@ wait_for_title() {
   for _ in $(seq 1 300); do
     window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
     [[ -n "$window" ]] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
+    running "$pid" || return 1
     sleep 0.2
   done
   return 1
@@ -41,13 +41,27 @@ dialog_window() {
   done
   return 1
 }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.4; }
+# dialog_drawn: waits up to 60 s for the zenity window $dialog to have drawn itself (its
+# screenshot stops changing and shows its widgets): GTK maps a window before it draws it, and
+# keys sent before then are lost.
+dialog_drawn() {
+  local deadline=$((SECONDS + 60))
+  while (( SECONDS < deadline )); do
+    settle_window "$dialog" "$work/dialog.png"
+    (( $(convert "$work/dialog.png" -format %k info:) > 20 )) && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# click X Y: a click on the program's window, each step waiting for the frame that shows it
+# (the menu opened, the entry highlighted, the menu closed).
+click() { click_at "$1" "$2"; }
 # File > Save As…, then "hall" typed over the offered name and Return.
 save_as_hall() {
   click "${file_menu[@]}"
   click "${save_as[@]}"
   dialog_window || fail "no save dialog appeared"
-  sleep 1
+  dialog_drawn || fail "the save dialog was never drawn"
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 40 hall
@@ -60,7 +74,7 @@ export NO_AT_BRIDGE=1 GTK_A11Y=none
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 wait_for_title 'Untitled — Quillbeam' || fail "no window"
-sleep 1
+settle_screen "$work/first.png" 60 || fail "the window never drew its first frame"
 
 save_as_hall
 wait_for_title 'Untitled (hall.json) — Quillbeam' || fail "the title did not follow the save"
@@ -69,39 +83,46 @@ grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json is not a proj
 
 echo marker > "$work/hall.json"
 save_as_hall
-sleep 1.5
-dialog_window || fail "hall.json exists, but the dialog was not asked again"
+# The first dialog closes on Return; the one asked again is another window.
+first_dialog=$dialog
+for _ in $(seq 1 300); do
+  xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$first_dialog" || break
+  sleep 0.2
+done
+dialog_window "$first_dialog" || fail "hall.json exists, but the dialog was not asked again"
+dialog_drawn || fail "the dialog asked again was never drawn"
 [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
 # OK, with the whole name as offered; clicked, since a Return may go to the file list.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-click $((X + WIDTH - 30)) $((Y + HEIGHT - 24))
+xdotool mousemove $((X + WIDTH - 30)) $((Y + HEIGHT - 24)) click 1
 file_dialog=$dialog
 dialog_window "$file_dialog" || fail "no overwrite question"
-# Replace is the question's default button. Mapped is not yet drawn, and GTK may take seconds
-# to draw it on a loaded machine without a session bus: a Return that came too early is lost,
-# so it is given again while the question stays open and the file is unchanged.
+# Replace is the question's default button; the Return goes to it once the question is drawn.
+# On a loaded machine without a session bus GTK may still drop a key that came early, so it
+# is given again while the question stays open and the file is unchanged.
+dialog_drawn || fail "the overwrite question was never drawn"
 replaced() { grep -q '"format_version": 1' "$work/hall.json"; }
-for _ in $(seq 1 20); do
-  sleep 2
+for _ in $(seq 1 10); do
   replaced && break
-  xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog" || continue
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  xdotool key Return
-done
-for _ in $(seq 1 50); do
-  replaced && break
-  sleep 0.2
+  if xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog"; then
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+  fi
+  for _ in $(seq 1 30); do
+    replaced && break
+    sleep 0.2
+  done
 done
 grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json was not replaced after the question"
 
 click "${file_menu[@]}"
 click "${quit[@]}"
 for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
+  running "$pid" || break
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "File > Quit did not close the window"
+running "$pid" && fail "File > Quit did not close the window"
 wait "$pid"
 status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
