@@ -21,12 +21,12 @@ settle_screen "$work/first.png" 60 || echo "the window never settled" >&2
 move_pointer 600 700
 screen_still || echo "the window kept changing" >&2
 shot "$out/tree_before.png"
-# The Nodes header opens the section, then the first node row under it takes the selection
-# colour.
+# The Nodes header opens the section, then the first node row under it is clicked; with the
+# pointer away (a hovered row has the hover colour) the row shows the selection colour.
 after_input xdotool mousemove 97 174 click 1 || echo "the Nodes section did not open" >&2
-xdotool mousemove 60 196 click 1
-wait_for_colour "$work/selected.png" 200x18+8+188 161,186,242 1000 60 || echo "the first node row was not selected" >&2
+after_input xdotool mousemove 60 196 click 1 || echo "the click on the first node row changed nothing" >&2
 move_pointer 600 700
+wait_for_colour "$work/selected.png" 200x18+8+188 161,186,242 1000 60 || echo "the first node row was not selected" >&2
 screen_still || echo "the window kept changing" >&2
 shot "$out/tree_after.png"
 status=0
