@@ -30,25 +30,39 @@ wait_for_title() {
   done
   return 1
 }
-# The newest visible zenity window other than $1 (if given), waiting up to 20 s for one: the
+# dialog_window [WINDOW] [PROCESS]: sets `dialog` to the newest visible zenity window other
+# than WINDOW and not of the zenity process PROCESS (if given), waiting up to 20 s for one: the
 # overwrite question opens over the file dialog, and on a loaded machine it takes a while.
 dialog_window() {
-  local other=${1:-}
+  local other=${1:-} process=${2:-} found
   for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --class zenity 2>/dev/null | grep -vx "${other:-none}" | tail -n 1 || true)
+    dialog=""
+    for found in $(xdotool search --onlyvisible --class zenity 2>/dev/null); do
+      [[ "$found" == "$other" ]] && continue
+      [[ -n "$process" && "$(xdotool getwindowpid "$found" 2>/dev/null)" == "$process" ]] && continue
+      dialog=$found
+    done
     [[ -n "$dialog" ]] && return 0
     sleep 0.2
   done
   return 1
 }
-# dialog_drawn: waits up to 60 s for the zenity window $dialog to have drawn itself (its
-# screenshot stops changing and shows its widgets): GTK maps a window before it draws it, and
-# keys sent before then are lost.
+# dialog_shown: whether the window `dialog` is still visible.
+dialog_shown() { xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog"; }
+# dialog_drawn [WINDOW] [PROCESS]: waits up to 60 s for the zenity window `dialog` to have drawn
+# itself (its screenshot stops changing and shows its widgets): GTK maps a window before it
+# draws it, and keys sent before then are lost. A window that went meanwhile (GTK maps and
+# drops short-lived ones) gives way to another, chosen as dialog_window does.
 dialog_drawn() {
   local deadline=$((SECONDS + 60))
   while (( SECONDS < deadline )); do
-    settle_window "$dialog" "$work/dialog.png"
-    (( $(convert "$work/dialog.png" -format %k info:) > 20 )) && return 0
+    if ! dialog_shown; then dialog_window "$@" || return 1; fi
+    rm -f "$work/dialog.png"
+    settle_window "$dialog" "$work/dialog.png" 2>/dev/null
+    if [[ -s "$work/dialog.png" ]] && (( $(convert "$work/dialog.png" -format %k info: 2>/dev/null || echo 0) > 20 )) &&
+      dialog_shown; then
+      return 0
+    fi
     sleep 0.2
   done
   return 1
@@ -62,6 +76,7 @@ save_as_hall() {
   click "${save_as[@]}"
   dialog_window || fail "no save dialog appeared"
   dialog_drawn || fail "the save dialog was never drawn"
+  zenity=$(xdotool getwindowpid "$dialog")
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 40 hall
@@ -83,14 +98,14 @@ grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json is not a proj
 
 echo marker > "$work/hall.json"
 save_as_hall
-# The first dialog closes on Return; the one asked again is another window.
-first_dialog=$dialog
+# The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
+first_zenity=$zenity
 for _ in $(seq 1 300); do
-  xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$first_dialog" || break
+  [[ -n "$first_zenity" && -d "/proc/$first_zenity" ]] || break
   sleep 0.2
 done
-dialog_window "$first_dialog" || fail "hall.json exists, but the dialog was not asked again"
-dialog_drawn || fail "the dialog asked again was never drawn"
+dialog_window "" "$first_zenity" || fail "hall.json exists, but the dialog was not asked again"
+dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
 [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
 # OK, with the whole name as offered; clicked, since a Return may go to the file list.
@@ -98,10 +113,10 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + WIDTH - 30)) $((Y + HEIGHT - 24)) click 1
 file_dialog=$dialog
 dialog_window "$file_dialog" || fail "no overwrite question"
+dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
 # Replace is the question's default button; the Return goes to it once the question is drawn.
 # On a loaded machine without a session bus GTK may still drop a key that came early, so it
 # is given again while the question stays open and the file is unchanged.
-dialog_drawn || fail "the overwrite question was never drawn"
 replaced() { grep -q '"format_version": 1' "$work/hall.json"; }
 for _ in $(seq 1 10); do
   replaced && break
