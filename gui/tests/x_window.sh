@@ -313,31 +313,54 @@ begin_x_test() {
 # with a screen of SCREEN (such as 1400x900) pixels, and returns COMMAND's status. The server
 # takes the first display number on which it can listen on every socket and writes it down
 # once it accepts connections (-displayfd), so tests side by side never race for a number.
+# A client must then connect to it: with many servers starting and ending side by side (other
+# tests, other checkouts) a display's socket can be lost to another server's start or end, and
+# a server that no client reaches is ended and another one started, up to three times.
 # It is ended and waited for before this returns: a server still shutting down would remove
 # the socket of the next one that took its number.
 with_x_server() {
-  local screen=$1 ready display="" status=0
+  local screen=$1 ready display="" status=0 attempt
   shift
-  ready=$(mktemp -u)
-  mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" 2>"$ready.log" &
-  x_server=$!
-  # The write end closes when the server dies, which ends the read early.
-  read -r -t 60 display < "$ready" || true
-  rm -f "$ready"
-  if [[ ! "$display" =~ ^[0-9]+$ ]]; then
-    echo "the virtual X server did not start" >&2
-    cat "$ready.log" >&2
-    rm -f "$ready.log"
+  for attempt in 1 2 3; do
+    ready=$(mktemp -u)
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" 2>"$ready.log" &
+    x_server=$!
+    # The write end closes when the server dies, which ends the read early.
+    display=""
+    read -r -t 60 display < "$ready" || true
+    rm -f "$ready"
+    if [[ ! "$display" =~ ^[0-9]+$ ]]; then
+      echo "the virtual X server did not start" >&2
+      cat "$ready.log" >&2
+      rm -f "$ready.log"
+      end_x_server
+      return 1
+    fi
+    reachable ":$display" && break
+    echo "no client reached the virtual X server on :$display (attempt $attempt)" >&2
     end_x_server
-    return 1
-  fi
+    rm -f "$ready.log"
+    (( attempt < 3 )) || return 1
+  done
   DISPLAY=":$display" "$@" || status=$?
   # A session ended by a signal would otherwise fail without a word.
   if (( status > 128 )); then echo "the session ended on signal $(kill -l "$status")" >&2; fi
   end_x_server
   rm -f "$ready.log"
   return "$status"
+}
+
+# reachable DISPLAY: whether a client connects to the X server of DISPLAY (such as :3) within
+# about 10 s.
+reachable() {
+  local _
+  for _ in $(seq 1 50); do
+    xdpyinfo -display "$1" >/dev/null 2>&1 && return 0
+    running "$x_server" || return 1
+    sleep 0.2
+  done
+  return 1
 }
 
 # end_x_server: ends the virtual X server of with_x_server, if one runs, and waits for it.
