@@ -76,8 +76,12 @@ save_as_hall() {
   click "${save_as[@]}"
   dialog_window || fail "no save dialog appeared"
   dialog_drawn || fail "the save dialog was never drawn"
+  # A window GTK drops between the check and the focus refuses it (BadMatch): another is taken.
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null && break
+    dialog_drawn || fail "the save dialog went before it took the focus"
+  done
   zenity=$(xdotool getwindowpid "$dialog")
-  xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 40 hall
   xdotool key Return
