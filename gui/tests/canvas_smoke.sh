@@ -13,7 +13,7 @@ make_work_folder
 cp "$here/data/portal_frame.json" "$work/portal_frame.json"
 
 cat > "$work/session.sh" <<'INNER'
-program=$1 work=$2 here=$3 theme=$4
+program=$1 work=$2 here=$3 theme=$4 background=$5
 mkdir -p "$work/config-$theme"
 printf '{ "theme": "%s" }\n' "$theme" > "$work/config-$theme/settings.json"
 QUILLBEAM_CONFIG_DIR="$work/config-$theme" LIBGL_ALWAYS_SOFTWARE=1 \
@@ -22,7 +22,11 @@ pid=$!
 window=$(require_window '^Portal \(portal_frame\.json\) — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 # The pointer stays off the canvas, so no hover highlight changes the colours counted.
 xdotool mousemove --window "$window" 5 5 2>/dev/null || true
-sleep 1.5
+# The canvas background over most of the central panel shows the first frames drawn; the
+# screenshot is taken once the window has stopped changing.
+wait_for_colour "$work/first-$theme.png" 1280x800+0+0 "$background" 150000 60 ||
+  echo "$theme: the canvas background did not come" >&2
+screen_still || echo "$theme: the window kept changing" >&2
 xwd -id "$window" -silent | convert xwd:- "$work/shot-$theme.png"
 close_and_wait "$window" "$pid" || { echo "the program did not exit after the close request" >&2; exit 1; }
 wait "$pid" || { echo "exit status $?" >&2; cat "$work/err.log" >&2; exit 1; }
@@ -37,7 +41,7 @@ count() {
 check() {
   local theme=$1 background=$2 frames=$3 bars=$4 supports=$5
   local shot="$work/shot-$theme.png"
-  run_session 1400x900 "$program" "$work" "$here" "$theme"
+  run_session 1400x900 "$program" "$work" "$here" "$theme" "$background"
   [[ -n "$shots" ]] && cp "$shot" "$shots/canvas-$theme.png"
   local n_background n_frames n_bars n_supports
   n_background=$(count "$shot" "$background")

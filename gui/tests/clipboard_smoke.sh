@@ -21,7 +21,7 @@ fail() {
   echo "FAILED: $1" >&2
   xwd -root -silent | convert xwd:- "$out/clipboard.png"
   cat "$work/out.log" >&2
-  kill "$pid" 2>/dev/null
+  end_process "$pid"
   exit 1
 }
 # The first frames drawn and the fitted view of the portal still: in the 1280 × 800 window the
@@ -52,7 +52,7 @@ for _ in $(seq 1 100); do
   sleep 0.2
 done
 xwd -root -silent | convert xwd:- "$out/clipboard.png"
-kill "$pid"
+end_process "$pid"
 wait "$pid" 2>/dev/null || true
 if [[ "$got" != "$want" ]]; then
   echo "FAILED: the X clipboard holds '$got', not '$want'" >&2

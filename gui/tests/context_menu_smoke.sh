@@ -20,26 +20,23 @@ window=$(require_window 'Portal \(portal_frame\.json\) — Quillbeam$' "$pid" "$
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 # The first frames: the canvas background of the light theme fills most of the central panel.
 wait_for_colour "$work/first.png" 1280x800+0+0 250,250,248 100000 60 || { cat "$work/err.log" >&2; exit 1; }
-sleep 0.5
+screen_still || echo "the window kept changing" >&2
 shot() { xwd -id "$window" -silent | convert xwd:- "$out/$1.png"; }
 # The fitted view of the portal in the 1400 × 900 window: the left rafter runs from the eaves
-# to the ridge; the pointer rests on its middle before the button goes down.
-xdotool mousemove --window "$window" 400 286
-sleep 0.5
-xdotool click 3
-sleep 1
+# to the ridge; the pointer rests on its middle (its hover shows) before the button goes down.
+move_pointer 400 286 "$window"
+after_input xdotool click 3 || echo "the right click opened nothing" >&2
 shot context-menu
 # The menu opens with its corner at the pointer: Member window…, End connections, then Add load.
-xdotool mousemove --window "$window" 500 350
-sleep 0.5
+move_pointer 500 350 "$window"
 xdotool click 1
-sleep 0.5
-xdotool mousemove --window "$window" 5 5
-sleep 1
+wait_for_colour "$work/load.png" 1280x800+0+0 185,30,70 50 60 || echo "no load came after Add load" >&2
+move_pointer 5 5 "$window"
+screen_still || echo "the window kept changing" >&2
 shot context-menu-load
 status=0
 # The new load makes the project unsaved: the close is answered by a dialog, so end it here.
-kill "$pid"
+end_process "$pid"
 wait "$pid" 2>/dev/null
 exit $status
 INNER

@@ -20,16 +20,15 @@ printf '{"auto_solve": false, "theme": "light"}' > "$work/config/settings.json"
 
 cat > "$work/session.sh" <<'INNER'
 program=$1 work=$2 here=$3 out=$4 project=$5
-fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
 # Points of the window's 1280 × 800 px at the screen's corner, at the default font: the File
 # menu and its export entries, the export windows' Export… buttons and the chooser's OK.
 file_menu=(14 10) export_svg=(60 152) export_report=(60 173)
 svg_confirm=(752 531) report_confirm=(795 473) chooser_ok=(397 582)
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; sleep 1; }
 wait_for_file() {
   for _ in $(seq 1 300); do
     [[ -s "$1" ]] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
+    running "$pid" || return 1
     sleep 0.2
   done
   return 1
@@ -56,7 +55,8 @@ xwd -root -silent | convert xwd:- "$out/export-report.png"
 click_at "${report_confirm[@]}"
 click_at "${chooser_ok[@]}"
 wait_for_file "$work/Industrial hall with annex.docx" || fail "no report was written"
-sleep 1
+# The files are written whole (renamed into place); the window shows its notice before it closes.
+screen_still || echo "the window kept changing after the export" >&2
 status=0
 close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1

@@ -14,7 +14,7 @@ cat > "$work/session.sh" <<'INNER'
 program=$1
 work=$2
 here=$3
-fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
 # The File menu's entries, px from the window's top left at the default font (see the menu bar).
 file_menu=(14 10) save_as=(60 119) quit=(40 197)
 
@@ -25,30 +25,63 @@ wait_for_title() {
   for _ in $(seq 1 300); do
     window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
     [[ -n "$window" ]] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
+    running "$pid" || return 1
     sleep 0.2
   done
   return 1
 }
-# The newest visible zenity window other than $1 (if given), waiting up to 20 s for one: the
+# dialog_window [WINDOW] [PROCESS]: sets `dialog` to the newest visible zenity window other
+# than WINDOW and not of the zenity process PROCESS (if given), waiting up to 20 s for one: the
 # overwrite question opens over the file dialog, and on a loaded machine it takes a while.
 dialog_window() {
-  local other=${1:-}
+  local other=${1:-} process=${2:-} found
   for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --class zenity 2>/dev/null | grep -vx "${other:-none}" | tail -n 1 || true)
+    dialog=""
+    for found in $(xdotool search --onlyvisible --class zenity 2>/dev/null); do
+      [[ "$found" == "$other" ]] && continue
+      [[ -n "$process" && "$(xdotool getwindowpid "$found" 2>/dev/null)" == "$process" ]] && continue
+      dialog=$found
+    done
     [[ -n "$dialog" ]] && return 0
     sleep 0.2
   done
   return 1
 }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.4; }
+# dialog_shown: whether the window `dialog` is still visible.
+dialog_shown() { xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog"; }
+# dialog_drawn [WINDOW] [PROCESS]: waits up to 60 s for the zenity window `dialog` to have drawn
+# itself (its screenshot stops changing and shows its widgets): GTK maps a window before it
+# draws it, and keys sent before then are lost. A window that went meanwhile (GTK maps and
+# drops short-lived ones) gives way to another, chosen as dialog_window does.
+dialog_drawn() {
+  local deadline=$((SECONDS + 60))
+  while (( SECONDS < deadline )); do
+    if ! dialog_shown; then dialog_window "$@" || return 1; fi
+    rm -f "$work/dialog.png"
+    settle_window "$dialog" "$work/dialog.png" 2>/dev/null
+    if [[ -s "$work/dialog.png" ]] && (( $(convert "$work/dialog.png" -format %k info: 2>/dev/null || echo 0) > 20 )) &&
+      dialog_shown; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+# click X Y: a click on the program's window, each step waiting for the frame that shows it
+# (the menu opened, the entry highlighted, the menu closed).
+click() { click_at "$1" "$2"; }
 # File > Save As…, then "hall" typed over the offered name and Return.
 save_as_hall() {
   click "${file_menu[@]}"
   click "${save_as[@]}"
   dialog_window || fail "no save dialog appeared"
-  sleep 1
-  xdotool windowfocus --sync "$dialog"
+  dialog_drawn || fail "the save dialog was never drawn"
+  # A window GTK drops between the check and the focus refuses it (BadMatch): another is taken.
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null && break
+    dialog_drawn || fail "the save dialog went before it took the focus"
+  done
+  zenity=$(xdotool getwindowpid "$dialog")
   xdotool key ctrl+a
   xdotool type --delay 40 hall
   xdotool key Return
@@ -60,7 +93,7 @@ export NO_AT_BRIDGE=1 GTK_A11Y=none
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 wait_for_title 'Untitled — Quillbeam' || fail "no window"
-sleep 1
+settle_screen "$work/first.png" 60 || fail "the window never drew its first frame"
 
 save_as_hall
 wait_for_title 'Untitled (hall.json) — Quillbeam' || fail "the title did not follow the save"
@@ -69,39 +102,46 @@ grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json is not a proj
 
 echo marker > "$work/hall.json"
 save_as_hall
-sleep 1.5
-dialog_window || fail "hall.json exists, but the dialog was not asked again"
+# The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
+first_zenity=$zenity
+for _ in $(seq 1 300); do
+  [[ -n "$first_zenity" && -d "/proc/$first_zenity" ]] || break
+  sleep 0.2
+done
+dialog_window "" "$first_zenity" || fail "hall.json exists, but the dialog was not asked again"
+dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
 [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
 # OK, with the whole name as offered; clicked, since a Return may go to the file list.
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-click $((X + WIDTH - 30)) $((Y + HEIGHT - 24))
+xdotool mousemove $((X + WIDTH - 30)) $((Y + HEIGHT - 24)) click 1
 file_dialog=$dialog
 dialog_window "$file_dialog" || fail "no overwrite question"
-# Replace is the question's default button. Mapped is not yet drawn, and GTK may take seconds
-# to draw it on a loaded machine without a session bus: a Return that came too early is lost,
-# so it is given again while the question stays open and the file is unchanged.
+dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
+# Replace is the question's default button; the Return goes to it once the question is drawn.
+# On a loaded machine without a session bus GTK may still drop a key that came early, so it
+# is given again while the question stays open and the file is unchanged.
 replaced() { grep -q '"format_version": 1' "$work/hall.json"; }
-for _ in $(seq 1 20); do
-  sleep 2
+for _ in $(seq 1 10); do
   replaced && break
-  xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog" || continue
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  xdotool key Return
-done
-for _ in $(seq 1 50); do
-  replaced && break
-  sleep 0.2
+  if xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog"; then
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+  fi
+  for _ in $(seq 1 30); do
+    replaced && break
+    sleep 0.2
+  done
 done
 grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json was not replaced after the question"
 
 click "${file_menu[@]}"
 click "${quit[@]}"
 for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
+  running "$pid" || break
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "File > Quit did not close the window"
+running "$pid" && fail "File > Quit did not close the window"
 wait "$pid"
 status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"

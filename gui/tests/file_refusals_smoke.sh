@@ -17,7 +17,7 @@ cat > "$work/session.sh" <<'INNER'
 program=$1
 work=$2
 out=$3
-fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
 # In a window of 1280 × 800 px at the screen's corner: the left column of the Messages tab,
 # where each error line shows its red tag, the middle of the screen, where the error dialog
 # shows its blue OK button, and the chooser's name field.
@@ -36,7 +36,7 @@ expect_refusal() {
   wait_for_colour "$out/refusal.png" "$middle" "$blue" 500 || fail "no error dialog for $2"
   answers_ping "$window" 30 || fail "no answer after $2"
   cp "$out/refusal.png" "$out/refused_$3.png"
-  xdotool key Escape
+  after_input xdotool key Escape || fail "Escape did not close the error dialog after $2"
 }
 closes() {
   close_and_wait "$window" "$pid" || fail "the window did not close"
@@ -55,8 +55,7 @@ closes
 start
 errors=0
 for path in "$work/pipe.json" /dev/zero "$work/big.json"; do
-  xdotool key --window "$window" ctrl+o
-  sleep 1
+  after_input xdotool key --window "$window" ctrl+o || fail "Ctrl+O opened no chooser"
   click_at "${name_field[@]}"
   xdotool type --delay 30 "$path"
   xdotool key Return

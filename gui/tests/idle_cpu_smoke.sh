@@ -18,7 +18,7 @@ cat > "$work/session.sh" <<'INNER'
 set -uo pipefail
 program=$1
 work=$2
-fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
 # Processor time of the process so far, in clock ticks (user and system).
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
@@ -31,11 +31,16 @@ window=""
 for _ in $(seq 1 300); do
   window=$(xdotool search --name "^${pattern}\$" 2>/dev/null | head -n 1 || true)
   [[ -n "$window" ]] && break
-  kill -0 "$pid" 2>/dev/null || break
+  running "$pid" || break
   sleep 0.2
 done
 [[ -n "$window" ]] || fail "no window titled '$title'"
-sleep 3  # the first frames, the background solve and the settling frames
+# The first frames, the background solve (the status bar's green mark of a current analysis)
+# and the settling frames: the screen then stays unchanged over a few screenshots.
+wait_for_colour "$work/solved.png" 150x20+1130+770 110,175,135 100 60 ||
+  echo "the status bar never showed a current analysis" >&2
+settle_screen "$work/settled.png" 60 || fail "the window never settled"
+screen_still 30 || fail "the window kept changing"
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
 before=$(cpu_ticks)
 sleep 5
@@ -43,9 +48,9 @@ after=$(cpu_ticks)
 ticks_per_second=$(getconf CLK_TCK)
 used=$(( after - before ))
 echo "processor time over 5 s idle: $used ticks of 1/$ticks_per_second s"
-kill "$pid"
+end_process "$pid"
 wait "$pid" 2>/dev/null
 (( used * 4 <= ticks_per_second )) || fail "an idle window used $used ticks in 5 s"
 [[ ! -e "$work/hall.autosave.json" ]] || fail "a recovery copy was written before its interval"
 INNER
-with_x_server 1400x900 bash "$work/session.sh" "$program" "$work"
+run_session 1400x900 "$program" "$work"

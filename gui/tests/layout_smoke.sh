@@ -36,25 +36,27 @@ still() {
     status=1
   fi
 }
+# key KEY: a key to the window, waiting for the frame that shows it (a stage, a tool, a view).
+key() { after_input xdotool key --window "$window" "$1" || echo "the key $1 changed nothing" >&2; }
 # A member: column C1, then the inspector.
-xdotool mousemove 337 350; sleep 0.3; xdotool click 1; sleep 0.3
+click_at 337 350
 still inspector 350x440+920+110 "600 700" "650 720"
 # The member load tool: its form takes a second row of the stage strip, Options… starts it.
-xdotool key --window "$window" 3; sleep 0.3
-xdotool key --window "$window" q; sleep 0.5
-xdotool mousemove 48 113; sleep 0.3; xdotool click 1; sleep 0.3
+key 3
+key q
+click_at 48 113
 still member_load_options 370x280+8+125 "600 700" "650 720"
-xdotool mousemove 600 700; sleep 0.3; xdotool click 1; sleep 0.3
+click_at 600 700
 # The Results stage: the analysis runs as it is entered.
-xdotool key --window "$window" 4; sleep 0.5
+key 4
 still results_strip 1280x36+0+66 "600 700" "650 720"
 # The 3D view, opened for the first time in the session.
-xdotool key --window "$window" v; sleep 0.5
+key v
 still view3d_controls 660x130+245+105 "600 700" "650 720"
-xdotool key --window "$window" v; sleep 0.3
+key v
 # The status bar left of the pointer readout, with the pointer on node N1 and then on empty
 # canvas: the readout's own text changes, the units and grid items beside it must not.
-xdotool key --window "$window" 1; sleep 0.3
+key 1
 still status_bar 300x22+250+769 "337 430" "600 300"
 close_and_wait "$window" "$pid" || status=1
 wait "$pid" || status=1

@@ -36,12 +36,14 @@ click_at 1280 84
 # screen, its right edge 4 px inside it.
 expect "Options pop-up" 40x20+1052+242 "$fill" 300
 type_into 1200 310 -3
-xdotool mousemove 700 780; sleep 0.5
+move_pointer 700 780
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/load_tools_panel.png"
 # A click on the empty messages area closes the pop-up; then the column on the canvas.
 click_at 700 780
 click_at 396 398
-xdotool mousemove 700 780; sleep 0.5
+move_pointer 700 780
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/load_tools_applied.png"
 saved_title "$window" > "$work/title.txt"
 status=0

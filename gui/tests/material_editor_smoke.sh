@@ -16,23 +16,23 @@ program=$1 work=$2 here=$3 out=$4
 start_quillbeam "$program" "$work/hall.json" 'hall.json' "$work" || exit 1
 # The project tree is drawn once its section headers show in their fill.
 wait_for_colour "$work/shot.png" 200x20+10+162 161,186,242 2000 60 || echo "the project tree was not drawn" >&2
-sleep 0.5
+screen_still || echo "the window kept changing" >&2
 # The editor opens over the canvas; each step waits for the frame that shows its input taken.
 editor=340x270+460+255
 before=$(region_digest "$editor")
 # The Edit button of material 1 in the tree's Materials section.
 xdotool mousemove 163 254 click 1
 wait_for_region_change "$editor" "$before" || echo "the material editor did not open" >&2
-sleep 0.5
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/material_editor_open.png"
 type_into 710 364 200000
 before=$(region_digest "$editor")
 xdotool mousemove 772 521 click 1
 wait_for_region_change "$editor" "$before" || echo "Apply did not close the editor" >&2
-sleep 0.5
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/material_editor_applied.png"
 # File > Save writes the opened copy.
-xdotool mousemove 20 12 click 1; sleep 0.5
+after_input xdotool mousemove 20 12 click 1 || echo "the File menu did not open" >&2
 xdotool mousemove 48 103 click 1
 for _ in $(seq 1 50); do
   grep -q '"young_modulus": *200000000000' "$work/hall.json" && break

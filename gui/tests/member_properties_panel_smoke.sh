@@ -36,14 +36,16 @@ expect "expanded new load" 300x24+940+718 "$fill" 2000
 # Solve; the status bar reports the analysis as current.
 click_at 638 44
 expect "current analysis" 150x20+1130+770 110,175,135 100
-xdotool mousemove 600 700
-sleep 0.5
+move_pointer 600 700
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/member_inspector_top.png"
-# Down to the member's loads and internal forces.
+# Down to the member's loads and internal forces; the screenshot once the panel has come to rest.
+before=$(screen_digest)
 xdotool mousemove 1080 400
 for _ in $(seq 1 7); do xdotool click 5; done
 xdotool mousemove 600 700
-sleep 0.8
+wait_for_screen_change "$before" || echo "the inspector did not scroll" >&2
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/member_inspector_forces.png"
 saved_title "$window" > "$work/title.txt"
 status=0

@@ -19,7 +19,7 @@ if ! wait_for_colour "$work/before.png" 6x60+328+300 "$C1_COLOUR" 40 60; then
   echo "FAILED: the canvas never showed column C1" >&2
   status=1
 fi
-xdotool mousemove 331 345; sleep 0.3
+move_pointer 331 345
 # The clicks 150 ms apart: each in a frame of its own on a slow machine, and still well within
 # the double-click time.
 xdotool click --repeat 2 --delay 150 1

@@ -13,8 +13,9 @@ project="$here/../assets/example_project.json"
 cat > "$work/session.sh" <<'INNER'
 program=$1 work=$2 here=$3 out=$4 project=$5
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
-sleep 2
-xdotool mousemove 600 300; sleep 1
+settle_screen "$work/first.png" 60 || echo "the window never settled" >&2
+move_pointer 600 300
+screen_still || echo "the window kept changing" >&2
 xwd -root -silent | convert xwd:- "$out/inspector.png"
 status=0
 close_and_wait "$window" "$pid" || status=1

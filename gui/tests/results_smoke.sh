@@ -16,11 +16,12 @@ program=$1 work=$2 here=$3 out=$4 project=$5
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 settle_screen "$work/first.png" || { echo "the window never settled" >&2; exit 1; }
 # The window's 1280 × 800 px at the screen's corner: the bottom panel's tab row at y 576.
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; sleep 1; }
 click_at 144 576                     # the Results tab
 xwd -root -silent | convert xwd:- "$out/results-before.png"
 click_at 729 606                     # Run analysis (F5), after the not-run text
 click_at 507 606                     # Member forces, in the title row of the result
+# The member forces table's striped rows in the bottom panel.
+wait_for_colour "$work/table.png" 1280x200+0+560 236,238,241 20000 60 || echo "no member forces table came" >&2
 xwd -root -silent | convert xwd:- "$out/results-after.png"
 status=0
 close_and_wait "$window" "$pid" || status=1

@@ -26,18 +26,18 @@ window=$(require_window '\(hall\.json\) — Quillbeam$' "$pid" "$work/out.log" "
 xdotool windowsize --sync "$window" 800 600 2>/dev/null || xdotool windowsize "$window" 800 600
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null || true
 # One shot of the window, after the pointer has moved off the controls.
+# Each step waits for the frame that shows it: the pointer seen (a hover, its position in the
+# status bar), the click taken in; a screenshot once the window has come to rest.
 shot() {
-  xdotool mousemove --window "$window" 400 400
-  sleep 0.6
+  move_pointer 400 400 "$window"
+  screen_still || echo "the window kept changing" >&2
   xwd -id "$window" -silent | convert xwd:- "$work/$1.png"
 }
 click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.3
-  xdotool click --window "$window" 1
-  sleep 0.6
+  move_pointer "$1" "$2" "$window"
+  after_input xdotool click --window "$window" 1 || echo "the click at ($1, $2) changed nothing" >&2
 }
-sleep 1
+settle_screen "$work/first.png" 60 || echo "the window never settled" >&2
 shot start
 click_at "$RESULTS_X" "$TOOLBAR_Y"
 shot results

@@ -37,8 +37,10 @@ for theme in light dark; do
   start settings "$theme"
   shot "settings-general-$theme"
   # The window opens centred on the 900 × 640 screen; its tab row starts below the title.
-  xdotool mousemove 350 155 click 1
-  sleep 1
+  after_input xdotool mousemove 350 155 click 1 || echo "the Canvas colors tab did not open" >&2
+  # The tab's preview shows the theme's canvas background.
+  if [[ $theme == light ]]; then background=250,250,248; else background=27,30,34; fi
+  wait_for_colour "$work/preview.png" 900x640+0+0 "$background" 15000 60 || echo "no canvas preview in $theme" >&2
   shot "settings-canvas-$theme"
   stop
 done
@@ -48,12 +50,12 @@ done
 for pick in "light ru 345" "dark cs 429"; do
   read -r theme code y <<<"$pick"
   start settings "$theme"
-  xdotool mousemove 415 211 click 1
-  sleep 1
+  after_input xdotool mousemove 415 211 click 1 || echo "the language list did not open" >&2
   shot "settings-languages-$theme"
+  before=$(screen_digest)
   xdotool mousemove 400 "$y" click 1
-  for _ in $(seq 1 50); do grep -q "language: $code" "$work/out-settings-$theme.log" && break; sleep 0.1; done
-  sleep 1
+  for _ in $(seq 1 300); do grep -q "language: $code" "$work/out-settings-$theme.log" && break; sleep 0.1; done
+  wait_for_screen_change "$before" || echo "the window did not change for $code" >&2
   shot "settings-$code-$theme"
   cp "$work/out-settings-$theme.log" "$out/settings-language-$theme.log"
   stop

@@ -24,7 +24,7 @@ pid=$!
 window=$(require_window '^Untitled — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 xdotool windowsize --sync "$window" 800 600 2>/dev/null || xdotool windowsize "$window" 800 600
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1
+settle_screen "$work/first.png" 60 || echo "the window never settled" >&2
 shot() { xwd -id "$window" -silent | convert xwd:- "$work/$1.png"; }
 # The title once it matches PATTERN, waiting up to 10 s; the last title seen otherwise.
 title_after() {
@@ -36,9 +36,20 @@ title_after() {
   done
   printf '%s' "$title"
 }
-click_at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; xdotool click 1; sleep 0.4; }
-# The pointer rests off the canvas, so that the program waits for events when the key comes.
-rest() { xdotool mousemove --window "$window" 400 5; sleep 1; }
+# Each input waits for the frame that shows it (a hover, the pointer's position in the status
+# bar, a menu opened or closed).
+click_at() {
+  move_pointer "$1" "$2" "$window"
+  after_input xdotool click 1 || echo "the click at ($1, $2) changed nothing" >&2
+}
+# The pointer rests off the canvas, so that the program waits for events when the key comes;
+# the window has come to rest before the key.
+rest() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  if (( X != 400 || Y != 5 )); then move_pointer 400 5 "$window"; fi
+  screen_still || echo "the window kept changing" >&2
+}
 failed=0
 check_title() {
   local want=$1 what=$2 title
@@ -47,8 +58,7 @@ check_title() {
 }
 
 rest
-xdotool key --window "$window" n
-sleep 0.4
+after_input xdotool key --window "$window" n || echo "N chose no tool" >&2
 click_at 330 250
 check_title '*Untitled — Quillbeam' "N and a click placed a node"
 rest
@@ -60,13 +70,12 @@ check_title '*Untitled — Quillbeam' "Ctrl+Y on the key labelled Y redid it"
 rest
 # Edit is the second menu of the bar; its first entry is Undo.
 click_at 52 10
-sleep 0.5
 shot menu
 click_at 90 33
 check_title 'Untitled — Quillbeam' "Edit > Undo undid it"
-sleep 0.5
+screen_still || echo "the window kept changing" >&2
 shot after
-kill "$pid"
+end_process "$pid"
 wait "$pid" 2>/dev/null
 exit "$failed"
 INNER

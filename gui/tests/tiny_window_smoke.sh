@@ -16,8 +16,8 @@ cat > "$work/session.sh" <<'INNER'
 program=$1
 work=$2
 out=$3
-fail() { echo "$*" >&2; cat "$work/out.log" >&2; kill "$pid" 2>/dev/null; exit 1; }
-alive() { kill -0 "$pid" 2>/dev/null && answers_ping "$window" 30; }
+fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
+alive() { running "$pid" && answers_ping "$window" 30; }
 closes() {
   close_and_wait "$window" "$pid" || fail "the window did not close"
   wait "$pid" || fail "exit status $? after the close"

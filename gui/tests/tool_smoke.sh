@@ -22,13 +22,19 @@ QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 TMPDIR="$work" \
 pid=$!
 window=$(require_window '^Untitled — Quillbeam$' "$pid" "$work/out.log" "$work/err.log") || exit 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 1.5
+settle_screen "$work/first.png" 60 || echo "the window never settled" >&2
 shot() { xwd -id "$window" -silent | convert xwd:- "$work/$1.png"; }
 # The pointer rests on the canvas long enough for a frame to see it before the button goes down.
-click_at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3; xdotool click 1; sleep 0.4; }
-key() { xdotool key --window "$window" "$1"; sleep 0.4; }
+# Each input waits for the frame that shows it: the pointer's position in the status bar and
+# the tool's preview, the node or member placed, the tool chosen in the toolbar.
+click_at() {
+  move_pointer "$1" "$2" "$window"
+  after_input xdotool click 1 || echo "the click at ($1, $2) changed nothing" >&2
+}
+key() { after_input xdotool key --window "$window" "$1" || echo "the key $1 changed nothing" >&2; }
 
-xdotool mousemove --window "$window" 5 5
+move_pointer 5 5 "$window"
+screen_still || echo "the window kept changing" >&2
 shot before
 # The empty project's view: the model origin at (391, 435), about 103 px to the metre, the grid
 # snapping to 0.2 m; the points below are model points (0, 0), (0, 2), (3, 2) and (3, 0).
@@ -52,19 +58,22 @@ beam_y=$(convert "$work/q.png" -crop 1x120+545+$((cy - 10)) +repage -depth 8 txt
     if (r > 12 && r < 62 && g > 74 && g < 124 && b > 210) { print top + $2 + 0; exit } }')
 click_at 545 "${beam_y:-$cy}"
 key Escape
-xdotool mousemove --window "$window" 5 5
-sleep 1
+move_pointer 5 5 "$window"
+screen_still || echo "the window kept changing" >&2
 shot after
 xdotool getwindowname "$window" > "$work/title.txt"
 # With unsaved changes the close request is answered by the unsaved-changes dialog, so the
 # program must still run; it is then ended.
+# The close request is answered by the question about the unsaved changes.
+before=$(screen_digest)
 python3 "$here/wm_close.py" "$window"
-sleep 2
-if ! kill -0 "$pid" 2>/dev/null; then
+wait_for_screen_change "$before" || echo "the close request showed nothing" >&2
+screen_still || echo "the window kept changing" >&2
+if ! running "$pid"; then
   echo "the program closed without asking about the unsaved changes" >&2
   exit 1
 fi
-kill "$pid"
+end_process "$pid"
 wait "$pid" 2>/dev/null
 exit 0
 INNER

@@ -14,19 +14,20 @@ project="$here/../assets/example_project.json"
 cat > "$work/session.sh" <<'INNER'
 program=$1 work=$2 here=$3 out=$4 project=$5
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
-# The first frame can take a while with software OpenGL: wait until the screen is drawn.
+# The first frame can take a while with software OpenGL: wait until the screen is drawn and
+# at rest; then each click waits for the frame that shows it.
 shot() { xwd -root -silent | convert xwd:- "$1"; }
-for _ in $(seq 1 60); do
-  shot "$out/tree_before.png"
-  (( $(convert "$out/tree_before.png" -format %k info:) > 50 )) && break
-  sleep 1
-done
-xdotool mousemove 600 700; sleep 1
+settle_screen "$work/first.png" 60 || echo "the window never settled" >&2
+move_pointer 600 700
+screen_still || echo "the window kept changing" >&2
 shot "$out/tree_before.png"
-# The Nodes header, then the first node row under it.
-xdotool mousemove 97 174 click 1; sleep 1
-xdotool mousemove 60 196 click 1; sleep 1
-xdotool mousemove 600 700; sleep 1
+# The Nodes header opens the section, then the first node row under it is clicked; with the
+# pointer away (a hovered row has the hover colour) the row shows the selection colour.
+after_input xdotool mousemove 97 174 click 1 || echo "the Nodes section did not open" >&2
+after_input xdotool mousemove 60 196 click 1 || echo "the click on the first node row changed nothing" >&2
+move_pointer 600 700
+wait_for_colour "$work/selected.png" 200x18+8+188 161,186,242 1000 60 || echo "the first node row was not selected" >&2
+screen_still || echo "the window kept changing" >&2
 shot "$out/tree_after.png"
 status=0
 close_and_wait "$window" "$pid" || status=1

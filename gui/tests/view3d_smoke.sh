@@ -28,8 +28,8 @@ settle() { settle_window "$window" "$@"; }
 # click X Y: a click at the window point, then the pointer out of the view once a frame has seen
 # the click where it was (a frame that began after the pointer left would take it there).
 click() {
-  xdotool mousemove --window "$window" "$1" "$2"; sleep 0.3
-  xdotool click 1; sleep 0.5
+  move_pointer "$1" "$2" "$window"
+  after_input xdotool click 1 || echo "the click at ($1, $2) changed nothing" >&2
   xdotool mousemove --window "$window" 5 5
 }
 if [[ $mode == ghost ]]; then
@@ -50,8 +50,7 @@ if [[ $mode == ghost ]]; then
   exit 0
 fi
 settle "$work/shot-2d.png"
-xdotool mousemove --window "$window" 640 450
-sleep 0.2
+move_pointer 640 450 "$window"
 xdotool key --window "$window" v
 xdotool mousemove --window "$window" 5 5
 settle "$work/shot-3d.png" "$work/shot-2d.png"

@@ -53,8 +53,7 @@ pid=$!
 window=$(require_window "^${pattern}\$" "$pid" "$work/out.log" "$work/err.log") || exit 1
 xprop -id "$window" WM_CLASS WM_NAME _NET_WM_NAME >&2 || true
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then
-  sleep 1
-  xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true
+  settle_screen "$QUILLBEAM_SCREENSHOT" 60 || true
 fi
 # WM_DELETE_WINDOW, as a window manager sends it for the close button.
 if ! close_and_wait "$window" "$pid"; then

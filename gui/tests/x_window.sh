@@ -1,5 +1,22 @@
 # Shell functions of the virtual-X tests; source this file.
 
+# running PID: whether process PID still runs as a child of this shell. A child that has
+# ended is reaped at once, and on a busy machine (many short screenshot and convert processes
+# side by side) its number soon belongs to another process: `kill -0` alone would take that one
+# for it, and a kill would end it, such as the shell of another window test.
+running() {
+  local stat state ppid
+  { read -r stat < "/proc/$1/stat"; } 2>/dev/null || return 1
+  read -r state ppid _ <<<"${stat##*) }"
+  [[ "$state" != Z && "$ppid" == "$$" ]]
+}
+
+# end_process PID: ends process PID when it still runs as a child of this shell (see running).
+end_process() {
+  if [[ -n "${1:-}" ]] && running "$1"; then kill "$1" 2>/dev/null; fi
+  return 0
+}
+
 # wait_for_window PATTERN PID: prints the id of the first window whose name matches the
 # regular expression PATTERN, waiting up to 60 s (software OpenGL on a loaded machine can take
 # a while to show the first frame) and giving up early when process PID has ended. Prints
@@ -9,7 +26,7 @@ wait_for_window() {
   for _ in $(seq 1 300); do
     window=$(xdotool search --name "$pattern" 2>/dev/null | head -n 1 || true)
     [[ -n "$window" ]] && break
-    kill -0 "$pid" 2>/dev/null || break
+    running "$pid" || break
     sleep 0.2
   done
   printf '%s' "$window"
@@ -24,7 +41,7 @@ require_window() {
   if [[ -z "$window" ]]; then
     echo "no window titled '$pattern' appeared" >&2
     cat "$@" >&2
-    kill "$pid" 2>/dev/null
+    end_process "$pid"
     return 1
   fi
   printf '%s' "$window"
@@ -37,10 +54,10 @@ close_and_wait() {
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
   python3 "$here/wm_close.py" "$window"
   for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || return 0
+    running "$pid" || return 0
     sleep 0.1
   done
-  kill "$pid"
+  end_process "$pid"
   return 1
 }
 
@@ -82,11 +99,11 @@ wait_for_colour() {
   done
 }
 
-# click_at X Y: moves the pointer to the screen point (X, Y), lets a frame see it there, clicks
-# the left button and lets a frame see the click.
+# click_at X Y: moves the pointer to the screen point (X, Y) as move_pointer does, clicks the
+# left button and waits for the frame that shows the click (see after_input).
 click_at() {
-  xdotool mousemove "$1" "$2"; sleep 0.3
-  xdotool click 1; sleep 0.3
+  move_pointer "$1" "$2"
+  after_input xdotool click 1 || echo "the click at ($1, $2) changed nothing" >&2
 }
 
 # region_digest GEOMETRY: a checksum of the screen's region GEOMETRY (such as 120x20+650+354),
@@ -138,17 +155,66 @@ saved_title() {
   printf '%s' "$title"
 }
 
+# screen_digest: a checksum of the whole screen, to tell later whether anything on it changed.
+screen_digest() {
+  xwd -root -silent | md5sum | cut -d' ' -f1
+}
+
+# wait_for_screen_change DIGEST [SECONDS]: waits until the screen no longer has the
+# screen_digest DIGEST, for up to SECONDS (default 30); fails when it never changed. The
+# program draws a frame only for an input it has taken in (a hover, the pointer's position in
+# the status bar, a menu), so a changed screen shows that it saw the input.
+wait_for_screen_change() {
+  local deadline=$((SECONDS + ${2:-30}))
+  while [[ "$(screen_digest)" == "$1" ]]; do
+    (( SECONDS < deadline )) || return 1
+    sleep 0.2
+  done
+}
+
+# after_input COMMAND...: runs COMMAND (an xdotool call giving the program an input) and
+# waits up to 30 s for the screen to change, then for it to settle (two screenshots in a row,
+# 0.3 s apart, agree). Fails when the screen never changed.
+after_input() {
+  local before
+  before=$(screen_digest)
+  "$@"
+  wait_for_screen_change "$before" || return 1
+  screen_still
+}
+
+# screen_still [SECONDS]: waits until two screenshots of the whole screen in a row, 0.3 s
+# apart, agree, for up to SECONDS (default 30); fails when the screen kept changing.
+screen_still() {
+  local deadline=$((SECONDS + ${1:-30})) last now
+  last=$(screen_digest)
+  while :; do
+    sleep 0.3
+    now=$(screen_digest)
+    [[ "$now" == "$last" ]] && return 0
+    (( SECONDS < deadline )) || return 1
+    last=$now
+  done
+}
+
+# move_pointer X Y [WINDOW]: moves the pointer to (X, Y) on the screen (or in WINDOW) and lets
+# the program see it there: the frame that shows it (a hover, the pointer's position in the
+# status bar) is waited for a short while only, since over an empty stretch the pointer may
+# change nothing. The program takes its inputs in order, one change per frame, so a click
+# after it still lands at (X, Y).
+move_pointer() {
+  local before
+  before=$(screen_digest)
+  if [[ -n "${3:-}" ]]; then xdotool mousemove --window "$3" "$1" "$2"; else xdotool mousemove "$1" "$2"; fi
+  wait_for_screen_change "$before" 5 || true
+}
+
 # run_analysis: Run analysis (F5) from the Results tab of the window's 1280 × 800 px at the
 # screen's corner (the tab at y 576, its button after the not-run text), then the pointer over
-# the canvas.
+# the canvas. Each click waits for the frame that shows it: the tab opened, the run started.
 run_analysis() {
-  local at
-  for at in "144 576" "729 606"; do
-    xdotool mousemove $at
-    sleep 0.3
-    xdotool click 1
-    sleep 1
-  done
+  click_at 144 576
+  click_at 729 606
   xdotool mousemove 640 300
 }
 
@@ -215,7 +281,7 @@ expect_colour() {
   wait_for_colour "$2" "$3" "$4" "$5" && return 0
   echo "no $1" >&2
   cp "$2" "$6"
-  kill "$pid"
+  end_process "$pid"
   exit 1
 }
 
@@ -247,35 +313,60 @@ begin_x_test() {
 # with a screen of SCREEN (such as 1400x900) pixels, and returns COMMAND's status. The server
 # takes the first display number on which it can listen on every socket and writes it down
 # once it accepts connections (-displayfd), so tests side by side never race for a number.
+# A client must then connect to it: with many servers starting and ending side by side (other
+# tests, other checkouts) a display's socket can be lost to another server's start or end, and
+# a server that no client reaches is ended and another one started, up to three times.
 # It is ended and waited for before this returns: a server still shutting down would remove
 # the socket of the next one that took its number.
 with_x_server() {
-  local screen=$1 ready display="" status=0
+  local screen=$1 ready display="" status=0 attempt
   shift
-  ready=$(mktemp -u)
-  mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" 2>"$ready.log" &
-  x_server=$!
-  # The write end closes when the server dies, which ends the read early.
-  read -r -t 60 display < "$ready" || true
-  rm -f "$ready"
-  if [[ ! "$display" =~ ^[0-9]+$ ]]; then
-    echo "the virtual X server did not start" >&2
-    cat "$ready.log" >&2
-    rm -f "$ready.log"
+  for attempt in 1 2 3; do
+    ready=$(mktemp -u)
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" 2>"$ready.log" &
+    x_server=$!
+    # The write end closes when the server dies, which ends the read early.
+    display=""
+    read -r -t 60 display < "$ready" || true
+    rm -f "$ready"
+    if [[ ! "$display" =~ ^[0-9]+$ ]]; then
+      echo "the virtual X server did not start" >&2
+      cat "$ready.log" >&2
+      rm -f "$ready.log"
+      end_x_server
+      return 1
+    fi
+    reachable ":$display" && break
+    echo "no client reached the virtual X server on :$display (attempt $attempt)" >&2
     end_x_server
-    return 1
-  fi
+    rm -f "$ready.log"
+    (( attempt < 3 )) || return 1
+  done
   DISPLAY=":$display" "$@" || status=$?
+  # A session ended by a signal would otherwise fail without a word.
+  if (( status > 128 )); then echo "the session ended on signal $(kill -l "$status")" >&2; fi
   end_x_server
   rm -f "$ready.log"
   return "$status"
 }
 
+# reachable DISPLAY: whether a client connects to the X server of DISPLAY (such as :3) within
+# about 10 s.
+reachable() {
+  local _
+  for _ in $(seq 1 50); do
+    xdpyinfo -display "$1" >/dev/null 2>&1 && return 0
+    running "$x_server" || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
 # end_x_server: ends the virtual X server of with_x_server, if one runs, and waits for it.
 end_x_server() {
   if [[ -n "${x_server:-}" ]]; then
-    kill "$x_server" 2>/dev/null || true
+    end_process "$x_server"
     wait "$x_server" 2>/dev/null || true
     x_server=""
   fi
