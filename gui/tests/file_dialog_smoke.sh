@@ -31,11 +31,11 @@ wait_for_title() {
   return 1
 }
 # dialog_window [WINDOW] [PROCESS]: sets `dialog` to the newest visible zenity window other
-# than WINDOW and not of the zenity process PROCESS (if given), waiting up to 20 s for one: the
+# than WINDOW and not of the zenity process PROCESS (if given), waiting up to 60 s for one: the
 # overwrite question opens over the file dialog, and on a loaded machine it takes a while.
 dialog_window() {
   local other=${1:-} process=${2:-} found
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     dialog=""
     for found in $(xdotool search --onlyvisible --class zenity 2>/dev/null); do
       [[ "$found" == "$other" ]] && continue
@@ -82,9 +82,22 @@ save_as_hall() {
     dialog_drawn || fail "the save dialog went before it took the focus"
   done
   zenity=$(xdotool getwindowpid "$dialog")
-  xdotool key ctrl+a
-  xdotool type --delay 40 hall
-  xdotool key Return
+  # The dialog's zenity ends once it takes the name. On a loaded machine GTK may drop keys
+  # that come while it is still busy, so the name is typed again while the same dialog
+  # stays open.
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 40 hall
+    xdotool key Return
+    for _ in $(seq 1 50); do
+      [[ -d "/proc/$zenity" ]] || return 0
+      sleep 0.2
+    done
+    dialog_shown || dialog_window "" || fail "the save dialog went without ending its zenity"
+  done
+  fail "the save dialog did not take the name"
 }
 
 cd "$work"
@@ -104,10 +117,6 @@ echo marker > "$work/hall.json"
 save_as_hall
 # The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
 first_zenity=$zenity
-for _ in $(seq 1 300); do
-  [[ -n "$first_zenity" && -d "/proc/$first_zenity" ]] || break
-  sleep 0.2
-done
 dialog_window "" "$first_zenity" || fail "hall.json exists, but the dialog was not asked again"
 dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
 [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
