@@ -15,6 +15,8 @@ program=$1
 work=$2
 here=$3
 fail() { echo "$*" >&2; cat "$work/out.log" >&2; end_process "$pid"; exit 1; }
+# step TEXT: says how far the test got, so that a run ended by its timeout shows where.
+step() { echo "$(date +%T) $*" >&2; }
 # The File menu's entries, px from the window's top left at the default font (see the menu bar).
 file_menu=(14 10) save_as=(60 119) quit=(40 197)
 
@@ -108,11 +110,13 @@ pid=$!
 wait_for_title 'Untitled — Quillbeam' || fail "no window"
 settle_screen "$work/first.png" 60 || fail "the window never drew its first frame"
 
+step "first save as hall"
 save_as_hall
 wait_for_title 'Untitled (hall.json) — Quillbeam' || fail "the title did not follow the save"
 grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json is not a project file"
 [[ ! -e "$work/hall" ]] || fail "the name as typed was written"
 
+step "hall.json saved; saving over it"
 echo marker > "$work/hall.json"
 save_as_hall
 # The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
@@ -122,6 +126,7 @@ dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
 [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
 if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
 # OK, with the whole name as offered; clicked, since a Return may go to the file list.
+step "dialog asked again; OK"
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + WIDTH - 30)) $((Y + HEIGHT - 24)) click 1
 file_dialog=$dialog
@@ -130,6 +135,7 @@ dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
 # Replace is the question's default button; the Return goes to it once the question is drawn.
 # On a loaded machine without a session bus GTK may still drop a key that came early, so it
 # is given again while the question stays open and the file is unchanged.
+step "overwrite question drawn"
 replaced() { grep -q '"format_version": 1' "$work/hall.json"; }
 for _ in $(seq 1 10); do
   replaced && break
@@ -144,6 +150,7 @@ for _ in $(seq 1 10); do
 done
 grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json was not replaced after the question"
 
+step "replaced; File > Quit"
 click "${file_menu[@]}"
 click "${quit[@]}"
 for _ in $(seq 1 100); do
