@@ -42,6 +42,71 @@ TEST(InputQueue, APressAndReleaseInOneWaitReachTheToolkitOnSeparateFrames) {
     ImGui::DestroyContext(context);
 }
 
+// One frame of the toolkit after the queue has handed over its events, `step` seconds after the
+// last; answers the primary button's click count and whether events wait.
+struct ClickFrame {
+    int clicks;
+    bool more;
+    ImVec2 at;
+};
+ClickFrame click_frame(InputQueue& queue, double step) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = static_cast<float>(step);
+    io.MousePos = ImVec2(600.0f, 400.0f);  // where the backend reads the pointer now
+    const bool more = queue.apply(io);
+    ImGui::NewFrame();
+    const ClickFrame frame{ImGui::GetMouseClickedCount(ImGuiMouseButton_Left), more, io.MousePos};
+    ImGui::EndFrame();
+    return frame;
+}
+
+TEST(InputQueue, ClicksCountByTheTimesOfThePressesNotOfTheFrames) {
+    ImGuiContext* context = quillbeam::gui::testing::create_headless_context();
+    quillbeam::gui::testing::build_font_atlas();
+    InputQueue queue;
+    struct Case {
+        const char* what;
+        double second_press_after;  // s after the first press
+        double frame_step;          // s between the frames that hand them over
+        int second_clicks;          // the click count the second press makes
+    };
+    const Case cases[] = {
+        {"a double click behind a slow frame", 0.15, 0.9, 2},
+        {"a double click in quick frames", 0.15, 0.016, 2},
+        {"two clicks far apart handed over quickly", 0.8, 0.016, 1},
+    };
+    double t = 10.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t += 5.0;
+        queue.push_button(0, true, t, 100.0f, 50.0f);
+        queue.push_button(0, false, t + 0.05, 100.0f, 50.0f);
+        queue.push_button(0, true, t + c.second_press_after, 101.0f, 50.0f);
+        queue.push_button(0, false, t + c.second_press_after + 0.05, 101.0f, 50.0f);
+        // Each change of the button on a frame of its own, at the place it was pressed.
+        const ClickFrame first = click_frame(queue, 1.0);
+        EXPECT_EQ(first.clicks, 1);
+        EXPECT_TRUE(first.more);
+        EXPECT_EQ(first.at.x, 100.0f);
+        EXPECT_EQ(click_frame(queue, c.frame_step).clicks, 0);  // the release
+        const ClickFrame second = click_frame(queue, c.frame_step);
+        EXPECT_EQ(second.clicks, c.second_clicks);
+        EXPECT_EQ(second.at.x, 101.0f);
+        EXPECT_FALSE(click_frame(queue, c.frame_step).more);
+        EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+    }
+    // The button's state is the queue's, whatever the backend read; unknown buttons are dropped.
+    queue.push_button(1, true, t + 10.0, 5.0f, 5.0f);
+    queue.push_button(7, true, t + 10.0, 5.0f, 5.0f);
+    queue.push_button(-1, true, t + 10.0, 5.0f, 5.0f);
+    ImGui::GetIO().MouseDown[1] = false;
+    EXPECT_FALSE(click_frame(queue, 0.016).more);
+    ImGui::GetIO().MouseDown[1] = false;
+    click_frame(queue, 0.016);
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[1]);
+    ImGui::DestroyContext(context);
+}
+
 TEST(WindowIcon, TheEmbeddedIconIs256SquareRgba) {
     const IconImage icon = window_icon_rgba();
     EXPECT_EQ(icon.width, 256u);

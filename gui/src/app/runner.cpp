@@ -84,9 +84,13 @@ void install_callbacks(GLFWwindow* window) {
         events.any = true;
         events.queue.push_char(c);
     });
-    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int mods) {
-        events_of(w).any = true;
-        ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods);
+    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int) {
+        auto& events = events_of(w);
+        events.any = true;
+        double x = 0.0, y = 0.0;
+        glfwGetCursorPos(w, &x, &y);
+        events.queue.push_button(button, action == GLFW_PRESS, glfwGetTime(), static_cast<float>(x),
+                                 static_cast<float>(y));
     });
     glfwSetScrollCallback(window, [](GLFWwindow* w, double x, double y) {
         events_of(w).any = true;
