@@ -21,6 +21,9 @@ constexpr float node_halo = 11.0f;
 constexpr float node_dot_lit = 5.0f;
 constexpr float node_dot = 3.0f;
 constexpr float layer_label_size = 11.0f;
+// px: a member shorter than this on screen gets no label; its chip would be many members wide
+// and would only cover its neighbours'.
+constexpr float shortest_labelled_member = 4.0f;
 
 const core::Member* existing_member(const LayersInput& in, core::Id id) {
     const auto it = in.model->members.find(id);
@@ -180,6 +183,9 @@ void draw_member_labels(const Painter& painter, const LayersInput& in) {
         const core::Member* member = existing_member(in, m.member_id);
         const std::size_t n = m.centre_line.size();
         if (!member || n == 0) continue;
+        const auto first = project_point(in.camera, m.centre_line.front(), in.rect);
+        const auto last = project_point(in.camera, m.centre_line.back(), in.rect);
+        if (first && last && std::hypot(last->x - first->x, last->y - first->y) < shortest_labelled_member) continue;
         const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2]
                                        : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
         const auto p = project_point(in.camera, anchor, in.rect);
