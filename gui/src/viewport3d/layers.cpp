@@ -152,7 +152,7 @@ static void draw_layer_node_dot(const Painter& painter, const LayersInput& in, c
     if (const auto lit = highlight(in, SelectionKind::node, id)) {
         painter.disc(at, node_halo, scaled(*lit, 0.14f));
         painter.disc(at, node_dot_lit, *lit);
-    } else {
+    } else if (!in.dot_marks || in.dot_marks->take(at)) {
         painter.disc(at, node_dot, in.palette->nodes);
     }
 }
@@ -164,6 +164,7 @@ void draw_nodes(const Painter& painter, const LayersInput& in) {
             draw_layer_node_dot(painter, in, it->first, it->second);
         return;
     }
+    if (in.dot_marks) in.dot_marks->begin(ImVec2(in.rect.min_x, in.rect.min_y), ImVec2(in.rect.max_x, in.rect.max_y));
     for (const auto& [id, point] : *in.node_positions) draw_layer_node_dot(painter, in, id, point);
 }
 
