@@ -12,6 +12,7 @@
 #include "gui/tests/canvas_models.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/src/viewport/notes.hpp"
+#include "gui/src/viewport/pixel_marks.hpp"
 #include "gui/tests/non_finite.hpp"
 
 using namespace quillbeam;
@@ -112,6 +113,49 @@ TEST_F(CanvasFrames, NodesWithoutCoordinatesAreCountedAsNotDrawn) {
     model.nodes.erase(2);
     run();
     EXPECT_TRUE(drew_text("1 node, 0 members"));
+}
+
+// Plain node discs (radius 3.5 px) whose centres fall into one screen pixel are painted once;
+// a highlighted node is painted whatever lies under it.
+TEST_F(CanvasFrames, NodesInOnePixelArePaintedOnce) {
+    node(1, 0.0, 0.0);      // (640, 400)
+    node(2, 0.009, 0.0);    // 0.9 px to the right: the same pixel
+    node(3, 0.011, 0.0);    // 1.1 px: the next pixel
+    node(4, 0.0, -0.009);   // 0.9 px lower: the same pixel as node 1
+    node(5, 0.0, 0.0);      // on node 1
+    run();
+    EXPECT_EQ(circles_of_radius(3.5f), 2u);
+    selection.items.insert(SelectionItem{SelectionKind::node, 5});
+    run();
+    EXPECT_EQ(circles_of_radius(3.5f), 2u);
+    EXPECT_EQ(circles_of_radius(5.0f), 1u);  // the selected node's disc
+}
+
+TEST(PixelMarks, APixelTakesOneMark) {
+    PixelMarks marks;
+    marks.begin(ImVec2(10.5f, 20.5f), ImVec2(20.0f, 30.0f));  // pixels 10…19 × 20…29
+    const struct {
+        ImVec2 p;
+        bool taken;
+    } cases[] = {
+        {{12.2f, 22.7f}, true},
+        {{12.9f, 22.0f}, false},   // the same pixel
+        {{13.0f, 22.0f}, true},    // the next one
+        {{10.1f, 20.1f}, true},    // the first pixel, left of `min` within it
+        {{10.9f, 20.9f}, false},
+        {{19.99f, 29.99f}, true},  // the last pixel
+        {{19.5f, 29.5f}, false},
+        {{9.9f, 25.0f}, true},     // outside: always new
+        {{9.9f, 25.0f}, true},
+        {{40.0f, 25.0f}, true},
+        {{std::numeric_limits<float>::quiet_NaN(), 25.0f}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(marks.take(c.p), c.taken) << c.p.x << ", " << c.p.y;
+    marks.begin(ImVec2(10.5f, 20.5f), ImVec2(20.0f, 30.0f));
+    EXPECT_TRUE(marks.take(ImVec2(12.2f, 22.7f)));  // forgotten
+    marks.begin(ImVec2(5.0f, 5.0f), ImVec2(5.0f, 9.0f));  // empty
+    EXPECT_TRUE(marks.take(ImVec2(5.0f, 6.0f)));
+    EXPECT_TRUE(marks.take(ImVec2(5.0f, 6.0f)));
 }
 
 TEST_F(CanvasFrames, HoverHighlightsWhatIsUnderThePointerAndChoosesTheCursor) {

@@ -114,6 +114,50 @@ TEST_F(LoadDrawing, DistributedLoadsStackBackAgainstTheirDirection) {
     EXPECT_NEAR(label->origin.y + label->extent.y / 2.0f, 412.0f, 0.01f);
 }
 
+// Members under 6 px on screen show their distributed loads as the band their arrows would
+// fill, without arrows or labels; a straight row of them in one colour is one band.
+TEST_F(LoadDrawing, LoadsOnShortMembersAreOneBandPerStraightRow) {
+    for (core::Id i = 0; i < 5; ++i) node(i + 1, 0.05 * static_cast<double>(i), 0.0);  // 5 px apart
+    node(6, 0.23, 0.03);  // the row turns up here (4.2 px)
+    for (core::Id i = 1; i <= 5; ++i) {
+        member(i, i, i + 1);
+        member_load(i, i, down);
+    }
+    lay_out();
+    ASSERT_EQ(layout.members.figures.size(), 5u);
+    EXPECT_TRUE(std::ranges::all_of(layout.members.figures, &MemberLoadFigure::band));
+    EXPECT_TRUE(layout.members.arrows.empty());
+
+    const auto shapes = painted();
+    EXPECT_TRUE(texts_of(shapes).empty());
+    const auto bands = all_of<FilledShape>(shapes);
+    const auto outlines = all_of<LineShape>(shapes);
+    ASSERT_EQ(bands.size(), 2u);
+    ASSERT_EQ(outlines.size(), 2u);
+    // The first band runs over members 1-4, from 30 px above the member (the arrows' tails)
+    // down to 4 px above it (their tips).
+    const std::vector<ImVec2> first{{640.0f, 370.0f}, {660.0f, 370.0f}, {660.0f, 396.0f}, {640.0f, 396.0f}};
+    ASSERT_EQ(bands[0].points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(bands[0].points[i].x, first[i].x, 1e-3f) << i;
+        EXPECT_NEAR(bands[0].points[i].y, first[i].y, 1e-3f) << i;
+    }
+    EXPECT_EQ(bands[0].color, palette.loads);
+    EXPECT_NEAR(outlines[0].from.x, 640.0f, 1e-3f);
+    EXPECT_NEAR(outlines[0].to.x, 660.0f, 1e-3f);
+
+    // A hovered load is a band of its own in the hover colour, between the two halves.
+    const auto lit = all_of<FilledShape>(painted(LoadHit{LoadHitPart::fixed_body, 2}));
+    ASSERT_EQ(lit.size(), 4u);
+    EXPECT_EQ(lit[1].color, palette.hover);
+    EXPECT_NEAR(lit[1].points[0].x, 645.0f, 1e-3f);
+    EXPECT_NEAR(lit[1].points[1].x, 650.0f, 1e-3f);
+    // The band is picked as the load's body.
+    const auto hit = pick(ImVec2(652.0f, 385.0f));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->load_id, 3u);
+}
+
 TEST_F(LoadDrawing, AxialRowsRunBesideTheMember) {
     node(1, 0.0, 0.0);
     node(2, 4.0, 0.0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -109,6 +110,32 @@ TEST_F(ResultOverlays, ShearOfASimplySupportedBeamChangesColourAtItsZeroCrossing
         }
         EXPECT_EQ(caption_tail(), "Results: load case 1, V diagram");
     }
+}
+
+// A member shorter than 3 px on screen is drawn through its end samples and its extremes
+// only, and reaches as far as its whole diagram does.
+TEST_F(ResultOverlays, AMemberOfAFewPixelsIsDrawnThroughItsEndsAndExtremes) {
+    solve(simply_supported_with(core::UniformLoad{0.0, -10e3}));
+    state.result_view.diagram = DiagramKind::m;
+    const auto reach = [&] {
+        float most = 0.0f;
+        for (const FilledShape& fill : diagram_fills())
+            for (const ImVec2& p : fill.points) most = std::max(most, std::abs(p.y - 400.0f));
+        return most;
+    };
+    draw();
+    ASSERT_GT(diagram_fills().size(), 30u);
+    const float whole = reach();
+    EXPECT_GT(whole, 10.0f);
+    state.view = {2.0, 0.0, 0.5};  // 4 m at 0.5 px/m: 2 px
+    draw();
+    // Between its ends and extremes (the peak at mid-span, the least value beside an end): at
+    // most three intervals, one of them split where the sign changes.
+    EXPECT_LE(diagram_fills().size(), 4u);
+    EXPECT_NEAR(reach(), whole, 1e-3f);
+    state.view = {2.0, 0.0, 0.75};  // 3 px: drawn whole (samples under 1 px apart on screen and
+    draw();                         // in height merge, as before)
+    EXPECT_GT(diagram_fills().size(), 2u);
 }
 
 TEST_F(ResultOverlays, AxialForceOfTransverselyLoadedBeamIsReportedAsZero) {

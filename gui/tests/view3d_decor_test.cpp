@@ -216,6 +216,24 @@ TEST_F(View3dLayers, SelectedNodesGetAHaloAndLabelsSitAtTheMiddleStation) {
     EXPECT_NEAR(texts[0].origin.x + texts[0].extent.x / 2.0f, 403.0f, 1e-3);  // between stations 2 and 3
     EXPECT_EQ(texts[1].text, "M2 · R200");
 
+    // A member under 4 px on screen gets no label.
+    scene.members[0].centre_line = {{3, 0, 0}, {3.002, 0, 0}};
+    paint([&](const Painter& p) { draw_member_labels(p, in); });
+    texts = all<TextShape>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "M2 · R200");
+
+    // Plain dots whose centres fall into one pixel are painted once when the pixels are kept.
+    PixelMarks marks;
+    in.dot_marks = &marks;
+    selection.items.clear();
+    in.hover = {};
+    nodes[3] = nodes[1];
+    nodes[4] = nodes[2] + Vec3{1e-3, 0, 0};
+    paint([&](const Painter& p) { draw_nodes(p, in); });
+    EXPECT_EQ(all<CircleShape>().size(), 2u);
+    in.dot_marks = nullptr;
+
     b.model.sections.erase(2);
     scene.members[0].centre_line = {{-401, 0, 0}, {-401, 0, 0}, {-401, 0, 0}};  // one point left of the view
     paint([&](const Painter& p) { draw_member_labels(p, in); });

@@ -53,7 +53,8 @@ bool same_figure(const MemberLoadFigure& a, const MemberLoadFigure& b) {
            a.arrow_count == b.arrow_count && a.first_point == b.first_point && a.point_count == b.point_count &&
            a.q1 == b.q1 && a.q2 == b.q2 && a.one_label == b.one_label && a.start_label == b.start_label &&
            a.end_label == b.end_label && a.start_suffix == b.start_suffix && a.end_suffix == b.end_suffix &&
-           same_spot(a.spots[0], b.spots[0]) && same_spot(a.spots[1], b.spots[1]);
+           same_spot(a.spots[0], b.spots[0]) && same_spot(a.spots[1], b.spots[1]) && a.band == b.band &&
+           same_point(a.band_tips[0], b.band_tips[0]) && same_point(a.band_tips[1], b.band_tips[1]);
 }
 
 bool same_layout(const MemberLoadLayout& a, const MemberLoadLayout& b) {
@@ -175,13 +176,20 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         replay_drawing(list, kept.drawing);
     } else {
         const DrawMark mark = draw_mark(list);
+        LoadBandRun bands;
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const bool case_load = i < layout.case_figures;
             const CanvasPen& pen = !case_load                          ? self_weight_pen
                                    : hovered(false, figures[i].load_id) ? highlight_pen
                                                                          : load_pen;
+            if (figures[i].band) {
+                bands.add(pen, layout.members, figures[i]);
+                continue;
+            }
+            bands.flush();
             paint_member_load(pen, layout.members, i, look.units, text);
         }
+        bands.flush();
         kept.drawing.valid = false;
         kept.inputs = !painter.record;
         if (still) capture_drawing(list, mark, kept.drawing);

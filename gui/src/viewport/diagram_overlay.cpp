@@ -1,5 +1,6 @@
 // The internal-force diagrams of the result overlay.
 
+#include <array>
 #include <cmath>
 
 #include "gui/src/viewport/result_overlay.hpp"
@@ -14,6 +15,10 @@ constexpr float fill_share = 0.35f;    // of every channel, alpha included
 // Samples closer than this on screen to the last one drawn are passed over: the picture is
 // the same to the pixel, and a fitted model of thousands of members stays cheap to draw.
 constexpr float min_step = 1.0f;  // px
+// A member shorter than this on screen is drawn through its first and last samples and its
+// extremes only: the diagram of a member that short is a sliver whose shape inside it no pixel
+// shows, and a large frame seen whole has tens of thousands of them.
+constexpr double tiny_member = 3.0;  // px
 
 Color faded(Color c) {
     const auto part = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * fill_share)); };
@@ -55,6 +60,24 @@ void fill_between(FlatFills& fills, const DiagramPen& pen, const Drawn& a, const
 
 bool near(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_step && std::abs(a.y - b.y) < min_step; }
 
+// The first and the last sample and the lowest and highest between, in their order, into
+// `kept`; all the samples when one is not finite (the path breaks there).
+std::span<const fem::DiagramPoint> tiny_member_samples(std::span<const fem::DiagramPoint> samples,
+                                                       std::array<fem::DiagramPoint, 4>& kept) {
+    std::size_t low = 0, high = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto [x, v] = samples[i];
+        if (!std::isfinite(x) || !std::isfinite(v)) return samples;
+        if (v < samples[low].second) low = i;
+        if (v > samples[high].second) high = i;
+    }
+    std::array<std::size_t, 4> at{0, std::min(low, high), std::max(low, high), samples.size() - 1};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < at.size(); ++i)
+        if (i == 0 || at[i] != at[i - 1]) kept[k++] = samples[at[i]];
+    return std::span(kept.data(), k);
+}
+
 // The value of the previous result's diagram at x, blended towards v by t; v itself when the
 // previous value is missing or either is not finite.
 double blended(const fem::Diagram* previous, double x, double v, double t) {
@@ -69,13 +92,17 @@ double blended(const fem::Diagram* previous, double x, double v, double t) {
 void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const ScreenAxis& axis,
                  std::span<const fem::DiagramPoint> samples, const fem::Diagram* previous, double t, double s) {
     ResultOverlayBuffers& buffers = *context.buffers;
-    const std::size_t n = samples.size();
+    std::size_t n = samples.size();
     if (previous) {
         buffers.blended.resize(n);
         for (std::size_t i = 0; i < n; ++i)
             buffers.blended[i] = {samples[i].first, blended(previous, samples[i].first, samples[i].second, t)};
         samples = buffers.blended;
     }
+    std::array<fem::DiagramPoint, 4> outline_of_tiny;
+    if (n > outline_of_tiny.size() && axis.length * std::hypot(axis.step_x, axis.step_y) < tiny_member)
+        samples = tiny_member_samples(samples, outline_of_tiny);
+    n = samples.size();
     // The screen points of every sample first, in one pass without branches (the compiler may
     // vectorise it); the same sums as ScreenAxis::at.
     buffers.bases.resize(n);

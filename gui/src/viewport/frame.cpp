@@ -190,10 +190,12 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
     }
 }
 
+// A plain node whose centre falls into the pixel of one painted before is not painted again.
 void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const CanvasRect& rect,
                  const Selection& selection, const std::optional<HoverTarget>& hover,
-                 const CanvasPalette& palette, Counts& counts) {
+                 const CanvasPalette& palette, PixelMarks& marks, Counts& counts) {
     const CanvasRect near = rect.grown(node_cull_margin);
+    marks.begin(near.min, near.max);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const ImVec2 s = points.points[i];
         if (!usable(s)) {
@@ -201,7 +203,9 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
             continue;
         }
         if (!near.contains(s)) continue;
-        draw_node(painter, s, highlight_of(selection, hover, HoverTarget::Kind::node, points.ids[i]), palette);
+        const Highlight h = highlight_of(selection, hover, HoverTarget::Kind::node, points.ids[i]);
+        if (h == Highlight::none && !marks.take(s)) continue;
+        draw_node(painter, s, h, palette);
     }
 }
 
@@ -270,7 +274,7 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
     Counts counts;
     paint_members(painter, model, in.points, rect, in.selection, hover, context, palette, scratch.runs, counts);
     paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.supports);
-    paint_nodes(painter, in.points, rect, in.selection, hover, palette, counts);
+    paint_nodes(painter, in.points, rect, in.selection, hover, palette, scratch.node_marks, counts);
     if (state.show_node_labels || state.show_member_labels)
         draw_labels(painter, model, in.points, rect, in.selection, hover,
                     {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);

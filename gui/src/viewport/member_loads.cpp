@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/src/model/member_section.hpp"
 #include "core/src/model/reverse.hpp"
@@ -22,6 +23,8 @@ constexpr float shortest_row_arrow = 3.0f;   // px; shorter arrows are left out
 constexpr float shortest_baseline_arrow = 7.0f;  // px
 constexpr double axial_alignment = 0.995;    // |u·n| above which a row runs along its member
 constexpr double equal_ends = 1e-12;         // relative to the larger end's magnitude
+constexpr float same_edge = 0.01f;           // px: a band's end edge is the next one's start edge
+constexpr float off_line = 0.25f;            // px a band may bend off its run's line
 
 template <typename... Values>
 bool finite(Values... values) {
@@ -97,6 +100,7 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
                          const core::member_load_geometry::Distributed& shape, std::uint32_t stack) {
     const ImVec2 a = along(member.start, member.end, shape.from);
     const ImVec2 b = along(member.start, member.end, shape.to);
+    figure.band = length(member.end - member.start) < shortest_member_with_arrows;
     const core::Vec2 q1 = shape.at_from, q2 = shape.at_to;
     const double m1 = magnitude(q1), m2 = magnitude(q2), m = std::max(m1, m2);
     const core::Vec2 r = m2 > m1 ? q2 : q1;
@@ -127,7 +131,10 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
             const ImVec2 p = layout.points[i];
             const ImVec2 q = vertical ? ImVec2(p.x, base) : ImVec2(base, p.y);
             const float l = length(p - q);
-            if (l >= shortest_baseline_arrow) layout.arrows.push_back({q, p - (p - q) / l * arrow_tip_gap});
+            const ImVec2 tip = l >= shortest_baseline_arrow ? p - (p - q) / l * arrow_tip_gap : q;
+            if (l >= shortest_baseline_arrow && !figure.band) layout.arrows.push_back({q, tip});
+            if (i == figure.first_point) figure.band_tips[0] = tip;
+            figure.band_tips[1] = tip;
             layout.points[i] = q;
         }
         figure.point_count = static_cast<std::uint32_t>(layout.points.size()) - figure.first_point;
@@ -151,6 +158,7 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
     segment_points(a1, b1, c, layout.points);
     for (int i = 0; i <= c; ++i) {
         ImVec2& p = layout.points[figure.first_point + static_cast<std::size_t>(i)];
+        if (i == 0 || i == c) figure.band_tips[i == 0 ? 0 : 1] = p;
         const double t = static_cast<double>(i) / c;
         const core::Vec2 q{q1.x + (q2.x - q1.x) * t, q1.y + (q2.y - q1.y) * t};
         const double size = magnitude(q);
@@ -160,7 +168,8 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
         const float l = static_cast<float>(size / m * scale);
         const ImVec2 tip = p - *ui * arrow_tip_gap;
         const ImVec2 tail = tip - *ui * l;
-        if (l >= shortest_row_arrow) layout.arrows.push_back({tail, tip});
+        if (l >= shortest_row_arrow && !figure.band) layout.arrows.push_back({tail, tip});
+        if (i == 0 || i == c) figure.band_tips[i == 0 ? 0 : 1] = tip;
         p = tail;
     }
     figure.point_count = static_cast<std::uint32_t>(layout.points.size()) - figure.first_point;
@@ -207,7 +216,44 @@ void label_text(std::string& text, core::CoordinateSystem axes, bool note, Value
     text += after;
 }
 
+float distance_to_line(ImVec2 p, ImVec2 a, ImVec2 b) {
+    const ImVec2 d = b - a;
+    const float l = length(d);
+    if (!(l > 0.0f)) return length(p - a);
+    return std::abs((p.x - a.x) * d.y - (p.y - a.y) * d.x) / l;
+}
+
 }  // namespace
+
+void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure) {
+    const ImVec2 tail_first = layout.first_point(figure), tail_last = layout.last_point(figure);
+    const ImVec2 tip_first = figure.band_tips[0], tip_last = figure.band_tips[1];
+    const bool continues = open_ && color_ == pen.color && painter_.draw_list == pen.painter.draw_list &&
+                           painter_.record == pen.painter.record && length(tail_first - tail_to_) <= same_edge &&
+                           length(tip_first - tip_to_) <= same_edge &&
+                           distance_to_line(tail_last, tail_from_, tail_to_) <= off_line &&
+                           distance_to_line(tip_last, tip_from_, tip_to_) <= off_line;
+    if (continues) {
+        tail_to_ = tail_last;
+        tip_to_ = tip_last;
+        return;
+    }
+    flush();
+    painter_ = pen.painter;
+    color_ = pen.color;
+    open_ = true;
+    tail_from_ = tail_first;
+    tail_to_ = tail_last;
+    tip_from_ = tip_first;
+    tip_to_ = tip_last;
+}
+
+void LoadBandRun::flush() {
+    if (!std::exchange(open_, false)) return;
+    const ImVec2 band[] = {tail_from_, tail_to_, tip_to_, tip_from_};
+    painter_.fill_convex(band, color_);
+    painter_.line(tail_from_, tail_to_, load_stroke_width(color_), color_);
+}
 
 std::optional<MemberScreenGeometry> member_screen_geometry(const core::Node& start, const core::Node& end,
                                                            ImVec2 start_screen, ImVec2 end_screen) {
@@ -317,6 +363,12 @@ void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std
             return;
         case MemberFigureKind::distributed:
         case MemberFigureKind::projected: break;
+    }
+    if (figure.band) {
+        LoadBandRun band;
+        band.add(pen, layout, figure);
+        band.flush();
+        return;
     }
     for (std::uint32_t i = 0; i < figure.arrow_count; ++i) {
         const LoadArrow& arrow = layout.arrows[figure.first_arrow + i];

@@ -30,6 +30,11 @@ namespace quillbeam::gui {
 inline constexpr float load_stack_step = 36.0f;
 inline constexpr float axial_stack_step = 16.0f;
 inline constexpr float projected_baseline_gap = 26.0f;
+// px: a distributed load on a member shorter than this on screen is drawn as the band its
+// arrows would fill, without arrows or labels. Its row has at least three arrows, here under
+// 3 px apart: less than the arrow head's half-width (4 px), so the heads overlap by more than
+// half and the shafts run together, and a label would be many members wide.
+inline constexpr float shortest_member_with_arrows = 6.0f;
 
 // Where a member lies on screen, with its length (m) and direction (cos, sin) in the model.
 struct MemberScreenGeometry {
@@ -74,6 +79,11 @@ struct MemberLoadFigure {
     bool start_label = false, end_label = false;    // otherwise: a label per end
     bool start_suffix = false, end_suffix = false;  // … and which of them carries the axes note
     LabelSpot spots[2];
+    // On a member shorter than shortest_member_with_arrows: no arrows and no labels, only the
+    // band between the arrows' tips (`band_tips`, at the first and the last outline point)
+    // and the outline.
+    bool band = false;
+    ImVec2 band_tips[2];
 };
 
 // The figures of a frame with the points and arrows they share; cleared and refilled, so a
@@ -100,6 +110,21 @@ struct MemberLoadLayout {
 // distributed rows, 40 px plus the baseline's distance for projected ones).
 bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& member, const CanvasRect& rect,
                         const core::MemberLoad& load, std::uint32_t stack);
+
+// The bands of distributed figures one after another, the edge of each meeting the next one's
+// on a straight line, painted as one: a row of short loaded members becomes one band.
+class LoadBandRun {
+public:
+    // Paints what is held first unless the figure's band continues it in the same colour.
+    void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
+    void flush();
+
+private:
+    Painter painter_;
+    Color color_;
+    bool open_ = false;
+    ImVec2 tail_from_, tail_to_, tip_from_, tip_to_;
+};
 
 // Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.
 void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,

@@ -13,6 +13,7 @@
 #include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/member_runs.hpp"
 #include "gui/src/viewport/pick_index.hpp"
+#include "gui/src/viewport/pixel_marks.hpp"
 #include "gui/src/viewport/picture_store.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/screen_points.hpp"
@@ -55,6 +56,7 @@ struct CanvasScratch {
     PickIndex picks;
     LabelBuffers labels;
     SupportShapeCache supports;
+    PixelMarks node_marks;  // the pixels that hold a plain node's disc
     DimensionBuffers dimensions;
     CaseLoadLayout loads;
     LoadCaptionCache load_caption;

@@ -21,6 +21,9 @@ constexpr float node_halo = 11.0f;
 constexpr float node_dot_lit = 5.0f;
 constexpr float node_dot = 3.0f;
 constexpr float layer_label_size = 11.0f;
+// px: a member shorter than this on screen gets no label; its chip would be many members wide
+// and would only cover its neighbours'.
+constexpr float shortest_labelled_member = 4.0f;
 
 const core::Member* existing_member(const LayersInput& in, core::Id id) {
     const auto it = in.model->members.find(id);
@@ -149,7 +152,7 @@ static void draw_layer_node_dot(const Painter& painter, const LayersInput& in, c
     if (const auto lit = highlight(in, SelectionKind::node, id)) {
         painter.disc(at, node_halo, scaled(*lit, 0.14f));
         painter.disc(at, node_dot_lit, *lit);
-    } else {
+    } else if (!in.dot_marks || in.dot_marks->take(at)) {
         painter.disc(at, node_dot, in.palette->nodes);
     }
 }
@@ -161,6 +164,7 @@ void draw_nodes(const Painter& painter, const LayersInput& in) {
             draw_layer_node_dot(painter, in, it->first, it->second);
         return;
     }
+    if (in.dot_marks) in.dot_marks->begin(ImVec2(in.rect.min_x, in.rect.min_y), ImVec2(in.rect.max_x, in.rect.max_y));
     for (const auto& [id, point] : *in.node_positions) draw_layer_node_dot(painter, in, id, point);
 }
 
@@ -180,6 +184,9 @@ void draw_member_labels(const Painter& painter, const LayersInput& in) {
         const core::Member* member = existing_member(in, m.member_id);
         const std::size_t n = m.centre_line.size();
         if (!member || n == 0) continue;
+        const auto first = project_point(in.camera, m.centre_line.front(), in.rect);
+        const auto last = project_point(in.camera, m.centre_line.back(), in.rect);
+        if (first && last && std::hypot(last->x - first->x, last->y - first->y) < shortest_labelled_member) continue;
         const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2]
                                        : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
         const auto p = project_point(in.camera, anchor, in.rect);

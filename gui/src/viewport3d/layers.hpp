@@ -17,6 +17,7 @@
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/pixel_marks.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
 #include "gui/src/viewport3d/scene.hpp"
@@ -42,6 +43,9 @@ struct LayersInput {
     const SceneMember* only_member = nullptr;
     std::optional<core::Id> only_node;
     bool only = false;  // the two fields above restrict the layers
+    // When given, a plain node dot whose centre falls into the pixel of one painted before is
+    // not painted again.
+    PixelMarks* dot_marks = nullptr;
 };
 
 struct EndFlags {

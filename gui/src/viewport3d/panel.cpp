@@ -256,6 +256,7 @@ struct View3dScratch {
     std::vector<MemberPickRecord> picks;
     KeptPick pick;
     std::vector<ImVec2> dashes;
+    PixelMarks dots;  // the pixels that hold a plain node dot of the picture
     // The last two frames' keys of the drawing, and the drawing of the last frame kept when its
     // key matched the one before (a view that stays still), to be copied while it stays.
     DrawnKey drawn, drawn_before;
@@ -470,7 +471,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         // 16. The layers over the solids.
         const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
                                  state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
-                                 nullptr, std::nullopt, false};
+                                 nullptr, std::nullopt, false, &s.dots};
         draw_centrelines(scene_painter, layers);
         draw_release_markers(scene_painter, layers);
         draw_nodes(scene_painter, layers);

@@ -2,8 +2,8 @@
 // program uses, for the picture comparison under a virtual X server: the example project and a
 // 100-bay, 100-storey grid frame (6 m bays, 3.5 m storeys, a uniform load on every beam), each
 // in the Geometry stage with the current case's loads and in the Results stage with the M
-// diagram, the deformed shape and the reactions, fitted and zoomed in about the centre, and in
-// the 3D view. Each picture is written as OUT/<name>.ppm; the pointer stays off the window.
+// diagram, the deformed shape and the reactions, fitted, zoomed in and out about the centre, and
+// in the 3D view. Each picture is written as OUT/<name>.ppm; the pointer stays off the window.
 // The pictures are drawn as the program draws them, kept offscreen and shown from there; each
 // is also drawn once straight into the window and must match that to the last pixel.
 // Usage: quillbeam_canvas_pictures EXAMPLE_PROJECT.json OUT [NAME ...] (no names: all)
@@ -63,6 +63,10 @@ const Scene scenes[] = {
     {"grid-results-zoom4", Model::grid, Shown::results, 4.0},
     {"grid-results-zoom16", Model::grid, Shown::results, 16.0},
     {"grid-3d", Model::grid, Shown::view3d, 1.0},
+    // Zoomed out, where members, loads and marks come to a few pixels.
+    {"grid-geometry-half", Model::grid, Shown::geometry, 0.5},
+    {"grid-results-half", Model::grid, Shown::results, 0.5},
+    {"grid-3d-half", Model::grid, Shown::view3d, 0.5},
 };
 
 App scene_app(const Scene& scene, const std::filesystem::path& example) {
@@ -180,7 +184,10 @@ int main(int argc, char** argv) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), scene.name) == wanted.end()) continue;
         App app = scene_app(scene, example);
         frame(app);  // fitted
-        if (scene.zoom != 1.0) app.canvas.pending_zoom = scene.zoom;
+        if (scene.zoom != 1.0) {
+            if (scene.shown == Shown::view3d) app.canvas.view3d.zoom_request = scene.zoom;
+            else app.canvas.pending_zoom = scene.zoom;
+        }
         for (int i = 0; i < 5; ++i) frame(app);
         const std::vector<unsigned char> shown = read_frame();
         if (!write_ppm(out / (std::string(scene.name) + ".ppm"), shown)) {
