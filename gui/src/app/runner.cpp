@@ -19,6 +19,7 @@
 #include "gui/src/app/frame_fingerprint.hpp"
 #include "gui/src/app/gl_pictures.hpp"
 #include "gui/src/app/input_queue.hpp"
+#include "gui/src/viewport/picture_store.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -208,6 +209,7 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
                 events.damaged = false;
             }
 
+            trim_released_memory();
             if (frame.title) glfwSetWindowTitle(window, frame.title->c_str());
             cursors.show(window, frame.cursor, ImGui::GetMouseCursor());
             if (frame.close_requested) {
