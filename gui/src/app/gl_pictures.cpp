@@ -59,6 +59,11 @@ constexpr const char* picture_fragment_shader =
     "    Out_Color = Frag_Color * texture(Texture, Frag_UV.st);\n"
     "}\n";
 
+// Mesa's software renderer queues the work of draws ahead of its rasteriser without bound and
+// keeps the memory of the longest queue it ever had: a picture of millions of vertices is drawn
+// in runs of about this many indices, each waited for. A picture is drawn only when it changes.
+constexpr unsigned picture_run_indices = 1u << 18;
+
 GLuint compiled_shader(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -183,6 +188,7 @@ void GlPictures::draw(const ImDrawList& list, int framebuffer_width, int framebu
                  list.VtxBuffer.Data, GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                  list.IdxBuffer.Data, GL_STREAM_DRAW);
+    unsigned run = 0;  // indices drawn since the last wait
     for (const ImDrawCmd& cmd : list.CmdBuffer) {
         if (cmd.UserCallback) continue;  // the views paint none into their pictures
         const ImVec2 clip_min((cmd.ClipRect.x - origin.x) * scale.x, (cmd.ClipRect.y - origin.y) * scale.y);
@@ -195,6 +201,11 @@ void GlPictures::draw(const ImDrawList& list, int framebuffer_width, int framebu
                                  sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                  reinterpret_cast<const void*>(static_cast<std::uintptr_t>(cmd.IdxOffset) * sizeof(ImDrawIdx)),
                                  static_cast<GLint>(cmd.VtxOffset));
+        run += cmd.ElemCount;
+        if (run >= picture_run_indices) {
+            glFinish();
+            run = 0;
+        }
     }
     // The picture's vertices are not kept on this side either.
     glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
