@@ -174,10 +174,13 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         for (;;) {
             if (busy > 0 || more_input) {
                 glfwPollEvents();
-            } else if (std::isfinite(repaint_at)) {
-                glfwWaitEventsTimeout(std::max(repaint_at - glfwGetTime(), 0.0));
             } else {
-                glfwWaitEvents();
+                // About to wait: what the pictures of a large model freed goes back to the
+                // system now, not between the frames of a pan or an orbit that would take it
+                // again.
+                trim_released_memory();
+                if (std::isfinite(repaint_at)) glfwWaitEventsTimeout(std::max(repaint_at - glfwGetTime(), 0.0));
+                else glfwWaitEvents();
             }
             if (events.any) busy = settle_frames;
             events.any = false;
@@ -209,7 +212,6 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
                 events.damaged = false;
             }
 
-            trim_released_memory();
             if (frame.title) glfwSetWindowTitle(window, frame.title->c_str());
             cursors.show(window, frame.cursor, ImGui::GetMouseCursor());
             if (frame.close_requested) {

@@ -61,7 +61,8 @@ void note_released_memory(std::size_t bytes);
 // What was noted since the heap was last trimmed, bytes.
 std::size_t released_memory();
 // Hands the freed heap back to the system when more than `trim_threshold_bytes` was released
-// since it last did; the window's loop calls it once a frame. Says whether it trimmed.
+// since it last did; the window's loop calls it before it waits for events. Says whether it
+// trimmed.
 inline constexpr std::size_t trim_threshold_bytes = std::size_t{8} << 20;
 bool trim_released_memory();
 
