@@ -14,6 +14,7 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/viewport/picture_store.hpp"
+#include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/panel.hpp"
 #include "gui/tests/drawn_corners.hpp"
 #include "gui/tests/result_fixtures.hpp"
@@ -171,6 +172,23 @@ TEST_F(CanvasPictures, FramesThatChangeOnlyWhatFollowsThePointerShowTheKeptPictu
     draw();
     EXPECT_EQ(renders(), 2);
     EXPECT_EQ(picture_corners_after_texture(store.texture, hover), 0u);
+}
+
+TEST_F(CanvasPictures, TheListOfARenderedPictureIsFreedAndFramesThatShowItFreeNothing) {
+    const std::size_t before = released_memory();
+    draw();
+    const std::size_t rendered = released_memory();
+    EXPECT_GT(rendered, before);
+    draw();
+    ImGui::GetIO().MousePos = beam_midspan();
+    draw();
+    draw();
+    EXPECT_EQ(released_memory(), rendered);
+    EXPECT_EQ(renders(), 1);
+    state.view.scale *= 1.1;
+    draw();
+    EXPECT_GT(released_memory(), rendered);
+    EXPECT_EQ(renders(), 2);
 }
 
 TEST_F(CanvasPictures, EachInputOfThePictureChangedAloneMakesANewOne) {
@@ -355,6 +373,24 @@ TEST_F(View3dPictures, TheHoverIsPaintedOverTheKeptPictureAndEveryInputMakesANew
         run();
         EXPECT_EQ(renders(), before + 1) << "kept once made";
     }
+}
+
+TEST_F(View3dPictures, TheListAndTheSortBuffersOfARenderedPictureAreFreedAndFramesThatShowItFreeNothing) {
+    const std::size_t kept = released_memory();  // SetUp rendered the picture
+    run();
+    // The hovered member painted over the picture keeps the small buffers it grows.
+    ImGui::GetIO().MousePos = ImVec2(640.0f, 400.0f);
+    run();
+    run();
+    EXPECT_EQ(released_memory(), kept);
+    EXPECT_EQ(renders(), 1);
+    state.camera.yaw += 0.1;
+    ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    const std::size_t before = released_memory();
+    run();
+    EXPECT_EQ(renders(), 2);
+    // The picture's list and the primitives of every solid.
+    EXPECT_GT(released_memory(), before + sizeof(DrawPrimitive) * 100);
 }
 
 TEST_F(View3dPictures, ThePictureHoldsWhatAFramePaintedIntoTheWindowHolds) {

@@ -24,6 +24,7 @@ public:
     // Releases the slots no frame showed since the last call, and says whether any picture was
     // rendered since then: the frame on screen then differs even when its draw lists do not.
     bool end_frame();
+    // Frees every picture and the renderer's objects; the window's OpenGL context must be current.
     void release_all();
 
 private:
@@ -35,6 +36,17 @@ private:
         bool shown = false;
     };
     void release(Slot& slot);
+    // The renderer of pictures: the toolkit's shaders and render state, with buffers of its own
+    // that are emptied after every picture, so that a picture of millions of vertices leaves
+    // no buffers of its size behind (the window's renderer keeps its buffers at the largest
+    // list it was given).
+    bool ready_renderer();
+    void draw(const ImDrawList& list, int framebuffer_width, int framebuffer_height);
+    void release_renderer();
+    unsigned int program_ = 0, vertex_array_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
+    int texture_location_ = -1, projection_location_ = -1;
+    int position_location_ = -1, uv_location_ = -1, colour_location_ = -1;
+    bool renderer_failed_ = false;
     std::array<Slot, picture_slot_count> slots_{};
     std::uint64_t serials_ = 0;
     bool rendered_ = false;

@@ -19,6 +19,7 @@
 #include "gui/src/app/frame_fingerprint.hpp"
 #include "gui/src/app/gl_pictures.hpp"
 #include "gui/src/app/input_queue.hpp"
+#include "gui/src/viewport/picture_store.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -177,10 +178,13 @@ std::expected<void, std::string> run_native(const WindowOptions& options,
         for (;;) {
             if (busy > 0 || more_input) {
                 glfwPollEvents();
-            } else if (std::isfinite(repaint_at)) {
-                glfwWaitEventsTimeout(std::max(repaint_at - glfwGetTime(), 0.0));
             } else {
-                glfwWaitEvents();
+                // About to wait: what the pictures of a large model freed goes back to the
+                // system now, not between the frames of a pan or an orbit that would take it
+                // again.
+                trim_released_memory();
+                if (std::isfinite(repaint_at)) glfwWaitEventsTimeout(std::max(repaint_at - glfwGetTime(), 0.0));
+                else glfwWaitEvents();
             }
             if (events.any) busy = settle_frames;
             events.any = false;

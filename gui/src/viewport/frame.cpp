@@ -437,6 +437,8 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
             ImDrawList& list = kept.list.begin(draw_list->GetClipRectMin(), draw_list->GetClipRectMax());
             drawn_results = paint_picture(Painter{&list, nullptr}, inputs, std::nullopt, std::nullopt);
             kept.serial = store->render(PictureSlot::canvas, list, min, max);
+            // Rendered, the picture's vertices are needed no more.
+            kept.list.release();
             kept.failed = kept.serial == 0;
             // A running transition changes the picture with the clock: it is not kept.
             kept.key.reset();

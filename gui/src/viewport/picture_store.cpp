@@ -1,11 +1,14 @@
 #include "gui/src/viewport/picture_store.hpp"
 
+#include <malloc.h>
+
 #include <cmath>
 
 namespace quillbeam::gui {
 namespace {
 
 PictureStore* the_store = nullptr;
+std::size_t released_bytes = 0;
 
 }  // namespace
 
@@ -19,6 +22,26 @@ ImDrawList& PictureList::begin(ImVec2 min, ImVec2 max) {
     list_->PushTextureID(ImGui::GetIO().Fonts->TexID);
     list_->PushClipRect(min, max, false);
     return *list_;
+}
+
+void PictureList::release() {
+    if (!list_) return;
+    note_released_memory(static_cast<std::size_t>(list_->VtxBuffer.Capacity) * sizeof(ImDrawVert) +
+                         static_cast<std::size_t>(list_->IdxBuffer.Capacity) * sizeof(ImDrawIdx) +
+                         static_cast<std::size_t>(list_->CmdBuffer.Capacity) * sizeof(ImDrawCmd));
+    list_.reset();
+}
+
+void note_released_memory(std::size_t bytes) { released_bytes += bytes; }
+
+std::size_t released_memory() { return released_bytes; }
+
+bool trim_released_memory() {
+    if (released_bytes <= trim_threshold_bytes) return false;
+    released_bytes = 0;
+    // The allocator keeps freed pages for reuse; a large release is given back at once.
+    malloc_trim(0);
+    return true;
 }
 
 void picture_rect(ImVec2 min, ImVec2 max, ImVec2& out_min, ImVec2& out_max) {

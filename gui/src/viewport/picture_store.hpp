@@ -8,6 +8,7 @@
 
 #include <imgui.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +41,11 @@ class PictureList {
 public:
     ImDrawList& begin(ImVec2 min, ImVec2 max);
     const ImDrawList& list() const { return *list_; }
+    // Frees the list and its buffers, which hold the vertices of the whole picture, once the
+    // store has rendered it; the next `begin` makes a new one. Counted for
+    // `trim_released_memory`.
+    void release();
+
 
 private:
     std::unique_ptr<ImDrawList> list_;
@@ -49,6 +55,16 @@ private:
 // lie in the view's rectangle, the pixels a fill of that rectangle colours; a view at a
 // fractional place then shows the same pixels as one painted straight into the window.
 void picture_rect(ImVec2 min, ImVec2 max, ImVec2& out_min, ImVec2& out_max);
+
+// Memory freed in a large piece (bytes): the buffers of a picture the store has rendered.
+void note_released_memory(std::size_t bytes);
+// What was noted since the heap was last trimmed, bytes.
+std::size_t released_memory();
+// Hands the freed heap back to the system when more than `trim_threshold_bytes` was released
+// since it last did; the window's loop calls it before it waits for events. Says whether it
+// trimmed.
+inline constexpr std::size_t trim_threshold_bytes = std::size_t{8} << 20;
+bool trim_released_memory();
 
 // A 64-bit running hash for the keys of pictures (FNV-1a over the bytes of plain values).
 class KeyHash {

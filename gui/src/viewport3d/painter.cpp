@@ -466,6 +466,20 @@ void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& r
     list.light = camera_light(camera);
 }
 
+std::size_t release_draw_list(DrawList3d& list) {
+    std::size_t bytes = 0;
+    auto free_vector = [&bytes]<typename T>(std::vector<T>& v) {
+        bytes += v.capacity() * sizeof(T);
+        std::vector<T>().swap(v);
+    };
+    free_vector(list.primitives);
+    free_vector(list.ring_world);
+    free_vector(list.ring);
+    free_vector(list.order);
+    free_vector(list.order_buffer);
+    return bytes;
+}
+
 Color scale_rgb(Color c, float factor) {
     const float f = std::clamp(factor, 0.0f, 1.0f);
     // v·f lies in 0..255: half away from zero is the whole part, plus one from a half up.

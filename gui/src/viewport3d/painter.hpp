@@ -107,6 +107,9 @@ Vec3 camera_light(const Camera3d& camera);
 // one, keeping its memory.
 DrawList3d new_draw_list(const Camera3d& camera, const ViewRect& rect);
 void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& rect);
+// Frees the list's buffers (primitives, ring points, the sort's scratch), which a frame of a
+// large model leaves sized for all it drew; returns the bytes they held.
+std::size_t release_draw_list(DrawList3d& list);
 
 // Each of red, green and blue × the factor held to 0..1, rounded half away from zero; alpha
 // unchanged.

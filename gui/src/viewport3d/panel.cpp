@@ -495,6 +495,10 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
             ImDrawList& list = kept.list.begin(clip_min, clip_max);
             paint_scene(list, HoverPick{});
             kept.serial = store->render(PictureSlot::view3d, list, min, max);
+            // Rendered, the picture's vertices and the primitives it was sorted from are
+            // needed no more.
+            kept.list.release();
+            note_released_memory(release_draw_list(s.list));
             kept.failed = kept.serial == 0;
             kept.key = s.drawn;
             kept.clip = clip;
