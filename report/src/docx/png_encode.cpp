@@ -36,9 +36,13 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
                                                              std::uint8_t colour_type, RowBytes row_bytes) {
     const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
     const std::size_t line = 1 + channels * width;
-    std::vector<std::uint8_t> raw;
+    const std::size_t size = line * height;
+    // The rows of this thread's last picture are written over: a report's pictures share
+    // their size, and new pages cost more to fault in than to write.
+    thread_local std::vector<std::uint8_t> raw;
+    constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes
     try {
-        raw.resize(line * height);
+        if (raw.size() < size) raw.resize(size);
     } catch (const std::bad_alloc&) {
         return std::unexpected("out of memory");
     }
@@ -46,9 +50,9 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
         raw[line * y] = 0;
         row_bytes(y, raw.data() + line * y + 1);
     }
-    auto stream = zlib_compress(raw);
+    auto stream = zlib_compress(std::span<const std::uint8_t>(raw.data(), size));
+    if (raw.size() > largest_kept) std::vector<std::uint8_t>().swap(raw);
     if (!stream) return std::unexpected(stream.error());
-    std::vector<std::uint8_t>().swap(raw);
 
     std::vector<std::uint8_t> out;
     try {
