@@ -110,13 +110,11 @@ void BM_DocxTables(benchmark::State& state) {
 }
 BENCHMARK(BM_DocxTables)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Arguments: bays, and 0 for the drawings rendered on the report's thread or 1 for the
-// figure workers the program starts.
-void BM_DocxFigures(benchmark::State& state) {
-    const auto bays = static_cast<std::size_t>(state.range(0));
+// The report with figures of a grid of `bays` made with `threads` figure workers (0: on the
+// report's own thread).
+void docx_figures(benchmark::State& state, std::size_t bays, std::size_t threads) {
     const bench::AnalysedModel& grid = square_grid(bays);
     if (!analysed(state, grid)) return;
-    const std::size_t threads = state.range(1) == 0 ? 0 : default_render_threads();
     std::vector<std::uint8_t> docx;
     const double rss_before = peak_rss_megabytes();
     Ratio(grid).run(state, [&] { docx = report_bytes(grid, true, threads); });
@@ -127,8 +125,23 @@ void BM_DocxFigures(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peak_rss_megabytes();
     write_out("grid" + std::to_string(bays) + "-figures.docx", docx);
 }
+
+// Arguments: bays, and 0 for the drawings rendered on the report's thread or 1 for the
+// figure workers the program starts.
+void BM_DocxFigures(benchmark::State& state) {
+    docx_figures(state, static_cast<std::size_t>(state.range(0)),
+                 state.range(1) == 0 ? 0 : default_render_threads());
+}
 BENCHMARK(BM_DocxFigures)
     ->Args({20, 0})->Args({20, 1})->Args({100, 0})->Args({100, 1})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: bays and the number of figure workers, to see how the report scales with them.
+void BM_DocxFigureWorkers(benchmark::State& state) {
+    docx_figures(state, static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+}
+BENCHMARK(BM_DocxFigureWorkers)
+    ->Args({20, 1})->Args({20, 2})->Args({20, 4})
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The drawing with everything it can show.

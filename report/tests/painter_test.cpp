@@ -180,6 +180,37 @@ TEST(Painter, PaintsTheSharedStructureOnce) {
     EXPECT_EQ(layers.size(), 3u);
 }
 
+// Shapes of one colour are painted together: where two overlap, the overlap is filled
+// whichever way each is wound, and a shape of another colour stays over what came before it
+// and under what follows.
+TEST(Painter, PaintsShapesOfOneColourTogetherAsTheyOverlap) {
+    const auto draw = [](ElementSink& sink) {
+        const PagePoint clockwise[] = {{10.0, 10.0}, {60.0, 10.0}, {60.0, 60.0}, {10.0, 60.0}};
+        const PagePoint counter[] = {{40.0, 30.0}, {40.0, 90.0}, {90.0, 90.0}, {90.0, 30.0}};
+        sink.shape(true, clockwise, fill_style("#ff0000"));
+        sink.shape(true, counter, fill_style("#ff0000"));
+        sink.rect({0.0, 65.0}, {100.0, 10.0}, fill_style("#0000ff"));
+        sink.line({45.0, 0.0}, {45.0, 100.0}, stroke_style("#ff0000", 2.0));
+        return std::string();
+    };
+    const auto painted = paint_drawing(renderer(), 100.0, 100.0, 1.0f, draw);
+    ASSERT_TRUE(painted.has_value()) << painted.error();
+    const testing::Pixels pixels = testing::decode_png(painted->picture.png);
+    struct Row { std::uint32_t x, y; std::uint8_t r, b; const char* where; };
+    const Row rows[] = {{50, 45, 255, 0, "where the two squares overlap"},
+                        {20, 20, 255, 0, "the first square alone"},
+                        {70, 70, 0, 255, "the band over the second square"},
+                        {45, 70, 255, 0, "the line over the band"},
+                        {95, 20, 0, 0, "the ground"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        const std::uint8_t* p = pixels.at(row.x, row.y);
+        EXPECT_EQ(p[0], row.r);
+        EXPECT_EQ(p[2], row.b);
+        EXPECT_EQ(p[3], row.r == 0 && row.b == 0 ? 0 : 255);
+    }
+}
+
 TEST(Painter, RefusesThePagesTheRendererRefuses) {
     const auto nothing = [](ElementSink&) { return std::string(); };
     EXPECT_EQ(paint_drawing(renderer(), 9000.0, 640.0, 2.0f, nothing).error(),

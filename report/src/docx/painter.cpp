@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -121,37 +122,27 @@ public:
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
         if (reused_) return;
-        begin(style);
-        cairo_move_to(cr_, from.x, from.y);
-        cairo_line_to(cr_, to.x, to.y);
-        end();
+        const PagePoint ends[] = {from, to};
+        add_outline(Outline::open, ends, style);
     }
 
     void shape(bool closed, std::span<const PagePoint> points, const ShapeStyle& style) override {
         if (reused_) return;
-        begin(style);
-        cairo_move_to(cr_, points[0].x, points[0].y);
-        for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
-        if (closed) cairo_close_path(cr_);
-        end();
+        add_outline(closed ? Outline::closed : Outline::open, points, style);
     }
 
     void rect(PagePoint origin, PagePoint size, const ShapeStyle& style) override {
         if (reused_) return;
         if (!(size.x > 0.0 && size.y > 0.0)) return;  // a rect without area is not rendered
-        begin(style);
-        cairo_rectangle(cr_, origin.x, origin.y, size.x, size.y);
-        end();
+        const PagePoint corners[] = {origin, size};
+        add_outline(Outline::rect, corners, style);
     }
 
     void circle(PagePoint centre, double radius, const ShapeStyle& style) override {
         if (reused_) return;
         if (!(radius > 0.0)) return;
-        begin(style);
-        cairo_new_sub_path(cr_);
-        cairo_arc(cr_, centre.x, centre.y, radius, 0.0, 2.0 * std::numbers::pi);
-        cairo_close_path(cr_);
-        end();
+        const PagePoint circle[] = {centre, {radius, 0.0}};
+        add_outline(Outline::circle, circle, style);
     }
 
     void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
@@ -172,12 +163,13 @@ public:
         const double x = anchor == TextAnchor::middle ? at.x - advance / 2.0
                          : anchor == TextAnchor::end  ? at.x - advance
                                                       : at.x;
-        // The glyphs' outlines filled, as an SVG renderer fills them; texts of one colour that
-        // follow each other are filled together.
-        begin(fill_style(colour));
+        // The glyphs' outlines filled, as an SVG renderer fills them; cairo's path gathers
+        // them while the colour stays.
+        if (!same_colour(colour)) start_colour(colour);
         cairo_move_to(cr_, x, at.y - baseline);
         pango_cairo_layout_path(cr_, layout_.get());
-        end();
+        glyphs_ = true;
+        counted();
     }
 
     std::size_t spill_bytes() const override { return spill_bytes_; }
@@ -190,8 +182,9 @@ public:
 
     // Paints what is gathered; the painter is then ready for the next element.
     void flush() {
-        if (gathered_) paint(style_);
-        gathered_ = false;
+        paint_glyphs();
+        paint_fills();
+        paint_strokes();
         gathered_count_ = 0;
     }
 
@@ -214,45 +207,138 @@ private:
         cairo_surface_destroy(source);
     }
 
-    static bool same(const ShapeStyle& a, const ShapeStyle& b) {
-        return a.stroke == b.stroke && a.fill == b.fill && a.stroke_width == b.stroke_width && a.dashed == b.dashed;
+    // The kinds of outline gathered: `points` holds a polyline's or polygon's points, a
+    // rectangle's origin and size, or a circle's centre and (radius, 0).
+    enum class Outline : std::uint8_t { open, closed, rect, circle };
+    struct Piece {
+        Outline kind;
+        std::uint32_t first, count;  // in `points`
+    };
+    struct Gathered {
+        std::vector<PagePoint> points;
+        std::vector<Piece> pieces;
+        bool empty() const { return pieces.empty(); }
+        void clear() {
+            points.clear();
+            pieces.clear();
+        }
+    };
+
+    // Elements painted in one colour give the same pixels in any order (each leaves the colour
+    // over what its coverage takes), so while the colour stays the painter gathers: the
+    // glyphs of texts in cairo's path, the filled outlines in `fills_` and the strokes of one
+    // width and dash in `strokes_`, each painted at once. A layer of a thousand members is one
+    // stroke; an arrow's shafts and heads, two paints. The union of same-coloured shapes looks
+    // as they do painted one by one. An element with a fill and a stroke of another colour is
+    // painted alone, in order.
+    bool same_colour(std::string_view colour) const {
+        return colour_known_ && colour.size() == 7 && std::equal(colour.begin(), colour.end(), colour_text_);
+    }
+    void start_colour(std::string_view colour) {
+        flush();
+        colour_known_ = colour.size() == 7;
+        if (colour_known_) std::copy(colour.begin(), colour.end(), colour_text_);
+        colour_ = colour_of(colour);
     }
 
-    // Elements painted one way only (a stroke or a fill, not both) are gathered into one path
-    // while they follow each other in the same paint, and painted at once: a layer of a
-    // thousand member lines is one stroke. The union of same-coloured shapes looks as they do
-    // painted one by one. An element with a fill and a stroke is painted alone, in order.
-    void begin(const ShapeStyle& style) {
-        if (gathered_ && !same(style, style_)) flush();
-        style_ = style;
+    void add_outline(Outline kind, std::span<const PagePoint> points, const ShapeStyle& style) {
+        const bool one_colour = !(style.fill && style.stroke) || *style.fill == *style.stroke;
+        const std::string_view colour = style.fill ? *style.fill : style.stroke ? *style.stroke : std::string_view();
+        if (colour.empty()) return;  // painted neither way
+        if (!one_colour || !same_colour(colour)) start_colour(colour);
+        if (style.stroke) {
+            if (!strokes_.empty() && (style.stroke_width != stroke_width_ || style.dashed != dashed_)) paint_strokes();
+            stroke_width_ = style.stroke_width;
+            dashed_ = style.dashed;
+            push(strokes_, kind, points, false);
+        }
+        if (style.fill) push(fills_, kind, points, true);
+        if (!one_colour) {
+            // The stroke's colour over the fill: painted now, each in its own.
+            paint_fills();
+            colour_ = colour_of(*style.stroke);
+            paint_strokes();
+            colour_known_ = false;
+        }
+        counted();
     }
+
+    // Polygons to fill are kept wound one way (as cairo winds its rectangles and arcs), so
+    // that where two overlap the non-zero rule fills both instead of leaving a hole.
+    static void push(Gathered& gathered, Outline kind, std::span<const PagePoint> points, bool wind) {
+        const auto first = static_cast<std::uint32_t>(gathered.points.size());
+        bool reverse = false;
+        if (wind && (kind == Outline::open || kind == Outline::closed)) {
+            double area = 0.0;  // twice the signed area, y downwards
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+                area += points[j].x * points[i].y - points[i].x * points[j].y;
+            reverse = area < 0.0;
+        }
+        if (reverse) gathered.points.insert(gathered.points.end(), points.rbegin(), points.rend());
+        else gathered.points.insert(gathered.points.end(), points.begin(), points.end());
+        gathered.pieces.push_back({kind, first, static_cast<std::uint32_t>(points.size())});
+    }
+
     // A path is painted once it holds `max_gathered` elements: cairo keeps the outline of a
     // whole stroke, which for a grid of ten thousand members takes a hundred megabytes.
-    void end() {
-        gathered_ = true;
-        if (style_.fill.has_value() == style_.stroke.has_value() || ++gathered_count_ >= max_gathered) flush();
+    void counted() {
+        if (++gathered_count_ >= max_gathered) flush();
     }
     static constexpr std::size_t max_gathered = 2048;
 
-    void paint(const ShapeStyle& style) {
-        if (style.fill) {
-            const Rgb c = colour_of(*style.fill);
-            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
-            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-            if (style.stroke) cairo_fill_preserve(cr_);
-            else cairo_fill(cr_);
+    void trace(const Gathered& gathered) {
+        for (const Piece& piece : gathered.pieces) {
+            const PagePoint* p = gathered.points.data() + piece.first;
+            switch (piece.kind) {
+                case Outline::rect:
+                    cairo_rectangle(cr_, p[0].x, p[0].y, p[1].x, p[1].y);
+                    break;
+                case Outline::circle:
+                    cairo_new_sub_path(cr_);
+                    cairo_arc(cr_, p[0].x, p[0].y, p[1].x, 0.0, 2.0 * std::numbers::pi);
+                    cairo_close_path(cr_);
+                    break;
+                case Outline::open:
+                case Outline::closed:
+                    cairo_move_to(cr_, p[0].x, p[0].y);
+                    for (std::uint32_t i = 1; i < piece.count; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
+                    if (piece.kind == Outline::closed) cairo_close_path(cr_);
+                    break;
+            }
         }
-        if (style.stroke) {
-            const Rgb c = colour_of(*style.stroke);
-            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
-            cairo_set_line_width(cr_, style.stroke_width);
-            cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-            static constexpr double dashes[] = {6.0, 4.0};
-            cairo_set_dash(cr_, dashes, style.dashed ? 2 : 0, 0.0);
-            cairo_stroke(cr_);
-        }
-        cairo_new_path(cr_);
+    }
+
+    // The glyphs in cairo's path are filled before any other outline is traced there.
+    void paint_glyphs() {
+        if (!glyphs_) return;
+        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr_);
+        glyphs_ = false;
+    }
+
+    void paint_fills() {
+        if (fills_.empty()) return;
+        paint_glyphs();
+        trace(fills_);
+        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr_);
+        fills_.clear();
+    }
+
+    void paint_strokes() {
+        if (strokes_.empty()) return;
+        paint_glyphs();
+        trace(strokes_);
+        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
+        cairo_set_line_width(cr_, stroke_width_);
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        static constexpr double dashes[] = {6.0, 4.0};
+        cairo_set_dash(cr_, dashes, dashed_ ? 2 : 0, 0.0);
+        cairo_stroke(cr_);
+        strokes_.clear();
     }
 
     cairo_t* cr_;       // what elements are painted on: the picture, or the layer being painted
@@ -262,8 +348,13 @@ private:
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
-    ShapeStyle style_;
-    bool gathered_ = false;  // the path holds elements of `style_` not yet painted
+    Rgb colour_;                 // of what is gathered
+    char colour_text_[7] = {};   // "#rrggbb" of `colour_`, when `colour_known_`
+    bool colour_known_ = false;
+    bool glyphs_ = false;        // cairo's path holds glyphs not yet filled
+    Gathered fills_, strokes_;
+    double stroke_width_ = 1.0;  // page px, of `strokes_`
+    bool dashed_ = false;
     std::size_t gathered_count_ = 0;
     std::size_t spill_bytes_ = 0;
     std::unique_ptr<BodyStream> head_;

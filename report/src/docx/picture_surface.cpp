@@ -2,12 +2,29 @@
 
 #include "report/src/docx/png_encode.hpp"
 
+#include <cstring>
+
 namespace quillbeam::report {
 
 std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height) {
-    PictureSurface surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)));
+    // A report's pictures mostly share one size: the last surface of this thread is cleared
+    // and taken again when no one else holds it, instead of a new one whose pages the system
+    // must find and clear for every figure.
+    thread_local PictureSurface kept;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes: a 4096 × 4096 px picture
+    if (kept && cairo_surface_get_reference_count(kept.get()) == 1 &&
+        cairo_image_surface_get_width(kept.get()) == w && cairo_image_surface_get_height(kept.get()) == h) {
+        cairo_surface_flush(kept.get());
+        std::memset(cairo_image_surface_get_data(kept.get()), 0,
+                    static_cast<std::size_t>(cairo_image_surface_get_stride(kept.get())) * height);
+        cairo_surface_mark_dirty(kept.get());
+        return PictureSurface(cairo_surface_reference(kept.get()));
+    }
+    PictureSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::unexpected("empty drawing");
+    if (std::size_t{width} * height * 4 <= largest_kept) kept.reset(cairo_surface_reference(surface.get()));
+    else kept.reset();
     return surface;
 }
 

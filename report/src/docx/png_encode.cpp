@@ -36,9 +36,13 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
                                                              std::uint8_t colour_type, RowBytes row_bytes) {
     const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
     const std::size_t line = 1 + channels * width;
-    std::vector<std::uint8_t> raw;
+    const std::size_t size = line * height;
+    // The rows of this thread's last picture are written over: a report's pictures share
+    // their size, and new pages cost more to fault in than to write.
+    thread_local std::vector<std::uint8_t> raw;
+    constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes
     try {
-        raw.resize(line * height);
+        if (raw.size() < size) raw.resize(size);
     } catch (const std::bad_alloc&) {
         return std::unexpected("out of memory");
     }
@@ -46,9 +50,9 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
         raw[line * y] = 0;
         row_bytes(y, raw.data() + line * y + 1);
     }
-    auto stream = zlib_compress(raw);
+    auto stream = zlib_compress(std::span<const std::uint8_t>(raw.data(), size));
+    if (raw.size() > largest_kept) std::vector<std::uint8_t>().swap(raw);
     if (!stream) return std::unexpected(stream.error());
-    std::vector<std::uint8_t>().swap(raw);
 
     std::vector<std::uint8_t> out;
     try {
@@ -106,18 +110,27 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_rgba(
 
 std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
     const std::uint8_t* pixels, std::size_t stride, std::uint32_t width, std::uint32_t height) {
-    bool opaque = true;
-    for (std::uint32_t y = 0; y < height && opaque; ++y) {
+    // Opaque when every alpha byte is 255: the bits of all pixels taken together.
+    std::uint32_t all = 0xffffffffu;
+    for (std::uint32_t y = 0; y < height && (all >> 24) == 255u; ++y) {
         const std::uint8_t* row = pixels + stride * y;
-        for (std::uint32_t x = 0; x < width; ++x)
-            if ((load_word(row + std::size_t{x} * 4) >> 24) != 255) {
-                opaque = false;
-                break;
-            }
+        for (std::uint32_t x = 0; x < width; ++x) all &= load_word(row + std::size_t{x} * 4);
     }
-    return encode(width, height, opaque ? colour_rgb : colour_rgba, [&](std::uint32_t y, std::uint8_t* out) {
+    const bool opaque = (all >> 24) == 255u;
+    if (opaque) {
+        return encode(width, height, colour_rgb, [&](std::uint32_t y, std::uint8_t* out) {
+            const std::uint8_t* row = pixels + stride * y;
+            for (std::uint32_t x = 0; x < width; ++x, out += 3) {
+                const std::uint32_t pixel = load_word(row + std::size_t{x} * 4);
+                out[0] = static_cast<std::uint8_t>(pixel >> 16);
+                out[1] = static_cast<std::uint8_t>(pixel >> 8);
+                out[2] = static_cast<std::uint8_t>(pixel);
+            }
+        });
+    }
+    return encode(width, height, colour_rgba, [&](std::uint32_t y, std::uint8_t* out) {
         const std::uint8_t* row = pixels + stride * y;
-        for (std::uint32_t x = 0; x < width; ++x) {
+        for (std::uint32_t x = 0; x < width; ++x, out += 4) {
             const std::uint32_t pixel = load_word(row + std::size_t{x} * 4);
             const std::uint32_t a = pixel >> 24;
             std::uint32_t r = (pixel >> 16) & 0xffu, g = (pixel >> 8) & 0xffu, b = pixel & 0xffu;
@@ -129,12 +142,7 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
             out[0] = static_cast<std::uint8_t>(r);
             out[1] = static_cast<std::uint8_t>(g);
             out[2] = static_cast<std::uint8_t>(b);
-            if (opaque) {
-                out += 3;
-            } else {
-                out[3] = static_cast<std::uint8_t>(a);
-                out += 4;
-            }
+            out[3] = static_cast<std::uint8_t>(a);
         }
     });
 }
