@@ -2,7 +2,8 @@
 # File > Save As through the native dialog (zenity), driven with xdotool under a virtual X
 # server: "hall" typed in the dialog saves hall.json and the title follows; typed again while
 # hall.json exists, the dialog is asked again with the whole name and its overwrite question
-# must be answered before the file is replaced. Then File > Quit closes the window.
+# must be answered before the file is replaced (or, when the dialog's name entry completed the
+# name itself, its own overwrite question). Then File > Quit closes the window.
 # Usage: file_dialog_smoke.sh path/to/quillbeam
 set -euo pipefail
 program=$(realpath "$1")
@@ -73,7 +74,9 @@ dialog_drawn() {
 # (the menu opened, the entry highlighted, the menu closed).
 click() { click_at "$1" "$2"; }
 # File > Save As…, then "hall" typed over the offered name and Return.
+# save_as_hall [may_ask]: with may_ask, the dialog may ask its own overwrite question.
 save_as_hall() {
+  local may_ask=${1:-}
   click "${file_menu[@]}"
   click "${save_as[@]}"
   dialog_window || fail "no save dialog appeared"
@@ -84,10 +87,12 @@ save_as_hall() {
     dialog_drawn || fail "the save dialog went before it took the focus"
   done
   zenity=$(xdotool getwindowpid "$dialog")
+  own_question=""
   # The dialog's zenity ends once it takes the name. On a loaded machine GTK may drop keys
   # that come while it is still busy, so the name is typed again while the same dialog
-  # stays open.
-  local attempt
+  # stays open. The name entry may complete "hall" to hall.json on its own before the Return
+  # comes: then the dialog itself asks whether to replace hall.json (`own_question`).
+  local attempt found
   for attempt in 1 2 3 4 5; do
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     xdotool key ctrl+a
@@ -95,6 +100,19 @@ save_as_hall() {
     xdotool key Return
     for _ in $(seq 1 50); do
       [[ -d "/proc/$zenity" ]] || return 0
+      for found in $(xdotool search --onlyvisible --class zenity 2>/dev/null); do
+        # Not the completion's pop-up list, which is a window of its own without a frame, nor
+        # a window GTK maps and drops again: the question stays.
+        if [[ -n "$may_ask" && "$found" != "$dialog" &&
+          "$(xdotool getwindowpid "$found" 2>/dev/null)" == "$zenity" ]] &&
+          xwininfo -id "$found" 2>/dev/null | grep -q "Override Redirect State: no"; then
+          sleep 1
+          if xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$found"; then
+            own_question=$found
+            return 0
+          fi
+        fi
+      done
       sleep 0.2
     done
     dialog_shown || dialog_window "" || fail "the save dialog went without ending its zenity"
@@ -118,20 +136,29 @@ grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json is not a proj
 
 step "hall.json saved; saving over it"
 echo marker > "$work/hall.json"
-save_as_hall
-# The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
-first_zenity=$zenity
-dialog_window "" "$first_zenity" || fail "hall.json exists, but the dialog was not asked again"
-dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
-[[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
-if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
-# OK, with the whole name as offered; clicked, since a Return may go to the file list.
-step "dialog asked again; OK"
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
-xdotool mousemove $((X + WIDTH - 30)) $((Y + HEIGHT - 24)) click 1
-file_dialog=$dialog
-dialog_window "$file_dialog" || fail "no overwrite question"
-dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
+save_as_hall may_ask
+if [[ -n "$own_question" ]]; then
+  # The name entry completed the name itself: its dialog asks the question in its place.
+  step "the dialog's own overwrite question"
+  file_dialog=$dialog
+  dialog=$own_question
+  dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
+  [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
+else
+  # The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
+  first_zenity=$zenity
+  dialog_window "" "$first_zenity" || fail "hall.json exists, but the dialog was not asked again"
+  dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
+  [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
+  if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
+  # OK, with the whole name as offered; clicked, since a Return may go to the file list.
+  step "dialog asked again; OK"
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  xdotool mousemove $((X + WIDTH - 30)) $((Y + HEIGHT - 24)) click 1
+  file_dialog=$dialog
+  dialog_window "$file_dialog" || fail "no overwrite question"
+  dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
+fi
 # Replace is the question's default button; the Return goes to it once the question is drawn.
 # On a loaded machine without a session bus GTK may still drop a key that came early, so it
 # is given again while the question stays open and the file is unchanged.
