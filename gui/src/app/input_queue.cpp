@@ -51,11 +51,9 @@ bool InputQueue::apply(ImGuiIO& io) {
                     io.MousePos = ImVec2(press->x, press->y);
                     // The toolkit counts a repeated click by its own clock: it is told the last
                     // press came as long before this frame as it came before this press.
-                    io.MouseClickedTime[b] = pressed_before_[b]
-                                                 ? frame_time - (press->time - last_press_time_[b])
-                                                 : -1.0e30;
+                    // Before the first press that is minus infinity: never a repeat.
+                    io.MouseClickedTime[b] = frame_time - (press->time - last_press_time_[b]);
                     last_press_time_[b] = press->time;
-                    pressed_before_[b] = true;
                 }
             }
         } else if (const auto* key = std::get_if<KeyEvent>(&event)) {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <limits>
 #include <variant>
 
 #include "gui/src/app/key_press.hpp"
@@ -66,11 +67,12 @@ private:
         float x, y;   // window coordinates, px
     };
     static constexpr int button_count = 5;
+    static constexpr double infinity = std::numeric_limits<double>::infinity();
     std::deque<std::variant<KeyEvent, CharEvent, ButtonEvent>> events_;
     KeyPresses presses_;  // capacity kept from frame to frame
     bool buttons_down_[button_count] = {};
-    double last_press_time_[button_count] = {};  // s; only read once a press has been seen
-    bool pressed_before_[button_count] = {};
+    // s; minus infinity before the button's first press
+    double last_press_time_[button_count] = {-infinity, -infinity, -infinity, -infinity, -infinity};
 };
 
 // Key codes of the modifier keys (left and right), as the window system numbers them.
