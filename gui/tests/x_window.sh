@@ -316,39 +316,81 @@ begin_x_test() {
 # A client must then connect to it: with many servers starting and ending side by side (other
 # tests, other checkouts) a display's socket can be lost to another server's start or end, and
 # a server that no client reaches is ended and another one started, up to three times.
+# The display can still be lost later, while COMMAND runs: a COMMAND that failed while its
+# server had ended, no longer answered, or had a client that could not open the display (in
+# its standard error or in a log it wrote under `work`) runs once more, on a new server.
 # It is ended and waited for before this returns: a server still shutting down would remove
 # the socket of the next one that took its number.
 with_x_server() {
-  local screen=$1 ready display="" status=0 attempt
+  local screen=$1 status run stamp errors tee_pid lost
   shift
+  for run in 1 2; do
+    start_x_server "$screen" || return 1
+    stamp=$(mktemp)
+    errors=$(mktemp)
+    # Standard error goes to the terminal as it comes and, for the check below, to a file.
+    mkfifo "$errors.pipe"
+    tee "$errors" < "$errors.pipe" >&2 &
+    tee_pid=$!
+    status=0
+    DISPLAY=":$x_display" "$@" 2>"$errors.pipe" || status=$?
+    lost=0
+    if (( status != 0 && run == 1 )) && display_lost "$stamp" "$errors"; then lost=1; fi
+    end_x_server
+    # What is still in the pipe is written out once every writer has gone; a writer that
+    # outlives its server is not waited for long.
+    for _ in $(seq 1 50); do running "$tee_pid" || break; sleep 0.1; done
+    end_process "$tee_pid"
+    wait "$tee_pid" 2>/dev/null || true
+    rm -f "$stamp" "$errors" "$errors.pipe"
+    (( lost )) || break
+    echo "the session lost its virtual X server on :$x_display; it runs again on a new one" >&2
+  done
+  # A session ended by a signal would otherwise fail without a word.
+  if (( status > 128 )); then echo "the session ended on signal $(kill -l "$status")" >&2; fi
+  return "$status"
+}
+
+# start_x_server SCREEN: starts the virtual X server of with_x_server (`x_server`, its number in
+# `x_display`) and waits until a client reaches it, starting another one when none does, up to
+# three times. Fails, saying why, when no server could be reached.
+start_x_server() {
+  local screen=$1 ready attempt
   for attempt in 1 2 3; do
     ready=$(mktemp -u)
     mkfifo "$ready"
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" 2>"$ready.log" &
     x_server=$!
     # The write end closes when the server dies, which ends the read early.
-    display=""
-    read -r -t 60 display < "$ready" || true
+    x_display=""
+    read -r -t 60 x_display < "$ready" || true
     rm -f "$ready"
-    if [[ ! "$display" =~ ^[0-9]+$ ]]; then
+    if [[ ! "$x_display" =~ ^[0-9]+$ ]]; then
       echo "the virtual X server did not start" >&2
       cat "$ready.log" >&2
       rm -f "$ready.log"
       end_x_server
       return 1
     fi
-    reachable ":$display" && break
-    echo "no client reached the virtual X server on :$display (attempt $attempt)" >&2
-    end_x_server
     rm -f "$ready.log"
-    (( attempt < 3 )) || return 1
+    reachable ":$x_display" && return 0
+    echo "no client reached the virtual X server on :$x_display (attempt $attempt)" >&2
+    end_x_server
   done
-  DISPLAY=":$display" "$@" || status=$?
-  # A session ended by a signal would otherwise fail without a word.
-  if (( status > 128 )); then echo "the session ended on signal $(kill -l "$status")" >&2; fi
-  end_x_server
-  rm -f "$ready.log"
-  return "$status"
+  return 1
+}
+
+# display_lost STAMP ERRORS: whether the session that has just failed lost its X server: the
+# server has ended or no client reaches it now, or the session's standard error (the file
+# ERRORS) or a log written under `work` since the file STAMP was made says that a client could
+# not open the display.
+display_lost() {
+  local pattern="Failed to open display|[Cc]an'?not open display|[Uu]nable to open display|Can't connect to display"
+  running "$x_server" || return 0
+  xdpyinfo -display ":$x_display" >/dev/null 2>&1 || return 0
+  grep -Eqs "$pattern" "$2" && return 0
+  [[ -n "${work:-}" ]] || return 1
+  find "$work" -type f -newer "$1" -size -16M -exec grep -lEsI "$pattern" {} + 2>/dev/null | grep -q .
 }
 
 # reachable DISPLAY: whether a client connects to the X server of DISPLAY (such as :3) within
