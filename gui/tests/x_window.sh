@@ -334,12 +334,14 @@ with_x_server() {
     tee_pid=$!
     status=0
     DISPLAY=":$x_display" "$@" 2>"$errors.pipe" || status=$?
+    # tee ends once every writer has gone and what they wrote is in the file; a child that
+    # COMMAND left behind (a clipboard owner) may hold the pipe while its server runs, so
+    # that is not waited for long.
+    for _ in $(seq 1 20); do running "$tee_pid" || break; sleep 0.1; done
     lost=0
     if (( status != 0 && run == 1 )) && display_lost "$stamp" "$errors"; then lost=1; fi
     end_x_server
-    # What is still in the pipe is written out once every writer has gone; a writer that
-    # outlives its server is not waited for long.
-    for _ in $(seq 1 50); do running "$tee_pid" || break; sleep 0.1; done
+    for _ in $(seq 1 20); do running "$tee_pid" || break; sleep 0.1; done
     end_process "$tee_pid"
     wait "$tee_pid" 2>/dev/null || true
     rm -f "$stamp" "$errors" "$errors.pipe"
@@ -385,7 +387,7 @@ start_x_server() {
 # ERRORS) or a log written under `work` since the file STAMP was made says that a client could
 # not open the display.
 display_lost() {
-  local pattern="Failed to open display|[Cc]an'?not open display|[Uu]nable to open display|Can't connect to display"
+  local pattern="Failed to open display|[Cc]an('t|not) open display|[Uu]nable to open display|Can't connect to display"
   running "$x_server" || return 0
   xdpyinfo -display ":$x_display" >/dev/null 2>&1 || return 0
   grep -Eqs "$pattern" "$2" && return 0
