@@ -10,6 +10,7 @@ namespace {
 
 constexpr float line_width = 2.0f;   // px
 constexpr float end_dot = 2.5f;      // px radius
+constexpr float dot_reach = end_dot + 2.0f;  // px from the line: the dots and their fringe
 constexpr float min_station_step = 1.0f;     // px; closer stations are passed over, as for the diagrams
 constexpr double same_length = 1e-9;  // m
 // Members meeting at a node end their lines at one point: a dot within this distance of one
@@ -71,7 +72,7 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
             out[drawn++] = p;
         }
         points.resize(drawn);
-        if (points.empty()) continue;
+        if (points.empty() || context.hidden(points, dot_reach)) continue;
         context.painter.polyline(points, false, width, color);
         for (const ImVec2 end : {points.front(), points.back()})
             if (dots.declutter_label(end.x, end.y)) context.painter.disc(end, end_dot, color);

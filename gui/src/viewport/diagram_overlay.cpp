@@ -12,6 +12,7 @@ namespace {
 constexpr double negligible_share = 1e-9;
 constexpr float outline_width = 1.5f;  // px
 constexpr float fill_share = 0.35f;    // of every channel, alpha included
+constexpr float line_reach = outline_width * 0.5f + 1.0f;  // px: half the outline and its fringe
 // Samples closer than this on screen to the last one drawn are passed over: the picture is
 // the same to the pixel, and a fitted model of thousands of members stays cheap to draw.
 constexpr float min_step = 1.0f;  // px
@@ -118,6 +119,11 @@ void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const 
             ordinates[i] = ImVec2(static_cast<float>(bx + on.normal_x * offset), static_cast<float>(by + on.normal_y * offset));
         }
     }
+    // Under what covers the results, the fills and the outline (closed down to the axis at
+    // the bases) reach no pixel that shows.
+    if (context.cover && context.hidden(std::span(bases, n), line_reach) &&
+        context.hidden(std::span(ordinates, n), line_reach))
+        return;
     std::vector<ImVec2>& outline = buffers.points;
     outline.resize(n + 2);
     ImVec2* const out = outline.data();

@@ -74,12 +74,18 @@ void Painter::circle(ImVec2 centre, float radius, float width, Color color) cons
     if (record) add_shape(*record, CircleShape{centre, radius, width, color});
 }
 
+const AtlasMarkQuad* Painter::baked_disc(float radius) const {
+    const AtlasMarkQuad* mark = atlas_disc(radius);
+    if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
+        draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID)
+        return mark;
+    return nullptr;
+}
+
 void Painter::disc(ImVec2 centre, float radius, Color color) const {
     // Node and end dots, thousands a frame, as one quad of the atlas's baked disc when the
     // list draws from the atlas with anti-aliased fills.
-    const AtlasMarkQuad* mark = atlas_disc(radius);
-    if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
-        draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID) {
+    if (const AtlasMarkQuad* mark = baked_disc(radius)) {
         const ImU32 packed = painted(color);
         if (packed & IM_COL32_A_MASK) {
             const ImVec2 half(mark->half, mark->half);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/src/foundation/atlas_marks.hpp"
 #include "gui/src/foundation/fonts.hpp"
 #include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/widgets/shapes.hpp"
@@ -33,6 +34,9 @@ struct Painter {
     void fill_flat(std::span<const ImVec2> points, Color color) const;
     void circle(ImVec2 centre, float radius, float width, Color color) const;  // outline
     void disc(ImVec2 centre, float radius, Color color) const;                 // filled
+    // The atlas's quad that `disc` paints a disc of `radius` with; null when it fills a
+    // polygon instead (another radius, or a list that does not draw from the atlas).
+    const AtlasMarkQuad* baked_disc(float radius) const;
     void rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width = 0.0f,
               Color stroke = {}) const;
     // The text with its top-left corner at `origin`, turned by `angle` about it (rad,
