@@ -131,6 +131,28 @@ void Painter::shapes_at(std::span<const Shape> shapes, ImVec2 offset) const {
     transform_shapes(std::span(*record).subspan(start), 1.0f, offset);
 }
 
+float stroke_reach(std::span<const ImVec2> points, float width) {
+    const float outer = (width + 1.0f) * 0.5f;
+    const auto normal = [&](std::size_t i) {
+        float dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inverse = 1.0f / std::sqrt(d2);
+            dx *= inverse;
+            dy *= inverse;
+        }
+        return ImVec2(dy, -dx);
+    };
+    float longest = 1.0f;  // the ends' normals
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const ImVec2 n1 = normal(i - 1), n2 = normal(i);
+        const float mx = (n1.x + n2.x) * 0.5f, my = (n1.y + n2.y) * 0.5f;
+        const float d2 = mx * mx + my * my;
+        if (d2 > 0.000001f) longest = std::max(longest, std::sqrt(d2) * std::min(1.0f / d2, 100.0f));
+    }
+    return outer * longest;
+}
+
 ImVec2 text_extent(std::string_view text, float size, FontFace face, float wrap) {
     return ui_font(face, size)->CalcTextSizeA(size, FLT_MAX, wrap, text.data(), text.data() + text.size());
 }

@@ -120,6 +120,11 @@ ImVec2 text_extent(std::string_view text, float size, FontFace face = FontFace::
 void wrap_text_into(std::string& out, std::string_view text, float size, float width,
                     FontFace face = FontFace::proportional);
 
+// How far the toolkit's anti-aliased stroke of an open polyline through the points, `width`
+// px wide, reaches beyond them, px: half the width and the fringe, (w + 1)/2, lengthened at
+// each sharp turn where the joins are mitred (ten times at the most).
+float stroke_reach(std::span<const ImVec2> points, float width);
+
 struct CanvasPen {
     Painter painter;
     Color color;             // strokes, fills and text

@@ -111,6 +111,7 @@ struct ResultOverlayBuffers {
     std::string text;
     std::vector<ImVec2> points;
     std::vector<ImVec2> bases, ordinates;    // one member's diagram samples on screen
+    std::vector<std::uint32_t> kept_samples;  // … and those of them drawn
     std::vector<fem::DiagramPoint> blended;  // one member's samples blended from the previous result
     std::vector<ImVec2> directions;
     NodeMembers node_members;
