@@ -12,6 +12,7 @@
 #include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/viewport/disc_union.hpp"
 #include "gui/src/viewport/frame.hpp"
+#include "gui/src/viewport/pen.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
@@ -244,4 +245,24 @@ TEST_F(CoveredNodes, NodesUnderTheBandsOfTheLoadsAreLeftOut) {
                                 return c && c->radius == 5.0f;
                             }),
               1);
+}
+
+// How far a stroke reaches beyond its points decides what a cover may hide: half the width
+// and the fringe, lengthened at mitred turns, ten times at the most.
+TEST(StrokeReach, GrowsAtSharpTurnsUpToTenTimes) {
+    const struct {
+        std::vector<ImVec2> points;
+        float reach;
+    } cases[] = {
+        {{{0, 0}, {10, 0}}, 1.25f},
+        {{{0, 0}, {10, 0}, {20, 0}}, 1.25f},
+        {{{0, 0}, {10, 0}, {10, 10}}, 1.25f * std::sqrt(2.0f)},    // a right angle
+        // Turned back by 2·asin(0.1): the mitre at its longest, ten times; sharper, shorter
+        // again (the toolkit's limit of the inverse square).
+        {{{0, 0}, {10, 0}, {10 - 10 * std::cos(2 * std::asin(0.1f)), 10 * std::sin(2 * std::asin(0.1f))}}, 10.0f * 1.25f},
+        {{{0, 0}, {10, 0}, {0, 0.5f}}, 100.0f * std::sin(std::atan(0.05f) / 2) * 1.25f},
+        {{{0, 0}, {10, 0}, {0, 0}}, 1.25f},                         // turned right back: no mitre at all
+        {{{0, 0}}, 1.25f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(stroke_reach(c.points, 1.5f), c.reach, 0.01f) << c.points.size();
 }
