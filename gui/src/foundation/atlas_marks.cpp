@@ -14,7 +14,7 @@ namespace {
 // The baked discs: their coverage reaches less than 4.1 px from the centre, within 5; each
 // room has a border of one empty texel more on every side, so that filtering at the quad's
 // edges reads nothing of its neighbours.
-constexpr int disc_half = 5;                  // px of the quad about the centre
+constexpr int disc_half = atlas_disc_texels / 2;  // px of the quad about the centre
 constexpr int disc_room = 2 * disc_half + 2;  // texels
 constexpr int disc_count = static_cast<int>(std::size(atlas_disc_radii));
 // The toolkit's default for how far a circle's polygon may stray from the circle, px.
@@ -62,6 +62,10 @@ float disc_coverage(float radius, int corners, float x, float y) {
     return static_cast<float>(std::clamp(0.5 - beyond, 0.0, 1.0));
 }
 
+unsigned char alpha_of(float coverage) {
+    return static_cast<unsigned char>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+}
+
 // The pixels of the atlas as last built (one byte or four a pixel), which change whenever it
 // is built again.
 const void* atlas_pixels(const ImFontAtlas& atlas) {
@@ -99,6 +103,12 @@ int toolkit_circle_corners(float radius) {
     return 48 / step + (48 % step != 0 ? 1 : 0);
 }
 
+int atlas_disc_texel(float radius, int i, int j) {
+    if (i < 0 || j < 0 || i >= atlas_disc_texels || j >= atlas_disc_texels) return 0;
+    const float x = static_cast<float>(i) + 0.5f - disc_half, y = static_cast<float>(j) + 0.5f - disc_half;
+    return alpha_of(disc_coverage(radius, toolkit_circle_corners(radius), x, y));
+}
+
 void reserve_atlas_marks(ImFontAtlas& atlas) {
     if (reserved_for(atlas)) return;
     const int disc = atlas.AddCustomRectRegular(disc_room * disc_count, disc_room);
@@ -109,7 +119,7 @@ void bake_atlas_marks(ImFontAtlas& atlas) {
     const Reserved* r = reserved_for(atlas);
     if (!r || !atlas.IsBuilt()) return;
     const auto put = [&](int x, int y, float coverage) {
-        const auto alpha = static_cast<unsigned char>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+        const unsigned char alpha = alpha_of(coverage);
         const int at = y * atlas.TexWidth + x;
         if (atlas.TexPixelsAlpha8) atlas.TexPixelsAlpha8[at] = alpha;
         if (atlas.TexPixelsRGBA32) atlas.TexPixelsRGBA32[at] = IM_COL32(255, 255, 255, alpha);

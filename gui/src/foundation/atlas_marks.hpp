@@ -43,6 +43,13 @@ const AtlasMarkQuad* atlas_disc(float radius);
 // The corners of the toolkit's filled circle of `radius` at its default tessellation.
 int toolkit_circle_corners(float radius);
 
+// The texels across a baked disc's quad, each way: texel i's centre lies i + 0.5 −
+// atlas_disc_texels / 2 px from the disc's centre, one texel a pixel.
+inline constexpr int atlas_disc_texels = 10;
+// The alpha (0 … 255) that the baked disc of `radius` holds at texel (i, j) of its quad, 0 for
+// a texel outside the quad (its border reads none).
+int atlas_disc_texel(float radius, int i, int j);
+
 // Where the baked cross-section of a line of `width` lies: u from one outer edge of the
 // stroke, (w + 1)/2 from the axis, to the other, at the height v.
 struct AtlasLineProfile {

@@ -87,6 +87,22 @@ bool unchanged(const CaseLoadLayout::KeptFigures& kept, const CaseLoadLayout& la
            kept.conditions == draw_conditions(list) && same_layout(kept.members, layout.members);
 }
 
+// The pens of the loads: the case's in the loads colour, the hovered one in the highlight
+// colour, the self-weight faded towards the background.
+struct CaseLoadPens {
+    CanvasPen load, highlight, self_weight;
+};
+CaseLoadPens case_load_pens(const Painter& painter, const CanvasPalette& palette) {
+    return {{painter, palette.loads, palette.label_background},
+            {painter, palette.hover, palette.label_background},
+            {painter, blend(palette.loads, palette.background, self_weight_fading), palette.label_background}};
+}
+const CanvasPen& member_figure_pen(const CaseLoadPens& pens, const CaseLoadLayout& layout, std::size_t i,
+                                   std::optional<core::Id> hovered) {
+    if (i >= layout.case_figures) return pens.self_weight;
+    return hovered == layout.members.figures[i].load_id ? pens.highlight : pens.load;
+}
+
 void append_settlement_part(std::string& text, const char* name, double value, auto unit) {
     if (!std::isfinite(value) || value == 0.0) return;
     if (!text.empty()) text += ", ";
@@ -155,10 +171,9 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
                      const CanvasRect& rect, const CanvasPalette& palette, CaseLoadLayout& layout,
                      const CaseLoadLook& look) {
     if (!layout.load_case) return;
-    const CanvasPen load_pen{painter, palette.loads, palette.label_background};
-    const CanvasPen highlight_pen{painter, palette.hover, palette.label_background};
-    const CanvasPen self_weight_pen{painter, blend(palette.loads, palette.background, self_weight_fading),
-                                    palette.label_background};
+    const CaseLoadPens pens = case_load_pens(painter, palette);
+    const CanvasPen& load_pen = pens.load;
+    const CanvasPen& highlight_pen = pens.highlight;
     const auto hovered = [&](bool nodal, core::Id id) {
         return look.hovered && (look.hovered->part == LoadHitPart::nodal) == nodal && look.hovered->load_id == id;
     };
@@ -178,10 +193,7 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         const DrawMark mark = draw_mark(list);
         LoadBandRun bands;
         for (std::size_t i = 0; i < figures.size(); ++i) {
-            const bool case_load = i < layout.case_figures;
-            const CanvasPen& pen = !case_load                          ? self_weight_pen
-                                   : hovered(false, figures[i].load_id) ? highlight_pen
-                                                                         : load_pen;
+            const CanvasPen& pen = member_figure_pen(pens, layout, i, hovered_member);
             if (figures[i].band) {
                 bands.add(pen, layout.members, figures[i]);
                 continue;
@@ -209,6 +221,24 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
 
     for (const NodalLoadFigure& figure : layout.nodal)
         paint_nodal_load(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure, look.units, text);
+}
+
+void cover_case_load_bands(CoverMask& cover, const Painter& painter, const CanvasPalette& palette,
+                           const CaseLoadLayout& layout, const std::optional<LoadHit>& hovered) {
+    if (!layout.load_case) return;
+    const CaseLoadPens pens = case_load_pens(painter, palette);
+    const std::optional<core::Id> hovered_member =
+        hovered && hovered->part != LoadHitPart::nodal ? std::optional(hovered->load_id) : std::nullopt;
+    const auto& figures = layout.members.figures;
+    LoadBandRun bands(cover);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (!figures[i].band) {
+            bands.flush();
+            continue;
+        }
+        bands.add(member_figure_pen(pens, layout, i, hovered_member), layout.members, figures[i]);
+    }
+    bands.flush();
 }
 
 void draw_hovered_case_load(const Painter& painter, const NodeScreenPoints&, const CanvasPalette& palette,

@@ -83,6 +83,11 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
                      const CanvasRect& rect, const CanvasPalette& palette, CaseLoadLayout& layout,
                      const CaseLoadLook& look);
 
+// Covers in `cover` the pixels that draw_case_loads, painting with `painter` (which it
+// compares, not paints into), paints opaque with the bands of the loads on short members.
+void cover_case_load_bands(CoverMask& cover, const Painter& painter, const CanvasPalette& palette,
+                           const CaseLoadLayout& layout, const std::optional<LoadHit>& hovered);
+
 // The hovered load alone in the highlight colour, as draw_case_loads paints it, for painting
 // over a picture of the loads that shows it plain.
 void draw_hovered_case_load(const Painter& painter, const NodeScreenPoints& points, const CanvasPalette& palette,

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float line_width = 2.0f;   // px
 constexpr float end_dot = 2.5f;      // px radius
+// px the end dots reach beyond their points, with their fringe and the filter.
+constexpr float dot_reach = end_dot + 2.0f;
 constexpr float min_station_step = 1.0f;     // px; closer stations are passed over, as for the diagrams
 constexpr double same_length = 1e-9;  // m
 // Members meeting at a node end their lines at one point: a dot within this distance of one
@@ -72,9 +74,13 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
         }
         points.resize(drawn);
         if (points.empty()) continue;
-        context.painter.polyline(points, false, width, color);
+        // A line under what covers the results is left out, its end dots too; they still take
+        // their places, where a dot of another line would lie within half a pixel of them and
+        // so be covered as well.
+        const bool hidden = context.hidden(points, dot_reach) && context.hidden(points, stroke_reach(points, width));
+        if (!hidden) context.painter.polyline(points, false, width, color);
         for (const ImVec2 end : {points.front(), points.back()})
-            if (dots.declutter_label(end.x, end.y)) context.painter.disc(end, end_dot, color);
+            if (dots.declutter_label(end.x, end.y) && !hidden) context.painter.disc(end, end_dot, color);
     }
 }
 

@@ -1,5 +1,6 @@
 // The internal-force diagrams of the result overlay.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr double negligible_share = 1e-9;
 constexpr float outline_width = 1.5f;  // px
 constexpr float fill_share = 0.35f;    // of every channel, alpha included
+constexpr std::uint32_t after_gap = 1u << 31;  // marks a drawn sample that follows a gap
 // Samples closer than this on screen to the last one drawn are passed over: the picture is
 // the same to the pixel, and a fitted model of thousands of members stays cheap to draw.
 constexpr float min_step = 1.0f;  // px
@@ -118,36 +120,62 @@ void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const 
             ordinates[i] = ImVec2(static_cast<float>(bx + on.normal_x * offset), static_cast<float>(by + on.normal_y * offset));
         }
     }
+    // The samples drawn: a sample is passed over where it lies within a pixel of the one
+    // drawn before on both sides of the fill (and has its sign), except the last; a sample
+    // that is not finite breaks the fills but not the outline. The outline runs through the
+    // ordinates drawn, closed down to the axis at both ends.
     std::vector<ImVec2>& outline = buffers.points;
+    std::vector<std::uint32_t>& kept = buffers.kept_samples;  // with after_gap for a sample after a gap
     outline.resize(n + 2);
+    kept.clear();
     ImVec2* const out = outline.data();
     std::size_t drawn = 0;
     out[drawn++] = axis.at(0.0);
-    // A fill between each two samples drawn, two where the sign changes.
-    FlatFills fills(context.painter, 6 * static_cast<int>(n));
-    std::size_t last = 0;
-    bool have_last = false;  // a sample drawn, and no gap since
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = samples[i].first, v = samples[i].second;
-        if (!std::isfinite(x) || !std::isfinite(v) || !usable(ordinates[i])) {
-            have_last = false;
-            continue;
-        }
-        if (have_last) {
-            const double last_v = samples[last].second;
-            if (i + 1 < n && last_v * v >= 0.0 && near(ordinates[i], ordinates[last]) && near(bases[i], bases[last]))
+    {
+        std::size_t last = 0;
+        bool have_last = false;  // a sample drawn, and no gap since
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = samples[i].first, v = samples[i].second;
+            if (!std::isfinite(x) || !std::isfinite(v) || !usable(ordinates[i])) {
+                have_last = false;
                 continue;
-            if (samples[last].first < x)
-                fill_between(fills, pen, {samples[last].first, last_v, bases[last], ordinates[last]},
-                             {x, v, bases[i], ordinates[i]});
+            }
+            if (have_last && i + 1 < n && samples[last].second * v >= 0.0 && near(ordinates[i], ordinates[last]) &&
+                near(bases[i], bases[last]))
+                continue;
+            kept.push_back(static_cast<std::uint32_t>(i) | (have_last ? 0u : after_gap));
+            out[drawn++] = ordinates[i];
+            last = i;
+            have_last = true;
         }
-        out[drawn++] = ordinates[i];
-        last = i;
-        have_last = true;
+    }
+    if (drawn >= 2) out[drawn++] = axis.at(axis.length);
+    // Under what covers the results, the fills and the outline, all within the box of the
+    // bases and the ordinates and the outline's reach beyond them, reach no pixel that shows.
+    if (context.cover && n > 0) {
+        ImVec2 lo = bases[0], hi = bases[0];
+        for (const std::span<const ImVec2> points : {std::span<const ImVec2>(bases, n), std::span<const ImVec2>(ordinates, n)})
+            for (const ImVec2 p : points) {
+                lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+                hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+            }
+        const ImVec2 corners[] = {lo, hi};
+        if (context.hidden(corners, outline_width * 0.5f + 1.0f) &&
+            context.hidden(corners, stroke_reach(std::span(out, drawn), outline_width)))
+            return;
+    }
+    // A fill between each two samples drawn without a gap between them, two where the sign
+    // changes.
+    FlatFills fills(context.painter, 6 * static_cast<int>(n));
+    for (std::size_t k = 1; k < kept.size(); ++k) {
+        if (kept[k] & after_gap) continue;
+        const std::size_t last = kept[k - 1] & ~after_gap, i = kept[k];
+        if (samples[last].first < samples[i].first)
+            fill_between(fills, pen, {samples[last].first, samples[last].second, bases[last], ordinates[last]},
+                         {samples[i].first, samples[i].second, bases[i], ordinates[i]});
     }
     fills.finish();  // before the outline goes into the draw list
     if (drawn < 2) return;
-    out[drawn++] = axis.at(axis.length);
     const Color line = context.palette.diagram_line;
     context.painter.polyline(std::span(out, drawn), false, line.a == 0 ? 0.0f : outline_width, line);
 }

@@ -28,6 +28,11 @@ constexpr core::Bounds empty_model_box{-1.0, -1.0, 10.0, 6.0};
 constexpr float member_cull_margin = 4.0f;   // px
 constexpr float support_cull_margin = 40.0f;  // px
 constexpr float node_cull_margin = 8.0f;     // px
+// px from a member's line that its release marks reach, and from a node that its disc or
+// its highlight ring reaches, with their fringes.
+constexpr float release_mark_reach = 16.0f;
+constexpr float plain_node_reach = 5.0f;
+constexpr float highlighted_node_reach = 12.5f;
 
 struct Counts {
     std::size_t undrawn_nodes = 0;
@@ -129,7 +134,8 @@ void paint_members_one_by_one(const Painter& painter, const core::Model& model, 
 // on its own.
 void paint_members(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                    const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
-                   const CanvasContext& context, const CanvasPalette& palette, MemberRuns& runs, Counts& counts) {
+                   const CanvasContext& context, const CanvasPalette& palette, const CoverMask& cover, MemberRuns& runs,
+                   Counts& counts) {
     if (painter.record) {
         paint_members_one_by_one(painter, model, points, rect, selection, hover, context, palette, counts);
         return;
@@ -140,8 +146,14 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
         MemberLook look;
         bool open = false;
     } stroke;
+    // A stroke reaches half its width and the fringe beyond its line.
+    const auto hidden = [&](ImVec2 a, ImVec2 b, float reach) {
+        const ImVec2 points[] = {a, b};
+        return cover.hides(points, reach);
+    };
     const auto flush = [&] {
-        if (stroke.open && !outside(rect, stroke.from, stroke.to, member_cull_margin))
+        if (stroke.open && !outside(rect, stroke.from, stroke.to, member_cull_margin) &&
+            !hidden(stroke.from, stroke.to, stroke.look.width * 0.5f + 1.0f))
             painter.line(stroke.from, stroke.to, stroke.look.width, stroke.look.color);
         stroke.open = false;
     };
@@ -159,7 +171,8 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
                                                 highlight_of(selection, hover, HoverTarget::Kind::member, step.id));
             if (member_has_marks(member, a, b)) {
                 flush();
-                if (!outside(rect, a, b, member_cull_margin)) draw_member(painter, a, b, member, look, palette.background);
+                if (!outside(rect, a, b, member_cull_margin) && !hidden(a, b, release_mark_reach))
+                    draw_member(painter, a, b, member, look, palette.background);
                 continue;
             }
             const ImVec2 from = step.reversed ? b : a, to = step.reversed ? a : b;
@@ -190,12 +203,15 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
     }
 }
 
-// A plain node whose centre falls into the pixel of one painted before is not painted again.
+// A plain node whose centre falls into the pixel of one painted before is not painted again;
+// the plain nodes between two highlighted ones are painted as the union of their discs.
 void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const CanvasRect& rect,
                  const Selection& selection, const std::optional<HoverTarget>& hover,
-                 const CanvasPalette& palette, PixelMarks& marks, Counts& counts) {
+                 const CanvasPalette& palette, const CoverMask& cover, PixelMarks& marks, DiscUnion& discs,
+                 Counts& counts) {
     const CanvasRect near = rect.grown(node_cull_margin);
     marks.begin(near.min, near.max);
+    discs.begin(near.min, near.max, node_radius);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const ImVec2 s = points.points[i];
         if (!usable(s)) {
@@ -204,9 +220,17 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
         }
         if (!near.contains(s)) continue;
         const Highlight h = highlight_of(selection, hover, HoverTarget::Kind::node, points.ids[i]);
-        if (h == Highlight::none && !marks.take(s)) continue;
+        const ImVec2 reach = h == Highlight::none ? ImVec2(plain_node_reach, plain_node_reach)
+                                                  : ImVec2(highlighted_node_reach, highlighted_node_reach);
+        if (cover.hides(s - reach, s + reach)) continue;
+        if (h == Highlight::none) {
+            if (marks.take(s)) discs.add(s);
+            continue;
+        }
+        discs.paint(painter, palette.nodes);
         draw_node(painter, s, h, palette);
     }
+    discs.paint(painter, palette.nodes);
 }
 
 // `canvas-model-summary`, or its undrawn form, made again only when a number or the language
@@ -271,17 +295,23 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
     if (state.show_grid) draw_grid(painter, state, rect, palette.grid_minor, palette.grid);
     draw_axes(painter, state.view, rect, palette);
     draw_grid_origin_marker(painter, state.view, rect, state.grid_origin, palette);
+    // What the bands of the loads, painted last, cover is left out beneath them.
+    CoverMask& cover = scratch.cover;
+    cover.begin(rect);
+    cover_case_load_bands(cover, painter, palette, scratch.loads, hovered_load);
+    cover.finish();
     Counts counts;
-    paint_members(painter, model, in.points, rect, in.selection, hover, context, palette, scratch.runs, counts);
+    paint_members(painter, model, in.points, rect, in.selection, hover, context, palette, cover, scratch.runs, counts);
     paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.supports);
-    paint_nodes(painter, in.points, rect, in.selection, hover, palette, scratch.node_marks, counts);
+    paint_nodes(painter, in.points, rect, in.selection, hover, palette, cover, scratch.node_marks, scratch.node_discs,
+                counts);
     if (state.show_node_labels || state.show_member_labels)
         draw_labels(painter, model, in.points, rect, in.selection, hover,
                     {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);
-    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results};
+    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results, &cover};
     static const ResultOverlay nothing = result_overlay_kind::Nothing{};
     const ResultOverlayOutcome drawn_results = draw_result_overlay(
         results, context.results ? *context.results : nothing, state.result_transition, ImGui::GetTime());

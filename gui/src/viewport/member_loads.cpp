@@ -25,6 +25,7 @@ constexpr double axial_alignment = 0.995;    // |u·n| above which a row runs al
 constexpr double equal_ends = 1e-12;         // relative to the larger end's magnitude
 constexpr float same_edge = 0.01f;           // px: a band's end edge is the next one's start edge
 constexpr float off_line = 0.25f;            // px a band may bend off its run's line
+constexpr float opaque_inset = 0.51f;        // px inside a filled polygon's edges where it is opaque
 
 template <typename... Values>
 bool finite(Values... values) {
@@ -251,6 +252,11 @@ void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, cons
 void LoadBandRun::flush() {
     if (!std::exchange(open_, false)) return;
     const ImVec2 band[] = {tail_from_, tail_to_, tip_to_, tip_from_};
+    if (cover_) {
+        // The fill fades over its outer half pixel inside the edges; within, it is opaque.
+        if (color_.a == 255) cover_->cover_convex(band, opaque_inset);
+        return;
+    }
     painter_.fill_convex(band, color_);
     painter_.line(tail_from_, tail_to_, load_stroke_width(color_), color_);
 }

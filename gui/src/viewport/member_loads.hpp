@@ -19,6 +19,7 @@
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "gui/src/state/views.hpp"
+#include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/viewport/load_arrows.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/view.hpp"
@@ -115,11 +116,16 @@ bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& me
 // on a straight line, painted as one: a row of short loaded members becomes one band.
 class LoadBandRun {
 public:
+    LoadBandRun() = default;
+    // Covers the bands' opaque pixels in `cover` instead of painting them.
+    explicit LoadBandRun(CoverMask& cover) : cover_(&cover) {}
+
     // Paints what is held first unless the figure's band continues it in the same colour.
     void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
     void flush();
 
 private:
+    CoverMask* cover_ = nullptr;
     Painter painter_;
     Color color_;
     bool open_ = false;

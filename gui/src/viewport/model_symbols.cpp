@@ -80,7 +80,7 @@ bool member_has_marks(const core::Member& member, ImVec2 a, ImVec2 b) {
 
 void draw_node(const Painter& painter, ImVec2 at, Highlight highlight, const CanvasPalette& palette) {
     if (highlight == Highlight::none) {
-        painter.disc(at, 3.5f, palette.nodes);
+        painter.disc(at, node_radius, palette.nodes);
         return;
     }
     const Color h = highlight == Highlight::selected ? palette.selection : palette.hover;

@@ -39,6 +39,8 @@ void draw_member(const Painter& painter, ImVec2 a, ImVec2 b, const core::Member&
 // Whether draw_member paints more than the member's line from a to b: its release marks.
 bool member_has_marks(const core::Member& member, ImVec2 a, ImVec2 b);
 
+inline constexpr float node_radius = 3.5f;  // px of a plain node's dot
+
 // A 3.5 px dot in the nodes colour; highlighted, a faint 11 px ring around a 5 px dot in the
 // selection or highlight colour.
 void draw_node(const Painter& painter, ImVec2 at, Highlight highlight, const CanvasPalette& palette);

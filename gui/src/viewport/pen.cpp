@@ -74,12 +74,18 @@ void Painter::circle(ImVec2 centre, float radius, float width, Color color) cons
     if (record) add_shape(*record, CircleShape{centre, radius, width, color});
 }
 
+const AtlasMarkQuad* Painter::baked_disc(float radius) const {
+    const AtlasMarkQuad* mark = atlas_disc(radius);
+    if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
+        draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID)
+        return mark;
+    return nullptr;
+}
+
 void Painter::disc(ImVec2 centre, float radius, Color color) const {
     // Node and end dots, thousands a frame, as one quad of the atlas's baked disc when the
     // list draws from the atlas with anti-aliased fills.
-    const AtlasMarkQuad* mark = atlas_disc(radius);
-    if (mark && (draw_list->Flags & ImDrawListFlags_AntiAliasedFill) &&
-        draw_list->_CmdHeader.TextureId == ImGui::GetIO().Fonts->TexID) {
+    if (const AtlasMarkQuad* mark = baked_disc(radius)) {
         const ImU32 packed = painted(color);
         if (packed & IM_COL32_A_MASK) {
             const ImVec2 half(mark->half, mark->half);
@@ -123,6 +129,28 @@ void Painter::shapes_at(std::span<const Shape> shapes, ImVec2 offset) const {
     const std::size_t start = record->size();
     record->insert(record->end(), shapes.begin(), shapes.end());
     transform_shapes(std::span(*record).subspan(start), 1.0f, offset);
+}
+
+float stroke_reach(std::span<const ImVec2> points, float width) {
+    const float outer = (width + 1.0f) * 0.5f;
+    const auto normal = [&](std::size_t i) {
+        float dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inverse = 1.0f / std::sqrt(d2);
+            dx *= inverse;
+            dy *= inverse;
+        }
+        return ImVec2(dy, -dx);
+    };
+    float longest = 1.0f;  // the ends' normals
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const ImVec2 n1 = normal(i - 1), n2 = normal(i);
+        const float mx = (n1.x + n2.x) * 0.5f, my = (n1.y + n2.y) * 0.5f;
+        const float d2 = mx * mx + my * my;
+        if (d2 > 0.000001f) longest = std::max(longest, std::sqrt(d2) * std::min(1.0f / d2, 100.0f));
+    }
+    return outer * longest;
 }
 
 ImVec2 text_extent(std::string_view text, float size, FontFace face, float wrap) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/src/foundation/atlas_marks.hpp"
 #include "gui/src/foundation/fonts.hpp"
 #include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/widgets/shapes.hpp"
@@ -33,6 +34,9 @@ struct Painter {
     void fill_flat(std::span<const ImVec2> points, Color color) const;
     void circle(ImVec2 centre, float radius, float width, Color color) const;  // outline
     void disc(ImVec2 centre, float radius, Color color) const;                 // filled
+    // The atlas's quad that `disc` paints a disc of `radius` with; null when it fills a
+    // polygon instead (another radius, or a list that does not draw from the atlas).
+    const AtlasMarkQuad* baked_disc(float radius) const;
     void rect(ImVec2 min, ImVec2 max, float rounding, Color fill, float width = 0.0f,
               Color stroke = {}) const;
     // The text with its top-left corner at `origin`, turned by `angle` about it (rad,
@@ -115,6 +119,11 @@ ImVec2 text_extent(std::string_view text, float size, FontFace face = FontFace::
 // it. Writes into `out`, reusing its buffer.
 void wrap_text_into(std::string& out, std::string_view text, float size, float width,
                     FontFace face = FontFace::proportional);
+
+// How far the toolkit's anti-aliased stroke of an open polyline through the points, `width`
+// px wide, reaches beyond them, px: half the width and the fringe, (w + 1)/2, lengthened at
+// each sharp turn where the joins are mitred (ten times at the most).
+float stroke_reach(std::span<const ImVec2> points, float width);
 
 struct CanvasPen {
     Painter painter;

@@ -74,6 +74,7 @@ StaticDrawingKey static_drawing_key(const ResultDrawContext& context, const Resu
     key.units = context.units;
     key.palette = context.palette;
     key.conditions = draw_conditions(*context.painter.draw_list);
+    key.cover = context.cover ? context.cover->serial() : 0;
     return key;
 }
 

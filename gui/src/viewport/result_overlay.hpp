@@ -17,6 +17,7 @@
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/result_selection.hpp"
+#include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/pen.hpp"
@@ -91,6 +92,7 @@ struct StaticDrawingKey {
     core::DisplayUnits units;
     CanvasPalette palette;
     DrawConditions conditions;
+    std::uint64_t cover = 0;  // CoverMask::serial
     friend bool operator==(const StaticDrawingKey&, const StaticDrawingKey&) = default;
 };
 
@@ -109,6 +111,7 @@ struct ResultOverlayBuffers {
     std::string text;
     std::vector<ImVec2> points;
     std::vector<ImVec2> bases, ordinates;    // one member's diagram samples on screen
+    std::vector<std::uint32_t> kept_samples;  // … and those of them drawn
     std::vector<fem::DiagramPoint> blended;  // one member's samples blended from the previous result
     std::vector<ImVec2> directions;
     NodeMembers node_members;
@@ -126,6 +129,11 @@ struct ResultDrawContext {
     core::DisplayUnits units;
     report::ReferenceMagnitudes refs;
     ResultOverlayBuffers* buffers = nullptr;
+    // What is painted over the results fully opaque: a member's drawing wholly under it is
+    // left out. None: nothing.
+    const CoverMask* cover = nullptr;
+
+    bool hidden(std::span<const ImVec2> points, float margin) const { return cover && cover->hides(points, margin); }
 };
 
 struct ResultOverlayOutcome {

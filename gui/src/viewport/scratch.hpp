@@ -10,6 +10,7 @@
 #include "gui/src/viewport/canvas_picture.hpp"
 #include "gui/src/viewport/case_loads.hpp"
 #include "gui/src/viewport/dimensions.hpp"
+#include "gui/src/viewport/disc_union.hpp"
 #include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/member_runs.hpp"
 #include "gui/src/viewport/pick_index.hpp"
@@ -57,8 +58,10 @@ struct CanvasScratch {
     LabelBuffers labels;
     SupportShapeCache supports;
     PixelMarks node_marks;  // the pixels that hold a plain node's disc
+    DiscUnion node_discs;
     DimensionBuffers dimensions;
     CaseLoadLayout loads;
+    CoverMask cover;  // what the bands of the loads cover
     LoadCaptionCache load_caption;
     ResultOverlayBuffers results;
     SummaryText summary;
