@@ -131,7 +131,7 @@ void push_end_forces(DocxBody& body, const core::Model& model, const analysis::C
 }
 
 void push_extremes(DocxBody& body, const core::Model& model, const analysis::CaseResult& result,
-                   const core::DisplayUnits& units) {
+                   std::span<const MemberExtremes> extremes, const core::DisplayUnits& units) {
     push_styled_paragraph(body, "Heading2", "Member force extremes");
     const core::ForceUnit force = units.force;
     TableWriter table(
@@ -141,15 +141,19 @@ void push_extremes(DocxBody& body, const core::Model& model, const analysis::Cas
                      unit_caption_moment("M min", units.moment), unit_caption_length("at x", units.length),
                      unit_caption_moment("M max", units.moment), unit_caption_length("at x", units.length)}),
         result.diagrams.size());
+    const std::size_t n = diagram_index(DiagramKind::axial), v = diagram_index(DiagramKind::shear);
+    const std::size_t m = diagram_index(DiagramKind::moment);
+    std::size_t member = 0;
     for (const auto& [member_id, diagrams] : result.diagrams) {
-        const auto [m_min_x, m_min] = fem::diagram_min(diagrams.m);
-        const auto [m_max_x, m_max] = fem::diagram_max(diagrams.m);
+        const MemberExtremes& extreme = extremes[member++];
+        const auto [m_min_x, m_min] = extreme.min[m];
+        const auto [m_max_x, m_max] = extreme.max[m];
         table.begin_row();
         table.text(core::member_name_by_id(model, member_id));
-        table.fixed(fem::diagram_min(diagrams.n).second, force, 2);
-        table.fixed(fem::diagram_max(diagrams.n).second, force, 2);
-        table.fixed(fem::diagram_min(diagrams.v).second, force, 2);
-        table.fixed(fem::diagram_max(diagrams.v).second, force, 2);
+        table.fixed(extreme.min[n].second, force, 2);
+        table.fixed(extreme.max[n].second, force, 2);
+        table.fixed(extreme.min[v].second, force, 2);
+        table.fixed(extreme.max[v].second, force, 2);
         table.fixed(m_min, units.moment, 2);
         table.fixed(m_min_x, units.length, 3);
         table.fixed(m_max, units.moment, 2);
@@ -164,6 +168,12 @@ void push_extremes(DocxBody& body, const core::Model& model, const analysis::Cas
 ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
                                         FigureContext& figures,
                                         const analysis::CaseResult& result) {
+    return write_result_section(body, context, figures, result, result_extremes(result));
+}
+
+ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
+                                        FigureContext& figures, const analysis::CaseResult& result,
+                                        std::span<const MemberExtremes> extremes) {
     const core::Model& model = context.model;
     const core::DisplayUnits& units = context.units;
     const std::string caption = case_caption(model, result.source);
@@ -174,7 +184,7 @@ ReportResult<void> write_result_section(DocxBody& body, const ReportContext& con
     push_displacements(body, model, result, units);
     push_reactions(body, model, result, units);
     push_end_forces(body, model, result, units);
-    push_extremes(body, model, result, units);
+    push_extremes(body, model, result, extremes, units);
     push_styled_paragraph(body, "Note",
                           "Extremes are taken from the exact piecewise-polynomial diagrams along "
                           "each member; x is measured from the member's start node.");
