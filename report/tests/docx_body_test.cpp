@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "report/src/docx/body.hpp"
 #include "report/src/docx/escape.hpp"
+#include "report/src/docx/format.hpp"
+#include "report/src/docx/table_writer.hpp"
 #include "report/tests/docx_blocks.hpp"
 #include "report/tests/svg_fixtures.hpp"
 
@@ -158,6 +162,52 @@ TEST(DocxBlocks, LongTablesAreWrittenInPartsThatRepeatTheHeader) {
         ASSERT_EQ(blocks[0].rows.size(), row.body_rows + row.total_rows + 1);
         EXPECT_EQ(blocks[0].rows.back(), (row.total_rows > 0 ? std::vector<std::string>{"Sum", "2.000"}
                                                              : table.rows.back()));
+    }
+}
+
+// A table written row by row is the table `push_table` writes of the same texts, byte for
+// byte: numbers as the report's formatters print them (negative zero unsigned, NaN, units),
+// absent values, texts that need their blanks kept, bold totals, rows longer than the header,
+// short tables kept together and long ones in parts.
+TEST(DocxBlocks, TablesWrittenRowByRowAreTheTablesOfTheirTexts) {
+    const double values[] = {1.25, -0.0004, 12500.0, std::nan(""), -std::numeric_limits<double>::infinity(), 0.125};
+    for (const std::size_t rows : {std::size_t{9}, table_part_rows + 7}) {
+        SCOPED_TRACE(rows);
+        DocxTable expected;
+        expected.headers = {"Node", "ux [mm]", "N [kN]", " Note "};
+        expected.right_aligned = {false, true, true};
+        expected.weights = {2, 1, 1};
+        DocxBody streamed;
+        TableWriter writer(streamed, expected, rows + 1);
+        for (std::size_t i = 0; i < rows; ++i) {
+            const double v = values[i % std::size(values)];
+            const std::optional<double> maybe = i % 4 == 1 ? std::nullopt : std::optional(v / 1000.0);
+            const std::string name = i % 5 == 2 ? "a  <b>" : "N" + std::to_string(i + 1);
+            expected.rows.push_back({name, format_optional_length(maybe, core::LengthUnit::mm, 3),
+                                     format_fixed_force(v, core::ForceUnit::kn, 2), core::fixed_text(v, 0)});
+            if (i % 7 == 3) expected.rows.back().push_back("extra");
+            writer.begin_row();
+            writer.text(name);
+            writer.optional(maybe, core::LengthUnit::mm, 3);
+            writer.fixed(v, core::ForceUnit::kn, 2);
+            writer.number(v, 0);
+            if (i % 7 == 3) writer.text("extra");
+            writer.end_row();
+        }
+        expected.total_rows.push_back({"\u03a3", "1.000", ""});
+        writer.begin_row(TableRowKind::bold_body);
+        writer.text("\u03a3");
+        writer.number(1.0, 3);
+        writer.text("");
+        writer.end_row();
+        writer.finish();
+
+        DocxBody pushed;
+        push_table(pushed, expected);
+        EXPECT_EQ(streamed.body, pushed.body);
+        EXPECT_NE(pushed.body.find("<w:t>0.000</w:t>"), std::string::npos);
+        EXPECT_EQ(pushed.body.find("-0.0"), std::string::npos) << "a negative zero keeps no sign";
+        EXPECT_NE(pushed.body.find("<w:t>NaN</w:t>"), std::string::npos);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "report/src/docx/escape.hpp"
+#include "report/src/docx/table_writer.hpp"
 
 namespace quillbeam::report {
 
@@ -38,82 +39,6 @@ std::string_view heading_style(HeadingKind kind) {
 
 std::uint32_t column_weight(std::span<const std::uint32_t> weights, std::size_t column) {
     return column < weights.size() && weights[column] != 0 ? weights[column] : 1;
-}
-
-// What every cell of one column opens with, before its run: the cell (with the header's
-// shading), its paragraph, the keep-with-next mark and, for a right-aligned column, the
-// alignment. A header cell takes the header's style; a body cell carries nothing that the
-// table already says: the widths are the grid's, the text's size and spacing and the left
-// alignment are the table style's. Made once per table and row kind, as a table may have
-// hundreds of thousands of cells.
-std::vector<std::string> cell_openings(TableRowKind kind, const std::vector<bool>& right_aligned,
-                                       bool keep_with_next, std::size_t columns) {
-    const bool header = kind == TableRowKind::header;
-    std::vector<std::string> openings;
-    openings.reserve(columns);
-    for (std::size_t i = 0; i < columns; ++i) {
-        std::string properties = header ? "<w:pStyle w:val=\"TableHeader\"/>" : "";
-        if (keep_with_next) properties += "<w:keepNext/>";
-        if (i < right_aligned.size() && right_aligned[i]) properties += "<w:jc w:val=\"right\"/>";
-        std::string out = header ? "<w:tc><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" "
-                                   "w:fill=\"1F3864\"/></w:tcPr><w:p>"
-                                 : "<w:tc><w:p>";
-        if (!properties.empty()) out += "<w:pPr>" + properties + "</w:pPr>";
-        openings.push_back(std::move(out));
-    }
-    return openings;
-}
-
-constexpr std::string_view header_row_start = "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>";
-constexpr std::string_view body_row_start = "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
-constexpr std::string_view plain_run_start = "<w:r><w:t xml:space=\"preserve\">";
-constexpr std::string_view bold_run_start = "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">";
-constexpr std::string_view bare_plain_run_start = "<w:r><w:t>";
-constexpr std::string_view bare_bold_run_start = "<w:r><w:rPr><w:b/></w:rPr><w:t>";
-constexpr std::string_view cell_end = "</w:t></w:r></w:p></w:tc>";
-
-// Whether a text reads the same without xml:space="preserve": no blank at either end and no
-// two in a row (tabs and line breaks become blanks on the way in).
-bool keeps_without_preserve(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    if (text.empty()) return true;
-    if (blank(text.front()) || blank(text.back())) return false;
-    for (std::size_t i = 1; i < text.size(); ++i)
-        if (blank(text[i]) && blank(text[i - 1])) return false;
-    return true;
-}
-
-// `openings` holds one entry per cell at least. A cell's run carries xml:space only where its
-// text needs it: most cells are numbers and names, and a table may have millions of them.
-void push_table_row(std::string& out, TableRowKind kind, std::span<const std::string> cells,
-                    std::span<const std::string> openings) {
-    out += kind == TableRowKind::header ? header_row_start : body_row_start;
-    const bool bold = kind == TableRowKind::bold_body;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        out += openings[i];
-        if (keeps_without_preserve(cells[i])) out += bold ? bare_bold_run_start : bare_plain_run_start;
-        else out += bold ? bold_run_start : plain_run_start;
-        append_xml_escaped(out, cells[i]);
-        out += cell_end;
-    }
-    out += "</w:tr>";
-}
-
-// Room in `out` for `more` bytes, growing it geometrically: a report appends table after table.
-void make_room(std::string& out, std::size_t more) {
-    const std::size_t needed = out.size() + more;
-    if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
-}
-
-// About the bytes of a table's rows: their openings and closings and the texts themselves.
-std::size_t table_bytes(const DocxTable& table, std::span<const std::string> openings) {
-    std::size_t row = body_row_start.size() + 7;
-    for (const std::string& opening : openings) row += opening.size() + plain_run_start.size() + cell_end.size();
-    std::size_t text = 0;
-    for (const auto* rows : {&table.rows, &table.total_rows})
-        for (const std::vector<std::string>& cells : *rows)
-            for (const std::string& cell : cells) text += cell.size();
-    return 1024 + (table.rows.size() + table.total_rows.size() + 1) * row + text;
 }
 
 void append_field_char(std::string& out, std::string_view type) {
@@ -169,66 +94,17 @@ std::vector<std::uint32_t> table_column_widths(std::span<const std::uint32_t> we
     return widths;
 }
 
-namespace {
-
-// The table's properties and its grid, as every part of a long table repeats them.
-void open_table(std::string& out, std::span<const std::uint32_t> widths) {
-    // A fixed layout on the grid's widths: a word processor need not measure the cells.
-    out += "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/>"
-           "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>"
-           "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" "
-           "w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
-    for (const std::uint32_t width : widths) append(out, "<w:gridCol w:w=\"{}\"/>", width);
-    out += "</w:tblGrid>";
-}
-
-}  // namespace
-
 void push_table(DocxBody& body, const DocxTable& table) {
-    std::string& out = body.body;
-    // Cells beyond the header's columns (a row that is too long) are written too.
-    std::size_t columns = table.headers.size();
-    for (const auto* rows : {&table.rows, &table.total_rows})
-        for (const std::vector<std::string>& row : *rows) columns = std::max(columns, row.size());
-    // Short tables stay on one page; a long one would leave large gaps if held together.
-    const std::size_t count = table.rows.size() + table.total_rows.size();
-    const bool short_table = count < 15;
-    const std::vector<std::string> header =
-        cell_openings(TableRowKind::header, table.right_aligned, true, columns);
-    const std::vector<std::string> body_last =
-        cell_openings(TableRowKind::body, table.right_aligned, false, columns);
-    const std::vector<std::uint32_t> widths = table_column_widths(table.weights, table.headers.size());
-    const std::size_t parts = count == 0 ? 1 : (count + table_part_rows - 1) / table_part_rows;
-    make_room(out, table_bytes(table, body_last) + parts * (1024 + header.size() * 128));
-
-    open_table(out, widths);
-    push_table_row(out, TableRowKind::header, table.headers, header);
-    std::size_t position = 0;
+    TableWriter writer(body, table, table.rows.size() + table.total_rows.size());
     for (const auto* rows : {&table.rows, &table.total_rows}) {
         const TableRowKind kind = rows == &table.rows ? TableRowKind::body : TableRowKind::bold_body;
-        // Every row but the table's last keeps with the next one in a short table.
-        const std::vector<std::string> kept =
-            short_table ? cell_openings(kind, table.right_aligned, true, columns) : std::vector<std::string>{};
-        const std::vector<std::string>& last =
-            kind == TableRowKind::body ? body_last : cell_openings(kind, table.right_aligned, false, columns);
         for (const std::vector<std::string>& row : *rows) {
-            // A long table goes on as a new part, joined to the last one without a gap and
-            // with the header row again: word processors take time in the square of the
-            // cells of one table.
-            if (position > 0 && position % table_part_rows == 0) {
-                out += "</w:tbl>";
-                open_paragraph(out, "TableJoin");
-                out += "</w:p>";
-                open_table(out, widths);
-                push_table_row(out, TableRowKind::header, table.headers, header);
-            }
-            ++position;
-            push_table_row(out, kind, row, short_table && position < count ? kept : last);
+            writer.begin_row(kind);
+            for (const std::string& cell : row) writer.text(cell);
+            writer.end_row();
         }
     }
-    out += "</w:tbl>";
-    open_paragraph(out, "TableGap");
-    out += "</w:p>";
+    writer.finish();
 }
 
 std::uint64_t figure_height_emu(double aspect) {

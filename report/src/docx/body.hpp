@@ -53,7 +53,10 @@ void push_styled_paragraph(DocxBody& body, std::string_view style_id, std::strin
 void push_paragraph(DocxBody& body, std::string_view text);  // style "Normal"
 // A "Normal" paragraph: `label` in bold, then `text`.
 void push_label_paragraph(DocxBody& body, std::string_view label, std::string_view text);
-// The rows of one part of a long table.
+// The rows of one part of a long table, some five pages. LibreOffice takes time per row that
+// grows with the rows of the table that holds it (a part of 1000 rows costs it half as much
+// again as one of 250); each part opens with a header row, which also shows where it does
+// not start a page.
 inline constexpr std::size_t table_part_rows = 250;
 
 // The table, then an empty "TableGap" paragraph. Up to 14 body and total rows together are

@@ -12,6 +12,7 @@
 #include "core/src/model/records.hpp"
 #include "report/src/docx/body.hpp"
 #include "report/src/docx/format.hpp"
+#include "report/src/docx/table_writer.hpp"
 
 namespace quillbeam::report {
 
@@ -40,15 +41,17 @@ inline std::vector<std::string> displacement_headers(const core::DisplayUnits& u
             unit_caption_length("uy", units.displacement), unit_caption_rotation("rz", units.rotation)};
 }
 
-// Its row: the node's name, ux and uy in the displacement unit and rz in the rotation unit,
-// three decimals each, "—" for an absent value.
-inline std::vector<std::string> displacement_row(const core::Model& model, core::Id node_id,
-                                                 const analysis::NodalValues& values,
-                                                 const core::DisplayUnits& units) {
-    return {core::node_name_by_id(model, node_id),
-            format_optional_length(values.ux, units.displacement, 3),
-            format_optional_length(values.uy, units.displacement, 3),
-            format_optional_rotation(values.rz, units.rotation, 3)};
+// A row of nodal values: the node's name, then ux and uy (or Rx and Ry) in `translation`
+// and rz (or Mz) in `rotation`, three decimals each, "—" for an absent value.
+template <core::DisplayUnit Translation, core::DisplayUnit Rotation>
+void write_nodal_row(TableWriter& table, const core::Model& model, core::Id node_id,
+                     const analysis::NodalValues& values, Translation translation, Rotation rotation) {
+    table.begin_row();
+    table.text(core::node_name_by_id(model, node_id));
+    table.optional(values.ux, translation, 3);
+    table.optional(values.uy, translation, 3);
+    table.optional(values.rz, rotation, 3);
+    table.end_row();
 }
 
 // "3 Steel": the id in decimal, a blank and the name as stored.

@@ -7,6 +7,8 @@
 // by ascending id, then combination results by ascending id.
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include "analysis/src/results.hpp"
 #include "core/src/units/mod.hpp"
@@ -14,11 +16,18 @@
 #include "report/src/docx/error.hpp"
 #include "report/src/docx/figures.hpp"
 #include "report/src/docx/report_context.hpp"
+#include "report/src/svg/reference_magnitudes.hpp"
 
 namespace quillbeam::report {
 
+// The extremes of the diagrams of each reported result (`result_extremes`), in report order:
+// the Key results and each result's extremes table read them, found once.
+using ReportedExtremes = std::span<const std::vector<MemberExtremes>>;
+
 // 1. Governing extremes and the overview of the reported results; nothing without any.
 void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported);
+void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported,
+                       ReportedExtremes extremes);
 // 2. The model as entered, with its geometry drawing.
 ReportResult<void> write_model_chapter(DocxBody& body, const ReportContext& context,
                                        FigureContext& figures);
@@ -31,10 +40,13 @@ ReportResult<void> write_loads_chapter(DocxBody& body, const ReportContext& cont
 void write_analysis_chapter(DocxBody& body, const ReportContext& context,
                             ReportedResults reported, std::size_t stale_results,
                             std::size_t stale_buckling);
-// 5. One section per reported result.
+// 5. One section per reported result; `extremes` are those of its diagrams.
 ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
                                         FigureContext& figures,
                                         const analysis::CaseResult& result);
+ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
+                                        FigureContext& figures, const analysis::CaseResult& result,
+                                        std::span<const MemberExtremes> extremes);
 // 6. The current buckling results; written only when there is one.
 ReportResult<void> write_buckling_chapter(DocxBody& body, FigureContext& figures,
                                           const ReportContext& context,

@@ -86,22 +86,26 @@ std::optional<ResultExtreme> largest_displacement(const analysis::CaseResult& re
     return extreme_at(best, model, length);
 }
 
-const fem::Diagram& diagram_of(const analysis::MemberForceDiagrams& diagrams, KeyQuantity quantity) {
+DiagramKind diagram_kind(KeyQuantity quantity) {
     switch (quantity) {
-        case KeyQuantity::moment: return diagrams.m;
-        case KeyQuantity::shear: return diagrams.v;
-        default: return diagrams.n;
+        case KeyQuantity::moment: return DiagramKind::moment;
+        case KeyQuantity::shear: return DiagramKind::shear;
+        default: return DiagramKind::axial;
     }
 }
 
+// `extremes` are those of the result's diagrams, in their order.
 std::optional<ResultExtreme> largest_internal_force(const analysis::CaseResult& result,
+                                                    std::span<const MemberExtremes> extremes,
                                                     KeyQuantity quantity,
                                                     const core::Model& model,
                                                     core::LengthUnit length) {
+    const std::size_t k = diagram_index(diagram_kind(quantity));
     std::optional<MemberPlace> best;
+    std::size_t member = 0;
     for (const auto& [member_id, diagrams] : result.diagrams) {
-        const fem::Diagram& diagram = diagram_of(diagrams, quantity);
-        for (const auto& [x, value] : {fem::diagram_min(diagram), fem::diagram_max(diagram)})
+        const MemberExtremes& extreme = extremes[member++];
+        for (const auto& [x, value] : {extreme.min[k], extreme.max[k]})
             if (std::isfinite(value) && (!best || std::abs(value) > std::abs(best->value)))
                 best = MemberPlace{member_id, x, value};
     }
@@ -182,19 +186,38 @@ std::string extreme_place_text(const core::Model& model, core::LengthUnit length
 }
 
 std::optional<ResultExtreme> result_extreme(const analysis::CaseResult& result,
+                                            std::span<const MemberExtremes> extremes,
                                             KeyQuantity quantity, const core::Model& model,
                                             core::LengthUnit length) {
     switch (quantity) {
         case KeyQuantity::displacement: return largest_displacement(result, model, length);
         case KeyQuantity::moment:
         case KeyQuantity::shear:
-        case KeyQuantity::axial: return largest_internal_force(result, quantity, model, length);
+        case KeyQuantity::axial:
+            return largest_internal_force(result, extremes, quantity, model, length);
         case KeyQuantity::reaction: return largest_reaction(result, model);
     }
     return std::nullopt;
 }
 
+std::optional<ResultExtreme> result_extreme(const analysis::CaseResult& result,
+                                            KeyQuantity quantity, const core::Model& model,
+                                            core::LengthUnit length) {
+    const bool diagrams = quantity == KeyQuantity::moment || quantity == KeyQuantity::shear ||
+                          quantity == KeyQuantity::axial;
+    return result_extreme(result, diagrams ? result_extremes(result) : std::vector<MemberExtremes>{},
+                          quantity, model, length);
+}
+
 void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported) {
+    std::vector<std::vector<MemberExtremes>> extremes;
+    extremes.reserve(reported.size());
+    for (const analysis::CaseResult* result : reported) extremes.push_back(result_extremes(*result));
+    write_key_results(body, context, reported, extremes);
+}
+
+void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported,
+                       ReportedExtremes diagram_extremes) {
     if (reported.empty()) return;
     push_heading(body, HeadingKind::heading1, "Key results");
     push_paragraph(body, "The governing values among all reported load cases and combinations. "
@@ -203,8 +226,8 @@ void write_key_results(DocxBody& body, const ReportContext& context, ReportedRes
     std::vector<ResultExtremes> extremes(reported.size());
     for (std::size_t r = 0; r < reported.size(); ++r)
         for (std::size_t q = 0; q < key_quantity_count; ++q)
-            extremes[r][q] = result_extreme(*reported[r], quantity_at(q), context.model,
-                                            context.units.length);
+            extremes[r][q] = result_extreme(*reported[r], diagram_extremes[r], quantity_at(q),
+                                            context.model, context.units.length);
     push_governing_table(body, context, reported, extremes);
     push_styled_paragraph(body, "Heading2", "All results at a glance");
     push_overview_table(body, context, reported, extremes);

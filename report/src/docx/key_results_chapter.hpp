@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "analysis/src/results.hpp"
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
+#include "report/src/svg/reference_magnitudes.hpp"
 
 namespace quillbeam::report {
 
@@ -33,6 +35,11 @@ struct ResultExtreme {
 // the minimum first (the first of equal magnitudes stays). Reactions: the largest resultant,
 // the higher node id on equal resultants.
 std::optional<ResultExtreme> result_extreme(const analysis::CaseResult& result,
+                                            KeyQuantity quantity, const core::Model& model,
+                                            core::LengthUnit length);
+// The same with the extremes of the result's diagrams found already (`result_extremes`).
+std::optional<ResultExtreme> result_extreme(const analysis::CaseResult& result,
+                                            std::span<const MemberExtremes> extremes,
                                             KeyQuantity quantity, const core::Model& model,
                                             core::LengthUnit length);
 

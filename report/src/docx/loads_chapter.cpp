@@ -55,45 +55,64 @@ void push_overview(DocxBody& body, const core::Model& model) {
     push_table(body, table);
 }
 
+// The number of the loads of `loads` that belong to the load case.
+template <typename Loads>
+std::size_t count_in_case(const Loads& loads, core::Id case_id) {
+    std::size_t count = 0;
+    for (const auto& [id, load] : loads) count += load.load_case_id == case_id ? 1 : 0;
+    return count;
+}
+
 void push_nodal_loads(DocxBody& body, const core::Model& model, core::Id case_id,
                       const core::DisplayUnits& units) {
-    DocxTable table = value_table({"Node", unit_caption_force("Fx", units.force),
-                                   unit_caption_force("Fy", units.force),
-                                   unit_caption_moment("Mz", units.moment)});
-    for (const auto& [id, load] : model.nodal_loads)
-        if (load.load_case_id == case_id)
-            table.rows.push_back({core::node_name_by_id(model, load.node_id),
-                                  format_fixed_force(load.fx, units.force, 3),
-                                  format_fixed_force(load.fy, units.force, 3),
-                                  format_fixed_force(load.mz, units.moment, 3)});
-    if (table.rows.empty()) return;
+    const std::size_t count = count_in_case(model.nodal_loads, case_id);
+    if (count == 0) return;
     push_styled_paragraph(body, "Heading3", "Nodal loads");
-    push_table(body, table);
+    TableWriter table(body,
+                      value_table({"Node", unit_caption_force("Fx", units.force),
+                                   unit_caption_force("Fy", units.force),
+                                   unit_caption_moment("Mz", units.moment)}),
+                      count);
+    for (const auto& [id, load] : model.nodal_loads) {
+        if (load.load_case_id != case_id) continue;
+        table.begin_row();
+        table.text(core::node_name_by_id(model, load.node_id));
+        table.fixed(load.fx, units.force, 3);
+        table.fixed(load.fy, units.force, 3);
+        table.fixed(load.mz, units.moment, 3);
+        table.end_row();
+    }
+    table.finish();
 }
 
 void push_member_loads(DocxBody& body, const core::Model& model, core::Id case_id,
                        const core::DisplayUnits& units) {
-    DocxTable table = text_table({"Member", "Kind", "Axes", "Values"});
+    const std::size_t count = count_in_case(model.member_loads, case_id);
+    if (count == 0) return;
+    push_styled_paragraph(body, "Heading3", "Member loads");
+    TableWriter table(body, text_table({"Member", "Kind", "Axes", "Values"}), count);
     for (const auto& [id, load] : model.member_loads) {
         if (load.load_case_id != case_id) continue;
-        MemberLoadCells cells = member_load_cells(load, units);
-        table.rows.push_back({core::member_name_by_id(model, load.member_id), std::move(cells.kind),
-                              std::move(cells.axes), std::move(cells.values)});
+        const MemberLoadCells cells = member_load_cells(load, units);
+        table.begin_row();
+        table.text(core::member_name_by_id(model, load.member_id));
+        table.text(cells.kind);
+        table.text(cells.axes);
+        table.text(cells.values);
+        table.end_row();
     }
-    if (table.rows.empty()) return;
-    push_styled_paragraph(body, "Heading3", "Member loads");
-    push_table(body, table);
+    table.finish();
 }
 
 void push_settlements(DocxBody& body, const core::Model& model, const core::LoadCase& load_case,
                       const core::DisplayUnits& units) {
     if (load_case.support_displacements.empty()) return;
     push_styled_paragraph(body, "Heading3", "Support settlements");
-    DocxTable table = value_table(displacement_headers(units));
+    TableWriter table(body, value_table(displacement_headers(units)), load_case.support_displacements.size());
     for (const auto& [node_id, settlement] : load_case.support_displacements)
-        table.rows.push_back(displacement_row(
-            model, node_id, {settlement.ux, settlement.uy, settlement.rz}, units));
-    push_table(body, table);
+        write_nodal_row(table, model, node_id, {settlement.ux, settlement.uy, settlement.rz},
+                        units.displacement, units.rotation);
+    table.finish();
 }
 
 ReportResult<void> push_load_case(DocxBody& body, const ReportContext& context,

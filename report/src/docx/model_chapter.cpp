@@ -12,6 +12,7 @@
 #include "report/src/docx/chapter_tables.hpp"
 #include "report/src/docx/chapters.hpp"
 #include "report/src/docx/format.hpp"
+#include "report/src/docx/table_writer.hpp"
 
 namespace quillbeam::report {
 
@@ -22,6 +23,13 @@ namespace {
 template <typename Lookup>
 std::string name_or_id(Lookup found, core::Id id) {
     return found ? found->get().name : fmt::format("{}", id);
+}
+
+// The same as a cell.
+template <typename Lookup>
+void write_name_or_id(TableWriter& table, Lookup found, core::Id id) {
+    if (found) table.text(found->get().name);
+    else table.text(fmt::format("{}", id));
 }
 
 void push_overview(DocxBody& body, const core::Model& model) {
@@ -58,11 +66,17 @@ ReportResult<void> push_geometry_figure(DocxBody& body, const ReportContext& con
 
 void push_nodes(DocxBody& body, const core::Model& model, core::LengthUnit length) {
     push_styled_paragraph(body, "Heading2", "Nodes");
-    DocxTable table = value_table({"Node", unit_caption_length("X", length), unit_caption_length("Y", length)});
-    for (const auto& [id, node] : model.nodes)
-        table.rows.push_back({core::node_name_by_id(model, id), format_fixed_length(node.x, length, 3),
-                              format_fixed_length(node.y, length, 3)});
-    push_table(body, table);
+    TableWriter table(body,
+                      value_table({"Node", unit_caption_length("X", length), unit_caption_length("Y", length)}),
+                      model.nodes.size());
+    for (const auto& [id, node] : model.nodes) {
+        table.begin_row();
+        table.text(core::node_name(node));
+        table.fixed(node.x, length, 3);
+        table.fixed(node.y, length, 3);
+        table.end_row();
+    }
+    table.finish();
 }
 
 void push_materials(DocxBody& body, const core::Model& model, core::StressUnit stress) {
@@ -109,7 +123,7 @@ void push_profiles(DocxBody& body, const core::Model& model) {
     push_table(body, table);
 }
 
-std::string member_type_text(const core::Member& member) {
+std::string_view member_type_text(const core::Member& member) {
     if (member.kind == core::MemberKind::truss) return "Truss";
     // The member's own theory; one inherited from a profile is not looked up.
     return member.theory == core::BeamTheory::timoshenko ? "Frame (Timoshenko)" : "Frame";
@@ -124,22 +138,25 @@ std::string member_releases_text(const core::Member& member) {
 
 void push_members(DocxBody& body, const core::Model& model, core::LengthUnit length) {
     push_styled_paragraph(body, "Heading2", "Members");
-    DocxTable table;
-    table.headers = {"Member", "Start", "End", unit_caption_length("L", length), "Type",
+    DocxTable shape;
+    shape.headers = {"Member", "Start", "End", unit_caption_length("L", length), "Type",
                      "Section", "Material", "Releases (start / end)"};
-    table.right_aligned = {false, false, false, true, false, false, false, false};
+    shape.right_aligned = {false, false, false, true, false, false, false, false};
+    TableWriter table(body, shape, model.members.size());
     for (const auto& [id, member] : model.members) {
-        const auto member_length = core::member_length(model, id);
-        table.rows.push_back(
-            {core::member_name_by_id(model, id), core::node_name_by_id(model, member.start_node),
-             core::node_name_by_id(model, member.end_node),
-             member_length ? format_fixed_length(*member_length, length, 3) : std::string(absent_value),
-             member_type_text(member),
-             name_or_id(core::section_by_id(model, member.section_id), member.section_id),
-             name_or_id(core::material_by_id(model, member.material_id), member.material_id),
-             member_releases_text(member)});
+        table.begin_row();
+        table.text(core::member_name(member));
+        table.text(core::node_name_by_id(model, member.start_node));
+        table.text(core::node_name_by_id(model, member.end_node));
+        if (const auto member_length = core::member_length(model, id)) table.fixed(*member_length, length, 3);
+        else table.text(absent_value);
+        table.text(member_type_text(member));
+        write_name_or_id(table, core::section_by_id(model, member.section_id), member.section_id);
+        write_name_or_id(table, core::material_by_id(model, member.material_id), member.material_id);
+        table.text(member_releases_text(member));
+        table.end_row();
     }
-    push_table(body, table);
+    table.finish();
     push_styled_paragraph(body, "Note",
                           "Releases: N axial, V shear, M moment released at that end; \u2014 "
                           "means fully connected.");

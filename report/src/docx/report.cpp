@@ -140,15 +140,21 @@ ReportResult<void> write_chapters(DocxBody& body, const ReportContext& context,
                                   const std::vector<const analysis::CaseResult*>& current,
                                   const std::vector<const analysis::BucklingResult*>& buckling,
                                   std::size_t stale_buckling, Step step) {
-    write_key_results(body, context, current);
+    // The extremes of every reported result's diagrams: the Key results and the results'
+    // extremes tables read them.
+    std::vector<std::vector<MemberExtremes>> extremes;
+    extremes.reserve(current.size());
+    for (const analysis::CaseResult* result : current) extremes.push_back(result_extremes(*result));
+    write_key_results(body, context, current, extremes);
     if (auto written = write_model_chapter(body, context, figures); !written) return written;
     if (auto stepped = step(); !stepped) return stepped;
     if (auto written = write_loads_chapter(body, context, figures); !written) return written;
     if (auto stepped = step(); !stepped) return stepped;
     write_analysis_chapter(body, context, current, all.size() - current.size(),
                            stale_buckling);
-    for (const analysis::CaseResult* result : current) {
-        if (auto written = write_result_section(body, context, figures, *result); !written)
+    for (std::size_t r = 0; r < current.size(); ++r) {
+        if (auto written = write_result_section(body, context, figures, *current[r], extremes[r]);
+            !written)
             return written;
         if (auto stepped = step(); !stepped) return stepped;
     }

@@ -9,6 +9,7 @@
 #include "report/src/docx/chapter_tables.hpp"
 #include "report/src/docx/chapters.hpp"
 #include "report/src/docx/format.hpp"
+#include "report/src/docx/table_writer.hpp"
 
 namespace quillbeam::report {
 
@@ -74,77 +75,92 @@ ReportResult<void> push_figures(DocxBody& body, const ReportContext& context,
 void push_displacements(DocxBody& body, const core::Model& model,
                         const analysis::CaseResult& result, const core::DisplayUnits& units) {
     push_styled_paragraph(body, "Heading2", "Nodal displacements");
-    DocxTable table = value_table(displacement_headers(units));
+    TableWriter table(body, value_table(displacement_headers(units)), result.displacements.size());
     for (const auto& [node_id, values] : result.displacements)
-        table.rows.push_back(displacement_row(model, node_id, values, units));
-    push_table(body, table);
+        write_nodal_row(table, model, node_id, values, units.displacement, units.rotation);
+    table.finish();
 }
 
 void push_reactions(DocxBody& body, const core::Model& model, const analysis::CaseResult& result,
                     const core::DisplayUnits& units) {
     push_styled_paragraph(body, "Heading2", "Support reactions");
-    DocxTable table = value_table({"Node", unit_caption_force("Rx", units.force),
+    TableWriter table(body,
+                      value_table({"Node", unit_caption_force("Rx", units.force),
                                    unit_caption_force("Ry", units.force),
-                                   unit_caption_moment("Mz", units.moment)});
+                                   unit_caption_moment("Mz", units.moment)}),
+                      result.reactions.size() + 1);
     double sum_rx = 0.0;  // N; an absent component adds nothing
     double sum_ry = 0.0;
     for (const auto& [node_id, values] : result.reactions) {
         sum_rx += values.ux.value_or(0.0);
         sum_ry += values.uy.value_or(0.0);
-        table.rows.push_back({core::node_name_by_id(model, node_id),
-                              format_optional_force(values.ux, units.force, 3),
-                              format_optional_force(values.uy, units.force, 3),
-                              format_optional_force(values.rz, units.moment, 3)});
+        write_nodal_row(table, model, node_id, values, units.force, units.moment);
     }
-    table.total_rows.push_back({"\u03a3", format_fixed_force(sum_rx, units.force, 3),
-                                format_fixed_force(sum_ry, units.force, 3), ""});
-    push_table(body, table);
+    table.begin_row(TableRowKind::bold_body);
+    table.text("\u03a3");
+    table.fixed(sum_rx, units.force, 3);
+    table.fixed(sum_ry, units.force, 3);
+    table.text("");
+    table.end_row();
+    table.finish();
 }
 
 void push_end_forces(DocxBody& body, const core::Model& model, const analysis::CaseResult& result,
                      const core::DisplayUnits& units) {
     push_styled_paragraph(body, "Heading2", "Member end forces");
-    DocxTable table = value_table(
-        {"Member", unit_caption_force("N start", units.force), unit_caption_force("V start", units.force),
-         unit_caption_moment("M start", units.moment), unit_caption_force("N end", units.force),
-         unit_caption_force("V end", units.force), unit_caption_moment("M end", units.moment)});
+    TableWriter table(
+        body,
+        value_table({"Member", unit_caption_force("N start", units.force),
+                     unit_caption_force("V start", units.force), unit_caption_moment("M start", units.moment),
+                     unit_caption_force("N end", units.force), unit_caption_force("V end", units.force),
+                     unit_caption_moment("M end", units.moment)}),
+        result.end_forces.size());
     for (const auto& [member_id, forces] : result.end_forces) {
+        table.begin_row();
+        table.text(core::member_name_by_id(model, member_id));
         // The second half: the internal forces N, V, M at the start, then at the end.
-        std::vector<std::string> row{core::member_name_by_id(model, member_id)};
         for (std::size_t end = 0; end < 2; ++end) {
             const std::size_t at = 6 + 3 * end;
-            row.push_back(format_fixed_force(forces[at], units.force, 2));
-            row.push_back(format_fixed_force(forces[at + 1], units.force, 2));
-            row.push_back(format_fixed_force(forces[at + 2], units.moment, 2));
+            table.fixed(forces[at], units.force, 2);
+            table.fixed(forces[at + 1], units.force, 2);
+            table.fixed(forces[at + 2], units.moment, 2);
         }
-        table.rows.push_back(std::move(row));
+        table.end_row();
     }
-    push_table(body, table);
+    table.finish();
 }
 
 void push_extremes(DocxBody& body, const core::Model& model, const analysis::CaseResult& result,
-                   const core::DisplayUnits& units) {
+                   std::span<const MemberExtremes> extremes, const core::DisplayUnits& units) {
     push_styled_paragraph(body, "Heading2", "Member force extremes");
     const core::ForceUnit force = units.force;
-    DocxTable table = value_table(
-        {"Member", unit_caption_force("N min", force), unit_caption_force("N max", force),
-         unit_caption_force("V min", force), unit_caption_force("V max", force),
-         unit_caption_moment("M min", units.moment), unit_caption_length("at x", units.length),
-         unit_caption_moment("M max", units.moment), unit_caption_length("at x", units.length)});
+    TableWriter table(
+        body,
+        value_table({"Member", unit_caption_force("N min", force), unit_caption_force("N max", force),
+                     unit_caption_force("V min", force), unit_caption_force("V max", force),
+                     unit_caption_moment("M min", units.moment), unit_caption_length("at x", units.length),
+                     unit_caption_moment("M max", units.moment), unit_caption_length("at x", units.length)}),
+        result.diagrams.size());
+    const std::size_t n = diagram_index(DiagramKind::axial), v = diagram_index(DiagramKind::shear);
+    const std::size_t m = diagram_index(DiagramKind::moment);
+    std::size_t member = 0;
     for (const auto& [member_id, diagrams] : result.diagrams) {
-        const auto [m_min_x, m_min] = fem::diagram_min(diagrams.m);
-        const auto [m_max_x, m_max] = fem::diagram_max(diagrams.m);
-        table.rows.push_back({core::member_name_by_id(model, member_id),
-                              format_fixed_force(fem::diagram_min(diagrams.n).second, force, 2),
-                              format_fixed_force(fem::diagram_max(diagrams.n).second, force, 2),
-                              format_fixed_force(fem::diagram_min(diagrams.v).second, force, 2),
-                              format_fixed_force(fem::diagram_max(diagrams.v).second, force, 2),
-                              format_fixed_force(m_min, units.moment, 2),
-                              format_fixed_length(m_min_x, units.length, 3),
-                              format_fixed_force(m_max, units.moment, 2),
-                              format_fixed_length(m_max_x, units.length, 3)});
+        const MemberExtremes& extreme = extremes[member++];
+        const auto [m_min_x, m_min] = extreme.min[m];
+        const auto [m_max_x, m_max] = extreme.max[m];
+        table.begin_row();
+        table.text(core::member_name_by_id(model, member_id));
+        table.fixed(extreme.min[n].second, force, 2);
+        table.fixed(extreme.max[n].second, force, 2);
+        table.fixed(extreme.min[v].second, force, 2);
+        table.fixed(extreme.max[v].second, force, 2);
+        table.fixed(m_min, units.moment, 2);
+        table.fixed(m_min_x, units.length, 3);
+        table.fixed(m_max, units.moment, 2);
+        table.fixed(m_max_x, units.length, 3);
+        table.end_row();
     }
-    push_table(body, table);
+    table.finish();
 }
 
 }  // namespace
@@ -152,6 +168,12 @@ void push_extremes(DocxBody& body, const core::Model& model, const analysis::Cas
 ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
                                         FigureContext& figures,
                                         const analysis::CaseResult& result) {
+    return write_result_section(body, context, figures, result, result_extremes(result));
+}
+
+ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
+                                        FigureContext& figures, const analysis::CaseResult& result,
+                                        std::span<const MemberExtremes> extremes) {
     const core::Model& model = context.model;
     const core::DisplayUnits& units = context.units;
     const std::string caption = case_caption(model, result.source);
@@ -162,7 +184,7 @@ ReportResult<void> write_result_section(DocxBody& body, const ReportContext& con
     push_displacements(body, model, result, units);
     push_reactions(body, model, result, units);
     push_end_forces(body, model, result, units);
-    push_extremes(body, model, result, units);
+    push_extremes(body, model, result, extremes, units);
     push_styled_paragraph(body, "Note",
                           "Extremes are taken from the exact piecewise-polynomial diagrams along "
                           "each member; x is measured from the member's start node.");

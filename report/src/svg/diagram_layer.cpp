@@ -40,10 +40,9 @@ struct PlacedLabel {
 // The candidates whose labels are tried: the extremes and the two end values, or the
 // mid-length value of a constant diagram; a candidate close to one accepted before (0.1 % of
 // the length and of the largest ordinate) is passed over.
-std::vector<fem::DiagramPoint> label_values(const fem::Diagram& diagram, double length,
-                                            double largest, double negligible) {
-    const fem::DiagramPoint low = fem::diagram_min(diagram);
-    const fem::DiagramPoint high = fem::diagram_max(diagram);
+std::vector<fem::DiagramPoint> label_values(const fem::Diagram& diagram, fem::DiagramPoint low,
+                                            fem::DiagramPoint high, double length, double largest,
+                                            double negligible) {
     std::vector<fem::DiagramPoint> candidates;
     if (std::abs(high.second - low.second) <= largest * 1e-9) {
         const double mid = length / 2.0;
@@ -149,7 +148,15 @@ bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result, 
                          double height, const PageTransform& transform,
                          const core::DisplayUnits& units, const SvgPalette& palette,
                          const ReferenceMagnitudes& refs) {
-    const double largest = largest_diagram_ordinate(result, kind);
+    return write_diagram_layer(writer, result, result_extremes(result), kind, height, transform,
+                               units, palette, refs);
+}
+
+bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result,
+                         std::span<const MemberExtremes> extremes, DiagramKind kind, double height,
+                         const PageTransform& transform, const core::DisplayUnits& units,
+                         const SvgPalette& palette, const ReferenceMagnitudes& refs) {
+    const double largest = largest_diagram_ordinate(extremes, kind);
     const double negligible = negligible_value(refs, kind);
     if (largest <= negligible) return false;
     const double k = (kind == DiagramKind::moment ? -height : height) / largest;
@@ -158,13 +165,17 @@ bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result, 
     PlacedLabelBoxes boxes;
     std::vector<PlacedLabel> labels;
     std::vector<PagePoint> points;  // reused for every polygon and outline
+    const std::size_t index = diagram_index(kind);
+    std::size_t member = 0;
     for (const auto& [id, diagrams] : result.diagrams) {
+        const MemberExtremes& extreme = extremes[member++];
         const auto line = result.deflections.find(id);
         if (line == result.deflections.end()) continue;
         const MemberAxis axis{line->second, transform, k};
         const fem::Diagram& diagram = diagram_of(diagrams, kind);
         write_member_diagram(writer, axis, diagram, palette, points);
-        for (const auto& [x, v] : label_values(diagram, line->second.length, largest, negligible)) {
+        for (const auto& [x, v] : label_values(diagram, extreme.min[index], extreme.max[index],
+                                               line->second.length, largest, negligible)) {
             const PagePoint at = label_point(axis, x, v);
             std::string text = value_text(v, kind, units);
             const double half = half_char_width * static_cast<double>(character_count(text));

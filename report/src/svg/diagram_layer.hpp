@@ -38,5 +38,10 @@ bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result, 
                          double height, const PageTransform& transform,
                          const core::DisplayUnits& units, const SvgPalette& palette,
                          const ReferenceMagnitudes& refs);
+// The same with the extremes of the result's diagrams found already (`result_extremes`).
+bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result,
+                         std::span<const MemberExtremes> extremes, DiagramKind kind, double height,
+                         const PageTransform& transform, const core::DisplayUnits& units,
+                         const SvgPalette& palette, const ReferenceMagnitudes& refs);
 
 }  // namespace quillbeam::report

@@ -23,11 +23,6 @@ void include(double& largest, double v) {
     if (std::isfinite(v)) largest = std::max(largest, std::abs(v));
 }
 
-void include_extremes(double& largest, const fem::Diagram& diagram) {
-    include(largest, fem::diagram_min(diagram).second);
-    include(largest, fem::diagram_max(diagram).second);
-}
-
 }  // namespace
 
 double result_extent(const analysis::CaseResult& result) {
@@ -56,17 +51,42 @@ const fem::Diagram& diagram_of(const analysis::MemberForceDiagrams& diagrams, Di
     }
 }
 
-ReferenceMagnitudes result_reference_magnitudes(const analysis::CaseResult& result) {
+std::size_t diagram_index(DiagramKind kind) {
+    switch (kind) {
+        case DiagramKind::axial: return 0;
+        case DiagramKind::shear: return 1;
+        default: return 2;
+    }
+}
+
+std::vector<MemberExtremes> result_extremes(const analysis::CaseResult& result) {
+    std::vector<MemberExtremes> out;
+    out.reserve(result.diagrams.size());
+    for (const auto& [id, d] : result.diagrams) {
+        MemberExtremes& e = out.emplace_back();
+        const fem::Diagram* diagrams[] = {&d.n, &d.v, &d.m};
+        for (std::size_t k = 0; k < 3; ++k) {
+            e.min[k] = fem::diagram_min(*diagrams[k]);
+            e.max[k] = fem::diagram_max(*diagrams[k]);
+        }
+    }
+    return out;
+}
+
+ReferenceMagnitudes result_reference_magnitudes(const analysis::CaseResult& result,
+                                                std::span<const MemberExtremes> extremes) {
     double force = 0.0, moment = 0.0;
     for (const auto& [node, r] : result.reactions) {
         if (r.ux) include(force, *r.ux);
         if (r.uy) include(force, *r.uy);
         if (r.rz) include(moment, *r.rz);
     }
-    for (const auto& [id, d] : result.diagrams) {
-        include_extremes(force, d.n);
-        include_extremes(force, d.v);
-        include_extremes(moment, d.m);
+    for (const MemberExtremes& e : extremes) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            double& largest = k == 2 ? moment : force;
+            include(largest, e.min[k].second);
+            include(largest, e.max[k].second);
+        }
     }
     const double extent = result_extent(result);
     ReferenceMagnitudes refs;
@@ -75,15 +95,22 @@ ReferenceMagnitudes result_reference_magnitudes(const analysis::CaseResult& resu
     return refs;
 }
 
-double largest_diagram_ordinate(const analysis::CaseResult& result, DiagramKind kind) {
+ReferenceMagnitudes result_reference_magnitudes(const analysis::CaseResult& result) {
+    return result_reference_magnitudes(result, result_extremes(result));
+}
+
+double largest_diagram_ordinate(std::span<const MemberExtremes> extremes, DiagramKind kind) {
+    const std::size_t k = diagram_index(kind);
     double largest = 0.0;
-    for (const auto& [id, d] : result.diagrams) {
-        const fem::Diagram& diagram = diagram_of(d, kind);
-        const double m = larger(std::abs(fem::diagram_min(diagram).second),
-                                std::abs(fem::diagram_max(diagram).second));
+    for (const MemberExtremes& e : extremes) {
+        const double m = larger(std::abs(e.min[k].second), std::abs(e.max[k].second));
         if (std::isfinite(m)) largest = std::max(largest, m);
     }
     return largest;
+}
+
+double largest_diagram_ordinate(const analysis::CaseResult& result, DiagramKind kind) {
+    return largest_diagram_ordinate(result_extremes(result), kind);
 }
 
 double negligible_value(const ReferenceMagnitudes& refs, DiagramKind kind) {

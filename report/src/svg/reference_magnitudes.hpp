@@ -2,6 +2,10 @@
 // The sizes a result's forces and moments are compared with: a force or moment at or below
 // 1e-9 of its reference is negligible and is not drawn.
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "analysis/src/results.hpp"
 #include "report/src/svg/options.hpp"
 
@@ -25,6 +29,21 @@ ReferenceMagnitudes result_reference_magnitudes(const analysis::CaseResult& resu
 // The largest finite max(|minimum|, |maximum|) of the kind's diagram over all members; 0
 // when there is none.
 double largest_diagram_ordinate(const analysis::CaseResult& result, DiagramKind kind);
+
+// The smallest and the largest value of each diagram of one member, with their x
+// (`fem::diagram_min`, `fem::diagram_max`), indexed by `diagram_index`.
+// 0, 1, 2 for the kinds N, V, M (not none).
+std::size_t diagram_index(DiagramKind kind);
+struct MemberExtremes {
+    std::array<fem::DiagramPoint, 3> min;
+    std::array<fem::DiagramPoint, 3> max;
+};
+// Those of every member of the result's diagrams, in their order: found once for a drawing,
+// whose reference sizes, diagram height and labels all read them.
+std::vector<MemberExtremes> result_extremes(const analysis::CaseResult& result);
+ReferenceMagnitudes result_reference_magnitudes(const analysis::CaseResult& result,
+                                                std::span<const MemberExtremes> extremes);
+double largest_diagram_ordinate(std::span<const MemberExtremes> extremes, DiagramKind kind);
 
 // The diagram of `kind` (not none) of one member.
 const fem::Diagram& diagram_of(const analysis::MemberForceDiagrams& diagrams, DiagramKind kind);

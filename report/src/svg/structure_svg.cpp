@@ -55,9 +55,9 @@ std::string joined_notes(const std::vector<std::string>& notes, bool loads) {
     return line;
 }
 
-std::string diagram_note(const analysis::CaseResult& result, DiagramKind kind, double height,
+std::string diagram_note(std::span<const MemberExtremes> extremes, DiagramKind kind, double height,
                          const core::DisplayUnits& units) {
-    const double largest = largest_diagram_ordinate(result, kind);
+    const double largest = largest_diagram_ordinate(extremes, kind);
     const std::string value = kind == DiagramKind::moment
                                   ? format_moment_value(largest, units.moment, drawing_decimals)
                                   : format_force_value(largest, units.force, drawing_decimals);
@@ -133,16 +133,19 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
     std::vector<std::string> notes;
     write_document_start(writer, width, height, palette.background);
 
+    // The extremes of every diagram, found once: the reference sizes, the diagram and its note
+    // read them.
+    const std::vector<MemberExtremes> extremes = current ? result_extremes(*current) : std::vector<MemberExtremes>{};
     ReferenceMagnitudes refs;
-    if (current) refs = result_reference_magnitudes(*current);
+    if (current) refs = result_reference_magnitudes(*current, extremes);
     if (current && draws_diagram(options.diagram)) {
         const double scale = std::isfinite(options.diagram_scale) && options.diagram_scale > 0.0
                                  ? options.diagram_scale
                                  : 0.1;
         const double drawn_height = scale * fit.model_extent;  // m
-        if (write_diagram_layer(writer, *current, options.diagram, drawn_height, transform, units,
-                                palette, refs))
-            notes.push_back(diagram_note(*current, options.diagram, drawn_height, units));
+        if (write_diagram_layer(writer, *current, extremes, options.diagram, drawn_height, transform,
+                                units, palette, refs))
+            notes.push_back(diagram_note(extremes, options.diagram, drawn_height, units));
         else
             notes.push_back(fmt::format("{} diagram: zero", diagram_letter(options.diagram)));
     }
