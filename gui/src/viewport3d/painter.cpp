@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "gui/src/viewport3d/node_cover.hpp"
+
 namespace quillbeam::gui {
 namespace {
 
@@ -20,6 +22,18 @@ constexpr int chunk_vertices = 65535;
 // A triangle is dropped as covering no pixel centre only when it misses every centre by this
 // much (pixels): more than the renderer's snapping of vertices to its sub-pixel grid.
 constexpr float centre_margin = 1.0f / 64.0f;
+
+// A thin run's segment passes within this many pixels of every station it stands for, and is
+// never longer than `thin_run_longest` pixels, so that its one depth keeps the order of the
+// pieces it replaces with the primitives about it.
+constexpr float thin_run_tolerance = 0.2f;
+constexpr float thin_run_longest = 32.0f;
+// A member joins a thin run when its first station lies this near the run's last one, pixels.
+constexpr float thin_run_join = 0.01f;
+// Levels of 255 by which a member's shade may differ from the run's that it joins.
+constexpr int thin_run_shades = 2;
+// Points beyond a line's axis that its anti-aliased stroke may colour, past half its width.
+constexpr float line_fringe = 1.5f;
 
 bool faces_viewer(const CameraProjection& p, const MeshFace& face) {
     const Vec3 view = p.perspective ? p.eye - face.reference : p.back;
@@ -104,8 +118,16 @@ ImU32 packed(DrawList3d& list, Color c) {
     return list.last_packed;
 }
 
+// The box (points) lies under the pixels that the node dots paint whole.
+bool under_nodes(const DrawList3d& list, float lo_x, float lo_y, float hi_x, float hi_y) {
+    return list.cover && list.cover->hides(lo_x, lo_y, hi_x, hi_y);
+}
+
 void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c, double depth, Color colour) {
     if (triangle_hidden(list, a, b, c)) return;
+    if (list.cover && under_nodes(list, std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                  std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})))
+        return;
     DrawPrimitive t;
     t.depth = depth;
     t.kind = PrimitiveKind::triangle;
@@ -119,6 +141,12 @@ void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c
 
 void push_line(DrawList3d& list, const ProjectedPoint& a, const ProjectedPoint& b, Stroke3d stroke, double offset) {
     if (segment_hidden(list, screen(a), screen(b), stroke.width)) return;
+    if (list.cover) {
+        const float pad = 0.5f * stroke.width + line_fringe;
+        if (under_nodes(list, std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad,
+                        std::max(a.y, b.y) + pad))
+            return;
+    }
     DrawPrimitive line;
     line.depth = (a.depth + b.depth) / 2.0 - offset;
     line.kind = PrimitiveKind::segment;
@@ -405,9 +433,61 @@ float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
     return widest;
 }
 
+float cross(ScreenPoint a, ScreenPoint b) { return a.x * b.y - a.y * b.x; }
+
+// Two colours no channel of which differs by more than `thin_run_shades`: the shades of members
+// that turn a little from one to the next along a deflected line, drawn in the first one's.
+bool close_shades(Color a, Color b) {
+    const auto near = [](std::uint8_t p, std::uint8_t q) { return std::abs(int{p} - int{q}) <= thin_run_shades; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && a.a == b.a;
+}
+
+// Takes station p into the open run: the segment grows to it when it passes within the
+// tolerance of every station since its start, else the segment so far is handed over and the
+// next starts at its end.
+void grow_thin_run(DrawList3d& list, const ProjectedPoint& p) {
+    ThinRun& t = list.thin;
+    const float per_pixel = 1.0f / std::max(list.cull.pixels_x, list.cull.pixels_y);  // points
+    const float tolerance = thin_run_tolerance * per_pixel, longest = thin_run_longest * per_pixel;
+    for (;;) {
+        const ScreenPoint v{p.x - t.anchor.x, p.y - t.anchor.y};
+        const float d = std::hypot(v.x, v.y);
+        const bool fits = !t.grown || (d <= longest && d >= t.reach - tolerance &&
+                                       (!t.bounded || d <= tolerance || (cross(t.low, v) >= 0.0f && cross(v, t.high) >= 0.0f)));
+        if (!fits) {
+            push_line(list, t.anchor, t.last, t.stroke, 0.0);
+            t.anchor = t.last;
+            t.grown = t.bounded = false;
+            t.reach = 0.0f;
+            continue;
+        }
+        t.last = p;
+        if (!(d > 0.0f)) return;
+        t.grown = true;
+        t.reach = std::max(t.reach, d);
+        if (d <= tolerance) return;
+        // The directions from the anchor that pass within the tolerance of p: its own turned by
+        // ± asin(tolerance / d).
+        const float s = tolerance / d, c = std::sqrt(1.0f - s * s);
+        const ScreenPoint u{v.x / d, v.y / d};
+        const ScreenPoint low{u.x * c + u.y * s, u.y * c - u.x * s}, high{u.x * c - u.y * s, u.y * c + u.x * s};
+        if (!t.bounded) {
+            t.low = low;
+            t.high = high;
+            t.bounded = true;
+            return;
+        }
+        if (cross(t.low, low) > 0.0f) t.low = low;
+        if (cross(high, t.high) > 0.0f) t.high = high;
+        return;
+    }
+}
+
 // The member's axis, station to station, as a line of the thin width in the shade of its side
-// that faces the viewer (the edge colour in a wireframe), in place of its faces and edges.
-void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces) {
+// that faces the viewer (the edge colour in a wireframe), in place of its faces and edges: into
+// the list's thin run while every station projects, else clipped segment by segment.
+void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
+                     bool reversed) {
     Color colour = style.edge_stroke.color;
     float width = style.edge_stroke.width;
     if (draw_faces) {
@@ -419,20 +499,47 @@ void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& 
         colour = scale_rgb(style.face_color, face_shade(l > 0.0 ? (1.0 / l) * side : back, list.light));
         width = list.thin_solid_pixels / std::max(list.cull.pixels_x, list.cull.pixels_y);
     }
-    // Stations closer than half a pixel on screen to the last one kept are passed over.
+    const Stroke3d stroke{width, colour};
     const CameraProjection& p = list.projection;
-    const float half_pixel = 0.5f / std::max(list.cull.pixels_x, list.cull.pixels_y);
-    std::size_t from = 0;
-    std::optional<ProjectedPoint> at = p.point(mesh.stations.front().position);
-    for (std::size_t k = 1; k < mesh.stations.size(); ++k) {
-        const auto next = p.point(mesh.stations[k].position);
-        if (at && next && k + 1 < mesh.stations.size() &&
-            std::abs(next->x - at->x) < half_pixel && std::abs(next->y - at->y) < half_pixel)
-            continue;
-        push_segment(list, mesh.stations[from].position, mesh.stations[k].position, {width, colour}, 0.0);
-        from = k;
-        at = next;
+    const std::size_t n = mesh.stations.size();
+    list.ring.resize(n);
+    bool whole = true;
+    float lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto q = p.point(mesh.stations[reversed ? n - 1 - k : k].position);
+        list.ring[k] = q ? RingPoint{q->x, q->y, q->depth, true} : RingPoint{};
+        whole = whole && q.has_value();
+        if (!q) continue;
+        lo_x = std::min(lo_x, q->x), hi_x = std::max(hi_x, q->x);
+        lo_y = std::min(lo_y, q->y), hi_y = std::max(hi_y, q->y);
     }
+    ThinRun& t = list.thin;
+    if (!whole) {
+        end_thin_run(list);
+        for (std::size_t k = 1; k < n; ++k)
+            push_segment(list, mesh.stations[k - 1].position, mesh.stations[k].position, stroke, 0.0);
+        return;
+    }
+    const float pad = 0.5f * width + line_fringe;
+    if (under_nodes(list, lo_x - pad, lo_y - pad, hi_x + pad, hi_y + pad)) {
+        end_thin_run(list);
+        return;
+    }
+    const float join = thin_run_join / std::max(list.cull.pixels_x, list.cull.pixels_y);
+    const RingPoint& first = list.ring[0];
+    if (t.open && !(t.stroke.width == stroke.width && close_shades(t.stroke.color, stroke.color) &&
+                    std::abs(first.x - t.last.x) <= join && std::abs(first.y - t.last.y) <= join)) {
+        end_thin_run(list);
+    }
+    std::size_t k = 0;
+    if (!t.open) {
+        t = ThinRun{};
+        t.open = true;
+        t.stroke = stroke;
+        t.anchor = t.last = projected(first);
+        k = 1;
+    }
+    for (; k < n; ++k) grow_thin_run(list, projected(list.ring[k]));
 }
 
 }  // namespace
@@ -456,8 +563,15 @@ DrawList3d new_draw_list(const Camera3d& camera, const ViewRect& rect) {
     return list;
 }
 
+void end_thin_run(DrawList3d& list) {
+    ThinRun& t = list.thin;
+    if (t.open && t.grown) push_line(list, t.anchor, t.last, t.stroke, 0.0);
+    t.open = t.grown = false;
+}
+
 void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& rect) {
     list.primitives.clear();
+    list.thin = ThinRun{};
     list.last_color = {0, 0, 0, 0};
     list.last_packed = to_imgui(list.last_color);
     list.camera = camera;
@@ -545,14 +659,15 @@ Sphere3 mesh_bounds(const MemberMesh& mesh) {
 }
 
 void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
-               bool draw_edges, double edge_offset, const Sphere3* bounds) {
+               bool draw_edges, double edge_offset, const Sphere3* bounds, bool reversed) {
     if (!mesh.outline || mesh.stations.size() < 2 || !(draw_faces || draw_edges)) return;
     if (bounds && sphere_hidden(list, *bounds)) return;
     // Only the end rings are projected to find a thin solid.
     if (list.cull.on() && list.thin_solid_pixels > 0.0f && shown_section_pixels(list, mesh) < list.thin_solid_pixels) {
-        push_thin_solid(list, mesh, style, draw_faces);
+        push_thin_solid(list, mesh, style, draw_faces, reversed);
         return;
     }
+    end_thin_run(list);
     const ExtrusionOutline& o = *mesh.outline;
     // Each loop's first point in a ring, and every ring point of every station projected once.
     std::array<std::size_t, 16> starts_local{};
@@ -633,6 +748,7 @@ void write_line(ImDrawList& draw_list, ImVec2 a, ImVec2 b, ImU32 colour, float w
 }
 
 void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
+    end_thin_run(list);
     // The order entries number at most 2^29 primitives (a list that long takes 25 GB): the
     // pushes beyond are not drawn.
     constexpr std::size_t most = std::size_t{order_index_mask} + 1;
