@@ -616,8 +616,8 @@ TEST(MeshPush, ThinMembersThatFollowEachOtherAreFewSegmentsWithinAFifthOfAPixel)
         const auto q = p.point(v);
         return ScreenPoint{q->x, q->y};
     };
-    EXPECT_EQ(lines.front().points[0], screen_of(row.front().stations.front().position));
-    EXPECT_EQ(lines.back().points[1], screen_of(row.back().stations.back().position));
+    EXPECT_EQ(lines.front().points[0], screen_of(row.front().positions().front()));
+    EXPECT_EQ(lines.back().points[1], screen_of(row.back().positions().back()));
     for (std::size_t k = 0; k < lines.size(); ++k) {
         EXPECT_EQ(lines[k].kind, PrimitiveKind::segment);
         EXPECT_FLOAT_EQ(lines[k].width, 1.5f);
@@ -628,11 +628,11 @@ TEST(MeshPush, ThinMembersThatFollowEachOtherAreFewSegmentsWithinAFifthOfAPixel)
         }
     }
     for (const MemberMesh& mesh : row) {
-        for (const MemberFrame& s : mesh.stations) {
-            const ScreenPoint at = screen_of(s.position);
+        for (const Vec3& s : mesh.positions()) {
+            const ScreenPoint at = screen_of(s);
             double nearest = INFINITY;
             for (const DrawPrimitive& l : lines) nearest = std::min(nearest, to_segment(at, l.points[0], l.points[1]));
-            EXPECT_LE(nearest, 0.2 + 1e-3) << s.position.x;
+            EXPECT_LE(nearest, 0.2 + 1e-3) << s.x;
         }
     }
 

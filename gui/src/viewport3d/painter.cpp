@@ -182,7 +182,8 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
                      std::span<const std::size_t> loop_start) {
     const ExtrusionOutline& o = *mesh.outline;
     const CameraProjection& p = list.projection;
-    const std::span<const MemberFrame> stations = mesh.stations;
+    const std::span<const core::Vec2> directions = mesh.directions();
+    const std::size_t count = mesh.station_count();
     const std::size_t loops = std::min(o.loops.size(), o.edge_normals.size());
     // The screen box of each station's ring while every point of it projects. A triangle
     // between two stations lies within their joint box, so when that box colours nothing
@@ -192,8 +193,8 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
         bool whole = true;
     };
     std::array<RingBox, 32> boxes;
-    bool grouped = list.cull.on() && stations.size() <= boxes.size();
-    for (std::size_t k = 0; grouped && k < stations.size(); ++k) {
+    bool grouped = list.cull.on() && count <= boxes.size();
+    for (std::size_t k = 0; grouped && k < count; ++k) {
         RingBox& b = boxes[k];
         for (std::size_t q = k * ring_size; q < (k + 1) * ring_size; ++q) {
             const RingPoint& r = list.ring[q];
@@ -207,14 +208,14 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
         if (k == 0 && (b.hi_x - b.lo_x) * list.cull.pixels_x >= 1.0f && (b.hi_y - b.lo_y) * list.cull.pixels_y >= 1.0f)
             grouped = false;
     }
-    for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < count; ++k) {
         if (grouped && boxes[k].whole && boxes[k + 1].whole && ring_size > 0) {
             const RingBox &a = boxes[k], &b = boxes[k + 1];
             if (box_hidden(list, std::min(a.lo_x, b.lo_x), std::min(a.lo_y, b.lo_y), std::max(a.hi_x, b.hi_x),
                            std::max(a.hi_y, b.hi_y)))
                 continue;
         }
-        const Vec3 m = mesh_detail::mean_lateral_normal(stations[k].direction, stations[k + 1].direction);
+        const Vec3 m = mesh_detail::mean_lateral_normal(directions[k], directions[k + 1]);
         const std::size_t at_a = k * ring_size, at_b = (k + 1) * ring_size;
         for (std::size_t j = 0; j < loops; ++j) {
             const PointList& loop = o.loops[j];
@@ -418,8 +419,8 @@ float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
     const CameraProjection& p = list.projection;
     const float pixels = std::max(list.cull.pixels_x, list.cull.pixels_y);
     float widest = 0.0f;
-    for (const std::size_t k : {std::size_t{0}, mesh.stations.size() - 1}) {
-        const MemberFrame& station = mesh.stations[k];
+    for (const std::size_t k : {std::size_t{0}, mesh.station_count() - 1}) {
+        const MemberFrame station = mesh.station(k);
         const auto c = p.point(station.position);
         if (!c) return INFINITY;
         for (const PointList& loop : mesh.outline->loops) {
@@ -491,8 +492,8 @@ void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& 
     Color colour = style.edge_stroke.color;
     float width = style.edge_stroke.width;
     if (draw_faces) {
-        const MemberFrame& s = mesh.stations.front();
-        const Vec3 axis{s.direction.x, s.direction.y, 0.0};
+        const core::Vec2 d = mesh.directions().front();
+        const Vec3 axis{d.x, d.y, 0.0};
         const Vec3 back = list.projection.back;
         const Vec3 side = back - dot(back, axis) * axis;
         const double l = length(side);
@@ -501,12 +502,13 @@ void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& 
     }
     const Stroke3d stroke{width, colour};
     const CameraProjection& p = list.projection;
-    const std::size_t n = mesh.stations.size();
+    const std::span<const Vec3> positions = mesh.positions();
+    const std::size_t n = positions.size();
     list.ring.resize(n);
     bool whole = true;
     float lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
     for (std::size_t k = 0; k < n; ++k) {
-        const auto q = p.point(mesh.stations[reversed ? n - 1 - k : k].position);
+        const auto q = p.point(positions[reversed ? n - 1 - k : k]);
         list.ring[k] = q ? RingPoint{q->x, q->y, q->depth, true} : RingPoint{};
         whole = whole && q.has_value();
         if (!q) continue;
@@ -517,7 +519,7 @@ void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& 
     if (!whole) {
         end_thin_run(list);
         for (std::size_t k = 1; k < n; ++k)
-            push_segment(list, mesh.stations[k - 1].position, mesh.stations[k].position, stroke, 0.0);
+            push_segment(list, positions[k - 1], positions[k], stroke, 0.0);
         return;
     }
     const float pad = 0.5f * width + line_fringe;
@@ -639,13 +641,14 @@ void push_segment(DrawList3d& list, Vec3 a, Vec3 b, Stroke3d stroke, double offs
 }
 
 Sphere3 mesh_bounds(const MemberMesh& mesh) {
-    if (!mesh.outline || mesh.stations.empty()) return {{}, -1.0};
+    if (!mesh.outline || mesh.station_count() == 0) return {{}, -1.0};
     Vec3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
     auto take = [&](const Vec3& v) {
         lo = {std::fmin(lo.x, v.x), std::fmin(lo.y, v.y), std::fmin(lo.z, v.z)};
         hi = {std::fmax(hi.x, v.x), std::fmax(hi.y, v.y), std::fmax(hi.z, v.z)};
     };
-    for (const MemberFrame& s : mesh.stations) {
+    for (std::size_t k = 0; k < mesh.station_count(); ++k) {
+        const MemberFrame s = mesh.station(k);
         for (const PointList& loop : mesh.outline->loops)
             for (const SectionPoint& q : loop) take(station_point(s, q, mesh.scale));
         if (s.end_sign != 0.0)
@@ -660,7 +663,7 @@ Sphere3 mesh_bounds(const MemberMesh& mesh) {
 
 void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
                bool draw_edges, double edge_offset, const Sphere3* bounds, bool reversed) {
-    if (!mesh.outline || mesh.stations.size() < 2 || !(draw_faces || draw_edges)) return;
+    if (!mesh.outline || mesh.station_count() < 2 || !(draw_faces || draw_edges)) return;
     if (bounds && sphere_hidden(list, *bounds)) return;
     // Only the end rings are projected to find a thin solid.
     if (list.cull.on() && list.thin_solid_pixels > 0.0f && shown_section_pixels(list, mesh) < list.thin_solid_pixels) {
@@ -683,15 +686,16 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
         loop_start[j] = ring_size;
         ring_size += o.loops[j].size();
     }
-    const std::size_t stations = mesh.stations.size();
+    const std::size_t stations = mesh.station_count();
     list.ring_world.resize(stations * ring_size);
     list.ring.resize(stations * ring_size);
     const CameraProjection& p = list.projection;
     for (std::size_t k = 0; k < stations; ++k) {
         std::size_t at = k * ring_size;
+        const MemberFrame station = mesh.station(k);
         for (const PointList& loop : o.loops) {
             for (const SectionPoint& q : loop) {
-                const Vec3 w = station_point(mesh.stations[k], q, mesh.scale);
+                const Vec3 w = station_point(station, q, mesh.scale);
                 list.ring_world[at] = w;
                 const auto s = p.point(w);
                 list.ring[at] = s ? RingPoint{s->x, s->y, s->depth, true} : RingPoint{};
@@ -702,7 +706,7 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
     if (draw_faces) {
         push_side_faces(list, mesh, style.face_color, ring_size, loop_start);
         for (const bool last : {false, true}) {
-            const MemberFrame& s = last ? mesh.stations.back() : mesh.stations.front();
+            const MemberFrame s = mesh.station(last ? stations - 1 : 0);
             const double sign = last ? 1.0 : -1.0;
             const Vec3 e{sign * s.direction.x, sign * s.direction.y, 0.0};
             for (const auto& t : o.cap_triangles)
