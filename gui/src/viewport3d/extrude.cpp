@@ -41,14 +41,15 @@ MeshFace cap_face(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 end_direction, Vec3 reference)
 
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
                                          std::shared_ptr<const StationStore> store, std::uint32_t first,
-                                         std::uint32_t count, const std::array<JointTrim, 2>& end_trims,
-                                         std::array<double, 2> end_signs, double scale) {
+                                         std::uint32_t count, std::uint32_t first_direction, std::uint32_t end,
+                                         double scale) {
     if (!outline || !store || count < 2 || std::size_t{first} + count > store->positions.size() ||
-        std::size_t{first} + count > store->directions.size() || !std::isfinite(scale) || !(scale > 0.0)) {
+        std::size_t{first_direction} + count > store->directions.size() || end >= store->ends.size() ||
+        !std::isfinite(scale) || !(scale > 0.0)) {
         return std::nullopt;
     }
     const ExtrusionOutline& o = *outline;
-    MemberMesh mesh{std::move(outline), std::move(store), first, count, end_trims, end_signs, scale};
+    MemberMesh mesh{std::move(outline), std::move(store), first, count, first_direction, end, scale};
 
     // Every point some face or edge line is made of must be finite. At the end stations every
     // loop point is on a ring edge, and the caps add the cap corners; at the interior ones
@@ -101,10 +102,10 @@ std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline>
         store->positions.push_back(s.position);
         store->directions.push_back(s.direction);
     }
+    store->ends.push_back({{stations.front().trim, stations.back().trim},
+                           {stations.front().end_sign, stations.back().end_sign}});
     const auto count = static_cast<std::uint32_t>(stations.size());
-    return extrude_member(std::move(outline), std::move(store), 0, count,
-                          {stations.front().trim, stations.back().trim},
-                          {stations.front().end_sign, stations.back().end_sign}, scale);
+    return extrude_member(std::move(outline), std::move(store), 0, count, 0, 0, scale);
 }
 
 std::size_t face_count(const MemberMesh& mesh) {

@@ -54,38 +54,45 @@ inline Vec3 station_point(const MemberFrame& station, SectionPoint p, double sca
             station.position.z + p.x * scale};
 }
 
-// The stations of the members of a scene, kept together in two arrays, a member's one after
-// the other: the axis point (m) and the unit tangent in the model plane of every station. Joint
-// cuts apply only at a member's end stations, which its mesh holds.
+// The cuts and end signs of a member's first and last station.
+struct MemberEnds {
+    std::array<JointTrim, 2> trims;
+    std::array<double, 2> signs{};
+};
+
+// The stations of the members of a scene, kept together, a member's one after the other: the
+// axis point (m) of every station, the unit tangent in the model plane of every station of a
+// solid, and the two ends of every solid. Joint cuts apply only at a member's end stations.
 struct StationStore {
     std::vector<Vec3> positions;
     std::vector<core::Vec2> directions;
+    std::vector<MemberEnds> ends;
 };
 
 // The solid of a member, kept as what it is made from: the outline (shared by the members of a
-// section), its stretch of the store (shared by the members of a scene) with the cuts and end
-// signs of its two end stations, and the profile scale. Ring points, faces and edge lines are
-// worked out when they are walked.
+// section), its stretch of the store (shared by the members of a scene) and the profile scale.
+// Ring points, faces and edge lines are worked out when they are walked.
 struct MemberMesh {
     std::shared_ptr<const ExtrusionOutline> outline;
     std::shared_ptr<const StationStore> store;
-    std::uint32_t first = 0;  // its first station in the store
-    std::uint32_t count = 0;
-    std::array<JointTrim, 2> end_trims;  // of the first and the last station
-    std::array<double, 2> end_signs{};
+    std::uint32_t first = 0;            // its first station's position in the store
+    std::uint32_t count = 0;            // its stations
+    std::uint32_t first_direction = 0;  // its first station's tangent
+    std::uint32_t end = 0;              // its ends
     double scale = 1.0;
 
     std::size_t station_count() const { return count; }
     std::span<const Vec3> positions() const { return {store->positions.data() + first, count}; }
-    std::span<const core::Vec2> directions() const { return {store->directions.data() + first, count}; }
+    std::span<const core::Vec2> directions() const { return {store->directions.data() + first_direction, count}; }
     // Station k: plain between the ends, with its end's cut and sign at either end.
     MemberFrame station(std::size_t k) const {
         MemberFrame s;
         s.position = store->positions[first + k];
-        s.direction = store->directions[first + k];
+        s.direction = store->directions[first_direction + k];
         if (k == 0 || k + 1 == count) {
-            s.trim = end_trims[k == 0 ? 0 : 1];
-            s.end_sign = end_signs[k == 0 ? 0 : 1];
+            const MemberEnds& e = store->ends[end];
+            s.trim = e.trims[k == 0 ? 0 : 1];
+            s.end_sign = e.signs[k == 0 ? 0 : 1];
         }
         return s;
     }
@@ -101,12 +108,12 @@ inline Vec3 ring_point(const MemberMesh& mesh, std::size_t k, std::size_t j, std
 // mesh's own; the cuts and end signs of interior stations are not kept (they place no cut).
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
                                          std::vector<MemberFrame> stations, double scale);
-// The same of the `count` stations of `store` from `first`, with the cuts and signs of the two
-// end stations.
+// The same of the `count` stations of `store` whose positions start at `first` and tangents at
+// `first_direction`, with the ends `end` of the store.
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
                                          std::shared_ptr<const StationStore> store, std::uint32_t first,
-                                         std::uint32_t count, const std::array<JointTrim, 2>& end_trims,
-                                         std::array<double, 2> end_signs, double scale);
+                                         std::uint32_t count, std::uint32_t first_direction, std::uint32_t end,
+                                         double scale);
 
 // 2·(stations − 1)·(boundary edges) + 2·(cap triangles).
 std::size_t face_count(const MemberMesh& mesh);

@@ -52,8 +52,9 @@ std::size_t piece_count(const MemberFrame& start, const MemberFrame& end, double
 
 struct KeptMember {
     core::Id id = 0;
-    std::uint32_t first = 0;  // its stations in the store
+    std::uint32_t first = 0;  // its stations' positions in the store
     std::uint32_t count = 0;
+    std::uint32_t first_direction = 0;  // their tangents, with an outline only
     bool generic = false;
     const CachedOutline* outline = nullptr;  // with an outline only
     std::size_t first_end = 0;               // position of its first JointEnd
@@ -79,7 +80,7 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
         }
         const auto section = core::section_by_id(model, member.section_id);
         const core::Section* s = section ? &section->get() : nullptr;
-        KeptMember m{id, 0, 0, s && std::holds_alternative<core::GenericShape>(s->shape)};
+        KeptMember m{id, 0, 0, 0, s && std::holds_alternative<core::GenericShape>(s->shape)};
         auto cached = outlines.find(member.section_id);
         if (cached == outlines.end()) {
             cached = outlines.emplace(member.section_id, cached_outline(s)).first;
@@ -102,14 +103,16 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
         }
         m.first = static_cast<std::uint32_t>(store->positions.size());
         m.count = static_cast<std::uint32_t>(stations->size());
+        m.first_direction = static_cast<std::uint32_t>(store->directions.size());
         for (const MemberFrame& f : *stations) {
             store->positions.push_back(f.position);
-            store->directions.push_back(f.direction);
+            if (m.outline) store->directions.push_back(f.direction);
         }
         kept.push_back(m);
     }
     store->positions.shrink_to_fit();
     store->directions.shrink_to_fit();
+    store->ends.reserve(ends.size() / 2);
 
     const std::vector<JointTrim> trims = trim_joints(ends, style, joint_through);
 
@@ -120,9 +123,10 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
         drawn.body = member_body::Centreline{!m.generic};
         drawn.centre_line = std::span<const Vec3>(store->positions.data() + m.first, m.count);
         if (m.outline) {
-            if (std::optional<MemberMesh> mesh =
-                    extrude_member(m.outline->outline, store, m.first, m.count,
-                                   {trims[m.first_end], trims[m.first_end + 1]}, {1.0, -1.0}, profile_scale)) {
+            const auto end = static_cast<std::uint32_t>(store->ends.size());
+            store->ends.push_back({{trims[m.first_end], trims[m.first_end + 1]}, {1.0, -1.0}});
+            if (std::optional<MemberMesh> mesh = extrude_member(m.outline->outline, store, m.first, m.count,
+                                                                m.first_direction, end, profile_scale)) {
                 drawn.body = member_body::Solid{std::move(*mesh)};
                 drawn.drawn_radius = m.outline->outline->radius * profile_scale;
             }
