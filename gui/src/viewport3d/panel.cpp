@@ -88,11 +88,25 @@ bool drawable_axis(const core::Model& model, const core::Member& m) {
     return std::isfinite(l) && l > 0.0;
 }
 
+// The heap a scene holds in its members and its store, bytes.
+std::size_t scene_bytes(const Scene3d& scene) {
+    std::size_t bytes = scene.members.capacity() * sizeof(SceneMember) + scene.skipped.capacity() * sizeof(core::Id);
+    if (scene.stations)
+        bytes += scene.stations->positions.capacity() * sizeof(Vec3) +
+                 scene.stations->directions.capacity() * sizeof(core::Vec2) +
+                 scene.stations->ends.capacity() * sizeof(MemberEnds);
+    return bytes;
+}
+
+// The stations of a scene, each of which its build made as a frame of its own and freed.
+std::size_t scene_stations(const Scene3d& scene) { return scene.stations ? scene.stations->positions.size() : 0; }
+
 void rebuild(SceneCache& c, std::uint64_t document, const core::Model& model, const View3dState& state,
              const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result, double k, bool ghost) {
     c.key = SceneKey{document, &model, model.revision, through, state.profile_scale, state.joint_style, result, result ? k : 0.0, ghost};
     c.valid = true;
     ++c.revision;
+    std::size_t freed = scene_bytes(c.scene) + scene_bytes(c.ghost);
     if (result) {
         c.scene = build_deformed_scene(model, result->deflections, k, state.profile_scale, through, state.joint_style);
         c.ghost = ghost ? build_scene(model, state.profile_scale, through, state.joint_style) : Scene3d{};
@@ -100,6 +114,10 @@ void rebuild(SceneCache& c, std::uint64_t document, const core::Model& model, co
         c.scene = build_scene(model, state.profile_scale, through, state.joint_style);
         c.ghost = {};
     }
+    // The scenes replaced and the builds' own frames, as large as the model, go back to the
+    // system when the window next waits.
+    freed += (scene_stations(c.scene) + scene_stations(c.ghost)) * sizeof(MemberFrame);
+    note_released_memory(freed);
     c.node_positions.clear();
     for (const auto& [id, node] : model.nodes) {
         double x = node.x, y = node.y;
