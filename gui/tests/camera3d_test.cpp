@@ -235,7 +235,8 @@ TEST(SceneBox, PointsOfCentreLinesAndEdgesWithTheFitRule) {
 
     EXPECT_FALSE(scene_bounds({}).has_value());
     SceneMember broken;
-    broken.centre_line = {{NAN, 0, 0}, {1, 2, 3}};
+    const std::vector<Vec3> broken_line{{NAN, 0, 0}, {1, 2, 3}};
+    broken.centre_line = broken_line;
     broken.body = member_body::Centreline{true};
     EXPECT_EQ(*scene_bounds(std::vector{broken}), (Bounds3{{1, 2, 3}, {1, 2, 3}}));
     EXPECT_EQ(view_fit_box(std::nullopt, core::Model{}), (Bounds3{{-1, -1, 0}, {10, 6, 0}}));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/src/model/section.hpp"
@@ -56,7 +57,7 @@ TEST(Scene3d, EveryMemberIsDrawnAsSolidOrCentreLineOrSkipped) {
         const SceneMember& m = scene_member(scene, id);
         ASSERT_TRUE(std::holds_alternative<member_body::Centreline>(m.body));
         EXPECT_EQ(std::get<member_body::Centreline>(m.body).invalid, invalid);
-        EXPECT_EQ(m.centre_line, (std::vector<Vec3>{{0, 0, 0}, {3, 0, 0}}));
+        EXPECT_EQ(std::vector<Vec3>(m.centre_line.begin(), m.centre_line.end()), (std::vector<Vec3>{{0, 0, 0}, {3, 0, 0}}));
         EXPECT_EQ(m.drawn_radius, 0.0);
     }
     // Without an outline a member takes part in no joint: member 1 meets only 5 and 6 at
@@ -170,4 +171,38 @@ TEST(Scene3d, TheDeformedSceneSkipsMembersWithoutADeflectionLine) {
     // ring points at the lateral edges ±0.15 lie about 0.3 apart along the axis.
     const MemberMesh& mesh = mesh_of(beam);
     EXPECT_GT(std::abs(ring_point(mesh, 24, 0, 0).x - ring_point(mesh, 24, 0, 2).x), 0.25);
+}
+
+// The stations of a scene lie in one store: each member's centre line is its stretch of the
+// positions, one after the other, a solid's tangents and ends are its own stretch of theirs, and
+// a copy of the scene keeps the store when the scene it was copied from is gone.
+TEST(Scene3d, MembersAreStretchesOfOneStoreThatCopiesShare) {
+    ModelBuilder b;
+    portal_of_solids(b);
+    b.node(5, 9, 0).section(2, core::GenericShape{1e-3, 1e-5}).member(4, 4, 5, 2);
+    std::optional<Scene3d> built = build_scene(b.model, 1.0, no_through, JointStyle::automatic);
+    ASSERT_TRUE(built->stations);
+    std::size_t next = 0, tangents = 0, solids = 0;
+    for (const SceneMember& m : built->members) {
+        EXPECT_EQ(m.centre_line.data(), built->stations->positions.data() + next);
+        if (const auto* solid = std::get_if<member_body::Solid>(&m.body)) {
+            EXPECT_EQ(solid->mesh.store, built->stations);
+            EXPECT_EQ(solid->mesh.first, next);
+            EXPECT_EQ(solid->mesh.first_direction, tangents);
+            EXPECT_EQ(solid->mesh.end, solids++);
+            EXPECT_EQ(solid->mesh.positions().data(), m.centre_line.data());
+            tangents += m.centre_line.size();
+        }
+        next += m.centre_line.size();
+    }
+    EXPECT_EQ(solids, 3u);  // the generic post keeps no tangents
+    EXPECT_EQ(next, built->stations->positions.size());
+    EXPECT_EQ(tangents, built->stations->directions.size());
+    EXPECT_EQ(solids, built->stations->ends.size());
+
+    const Scene3d copy = *built;
+    const std::vector<Vec3> line(copy.members[0].centre_line.begin(), copy.members[0].centre_line.end());
+    built.reset();
+    EXPECT_EQ(std::vector<Vec3>(copy.members[0].centre_line.begin(), copy.members[0].centre_line.end()), line);
+    EXPECT_EQ(mesh_of(copy.members[0]).station(0).position, line.front());
 }

@@ -167,7 +167,8 @@ TEST_F(View3dLayers, GenericMembersAreDashedInTheirColourAndSplitWhereTheEyeClip
     EXPECT_EQ(all<LineShape>().front().color, palette.selection);
 
     // In perspective, a centre line through the eye: two pieces, each starting with a dash.
-    scene.members[0].centre_line = {{-50, 0, 0}, {0, 0, 2 * in.camera.distance}, {50, 0, 0}};
+    const std::vector<Vec3> through_eye{{-50, 0, 0}, {0, 0, 2 * in.camera.distance}, {50, 0, 0}};
+    scene.members[0].centre_line = through_eye;
     in.camera.perspective = true;
     paint([&](const Painter& p) { draw_centrelines(p, in); });
     dashes = all<LineShape>();
@@ -208,7 +209,8 @@ TEST_F(View3dLayers, SelectedNodesGetAHaloAndLabelsSitAtTheMiddleStation) {
     EXPECT_EQ(discs[2].color, palette.selection);
     EXPECT_EQ(discs[0].radius, 3.0f);
 
-    scene.members[0].centre_line = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+    const std::vector<Vec3> four_stations{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+    scene.members[0].centre_line = four_stations;
     paint([&](const Painter& p) { draw_member_labels(p, in); });
     auto texts = all<TextShape>();
     ASSERT_EQ(texts.size(), 2u);
@@ -217,7 +219,8 @@ TEST_F(View3dLayers, SelectedNodesGetAHaloAndLabelsSitAtTheMiddleStation) {
     EXPECT_EQ(texts[1].text, "M2 · R200");
 
     // A member under 4 px on screen gets no label.
-    scene.members[0].centre_line = {{3, 0, 0}, {3.002, 0, 0}};
+    const std::vector<Vec3> short_line{{3, 0, 0}, {3.002, 0, 0}};
+    scene.members[0].centre_line = short_line;
     paint([&](const Painter& p) { draw_member_labels(p, in); });
     texts = all<TextShape>();
     ASSERT_EQ(texts.size(), 1u);
@@ -235,7 +238,8 @@ TEST_F(View3dLayers, SelectedNodesGetAHaloAndLabelsSitAtTheMiddleStation) {
     in.dot_marks = nullptr;
 
     b.model.sections.erase(2);
-    scene.members[0].centre_line = {{-401, 0, 0}, {-401, 0, 0}, {-401, 0, 0}};  // one point left of the view
+    const std::vector<Vec3> left_of_view{{-401, 0, 0}, {-401, 0, 0}, {-401, 0, 0}};  // one point left of the view
+    scene.members[0].centre_line = left_of_view;
     paint([&](const Painter& p) { draw_member_labels(p, in); });
     texts = all<TextShape>();
     ASSERT_EQ(texts.size(), 1u);

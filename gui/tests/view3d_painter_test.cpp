@@ -15,11 +15,13 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport3d/painter.hpp"
+#include "gui/src/viewport3d/section_mesh.hpp"
 #include "gui/src/viewport3d/scene.hpp"
 #include "gui/src/viewport3d/solids.hpp"
 #include "gui/tests/headless_context.hpp"
@@ -561,6 +563,95 @@ TEST(MeshPush, ASolidNarrowerThanTheThinWidthIsALineAlongItsAxis) {
             EXPECT_LE(p.color.r, face.r);
         }
     }
+}
+
+// A thin member of a 0.2 × 0.3 m rectangle along the stations (x, f(x)) from x0 to x1.
+template <typename F>
+MemberMesh thin_member(double x0, double x1, F f) {
+    static const auto outline = std::make_shared<const ExtrusionOutline>(
+        *extrusion_outline(core::new_section(1, "S", core::RectangularShape{0.2, 0.3})));
+    std::vector<MemberFrame> stations;
+    for (int k = 0; k <= 24; ++k) {
+        const double x = x0 + (x1 - x0) * k / 24.0, h = 1e-6;
+        const double dx = 1.0, dy = (f(x + h) - f(x - h)) / (2 * h), l = std::hypot(dx, dy);
+        MemberFrame s;
+        s.position = {x, f(x), 0.0};
+        s.direction = {dx / l, dy / l};
+        stations.push_back(s);
+    }
+    stations.front().end_sign = 1.0;
+    stations.back().end_sign = -1.0;
+    return *extrude_member(outline, std::move(stations), 1.0);
+}
+
+// Distance from p to the segment a–b.
+double to_segment(ScreenPoint p, ScreenPoint a, ScreenPoint b) {
+    const double ux = b.x - a.x, uy = b.y - a.y, l2 = ux * ux + uy * uy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * ux + (p.y - a.y) * uy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - (a.x + t * ux), p.y - (a.y + t * uy));
+}
+
+// Thin members one after the other along a bent line are handed over as a few segments end to
+// end, none longer than 32 pixels, passing within a fifth of a pixel of every station of every
+// member; a member of another colour, or one that does not start where the last one ended,
+// starts a line of its own.
+TEST(MeshPush, ThinMembersThatFollowEachOtherAreFewSegmentsWithinAFifthOfAPixel) {
+    const auto bend = [](double x) { return 0.002 * x * x - 80.0; };
+    std::vector<MemberMesh> row;
+    for (int m = 0; m < 40; ++m) row.push_back(thin_member(-80.0 + 4.0 * m, -76.0 + 4.0 * m, bend));
+    const Camera3d camera = front_camera();  // a point a metre: the sections are 0.36 points wide
+    const Color grey = rgb(120, 130, 140), red = rgb(200, 0, 0);
+    const Stroke3d edge{1.0f, rgb(40, 40, 40)};
+    DrawList3d list = new_draw_list(camera, view_800x600);
+    list.cull = PixelGrid{0.0f, 0.0f, 1.0f, 1.0f};
+    list.thin_solid_pixels = 1.5f;
+    for (const MemberMesh& mesh : row) push_mesh(list, mesh, MeshStyle{edge, grey}, true, true, 0.01);
+    end_thin_run(list);
+
+    const auto& lines = list.primitives;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), row.size());  // 960 pieces of the stations
+    const CameraProjection p = camera_projection(camera, view_800x600);
+    const auto screen_of = [&](Vec3 v) {
+        const auto q = p.point(v);
+        return ScreenPoint{q->x, q->y};
+    };
+    EXPECT_EQ(lines.front().points[0], screen_of(row.front().positions().front()));
+    EXPECT_EQ(lines.back().points[1], screen_of(row.back().positions().back()));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(lines[k].kind, PrimitiveKind::segment);
+        EXPECT_FLOAT_EQ(lines[k].width, 1.5f);
+        EXPECT_LE(std::hypot(lines[k].points[1].x - lines[k].points[0].x, lines[k].points[1].y - lines[k].points[0].y),
+                  32.0f + 1e-3f);
+        if (k > 0) {
+            EXPECT_EQ(lines[k].points[0], lines[k - 1].points[1]) << "segment " << k;
+        }
+    }
+    for (const MemberMesh& mesh : row) {
+        for (const Vec3& s : mesh.positions()) {
+            const ScreenPoint at = screen_of(s);
+            double nearest = INFINITY;
+            for (const DrawPrimitive& l : lines) nearest = std::min(nearest, to_segment(at, l.points[0], l.points[1]));
+            EXPECT_LE(nearest, 0.2 + 1e-3) << s.x;
+        }
+    }
+
+    // Three straight members: the first two in one colour make one segment, the third in
+    // another starts where they end; a fourth away from the third's end stands alone.
+    const auto flat = [](double) { return 0.0; };
+    reset_draw_list(list, camera, view_800x600);
+    push_mesh(list, thin_member(0.0, 4.0, flat), MeshStyle{edge, grey}, true, true, 0.01);
+    push_mesh(list, thin_member(4.0, 8.0, flat), MeshStyle{edge, grey}, true, true, 0.01);
+    push_mesh(list, thin_member(8.0, 12.0, flat), MeshStyle{edge, red}, true, true, 0.01);
+    push_mesh(list, thin_member(20.0, 24.0, flat), MeshStyle{edge, red}, true, true, 0.01);
+    end_thin_run(list);
+    ASSERT_EQ(list.primitives.size(), 3u);
+    EXPECT_EQ(list.primitives[0].points[0], screen_of({0, 0, 0}));
+    EXPECT_EQ(list.primitives[0].points[1], screen_of({8, 0, 0}));
+    EXPECT_EQ(list.primitives[1].points[0], screen_of({8, 0, 0}));
+    EXPECT_EQ(list.primitives[1].points[1], screen_of({12, 0, 0}));
+    EXPECT_NE(list.primitives[0].color, list.primitives[1].color);
+    EXPECT_EQ(list.primitives[2].points[0], screen_of({20, 0, 0}));
 }
 
 // Triangles, lines of every width and text, more than one 16-bit index range of them, drawn

@@ -40,24 +40,30 @@ MeshFace cap_face(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 end_direction, Vec3 reference)
 }  // namespace mesh_detail
 
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
-                                         std::vector<MemberFrame> stations, double scale) {
-    if (!outline || stations.size() < 2 || !std::isfinite(scale) || !(scale > 0.0)) {
+                                         std::shared_ptr<const StationStore> store, std::uint32_t first,
+                                         std::uint32_t count, std::uint32_t first_direction, std::uint32_t end,
+                                         double scale) {
+    if (!outline || !store || count < 2 || std::size_t{first} + count > store->positions.size() ||
+        std::size_t{first_direction} + count > store->directions.size() || end >= store->ends.size() ||
+        !std::isfinite(scale) || !(scale > 0.0)) {
         return std::nullopt;
     }
     const ExtrusionOutline& o = *outline;
+    MemberMesh mesh{std::move(outline), std::move(store), first, count, first_direction, end, scale};
 
     // Every point some face or edge line is made of must be finite. At the end stations every
     // loop point is on a ring edge, and the caps add the cap corners; at the interior ones
     // only the points of boundary edges and of lengthwise lines are used.
-    for (const MemberFrame* s : {&stations.front(), &stations.back()}) {
+    for (const std::size_t k : {std::size_t{0}, std::size_t{count} - 1}) {
+        const MemberFrame s = mesh.station(k);
         for (const PointList& loop : o.loops) {
             for (const SectionPoint& p : loop) {
-                if (!is_finite(station_point(*s, p, scale))) return std::nullopt;
+                if (!is_finite(station_point(s, p, scale))) return std::nullopt;
             }
         }
         for (const auto& triangle : o.cap_triangles) {
             for (const SectionPoint& q : triangle) {
-                if (!is_finite(station_point(*s, q, scale))) return std::nullopt;
+                if (!is_finite(station_point(s, q, scale))) return std::nullopt;
             }
         }
     }
@@ -79,12 +85,27 @@ std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline>
             if (on[i]) used.push_back(loop[i]);
         }
     }
-    for (std::size_t k = 1; k + 1 < stations.size(); ++k) {
+    for (std::size_t k = 1; k + 1 < count; ++k) {
+        const MemberFrame s = mesh.station(k);
         for (const SectionPoint& p : used) {
-            if (!is_finite(station_point(stations[k], p, scale))) return std::nullopt;
+            if (!is_finite(station_point(s, p, scale))) return std::nullopt;
         }
     }
-    return MemberMesh{std::move(outline), std::move(stations), scale};
+    return mesh;
+}
+
+std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
+                                         std::vector<MemberFrame> stations, double scale) {
+    if (stations.size() < 2) return std::nullopt;
+    auto store = std::make_shared<StationStore>();
+    for (const MemberFrame& s : stations) {
+        store->positions.push_back(s.position);
+        store->directions.push_back(s.direction);
+    }
+    store->ends.push_back({{stations.front().trim, stations.back().trim},
+                           {stations.front().end_sign, stations.back().end_sign}});
+    const auto count = static_cast<std::uint32_t>(stations.size());
+    return extrude_member(std::move(outline), std::move(store), 0, count, 0, 0, scale);
 }
 
 std::size_t face_count(const MemberMesh& mesh) {

@@ -5,7 +5,8 @@
 // outward normals; what faces the viewer is the painter's business.
 //
 // A member mesh is kept compact: it holds its outline (shared by the members of a section)
-// and its stations, and makes its faces and edge lines when they are walked
+// and its stretch of the stations of its scene (one store for all), and makes its faces and
+// edge lines when they are walked
 // (`for_each_face`, `for_each_edge`), in the order the painter keeps for equal depths:
 // faces = side triangles (station pair by station pair, loop by loop, edge by edge, two per
 // edge), the caps at the first station, the caps at the last; edges = the ring at the first
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,25 +54,66 @@ inline Vec3 station_point(const MemberFrame& station, SectionPoint p, double sca
             station.position.z + p.x * scale};
 }
 
-// The solid of a member, kept as what it is made from: the outline, the stations and the
-// profile scale. Ring points, faces and edge lines are worked out when they are walked.
+// The cuts and end signs of a member's first and last station.
+struct MemberEnds {
+    std::array<JointTrim, 2> trims;
+    std::array<double, 2> signs{};
+};
+
+// The stations of the members of a scene, kept together, a member's one after the other: the
+// axis point (m) of every station, the unit tangent in the model plane of every station of a
+// solid, and the two ends of every solid. Joint cuts apply only at a member's end stations.
+struct StationStore {
+    std::vector<Vec3> positions;
+    std::vector<core::Vec2> directions;
+    std::vector<MemberEnds> ends;
+};
+
+// The solid of a member, kept as what it is made from: the outline (shared by the members of a
+// section), its stretch of the store (shared by the members of a scene) and the profile scale.
+// Ring points, faces and edge lines are worked out when they are walked.
 struct MemberMesh {
     std::shared_ptr<const ExtrusionOutline> outline;
-    std::vector<MemberFrame> stations;
+    std::shared_ptr<const StationStore> store;
+    std::uint32_t first = 0;            // its first station's position in the store
+    std::uint32_t count = 0;            // its stations
+    std::uint32_t first_direction = 0;  // its first station's tangent
+    std::uint32_t end = 0;              // its ends
     double scale = 1.0;
 
-    std::size_t station_count() const { return stations.size(); }
+    std::size_t station_count() const { return count; }
+    std::span<const Vec3> positions() const { return {store->positions.data() + first, count}; }
+    std::span<const core::Vec2> directions() const { return {store->directions.data() + first_direction, count}; }
+    // Station k: plain between the ends, with its end's cut and sign at either end.
+    MemberFrame station(std::size_t k) const {
+        MemberFrame s;
+        s.position = store->positions[first + k];
+        s.direction = store->directions[first_direction + k];
+        if (k == 0 || k + 1 == count) {
+            const MemberEnds& e = store->ends[end];
+            s.trim = e.trims[k == 0 ? 0 : 1];
+            s.end_sign = e.signs[k == 0 ? 0 : 1];
+        }
+        return s;
+    }
 };
 
 // Point i of loop j of the outline placed at station k.
 inline Vec3 ring_point(const MemberMesh& mesh, std::size_t k, std::size_t j, std::size_t i) {
-    return station_point(mesh.stations[k], mesh.outline->loops[j][i], mesh.scale);
+    return station_point(mesh.station(k), mesh.outline->loops[j][i], mesh.scale);
 }
 
 // None with fewer than two stations, a profile scale that is not a positive finite number,
-// or any face corner or edge end that is not finite.
+// or any face corner or edge end that is not finite. The stations go into a store of the
+// mesh's own; the cuts and end signs of interior stations are not kept (they place no cut).
 std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
                                          std::vector<MemberFrame> stations, double scale);
+// The same of the `count` stations of `store` whose positions start at `first` and tangents at
+// `first_direction`, with the ends `end` of the store.
+std::optional<MemberMesh> extrude_member(std::shared_ptr<const ExtrusionOutline> outline,
+                                         std::shared_ptr<const StationStore> store, std::uint32_t first,
+                                         std::uint32_t count, std::uint32_t first_direction, std::uint32_t end,
+                                         double scale);
 
 // 2·(stations − 1)·(boundary edges) + 2·(cap triangles).
 std::size_t face_count(const MemberMesh& mesh);
@@ -92,11 +135,11 @@ MeshFace cap_face(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 end_direction, Vec3 reference)
 template <typename F>
 void for_each_face(const MemberMesh& mesh, F&& f) {
     const ExtrusionOutline& o = *mesh.outline;
-    const std::span<const MemberFrame> stations = mesh.stations;
+    const std::size_t count = mesh.station_count();
     const std::size_t loops = std::min(o.loops.size(), o.edge_normals.size());
-    for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
-        const MemberFrame& a = stations[k];
-        const MemberFrame& b = stations[k + 1];
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        const MemberFrame a = mesh.station(k);
+        const MemberFrame b = mesh.station(k + 1);
         const Vec3 m = mesh_detail::mean_lateral_normal(a.direction, b.direction);
         for (std::size_t j = 0; j < loops; ++j) {
             const PointList& loop = o.loops[j];
@@ -114,7 +157,7 @@ void for_each_face(const MemberMesh& mesh, F&& f) {
         }
     }
     for (const bool last : {false, true}) {
-        const MemberFrame& s = last ? stations.back() : stations.front();
+        const MemberFrame s = mesh.station(last ? count - 1 : 0);
         const double sign = last ? 1.0 : -1.0;
         const Vec3 e{sign * s.direction.x, sign * s.direction.y, 0.0};
         for (const auto& t : o.cap_triangles) {
@@ -129,12 +172,13 @@ void for_each_face(const MemberMesh& mesh, F&& f) {
 template <typename F>
 void for_each_edge(const MemberMesh& mesh, F&& f) {
     const ExtrusionOutline& o = *mesh.outline;
-    const std::span<const MemberFrame> stations = mesh.stations;
-    for (const MemberFrame* s : {&stations.front(), &stations.back()}) {
+    const std::size_t count = mesh.station_count();
+    for (const std::size_t k : {std::size_t{0}, count - 1}) {
+        const MemberFrame s = mesh.station(k);
         for (const PointList& loop : o.loops) {
             for (std::size_t i = 0; i < loop.size(); ++i) {
-                f(station_point(*s, loop[i], mesh.scale),
-                  station_point(*s, loop[(i + 1) % loop.size()], mesh.scale));
+                f(station_point(s, loop[i], mesh.scale),
+                  station_point(s, loop[(i + 1) % loop.size()], mesh.scale));
             }
         }
     }
@@ -143,9 +187,9 @@ void for_each_edge(const MemberMesh& mesh, F&& f) {
         const PointList& loop = o.loops[j];
         for (const std::uint32_t v : o.edge_vertices[j]) {
             if (v >= loop.size()) continue;
-            for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
-                f(station_point(stations[k], loop[v], mesh.scale),
-                  station_point(stations[k + 1], loop[v], mesh.scale));
+            for (std::size_t k = 0; k + 1 < count; ++k) {
+                f(station_point(mesh.station(k), loop[v], mesh.scale),
+                  station_point(mesh.station(k + 1), loop[v], mesh.scale));
             }
         }
     }

@@ -24,6 +24,8 @@ constexpr float layer_label_size = 11.0f;
 // px: a member shorter than this on screen gets no label; its chip would be many members wide
 // and would only cover its neighbours'.
 constexpr float shortest_labelled_member = 4.0f;
+// Points past a stroke's half width that its anti-aliasing may colour.
+constexpr float stroke_fringe = 1.5f;
 
 const core::Member* existing_member(const LayersInput& in, core::Id id) {
     const auto it = in.model->members.find(id);
@@ -49,6 +51,19 @@ void flush_dashes(const Painter& painter, std::vector<ImVec2>& line, Color colou
         dashed_polyline(painter, line, centreline_dash, centreline_width, colour, phase);
     }
     line.clear();
+}
+
+// Every point of the line projects and the line's screen box grown by `pad` points lies under
+// the pixels the node dots paint whole.
+bool hidden_under_nodes(const LayersInput& in, std::span<const Vec3> line, float pad) {
+    float lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
+    for (const Vec3& point : line) {
+        const auto p = project_point(in.camera, point, in.rect);
+        if (!p) return false;
+        lo_x = std::min(lo_x, p->x), hi_x = std::max(hi_x, p->x);
+        lo_y = std::min(lo_y, p->y), hi_y = std::max(hi_y, p->y);
+    }
+    return !line.empty() && in.cover->hides(lo_x - pad, lo_y - pad, hi_x + pad, hi_y + pad);
 }
 
 double polyline_length(std::span<const Vec3> line) {
@@ -98,6 +113,7 @@ void draw_centrelines(const Painter& painter, const LayersInput& in) {
         if (const auto lit = highlight(in, SelectionKind::member, m.member_id)) colour = *lit;
         else if (const auto own = in.section_colors->find(member->section_id); own != in.section_colors->end())
             colour = rgb(own->second.r, own->second.g, own->second.b);
+        if (in.cover && hidden_under_nodes(in, m.centre_line, 0.5f * centreline_width + stroke_fringe)) continue;
         line.clear();
         for (std::size_t i = 1; i < m.centre_line.size(); ++i) {
             const auto s = project_segment(in.camera, m.centre_line[i - 1], m.centre_line[i], in.rect);
@@ -132,6 +148,10 @@ void draw_release_markers(const Painter& painter, const LayersInput& in) {
             const auto p = project_point(in.camera, a.point, in.rect);
             if (!p) continue;
             const ImVec2 at(p->x, p->y);
+            const float reach = std::max(marker_square / 2.0f, marker_radius) + marker_stroke / 2.0f + stroke_fringe;
+            if (in.cover && in.cover->hides(at.x - reach, at.y - reach - (a.flags.moment ? marker_lift : 0.0f),
+                                            at.x + reach, at.y + reach))
+                continue;
             if (a.flags.axial || a.flags.shear) {
                 const ImVec2 c = a.flags.moment ? at - ImVec2(0.0f, marker_lift) : at;
                 const ImVec2 half(marker_square / 2.0f, marker_square / 2.0f);
@@ -145,17 +165,30 @@ void draw_release_markers(const Painter& painter, const LayersInput& in) {
     }
 }
 
-static void draw_layer_node_dot(const Painter& painter, const LayersInput& in, core::Id id, Vec3 point) {
+// The node's dot as draw_nodes paints it: its highlight, else a plain dot unless one was painted
+// in its pixel; what `plain` is given for each plain dot that is to be painted (false: leave it
+// out).
+namespace {
+
+template <typename Plain>
+void paint_node_dot(const Painter* painter, const LayersInput& in, core::Id id, Vec3 point, Plain&& plain) {
     const auto p = project_point(in.camera, point, in.rect);
     if (!p) return;
     const ImVec2 at(p->x, p->y);
     if (const auto lit = highlight(in, SelectionKind::node, id)) {
-        painter.disc(at, node_halo, scaled(*lit, 0.14f));
-        painter.disc(at, node_dot_lit, *lit);
-    } else if (!in.dot_marks || in.dot_marks->take(at)) {
-        painter.disc(at, node_dot, in.palette->nodes);
+        if (!painter) return;
+        painter->disc(at, node_halo, scaled(*lit, 0.14f));
+        painter->disc(at, node_dot_lit, *lit);
+    } else if ((!in.dot_marks || in.dot_marks->take(at)) && plain(ScreenPoint{at.x, at.y}) && painter) {
+        painter->disc(at, node_dot, in.palette->nodes);
     }
 }
+
+void draw_layer_node_dot(const Painter& painter, const LayersInput& in, core::Id id, Vec3 point) {
+    paint_node_dot(&painter, in, id, point, [](ScreenPoint) { return true; });
+}
+
+}  // namespace
 
 void draw_nodes(const Painter& painter, const LayersInput& in) {
     if (in.only) {
@@ -165,7 +198,31 @@ void draw_nodes(const Painter& painter, const LayersInput& in) {
         return;
     }
     if (in.dot_marks) in.dot_marks->begin(ImVec2(in.rect.min_x, in.rect.min_y), ImVec2(in.rect.max_x, in.rect.max_y));
-    for (const auto& [id, point] : *in.node_positions) draw_layer_node_dot(painter, in, id, point);
+    NodeCover* cover = in.cover && in.cover->on() ? in.cover : nullptr;
+    for (const auto& [id, point] : *in.node_positions)
+        paint_node_dot(&painter, in, id, point, [&](ScreenPoint at) { return !cover || !cover->bury(at); });
+    // The pixels of the dots left out, each painted whole by another dot: one flat rectangle a
+    // row stretch, in the dots' colour, which painted over a dot changes nothing.
+    if (cover) cover->for_each_filled_run([&](ScreenPoint min, ScreenPoint max) {
+        painter.rect(ImVec2(min.x, min.y), ImVec2(max.x, max.y), 0.0f, in.palette->nodes);
+    });
+}
+
+void cover_nodes(NodeCover& cover, const LayersInput& in, PixelGrid grid) {
+    cover.begin(in.only || in.palette->nodes.a != 255 ? PixelGrid{} : grid, in.rect);
+    if (!cover.on()) return;
+    if (in.dot_marks) in.dot_marks->begin(ImVec2(in.rect.min_x, in.rect.min_y), ImVec2(in.rect.max_x, in.rect.max_y));
+    for (const auto& [id, point] : *in.node_positions)
+        paint_node_dot(nullptr, in, id, point, [&](ScreenPoint at) {
+            cover.add_dot(at);
+            return false;
+        });
+    // A highlighted node's halo is painted in node order over the dots before it, so what lies
+    // under it is not left to the dots.
+    for (const auto& [id, point] : *in.node_positions) {
+        if (!highlight(in, SelectionKind::node, id)) continue;
+        if (const auto p = project_point(in.camera, point, in.rect)) cover.clear_around({p->x, p->y}, node_halo + stroke_fringe);
+    }
 }
 
 std::string member_label(const core::Model& model, const core::Member& member) {

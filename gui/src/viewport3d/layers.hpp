@@ -20,6 +20,7 @@
 #include "gui/src/viewport/pixel_marks.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
+#include "gui/src/viewport3d/node_cover.hpp"
 #include "gui/src/viewport3d/scene.hpp"
 
 namespace quillbeam::gui {
@@ -46,6 +47,10 @@ struct LayersInput {
     // When given, a plain node dot whose centre falls into the pixel of one painted before is
     // not painted again.
     PixelMarks* dot_marks = nullptr;
+    // When given (as `cover_nodes` filled it), what lies wholly under the pixels the plain node
+    // dots paint whole is not drawn, and a dot whose pixels others paint whole is painted with
+    // the rows of such pixels instead.
+    NodeCover* cover = nullptr;
 };
 
 struct EndFlags {
@@ -76,6 +81,11 @@ double release_marker_distance(double drawn_radius, double diagonal, double leng
 // The label of a member in the 3D view: its name, with " · " and the name of its section when
 // the section exists.
 std::string member_label(const core::Model& model, const core::Member& member);
+
+// The pixels that draw_nodes, given the same input, paints whole with its plain dots, outside
+// the reach of the highlighted nodes' halos; nothing when the nodes colour is not opaque or
+// the input draws one node alone.
+void cover_nodes(NodeCover& cover, const LayersInput& in, PixelGrid grid);
 
 void draw_centrelines(const Painter& painter, const LayersInput& in);
 void draw_release_markers(const Painter& painter, const LayersInput& in);

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "gui/src/viewport3d/node_cover.hpp"
+
 namespace quillbeam::gui {
 namespace {
 
@@ -20,6 +22,18 @@ constexpr int chunk_vertices = 65535;
 // A triangle is dropped as covering no pixel centre only when it misses every centre by this
 // much (pixels): more than the renderer's snapping of vertices to its sub-pixel grid.
 constexpr float centre_margin = 1.0f / 64.0f;
+
+// A thin run's segment passes within this many pixels of every station it stands for, and is
+// never longer than `thin_run_longest` pixels, so that its one depth keeps the order of the
+// pieces it replaces with the primitives about it.
+constexpr float thin_run_tolerance = 0.2f;
+constexpr float thin_run_longest = 32.0f;
+// A member joins a thin run when its first station lies this near the run's last one, pixels.
+constexpr float thin_run_join = 0.01f;
+// Levels of 255 by which a member's shade may differ from the run's that it joins.
+constexpr int thin_run_shades = 2;
+// Points beyond a line's axis that its anti-aliased stroke may colour, past half its width.
+constexpr float line_fringe = 1.5f;
 
 bool faces_viewer(const CameraProjection& p, const MeshFace& face) {
     const Vec3 view = p.perspective ? p.eye - face.reference : p.back;
@@ -104,8 +118,16 @@ ImU32 packed(DrawList3d& list, Color c) {
     return list.last_packed;
 }
 
+// The box (points) lies under the pixels that the node dots paint whole.
+bool under_nodes(const DrawList3d& list, float lo_x, float lo_y, float hi_x, float hi_y) {
+    return list.cover && list.cover->hides(lo_x, lo_y, hi_x, hi_y);
+}
+
 void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c, double depth, Color colour) {
     if (triangle_hidden(list, a, b, c)) return;
+    if (list.cover && under_nodes(list, std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                  std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})))
+        return;
     DrawPrimitive t;
     t.depth = depth;
     t.kind = PrimitiveKind::triangle;
@@ -119,6 +141,12 @@ void push_triangle(DrawList3d& list, ScreenPoint a, ScreenPoint b, ScreenPoint c
 
 void push_line(DrawList3d& list, const ProjectedPoint& a, const ProjectedPoint& b, Stroke3d stroke, double offset) {
     if (segment_hidden(list, screen(a), screen(b), stroke.width)) return;
+    if (list.cover) {
+        const float pad = 0.5f * stroke.width + line_fringe;
+        if (under_nodes(list, std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad,
+                        std::max(a.y, b.y) + pad))
+            return;
+    }
     DrawPrimitive line;
     line.depth = (a.depth + b.depth) / 2.0 - offset;
     line.kind = PrimitiveKind::segment;
@@ -154,7 +182,8 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
                      std::span<const std::size_t> loop_start) {
     const ExtrusionOutline& o = *mesh.outline;
     const CameraProjection& p = list.projection;
-    const std::span<const MemberFrame> stations = mesh.stations;
+    const std::span<const core::Vec2> directions = mesh.directions();
+    const std::size_t count = mesh.station_count();
     const std::size_t loops = std::min(o.loops.size(), o.edge_normals.size());
     // The screen box of each station's ring while every point of it projects. A triangle
     // between two stations lies within their joint box, so when that box colours nothing
@@ -164,8 +193,8 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
         bool whole = true;
     };
     std::array<RingBox, 32> boxes;
-    bool grouped = list.cull.on() && stations.size() <= boxes.size();
-    for (std::size_t k = 0; grouped && k < stations.size(); ++k) {
+    bool grouped = list.cull.on() && count <= boxes.size();
+    for (std::size_t k = 0; grouped && k < count; ++k) {
         RingBox& b = boxes[k];
         for (std::size_t q = k * ring_size; q < (k + 1) * ring_size; ++q) {
             const RingPoint& r = list.ring[q];
@@ -179,14 +208,14 @@ void push_side_faces(DrawList3d& list, const MemberMesh& mesh, Color face_color,
         if (k == 0 && (b.hi_x - b.lo_x) * list.cull.pixels_x >= 1.0f && (b.hi_y - b.lo_y) * list.cull.pixels_y >= 1.0f)
             grouped = false;
     }
-    for (std::size_t k = 0; k + 1 < stations.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < count; ++k) {
         if (grouped && boxes[k].whole && boxes[k + 1].whole && ring_size > 0) {
             const RingBox &a = boxes[k], &b = boxes[k + 1];
             if (box_hidden(list, std::min(a.lo_x, b.lo_x), std::min(a.lo_y, b.lo_y), std::max(a.hi_x, b.hi_x),
                            std::max(a.hi_y, b.hi_y)))
                 continue;
         }
-        const Vec3 m = mesh_detail::mean_lateral_normal(stations[k].direction, stations[k + 1].direction);
+        const Vec3 m = mesh_detail::mean_lateral_normal(directions[k], directions[k + 1]);
         const std::size_t at_a = k * ring_size, at_b = (k + 1) * ring_size;
         for (std::size_t j = 0; j < loops; ++j) {
             const PointList& loop = o.loops[j];
@@ -390,8 +419,8 @@ float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
     const CameraProjection& p = list.projection;
     const float pixels = std::max(list.cull.pixels_x, list.cull.pixels_y);
     float widest = 0.0f;
-    for (const std::size_t k : {std::size_t{0}, mesh.stations.size() - 1}) {
-        const MemberFrame& station = mesh.stations[k];
+    for (const std::size_t k : {std::size_t{0}, mesh.station_count() - 1}) {
+        const MemberFrame station = mesh.station(k);
         const auto c = p.point(station.position);
         if (!c) return INFINITY;
         for (const PointList& loop : mesh.outline->loops) {
@@ -405,34 +434,114 @@ float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
     return widest;
 }
 
+float cross(ScreenPoint a, ScreenPoint b) { return a.x * b.y - a.y * b.x; }
+
+// Two colours no channel of which differs by more than `thin_run_shades`: the shades of members
+// that turn a little from one to the next along a deflected line, drawn in the first one's.
+bool close_shades(Color a, Color b) {
+    const auto near = [](std::uint8_t p, std::uint8_t q) { return std::abs(int{p} - int{q}) <= thin_run_shades; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && a.a == b.a;
+}
+
+// Takes station p into the open run: the segment grows to it when it passes within the
+// tolerance of every station since its start, else the segment so far is handed over and the
+// next starts at its end.
+void grow_thin_run(DrawList3d& list, const ProjectedPoint& p) {
+    ThinRun& t = list.thin;
+    const float per_pixel = 1.0f / std::max(list.cull.pixels_x, list.cull.pixels_y);  // points
+    const float tolerance = thin_run_tolerance * per_pixel, longest = thin_run_longest * per_pixel;
+    for (;;) {
+        const ScreenPoint v{p.x - t.anchor.x, p.y - t.anchor.y};
+        const float d = std::hypot(v.x, v.y);
+        const bool fits = !t.grown || (d <= longest && d >= t.reach - tolerance &&
+                                       (!t.bounded || d <= tolerance || (cross(t.low, v) >= 0.0f && cross(v, t.high) >= 0.0f)));
+        if (!fits) {
+            push_line(list, t.anchor, t.last, t.stroke, 0.0);
+            t.anchor = t.last;
+            t.grown = t.bounded = false;
+            t.reach = 0.0f;
+            continue;
+        }
+        t.last = p;
+        if (!(d > 0.0f)) return;
+        t.grown = true;
+        t.reach = std::max(t.reach, d);
+        if (d <= tolerance) return;
+        // The directions from the anchor that pass within the tolerance of p: its own turned by
+        // ± asin(tolerance / d).
+        const float s = tolerance / d, c = std::sqrt(1.0f - s * s);
+        const ScreenPoint u{v.x / d, v.y / d};
+        const ScreenPoint low{u.x * c + u.y * s, u.y * c - u.x * s}, high{u.x * c - u.y * s, u.y * c + u.x * s};
+        if (!t.bounded) {
+            t.low = low;
+            t.high = high;
+            t.bounded = true;
+            return;
+        }
+        if (cross(t.low, low) > 0.0f) t.low = low;
+        if (cross(high, t.high) > 0.0f) t.high = high;
+        return;
+    }
+}
+
 // The member's axis, station to station, as a line of the thin width in the shade of its side
-// that faces the viewer (the edge colour in a wireframe), in place of its faces and edges.
-void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces) {
+// that faces the viewer (the edge colour in a wireframe), in place of its faces and edges: into
+// the list's thin run while every station projects, else clipped segment by segment.
+void push_thin_solid(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
+                     bool reversed) {
     Color colour = style.edge_stroke.color;
     float width = style.edge_stroke.width;
     if (draw_faces) {
-        const MemberFrame& s = mesh.stations.front();
-        const Vec3 axis{s.direction.x, s.direction.y, 0.0};
+        const core::Vec2 d = mesh.directions().front();
+        const Vec3 axis{d.x, d.y, 0.0};
         const Vec3 back = list.projection.back;
         const Vec3 side = back - dot(back, axis) * axis;
         const double l = length(side);
         colour = scale_rgb(style.face_color, face_shade(l > 0.0 ? (1.0 / l) * side : back, list.light));
         width = list.thin_solid_pixels / std::max(list.cull.pixels_x, list.cull.pixels_y);
     }
-    // Stations closer than half a pixel on screen to the last one kept are passed over.
+    const Stroke3d stroke{width, colour};
     const CameraProjection& p = list.projection;
-    const float half_pixel = 0.5f / std::max(list.cull.pixels_x, list.cull.pixels_y);
-    std::size_t from = 0;
-    std::optional<ProjectedPoint> at = p.point(mesh.stations.front().position);
-    for (std::size_t k = 1; k < mesh.stations.size(); ++k) {
-        const auto next = p.point(mesh.stations[k].position);
-        if (at && next && k + 1 < mesh.stations.size() &&
-            std::abs(next->x - at->x) < half_pixel && std::abs(next->y - at->y) < half_pixel)
-            continue;
-        push_segment(list, mesh.stations[from].position, mesh.stations[k].position, {width, colour}, 0.0);
-        from = k;
-        at = next;
+    const std::span<const Vec3> positions = mesh.positions();
+    const std::size_t n = positions.size();
+    list.ring.resize(n);
+    bool whole = true;
+    float lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto q = p.point(positions[reversed ? n - 1 - k : k]);
+        list.ring[k] = q ? RingPoint{q->x, q->y, q->depth, true} : RingPoint{};
+        whole = whole && q.has_value();
+        if (!q) continue;
+        lo_x = std::min(lo_x, q->x), hi_x = std::max(hi_x, q->x);
+        lo_y = std::min(lo_y, q->y), hi_y = std::max(hi_y, q->y);
     }
+    ThinRun& t = list.thin;
+    if (!whole) {
+        end_thin_run(list);
+        for (std::size_t k = 1; k < n; ++k)
+            push_segment(list, positions[k - 1], positions[k], stroke, 0.0);
+        return;
+    }
+    const float pad = 0.5f * width + line_fringe;
+    if (under_nodes(list, lo_x - pad, lo_y - pad, hi_x + pad, hi_y + pad)) {
+        end_thin_run(list);
+        return;
+    }
+    const float join = thin_run_join / std::max(list.cull.pixels_x, list.cull.pixels_y);
+    const RingPoint& first = list.ring[0];
+    if (t.open && !(t.stroke.width == stroke.width && close_shades(t.stroke.color, stroke.color) &&
+                    std::abs(first.x - t.last.x) <= join && std::abs(first.y - t.last.y) <= join)) {
+        end_thin_run(list);
+    }
+    std::size_t k = 0;
+    if (!t.open) {
+        t = ThinRun{};
+        t.open = true;
+        t.stroke = stroke;
+        t.anchor = t.last = projected(first);
+        k = 1;
+    }
+    for (; k < n; ++k) grow_thin_run(list, projected(list.ring[k]));
 }
 
 }  // namespace
@@ -456,8 +565,15 @@ DrawList3d new_draw_list(const Camera3d& camera, const ViewRect& rect) {
     return list;
 }
 
+void end_thin_run(DrawList3d& list) {
+    ThinRun& t = list.thin;
+    if (t.open && t.grown) push_line(list, t.anchor, t.last, t.stroke, 0.0);
+    t.open = t.grown = false;
+}
+
 void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& rect) {
     list.primitives.clear();
+    list.thin = ThinRun{};
     list.last_color = {0, 0, 0, 0};
     list.last_packed = to_imgui(list.last_color);
     list.camera = camera;
@@ -525,13 +641,14 @@ void push_segment(DrawList3d& list, Vec3 a, Vec3 b, Stroke3d stroke, double offs
 }
 
 Sphere3 mesh_bounds(const MemberMesh& mesh) {
-    if (!mesh.outline || mesh.stations.empty()) return {{}, -1.0};
+    if (!mesh.outline || mesh.station_count() == 0) return {{}, -1.0};
     Vec3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
     auto take = [&](const Vec3& v) {
         lo = {std::fmin(lo.x, v.x), std::fmin(lo.y, v.y), std::fmin(lo.z, v.z)};
         hi = {std::fmax(hi.x, v.x), std::fmax(hi.y, v.y), std::fmax(hi.z, v.z)};
     };
-    for (const MemberFrame& s : mesh.stations) {
+    for (std::size_t k = 0; k < mesh.station_count(); ++k) {
+        const MemberFrame s = mesh.station(k);
         for (const PointList& loop : mesh.outline->loops)
             for (const SectionPoint& q : loop) take(station_point(s, q, mesh.scale));
         if (s.end_sign != 0.0)
@@ -545,14 +662,15 @@ Sphere3 mesh_bounds(const MemberMesh& mesh) {
 }
 
 void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
-               bool draw_edges, double edge_offset, const Sphere3* bounds) {
-    if (!mesh.outline || mesh.stations.size() < 2 || !(draw_faces || draw_edges)) return;
+               bool draw_edges, double edge_offset, const Sphere3* bounds, bool reversed) {
+    if (!mesh.outline || mesh.station_count() < 2 || !(draw_faces || draw_edges)) return;
     if (bounds && sphere_hidden(list, *bounds)) return;
     // Only the end rings are projected to find a thin solid.
     if (list.cull.on() && list.thin_solid_pixels > 0.0f && shown_section_pixels(list, mesh) < list.thin_solid_pixels) {
-        push_thin_solid(list, mesh, style, draw_faces);
+        push_thin_solid(list, mesh, style, draw_faces, reversed);
         return;
     }
+    end_thin_run(list);
     const ExtrusionOutline& o = *mesh.outline;
     // Each loop's first point in a ring, and every ring point of every station projected once.
     std::array<std::size_t, 16> starts_local{};
@@ -568,15 +686,16 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
         loop_start[j] = ring_size;
         ring_size += o.loops[j].size();
     }
-    const std::size_t stations = mesh.stations.size();
+    const std::size_t stations = mesh.station_count();
     list.ring_world.resize(stations * ring_size);
     list.ring.resize(stations * ring_size);
     const CameraProjection& p = list.projection;
     for (std::size_t k = 0; k < stations; ++k) {
         std::size_t at = k * ring_size;
+        const MemberFrame station = mesh.station(k);
         for (const PointList& loop : o.loops) {
             for (const SectionPoint& q : loop) {
-                const Vec3 w = station_point(mesh.stations[k], q, mesh.scale);
+                const Vec3 w = station_point(station, q, mesh.scale);
                 list.ring_world[at] = w;
                 const auto s = p.point(w);
                 list.ring[at] = s ? RingPoint{s->x, s->y, s->depth, true} : RingPoint{};
@@ -587,7 +706,7 @@ void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style,
     if (draw_faces) {
         push_side_faces(list, mesh, style.face_color, ring_size, loop_start);
         for (const bool last : {false, true}) {
-            const MemberFrame& s = last ? mesh.stations.back() : mesh.stations.front();
+            const MemberFrame s = mesh.station(last ? stations - 1 : 0);
             const double sign = last ? 1.0 : -1.0;
             const Vec3 e{sign * s.direction.x, sign * s.direction.y, 0.0};
             for (const auto& t : o.cap_triangles)
@@ -633,6 +752,7 @@ void write_line(ImDrawList& draw_list, ImVec2 a, ImVec2 b, ImU32 colour, float w
 }
 
 void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
+    end_thin_run(list);
     // The order entries number at most 2^29 primitives (a list that long takes 25 GB): the
     // pushes beyond are not drawn.
     constexpr std::size_t most = std::size_t{order_index_mask} + 1;

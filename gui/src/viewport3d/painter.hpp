@@ -57,6 +57,26 @@ struct RingPoint {
     bool valid = false;
 };
 
+class NodeCover;
+
+// The axis line of thin solids in the making, member after member along a chain: grown one
+// station at a time, each segment as long as it passes within the tolerance of every station
+// it stands for (a wedge of directions from its start that does), handed over when the next
+// station leaves the wedge or turns back, when the segment would grow past the longest, and
+// when a member of another stroke or one that does not start at the last station comes.
+struct ThinRun {
+    bool open = false;
+    bool grown = false;  // `last` lies away from `anchor`
+    Stroke3d stroke;
+    ProjectedPoint anchor;  // the start of the segment being grown
+    ProjectedPoint last;    // the last station taken, its end so far
+    float reach = 0.0f;     // the farthest station from the anchor so far, points
+    // The wedge's bounding directions, counter-clockwise from `low` to `high`; none until a
+    // station lies farther from the anchor than the tolerance.
+    bool bounded = false;
+    ScreenPoint low, high;
+};
+
 struct DrawList3d {
     std::vector<DrawPrimitive> primitives;  // in the order pushed
     Camera3d camera;
@@ -70,6 +90,10 @@ struct DrawList3d {
     // its axis, a line this wide in the shade of its side facing the viewer (its edge colour
     // in a wireframe), without faces or edges. 0: never (the panel sets it).
     float thin_solid_pixels = 0.0f;
+    ThinRun thin;
+    // The pixels the node dots drawn after the solids paint whole: a primitive wholly under them
+    // is dropped. None unless set (the panel sets it).
+    const NodeCover* cover = nullptr;
     // A member's ring points at every station, world and projected, reused member by member.
     std::vector<Vec3> ring_world;
     std::vector<RingPoint> ring;
@@ -128,9 +152,12 @@ void push_segment(DrawList3d& list, Vec3 a, Vec3 b, Stroke3d stroke, double offs
 // towards the viewer so that an edge sorts after the faces it bounds. A member's faces and
 // edge lines are those of `for_each_face` and `for_each_edge`, pushed in their order; each ring
 // point is projected once. `bounds`, when given, is a sphere holding the whole solid: a solid
-// wholly outside the view rectangle is then skipped when culling is on.
+// wholly outside the view rectangle is then skipped when culling is on. A thin solid goes into
+// the list's thin run, from its last station when `reversed`; a solid drawn whole ends the run.
 void push_mesh(DrawList3d& list, const MemberMesh& mesh, const MeshStyle& style, bool draw_faces,
-               bool draw_edges, double edge_offset, const Sphere3* bounds = nullptr);
+               bool draw_edges, double edge_offset, const Sphere3* bounds = nullptr, bool reversed = false);
+// Hands over what the thin run holds and closes it; `paint_primitives` does so first.
+void end_thin_run(DrawList3d& list);
 void push_mesh(DrawList3d& list, const SupportMesh& mesh, const MeshStyle& style, bool draw_faces,
                bool draw_edges, double edge_offset);
 

@@ -20,6 +20,8 @@
 #include "gui/src/viewport3d/controls.hpp"
 #include "gui/src/viewport3d/decor.hpp"
 #include "gui/src/viewport3d/layers.hpp"
+#include "gui/src/viewport3d/member_chains.hpp"
+#include "gui/src/viewport3d/node_cover.hpp"
 #include "gui/src/viewport/picture_store.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"
@@ -62,6 +64,7 @@ struct SceneCache {
     std::vector<SupportMesh> supports;
     std::vector<std::string> labels;  // "name · section" per scene member, empty when it has none
     std::vector<Sphere3> scene_bounds, ghost_bounds;  // about each member's solid
+    std::vector<ChainLink> scene_chains, ghost_chains;
     Bounds3 box;
     double diagonal = 0.0;
     int generic = 0, invalid = 0, skipped = 0, skipped_deformed = 0;
@@ -85,11 +88,25 @@ bool drawable_axis(const core::Model& model, const core::Member& m) {
     return std::isfinite(l) && l > 0.0;
 }
 
+// The heap a scene holds in its members and its store, bytes.
+std::size_t scene_bytes(const Scene3d& scene) {
+    std::size_t bytes = scene.members.capacity() * sizeof(SceneMember) + scene.skipped.capacity() * sizeof(core::Id);
+    if (scene.stations)
+        bytes += scene.stations->positions.capacity() * sizeof(Vec3) +
+                 scene.stations->directions.capacity() * sizeof(core::Vec2) +
+                 scene.stations->ends.capacity() * sizeof(MemberEnds);
+    return bytes;
+}
+
+// The stations of a scene, each of which its build made as a frame of its own and freed.
+std::size_t scene_stations(const Scene3d& scene) { return scene.stations ? scene.stations->positions.size() : 0; }
+
 void rebuild(SceneCache& c, std::uint64_t document, const core::Model& model, const View3dState& state,
              const std::map<core::Id, core::Id>& through, const analysis::CaseResult* result, double k, bool ghost) {
     c.key = SceneKey{document, &model, model.revision, through, state.profile_scale, state.joint_style, result, result ? k : 0.0, ghost};
     c.valid = true;
     ++c.revision;
+    std::size_t freed = scene_bytes(c.scene) + scene_bytes(c.ghost);
     if (result) {
         c.scene = build_deformed_scene(model, result->deflections, k, state.profile_scale, through, state.joint_style);
         c.ghost = ghost ? build_scene(model, state.profile_scale, through, state.joint_style) : Scene3d{};
@@ -97,6 +114,10 @@ void rebuild(SceneCache& c, std::uint64_t document, const core::Model& model, co
         c.scene = build_scene(model, state.profile_scale, through, state.joint_style);
         c.ghost = {};
     }
+    // The scenes replaced and the builds' own frames, as large as the model, go back to the
+    // system when the window next waits.
+    freed += (scene_stations(c.scene) + scene_stations(c.ghost)) * sizeof(MemberFrame);
+    note_released_memory(freed);
     c.node_positions.clear();
     for (const auto& [id, node] : model.nodes) {
         double x = node.x, y = node.y;
@@ -113,6 +134,8 @@ void rebuild(SceneCache& c, std::uint64_t document, const core::Model& model, co
     c.supports = support_symbols(model, c.node_positions, c.scene, c.diagonal);
     solid_bounds(c.scene, c.scene_bounds);
     solid_bounds(c.ghost, c.ghost_bounds);
+    member_chains(model, c.scene, c.scene_chains);
+    member_chains(model, c.ghost, c.ghost_chains);
     c.labels.clear();
     for (const SceneMember& m : c.scene.members) {
         const auto member = model.members.find(m.member_id);
@@ -257,6 +280,7 @@ struct View3dScratch {
     KeptPick pick;
     std::vector<ImVec2> dashes;
     PixelMarks dots;  // the pixels that hold a plain node dot of the picture
+    NodeCover cover;  // the pixels its plain node dots paint whole
     // The last two frames' keys of the drawing, and the drawing of the last frame kept when its
     // key matched the one before (a view that stays still), to be copied while it stays.
     DrawnKey drawn, drawn_before;
@@ -282,6 +306,8 @@ SolidsInput solids_input(const SceneCache& c, const core::Model& model, const Vi
     solids.ghost_bounds = c.ghost_bounds;
     solids.scene = &c.scene;
     solids.scene_bounds = c.scene_bounds;
+    solids.ghost_chains = c.ghost_chains;
+    solids.scene_chains = c.scene_chains;
     solids.model = &model;
     solids.supports = c.supports;
     solids.section_colors = in.section_colors;
@@ -314,6 +340,7 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
         reset_draw_list(s.list, state.camera, rect);
         s.list.cull = cull;
         s.list.thin_solid_pixels = thin_solid_pixels;
+        s.list.cover = nullptr;  // drawn whole over the picture's dots, whose own dots follow
         const SolidsInput solids = solids_input(c, model, in, hover, state.render_style, palette, dark, ghost);
         push_member_solid(s.list, solids, static_cast<std::size_t>(found - members.begin()));
         paint_primitives(s.list, draw_list);
@@ -460,18 +487,23 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         scene_painter.rect(rmin, rmax, 0.0f, palette.background);
         if (in.show_grid) draw_ground_grid(scene_painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
 
+        // The layers' input, and the pixels their node dots will paint whole, which nothing
+        // under them needs to reach.
+        const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
+                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
+                                 nullptr, std::nullopt, false, &s.dots, &s.cover};
+        cover_nodes(s.cover, layers, cull);
+
         // 15. The depth-sorted solids.
         reset_draw_list(s.list, state.camera, rect);
         s.list.cull = cull;
         s.list.thin_solid_pixels = thin_solid_pixels;
+        s.list.cover = &s.cover;
         const SolidsInput solids = solids_input(c, model, in, lit, state.render_style, palette, dark, ghost);
         push_frame_solids(s.list, solids);
         paint_primitives(s.list, list);
 
         // 16. The layers over the solids.
-        const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
-                                 state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
-                                 nullptr, std::nullopt, false, &s.dots};
         draw_centrelines(scene_painter, layers);
         draw_release_markers(scene_painter, layers);
         draw_nodes(scene_painter, layers);

@@ -52,7 +52,9 @@ std::size_t piece_count(const MemberFrame& start, const MemberFrame& end, double
 
 struct KeptMember {
     core::Id id = 0;
-    std::vector<MemberFrame> stations;
+    std::uint32_t first = 0;  // its stations' positions in the store
+    std::uint32_t count = 0;
+    std::uint32_t first_direction = 0;  // their tangents, with an outline only
     bool generic = false;
     const CachedOutline* outline = nullptr;  // with an outline only
     std::size_t first_end = 0;               // position of its first JointEnd
@@ -64,6 +66,7 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
                        const std::map<core::Id, core::Id>& joint_through, JointStyle style,
                        StationsOf stations_of) {
     Scene3d scene;
+    auto store = std::make_shared<StationStore>();
     std::map<core::Id, CachedOutline> outlines;
     std::vector<JointEnd> ends;
     std::vector<KeptMember> kept;
@@ -77,20 +80,20 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
         }
         const auto section = core::section_by_id(model, member.section_id);
         const core::Section* s = section ? &section->get() : nullptr;
-        KeptMember m{id, std::move(*stations), s && std::holds_alternative<core::GenericShape>(s->shape)};
+        KeptMember m{id, 0, 0, 0, s && std::holds_alternative<core::GenericShape>(s->shape)};
         auto cached = outlines.find(member.section_id);
         if (cached == outlines.end()) {
             cached = outlines.emplace(member.section_id, cached_outline(s)).first;
         }
         if (cached->second.outline) {
             m.outline = &cached->second;
-            if (m.stations.size() == 2) {
+            if (stations->size() == 2) {
                 const double diameter = 2 * cached->second.outline->radius * profile_scale;
-                m.stations = member_stations(m.stations[0], m.stations[1],
-                                             piece_count(m.stations[0], m.stations[1], diameter));
+                *stations = member_stations((*stations)[0], (*stations)[1],
+                                            piece_count((*stations)[0], (*stations)[1], diameter));
             }
-            const MemberFrame& first = m.stations.front();
-            const MemberFrame& last = m.stations.back();
+            const MemberFrame& first = stations->front();
+            const MemberFrame& last = stations->back();
             const double len = length(last.position - first.position);
             const double lo = cached->second.y_min * profile_scale;
             const double hi = cached->second.y_max * profile_scale;
@@ -98,31 +101,39 @@ Scene3d assemble_scene(const core::Model& model, double profile_scale,
             ends.push_back({id, member.start_node, first.direction, lo, hi, len, true});
             ends.push_back({id, member.end_node, last.direction, lo, hi, len, false});
         }
-        kept.push_back(std::move(m));
+        m.first = static_cast<std::uint32_t>(store->positions.size());
+        m.count = static_cast<std::uint32_t>(stations->size());
+        m.first_direction = static_cast<std::uint32_t>(store->directions.size());
+        for (const MemberFrame& f : *stations) {
+            store->positions.push_back(f.position);
+            if (m.outline) store->directions.push_back(f.direction);
+        }
+        kept.push_back(m);
     }
+    store->positions.shrink_to_fit();
+    store->directions.shrink_to_fit();
+    store->ends.reserve(ends.size() / 2);
 
     const std::vector<JointTrim> trims = trim_joints(ends, style, joint_through);
 
     scene.members.reserve(kept.size());
-    for (KeptMember& m : kept) {
+    for (const KeptMember& m : kept) {
         SceneMember drawn;
         drawn.member_id = m.id;
         drawn.body = member_body::Centreline{!m.generic};
-        drawn.centre_line.reserve(m.stations.size());
-        for (const MemberFrame& s : m.stations) drawn.centre_line.push_back(s.position);
+        drawn.centre_line = std::span<const Vec3>(store->positions.data() + m.first, m.count);
         if (m.outline) {
-            m.stations.front().trim = trims[m.first_end];
-            m.stations.front().end_sign = 1.0;
-            m.stations.back().trim = trims[m.first_end + 1];
-            m.stations.back().end_sign = -1.0;
-            if (std::optional<MemberMesh> mesh =
-                    extrude_member(m.outline->outline, std::move(m.stations), profile_scale)) {
+            const auto end = static_cast<std::uint32_t>(store->ends.size());
+            store->ends.push_back({{trims[m.first_end], trims[m.first_end + 1]}, {1.0, -1.0}});
+            if (std::optional<MemberMesh> mesh = extrude_member(m.outline->outline, store, m.first, m.count,
+                                                                m.first_direction, end, profile_scale)) {
                 drawn.body = member_body::Solid{std::move(*mesh)};
                 drawn.drawn_radius = m.outline->outline->radius * profile_scale;
             }
         }
         scene.members.push_back(std::move(drawn));
     }
+    scene.stations = std::move(store);
     return scene;
 }
 

@@ -8,6 +8,8 @@
 // z = 0. The profile scale multiplies section coordinates only, never positions or lengths.
 
 #include <map>
+#include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -32,7 +34,8 @@ struct Centreline {
 using MemberBody = std::variant<member_body::Solid, member_body::Centreline>;
 
 struct SceneMember {
-    std::vector<Vec3> centre_line;  // the axis point of every station, in station order
+    // The axis point of every station, in station order, in the scene's store.
+    std::span<const Vec3> centre_line;
     MemberBody body;
     core::Id member_id = 0;
     // The section's outline radius times the profile scale; 0 for a centre line.
@@ -42,6 +45,9 @@ struct SceneMember {
 struct Scene3d {
     std::vector<SceneMember> members;  // ascending member id
     std::vector<core::Id> skipped;     // not drawn at all, ascending member id
+    // The stations of every member, which its centre line and its solid are views of: one
+    // store for the scene, shared by its copies.
+    std::shared_ptr<const StationStore> stations;
 };
 
 // Every member of the model lands in exactly one of the scene's two lists: skipped when a

@@ -19,21 +19,38 @@ const Sphere3* bounds_of(std::span<const Sphere3> bounds, std::size_t i) {
     return i < bounds.size() ? &bounds[i] : nullptr;
 }
 
-void push_ghost(DrawList3d& list, const Scene3d& ghost, std::span<const Sphere3> bounds, Color color) {
+// f(index, reversed) for each member of the scene in chain order, the run of thin solids ended
+// where a chain ends; in scene order without chains.
+template <typename F>
+void each_in_chains(DrawList3d& list, std::size_t members, std::span<const ChainLink> chains, F&& f) {
+    if (chains.size() != members) {
+        for (std::size_t i = 0; i < members; ++i) f(i, false);
+    } else {
+        for (const ChainLink& link : chains) {
+            if (link.starts) end_thin_run(list);
+            f(link.member, link.reversed);
+        }
+    }
+    end_thin_run(list);
+}
+
+void push_ghost(DrawList3d& list, const Scene3d& ghost, std::span<const Sphere3> bounds,
+                std::span<const ChainLink> chains, Color color) {
     const Stroke3d stroke{1.0f, color};
-    for (std::size_t i = 0; i < ghost.members.size(); ++i) {
+    each_in_chains(list, ghost.members.size(), chains, [&](std::size_t i, bool reversed) {
         const SceneMember& m = ghost.members[i];
         if (const auto* solid = std::get_if<member_body::Solid>(&m.body)) {
-            push_mesh(list, solid->mesh, MeshStyle{stroke, color}, false, true, 0.0, bounds_of(bounds, i));
-            continue;
+            push_mesh(list, solid->mesh, MeshStyle{stroke, color}, false, true, 0.0, bounds_of(bounds, i), reversed);
+            return;
         }
-        for (std::size_t i = 1; i < m.centre_line.size(); ++i)
-            push_segment(list, m.centre_line[i - 1], m.centre_line[i], stroke, 0.0);
-    }
+        for (std::size_t k = 1; k < m.centre_line.size(); ++k)
+            push_segment(list, m.centre_line[k - 1], m.centre_line[k], stroke, 0.0);
+    });
 }
 
 void push_members(DrawList3d& list, const SolidsInput& in) {
-    for (std::size_t i = 0; i < in.scene->members.size(); ++i) push_member_solid(list, in, i);
+    each_in_chains(list, in.scene->members.size(), in.scene_chains,
+                   [&](std::size_t i, bool reversed) { push_member_solid(list, in, i, reversed); });
 }
 
 double support_size(const Scene3d& scene, double diagonal) {
@@ -56,7 +73,7 @@ void push_supports(DrawList3d& list, const SolidsInput& in) {
 
 }  // namespace
 
-void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i) {
+void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i, bool reversed) {
     const CanvasPalette& palette = *in.palette;
     const bool faces = in.style != RenderStyle::wireframe;
     const bool edges = in.style != RenderStyle::shaded;
@@ -71,7 +88,7 @@ void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i) {
     if (in.style == RenderStyle::wireframe)
         style.edge_stroke = highlight ? Stroke3d{1.8f, *highlight} : Stroke3d{1.1f, own ? *own : palette.frames};
     push_mesh(list, solid->mesh, style, faces, edges, 0.3 * m.drawn_radius + 0.001 * in.diagonal,
-              bounds_of(in.scene_bounds, i));
+              bounds_of(in.scene_bounds, i), reversed);
 }
 
 std::vector<SupportMesh> support_symbols(const core::Model& model, const std::map<core::Id, Vec3>& node_positions,
@@ -97,7 +114,7 @@ Color ghost_color(const CanvasPalette& palette) { return scaled(palette.frames, 
 Color neutral_member_color(bool dark) { return dark ? rgb(150, 160, 172) : rgb(170, 180, 192); }
 
 void push_frame_solids(DrawList3d& list, const SolidsInput& in) {
-    if (in.ghost) push_ghost(list, *in.ghost, in.ghost_bounds, ghost_color(*in.palette));
+    if (in.ghost) push_ghost(list, *in.ghost, in.ghost_bounds, in.ghost_chains, ghost_color(*in.palette));
     push_members(list, in);
     push_supports(list, in);
 }

@@ -12,6 +12,7 @@
 #include "gui/src/state/editing.hpp"
 #include "gui/src/state/view3d.hpp"
 #include "gui/src/viewport3d/hover_pick.hpp"
+#include "gui/src/viewport3d/member_chains.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene.hpp"
 
@@ -24,6 +25,10 @@ struct SolidsInput {
     // with the scenes; none where they are not given.
     std::span<const Sphere3> ghost_bounds;
     std::span<const Sphere3> scene_bounds;
+    // The members of the ghost and of the scene in chain order (`member_chains`), so that thin
+    // solids that follow each other make one line; scene order where they are not given.
+    std::span<const ChainLink> ghost_chains;
+    std::span<const ChainLink> scene_chains;
     const core::Model* model = nullptr;
     std::span<const SupportMesh> supports;  // support_symbols of the frame
     const std::map<core::Id, core::Rgb>* section_colors = nullptr;
@@ -49,10 +54,10 @@ std::vector<SupportMesh> support_symbols(const core::Model& model, const std::ma
 void solid_bounds(const Scene3d& scene, std::vector<Sphere3>& out);
 
 // The solid of the scene's member at index i with its highlight, as push_frame_solids pushes
-// it; nothing for a member drawn as a centre line.
-void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i);
+// it, walked from its last station when `reversed`; nothing for a member drawn as a centre line.
+void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i, bool reversed = false);
 
-// Ghost, members in scene order, then the supports.
+// Ghost, members in chain order (else scene order), then the supports.
 void push_frame_solids(DrawList3d& list, const SolidsInput& in);
 
 }  // namespace quillbeam::gui
