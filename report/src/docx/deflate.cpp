@@ -110,15 +110,4 @@ StoredBytes stored_bytes(std::span<const std::uint8_t> bytes) {
     return {false, crc32_of(bytes), bytes.size(), {bytes.begin(), bytes.end()}};
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> zlib_compress(
-    std::span<const std::uint8_t> bytes, int level) {
-    auto stream = compress_with(bytes, level, libdeflate_zlib_compress_bound, libdeflate_zlib_compress);
-    if (!stream) return std::unexpected(stream.error());
-    try {
-        return std::vector<std::uint8_t>(stream->bytes.get(), stream->bytes.get() + stream->size);
-    } catch (const std::bad_alloc&) {
-        return std::unexpected("out of memory");
-    }
-}
-
 }  // namespace quillbeam::report
