@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -31,6 +32,7 @@ struct DescriptionFree {
 
 struct Rgb {
     double r = 0.0, g = 0.0, b = 0.0;
+    std::uint32_t word = 0;  // 0xRRGGBB
 };
 
 int hex_digit(char c) {
@@ -43,8 +45,9 @@ int hex_digit(char c) {
 // "#rrggbb", the only colour form the drawings write.
 Rgb colour_of(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return {};
-    const auto part = [&](std::size_t at) { return (hex_digit(text[at]) * 16 + hex_digit(text[at + 1])) / 255.0; };
-    return {part(1), part(3), part(5)};
+    const auto part = [&](std::size_t at) { return hex_digit(text[at]) * 16 + hex_digit(text[at + 1]); };
+    const int r = part(1), g = part(3), b = part(5);
+    return {r / 255.0, g / 255.0, b / 255.0, static_cast<std::uint32_t>(r << 16 | g << 8 | b)};
 }
 
 // Paints the elements as an SVG renderer on cairo draws their text: the fill first (non-zero
@@ -54,7 +57,7 @@ class Painter final : public ElementSink {
 public:
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
             SharedLayers* layers)
-        : cr_(cr), page_cr_(cr), scale_(scale), spill_bytes_(spill_bytes), layers_(layers) {
+        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.glyph_masks), spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
         PangoContext* context = context_.get();
@@ -152,7 +155,8 @@ public:
         if (shown.empty()) return;
         if (font_size != size_) {
             size_ = font_size;
-            pango_font_description_set_size(description_.get(), static_cast<gint>(std::lround(font_size * PANGO_SCALE)));
+            size_units_ = static_cast<gint>(std::lround(font_size * PANGO_SCALE));
+            pango_font_description_set_size(description_.get(), size_units_);
             pango_layout_set_font_description(layout_.get(), description_.get());
         }
         pango_layout_set_text(layout_.get(), shown.data(), static_cast<int>(shown.size()));
@@ -163,12 +167,15 @@ public:
         const double x = anchor == TextAnchor::middle ? at.x - advance / 2.0
                          : anchor == TextAnchor::end  ? at.x - advance
                                                       : at.x;
-        // The glyphs' outlines filled, as an SVG renderer fills them; cairo's path gathers
-        // them while the colour stays.
+        // The glyphs' outlines filled, as an SVG renderer fills them: each glyph's fills laid
+        // where the text puts it, or, for a text with a glyph the font lacks (drawn as a box),
+        // the outlines gathered in cairo's path while the colour stays.
         if (!same_colour(colour)) start_colour(colour);
-        cairo_move_to(cr_, x, at.y - baseline);
-        pango_cairo_layout_path(cr_, layout_.get());
-        glyphs_ = true;
+        if (!place_glyphs(x, at.y - baseline)) {
+            cairo_move_to(cr_, x, at.y - baseline);
+            pango_cairo_layout_path(cr_, layout_.get());
+            glyphs_ = true;
+        }
         counted();
     }
 
@@ -308,8 +315,54 @@ private:
         }
     }
 
+    // The glyphs of the layout whose top-left is (x, y), placed for `paint_glyphs`; false, and
+    // nothing placed, when one of them is not in the font.
+    bool place_glyphs(double x, double y) {
+        const std::size_t before = placed_.size();
+        const std::uint64_t font_key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(size_units_)) << 32 |
+                                       std::bit_cast<std::uint32_t>(scale_);
+        PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
+        bool known = true;
+        do {
+            const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+            if (run == nullptr) continue;
+            PangoRectangle logical;
+            pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+            const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter));
+            cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+            if (font == nullptr) known = false;
+            int advance = 0;
+            for (int k = 0; known && k < run->glyphs->num_glyphs; ++k) {
+                const PangoGlyphInfo& info = run->glyphs->glyphs[k];
+                const int at = advance;
+                advance += info.geometry.width;
+                if (info.glyph == PANGO_GLYPH_EMPTY) continue;
+                if ((info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0) {
+                    known = false;
+                    break;
+                }
+                double gx = x + static_cast<double>(logical.x + at + info.geometry.x_offset) / PANGO_SCALE;
+                double gy = y + (baseline + info.geometry.y_offset) / PANGO_SCALE;
+                cairo_user_to_device(cr_, &gx, &gy);
+                placed_.push_back({&masks_.glyph(font, font_key, info.glyph), gx, gy});
+            }
+        } while (known && pango_layout_iter_next_run(iter));
+        pango_layout_iter_free(iter);
+        if (!known) placed_.resize(before);
+        return known;
+    }
+
     // The glyphs in cairo's path are filled before any other outline is traced there.
     void paint_glyphs() {
+        if (!placed_.empty()) {
+            cairo_surface_t* target = cairo_get_target(cr_);
+            cairo_surface_flush(target);
+            if (std::uint8_t* data = cairo_image_surface_get_data(target))
+                draw_glyphs(data, cairo_image_surface_get_stride(target), cairo_image_surface_get_width(target),
+                            cairo_image_surface_get_height(target), colour_.word, placed_);
+            cairo_surface_mark_dirty(target);
+            placed_.clear();
+        }
         if (!glyphs_) return;
         cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
@@ -348,6 +401,9 @@ private:
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
+    gint size_units_ = 0;      // of `size_`, in Pango's units
+    GlyphMasks& masks_;
+    std::vector<PlacedGlyph> placed_;  // glyphs of the colour gathered, not yet painted
     Rgb colour_;                 // of what is gathered
     char colour_text_[7] = {};   // "#rrggbb" of `colour_`, when `colour_known_`
     bool colour_known_ = false;
