@@ -57,12 +57,6 @@ GlyphMasks::Glyph fill_glyph(cairo_scaled_font_t* font, unsigned long index) {
     return out;
 }
 
-// x · y / 255, rounded as pixman rounds it.
-std::uint32_t multiply(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y + 0x80;
-    return (t + (t >> 8)) >> 8;
-}
-
 }  // namespace
 
 const GlyphMasks::Glyph& GlyphMasks::glyph(cairo_scaled_font_t* font, std::uint64_t font_key,
@@ -74,8 +68,6 @@ const GlyphMasks::Glyph& GlyphMasks::glyph(cairo_scaled_font_t* font, std::uint6
 
 void draw_glyphs(std::uint8_t* data, int stride, int width, int height, std::uint32_t rgb,
                  const std::vector<PlacedGlyph>& glyphs) {
-    const std::uint32_t colour[4] = {rgb & 0xffu, (rgb >> 8) & 0xffu, (rgb >> 16) & 0xffu, 255u};
-    const std::uint32_t opaque = 0xff000000u | rgb;
     for (const PlacedGlyph& placed : glyphs) {
         const GlyphMasks::Glyph& g = *placed.glyph;
         if (g.coverage.empty()) continue;
@@ -102,20 +94,7 @@ void draw_glyphs(std::uint8_t* data, int stride, int width, int height, std::uin
             for (int c = from_x; c < to_x; ++c) {
                 const std::size_t k = at + c;
                 const std::uint32_t cover = (m00[k] * w00 + m10[k] * w10 + m01[k] * w01 + m11[k] * w11 + 32768) >> 16;
-                if (cover == 0) continue;
-                std::uint8_t* pixel = row + static_cast<std::size_t>(x0 + c) * 4;
-                if (cover >= 255) {
-                    std::memcpy(pixel, &opaque, 4);
-                    continue;
-                }
-                std::uint32_t word;
-                std::memcpy(&word, pixel, 4);
-                std::uint32_t result = 0;
-                for (int channel = 0; channel < 4; ++channel) {
-                    const std::uint32_t d = (word >> (8 * channel)) & 0xffu;
-                    result |= (multiply(colour[channel], cover) + multiply(d, 255 - cover)) << (8 * channel);
-                }
-                std::memcpy(pixel, &result, 4);
+                if (cover != 0) blend_opaque(row + static_cast<std::size_t>(x0 + c) * 4, rgb, cover);
             }
         }
     }

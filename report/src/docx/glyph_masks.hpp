@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,26 @@ private:
     };
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;  // nodes stay where they are as it grows
 };
+
+// Lays the opaque colour `rgb` (0xRRGGBB) over the ARGB32 pixel at `pixel` where `cover` (of
+// 255) of it is covered, as cairo composites a coverage: each channel keeps the colour's part
+// and the pixel's, rounded as pixman rounds them.
+inline void blend_opaque(std::uint8_t* pixel, std::uint32_t rgb, std::uint32_t cover) {
+    const std::uint32_t source = 0xff000000u | rgb;
+    if (cover >= 255) {
+        std::memcpy(pixel, &source, 4);
+        return;
+    }
+    std::uint32_t word;
+    std::memcpy(&word, pixel, 4);
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t s = ((source >> shift) & 0xffu) * cover + 0x80;
+        const std::uint32_t d = ((word >> shift) & 0xffu) * (255 - cover) + 0x80;
+        result |= (((s + (s >> 8)) >> 8) + ((d + (d >> 8)) >> 8)) << shift;
+    }
+    std::memcpy(pixel, &result, 4);
+}
 
 // One glyph to lay over a picture: its fills, the device position of its origin.
 struct PlacedGlyph {

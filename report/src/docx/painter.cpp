@@ -14,12 +14,12 @@
 
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
+#include "report/src/docx/stroke_raster.hpp"
 #include "report/src/svg/escape.hpp"
 
 namespace quillbeam::report {
 
 namespace {
-
 struct GObjectFree {
     void operator()(void* object) const { g_object_unref(object); }
 };
@@ -48,6 +48,19 @@ Rgb colour_of(std::string_view text) {
     const auto part = [&](std::size_t at) { return hex_digit(text[at]) * 16 + hex_digit(text[at + 1]); };
     const int r = part(1), g = part(3), b = part(5);
     return {r / 255.0, g / 255.0, b / 255.0, static_cast<std::uint32_t>(r << 16 | g << 8 | b)};
+}
+
+// This thread's stroke raster for pictures of `width` × `height` px: a report's pictures share
+// their size, and a picture's coverage takes megabytes that are cheaper kept than cleared anew.
+StrokeRaster& thread_stroke_raster(int width, int height) {
+    thread_local std::unique_ptr<StrokeRaster> kept;
+    thread_local int kept_width = -1, kept_height = -1;
+    if (!kept || kept_width != width || kept_height != height) {
+        kept = std::make_unique<StrokeRaster>(width, height);
+        kept_width = width;
+        kept_height = height;
+    }
+    return *kept;
 }
 
 // Paints the elements as an SVG renderer on cairo draws their text: the fill first (non-zero
@@ -383,14 +396,47 @@ private:
     void paint_strokes() {
         if (strokes_.empty()) return;
         paint_glyphs();
-        trace(strokes_);
-        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
-        cairo_set_line_width(cr_, stroke_width_);
-        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-        static constexpr double dashes[] = {6.0, 4.0};
-        cairo_set_dash(cr_, dashes, dashed_ ? 2 : 0, 0.0);
-        cairo_stroke(cr_);
+        cairo_surface_t* target = cairo_get_target(cr_);
+        const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+        StrokeRaster& raster = thread_stroke_raster(width, height);
+        const double s = scale_;
+        const double dashes[] = {6.0 * s, 4.0 * s};
+        const std::span<const double> dash = dashed_ ? std::span<const double>(dashes) : std::span<const double>();
+        std::vector<PagePoint>& device = device_points_;
+        for (const Piece& piece : strokes_.pieces) {
+            const PagePoint* p = strokes_.points.data() + piece.first;
+            device.clear();
+            bool closed = piece.kind == Outline::closed;
+            switch (piece.kind) {
+                case Outline::rect:
+                    for (const PagePoint corner : {p[0], PagePoint{p[0].x + p[1].x, p[0].y}, p[0] + p[1],
+                                                   PagePoint{p[0].x, p[0].y + p[1].y}})
+                        device.push_back(s * corner);
+                    closed = true;
+                    break;
+                case Outline::circle: {
+                    // As cairo flattens an arc: no chord farther than 0.1 px from the circle.
+                    const double r = s * p[1].x;
+                    const double step = r > 0.1 ? std::acos(1.0 - 0.1 / r) * 2.0 : std::numbers::pi;
+                    const int n = std::max(8, static_cast<int>(std::ceil(2.0 * std::numbers::pi / step)));
+                    for (int k = 0; k < n; ++k) {
+                        const double angle = 2.0 * std::numbers::pi * k / n;
+                        device.push_back({s * p[0].x + r * std::cos(angle), s * p[0].y + r * std::sin(angle)});
+                    }
+                    closed = true;
+                    break;
+                }
+                case Outline::open:
+                case Outline::closed:
+                    for (std::uint32_t i = 0; i < piece.count; ++i) device.push_back(s * p[i]);
+                    break;
+            }
+            raster.add(device, closed, 0.5 * s * stroke_width_, dash);
+        }
+        cairo_surface_flush(target);
+        if (std::uint8_t* data = cairo_image_surface_get_data(target))
+            raster.paint(data, cairo_image_surface_get_stride(target), colour_.word);
+        cairo_surface_mark_dirty(target);
         strokes_.clear();
     }
 
@@ -404,6 +450,7 @@ private:
     gint size_units_ = 0;      // of `size_`, in Pango's units
     GlyphMasks& masks_;
     std::vector<PlacedGlyph> placed_;  // glyphs of the colour gathered, not yet painted
+    std::vector<PagePoint> device_points_;  // of the stroke being rasterised
     Rgb colour_;                 // of what is gathered
     char colour_text_[7] = {};   // "#rrggbb" of `colour_`, when `colour_known_`
     bool colour_known_ = false;

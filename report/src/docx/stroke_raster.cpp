@@ -1,0 +1,189 @@
+#include "report/src/docx/stroke_raster.hpp"
+
+#include "report/src/docx/glyph_masks.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace quillbeam::report {
+
+namespace {
+
+// The area of a pixel within a band of half-width r about a straight line, by the signed
+// distance of the pixel's centre from the line; the band's unit normal has the components
+// ±a and ±b, a ≥ b ≥ 0. Each edge of the band is taken alone: the area of a unit square on
+// one side of a straight edge is linear in the distance where the edge crosses two opposite
+// sides of the square, quadratic where it cuts off a corner.
+class Band {
+public:
+    Band(double r, double nx, double ny)
+        : r_(r), a_(std::max(std::abs(nx), std::abs(ny))), b_(std::min(std::abs(nx), std::abs(ny))),
+          outer_(0.5 * (a_ + b_)), inner_(0.5 * (a_ - b_)), per_a_(1.0 / a_),
+          per_corner_(b_ > 0.0 ? 0.5 / (a_ * b_) : 0.0) {}
+    double area(double d) const {
+        const double e = std::abs(d);
+        if (r_ - e >= outer_) return 1.0;
+        return side(r_ - e) + side(r_ + e) - 1.0;
+    }
+
+private:
+    // The area on the inner side of an edge `s` from the pixel's centre.
+    double side(double s) const {
+        if (s >= outer_) return 1.0;
+        if (s <= -outer_) return 0.0;
+        if (s > inner_) {
+            const double e = outer_ - s;
+            return 1.0 - e * e * per_corner_;
+        }
+        if (s < -inner_) {
+            const double e = outer_ + s;
+            return e * e * per_corner_;
+        }
+        return 0.5 + s * per_a_;
+    }
+    double r_, a_, b_, outer_, inner_, per_a_, per_corner_;
+};
+
+// [lo, hi] narrowed to where lo ≤ k · x + c ≤ hi holds for x; `k` may be 0.
+void narrow(double& x_lo, double& x_hi, double k, double c, double lo, double hi) {
+    if (k == 0.0) {
+        if (c < lo || c > hi) {
+            x_lo = 1.0;
+            x_hi = 0.0;
+        }
+        return;
+    }
+    double a = (lo - c) / k, b = (hi - c) / k;
+    if (a > b) std::swap(a, b);
+    x_lo = std::max(x_lo, a);
+    x_hi = std::min(x_hi, b);
+}
+
+}  // namespace
+
+StrokeRaster::StrokeRaster(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), coverage_(static_cast<std::size_t>(width_) * height_, 0) {}
+
+void StrokeRaster::add(std::span<const PagePoint> points, bool closed, double half_width,
+                       std::span<const double> dash) {
+    if (points.empty() || !(half_width > 0.0)) return;
+    const std::size_t count = points.size() + (closed ? 1 : 0);
+    const auto point = [&](std::size_t k) { return points[k % points.size()]; };
+    if (points.size() == 1) {
+        capsule(points[0], points[0], half_width);
+        return;
+    }
+    double period = 0.0;
+    for (const double length : dash) period += length;
+    if (dash.size() < 2 || !(period > 0.0)) {
+        for (std::size_t k = 1; k < count; ++k) capsule(point(k - 1), point(k), half_width);
+        return;
+    }
+    // The dash pattern runs on along the polyline; each piece of a segment that falls in an
+    // "on" length is a capsule of its own, so a dash has round caps at its ends and round
+    // joins where it turns.
+    std::size_t phase = 0;
+    double left = dash[0];  // of the current dash or gap
+    for (std::size_t k = 1; k < count; ++k) {
+        const PagePoint a = point(k - 1), b = point(k);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        double at = 0.0;
+        while (true) {
+            const double step = std::min(left, length - at);
+            if (phase % 2 == 0 && step > 0.0) {
+                const double t0 = at / length, t1 = (at + step) / length;
+                capsule(a + t0 * (b - a), a + t1 * (b - a), half_width);
+            }
+            if (length - at <= left) {
+                left -= length - at;
+                break;
+            }
+            at += left;
+            phase = (phase + 1) % dash.size();
+            left = dash[phase];
+        }
+    }
+}
+
+void StrokeRaster::capsule(PagePoint a, PagePoint b, double r) {
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
+    const double reach = r + 1.0;  // beyond it a pixel's centre is too far to be touched
+    const double reach2 = reach * reach;
+    constexpr double short_segment = 8.0;  // px
+    const int y_from = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+    const int y_to = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double ux = length > 0.0 ? dx / length : 1.0, uy = length > 0.0 ? dy / length : 0.0;
+    const double nx = -uy, ny = ux;
+    // Beside the segment its edges are straight, across a pixel as across the band.
+    const Band band(r, nx, ny);
+    for (int y = y_from; y <= y_to; ++y) {
+        const double py = y + 0.5;
+        // The pixel centres of this row within `reach` of the segment: the capsule is convex,
+        // so they are one run, the union of the runs of its discs and of its band.
+        double x_lo = std::numeric_limits<double>::infinity(), x_hi = -x_lo;
+        if (length < short_segment) {
+            // A short segment: its box, whose few extra pixels cost less than finding the run.
+            x_lo = std::min(a.x, b.x) - reach;
+            x_hi = std::max(a.x, b.x) + reach;
+        } else {
+            for (const PagePoint end : {a, b}) {
+                const double h = reach2 - (py - end.y) * (py - end.y);
+                if (h < 0.0) continue;
+                const double w = std::sqrt(h);
+                x_lo = std::min(x_lo, end.x - w);
+                x_hi = std::max(x_hi, end.x + w);
+            }
+            double band_lo = -std::numeric_limits<double>::infinity(), band_hi = -band_lo;
+            narrow(band_lo, band_hi, nx, ny * (py - a.y) - nx * a.x, -reach, reach);
+            narrow(band_lo, band_hi, ux, uy * (py - a.y) - ux * a.x, 0.0, length);
+            if (band_lo <= band_hi) {
+                x_lo = std::min(x_lo, band_lo);
+                x_hi = std::max(x_hi, band_hi);
+            }
+        }
+        if (!(x_lo <= x_hi)) continue;
+        const int x_from = std::max(0, static_cast<int>(std::ceil(x_lo - 0.5)));
+        const int x_to = std::min(width_ - 1, static_cast<int>(std::floor(x_hi - 0.5)));
+        if (x_from > x_to) continue;
+        std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(y) * width_;
+        const double ry = py - a.y;
+        for (int x = x_from; x <= x_to; ++x) {
+            const double rx = x + 0.5 - a.x;
+            const double along = ux * rx + uy * ry;
+            double area;
+            if (along > 0.0 && along < length) {
+                area = band.area(nx * rx + ny * ry);
+            } else {
+                // About an end the edge is the cap's circle: its coverage taken from the
+                // distance alone, which for a circle of a pixel's radius or more is close.
+                const double ex = along <= 0.0 ? rx : rx - dx, ey = along <= 0.0 ? ry : ry - dy;
+                const double d2 = ex * ex + ey * ey;
+                if (d2 >= reach2) continue;
+                area = std::clamp(r + 0.5 - std::sqrt(d2), 0.0, 1.0);
+            }
+            if (area <= 0.0) continue;
+            const auto cover = static_cast<std::uint8_t>(area * 255.0 + 0.5);
+            row[x] = std::max(row[x], cover);
+        }
+        runs_.push_back({y, x_from, x_to});
+    }
+}
+
+void StrokeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
+    for (const Run& run : runs_) {
+        std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
+        std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
+        for (int x = run.from; x <= run.to; ++x) {
+            if (cover[x] == 0) continue;  // painted already by a run over it, or not covered
+            blend_opaque(pixels + static_cast<std::size_t>(x) * 4, rgb, cover[x]);
+            cover[x] = 0;
+        }
+    }
+    runs_.clear();
+}
+
+}  // namespace quillbeam::report
