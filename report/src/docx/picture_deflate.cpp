@@ -181,19 +181,38 @@ std::size_t distance_code(std::size_t distance) {
 
 }  // namespace
 
-PictureDeflater::PictureDeflater(std::size_t row_bytes, std::size_t pixel_bytes)
-    : row_bytes_(row_bytes),
-      line_(1 + row_bytes),
-      pixel_bytes_(std::clamp<std::size_t>(pixel_bytes, 1, 4)),
-      rows_(2 * (1 + row_bytes) + 16, 0) {
+void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
+    row_bytes_ = row_bytes;
+    line_ = 1 + row_bytes;
+    pixel_bytes_ = std::clamp<std::size_t>(pixel_bytes, 1, 4);
+    rows_.assign(2 * line_ + 16, 0);
+    distance_count_ = 0;
     for (const std::size_t d : {pixel_bytes_, line_ - pixel_bytes_, line_, line_ + pixel_bytes_})
         if (d >= 1 && d <= max_distance && std::find(distances_, distances_ + distance_count_, d) == distances_ + distance_count_)
             distances_[distance_count_++] = d;
+    stream_bytes_ = 0;
+    tokens_.clear();
     tokens_.reserve(block_stream_bytes + line_);
+    std::fill(std::begin(literal_counts_), std::end(literal_counts_), 0u);
+    std::fill(std::begin(distance_counts_), std::end(distance_counts_), 0u);
+    block_bytes_ = 0;
+    adler_ = 1;
+    bits_ = 0;
+    bit_count_ = 0;
+    out_size_ = 0;
     std::uint8_t* header = room(2);
     header[0] = 0x78;  // deflate, 32 KiB window
     header[1] = 0x01;  // the fastest level, no dictionary; the pair is a multiple of 31
     out_size_ = 2;
+}
+
+void PictureDeflater::trim() {
+    constexpr std::size_t largest_kept = std::size_t{16} << 20;  // bytes of stream
+    if (out_capacity_ > largest_kept) {
+        out_.reset();
+        out_capacity_ = out_size_ = 0;
+    }
+    if (tokens_.capacity() > 2 * (block_stream_bytes + line_)) std::vector<std::uint32_t>().swap(tokens_);
 }
 
 std::uint8_t* PictureDeflater::room(std::size_t bytes) {
@@ -441,16 +460,12 @@ void PictureDeflater::write_block(bool last) {
     block_bytes_ = 0;
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> PictureDeflater::finish() {
-    try {
-        write_block(true);
-        std::uint8_t* tail = room(4);
-        for (const int shift : {24, 16, 8, 0}) *tail++ = static_cast<std::uint8_t>(adler_ >> shift);
-        out_size_ += 4;
-        return std::vector<std::uint8_t>(out_.get(), out_.get() + out_size_);
-    } catch (const std::bad_alloc&) {
-        return std::unexpected("out of memory");
-    }
+std::span<const std::uint8_t> PictureDeflater::finish() {
+    write_block(true);
+    std::uint8_t* tail = room(4);
+    for (const int shift : {24, 16, 8, 0}) *tail++ = static_cast<std::uint8_t>(adler_ >> shift);
+    out_size_ += 4;
+    return {out_.get(), out_size_};
 }
 
 }  // namespace quillbeam::report

@@ -9,26 +9,29 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <memory>
-#include <string>
+#include <span>
 #include <vector>
 
 namespace quillbeam::report {
 
+// One deflater serves picture after picture, keeping its buffers (a picture's stream and its
+// tokens take a megabyte or two, cheaper kept than found and cleared again by the system).
 class PictureDeflater {
 public:
-    // Rows of `row_bytes` bytes, pixels of `pixel_bytes` (1 … 4) bytes each.
-    PictureDeflater(std::size_t row_bytes, std::size_t pixel_bytes);
+    // Starts a stream of rows of `row_bytes` bytes, pixels of `pixel_bytes` (1 … 4) bytes each.
+    void start(std::size_t row_bytes, std::size_t pixel_bytes);
 
     // The next row, its filter byte excluded; `row` holds `row_bytes` bytes.
     void add_row(const std::uint8_t* row);
     // The next row, whose bytes are those of the row before it.
     void add_repeated_row();
 
-    // The whole zlib stream (RFC 1950) of the rows, each with filter type 0 (none). The
-    // deflater is then spent.
-    std::expected<std::vector<std::uint8_t>, std::string> finish();
+    // The whole zlib stream (RFC 1950) of the rows, each with filter type 0 (none), held by
+    // the deflater until it starts again. Throws std::bad_alloc, as adding a row may.
+    std::span<const std::uint8_t> finish();
+    // Lets go of buffers grown far beyond a report picture's.
+    void trim();
 
 private:
     void tokenise();
@@ -39,9 +42,9 @@ private:
     void write_block(bool last);
     std::uint8_t* room(std::size_t bytes);
 
-    std::size_t row_bytes_;
-    std::size_t line_;  // a row in the stream: its filter byte, then its bytes
-    std::size_t pixel_bytes_;
+    std::size_t row_bytes_ = 0;
+    std::size_t line_ = 1;  // a row in the stream: its filter byte, then its bytes
+    std::size_t pixel_bytes_ = 1;
     // The distances a match may reach back: a pixel, a row less a pixel, a row, a row and a
     // pixel; those farther than DEFLATE's window are not used.
     std::size_t distances_[4] = {};

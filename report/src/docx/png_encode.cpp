@@ -39,10 +39,13 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
                                                              SameRow same_row) {
     const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
     const std::size_t line = channels * width;
-    std::expected<std::vector<std::uint8_t>, std::string> stream;
+    // This thread's deflater and row, kept from one picture to the next.
+    thread_local PictureDeflater deflater;
+    thread_local std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> out;
     try {
-        PictureDeflater deflater(line, channels);
-        std::vector<std::uint8_t> row(line);
+        deflater.start(line, channels);
+        row.resize(line);
         for (std::uint32_t y = 0; y < height; ++y) {
             if (y > 0 && same_row(y)) {
                 deflater.add_repeated_row();
@@ -51,15 +54,8 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
             row_bytes(y, row.data());
             deflater.add_row(row.data());
         }
-        stream = deflater.finish();
-    } catch (const std::bad_alloc&) {
-        return std::unexpected("out of memory");
-    }
-    if (!stream) return std::unexpected(stream.error());
-
-    std::vector<std::uint8_t> out;
-    try {
-        out.reserve(64 + stream->size() + 12 * (stream->size() / idat_chunk_size + 1));
+        const std::span<const std::uint8_t> stream = deflater.finish();
+        out.reserve(64 + stream.size() + 12 * (stream.size() / idat_chunk_size + 1));
         constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         out.insert(out.end(), signature, signature + 8);
         std::vector<std::uint8_t> header;
@@ -69,13 +65,14 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
         for (const std::uint8_t b : {std::uint8_t{8}, colour_type, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}})
             header.push_back(b);
         put_chunk(out, "IHDR", header);
-        const std::span<const std::uint8_t> data(*stream);
-        for (std::size_t at = 0; at < data.size(); at += idat_chunk_size)
-            put_chunk(out, "IDAT", data.subspan(at, std::min(idat_chunk_size, data.size() - at)));
+        for (std::size_t at = 0; at < stream.size(); at += idat_chunk_size)
+            put_chunk(out, "IDAT", stream.subspan(at, std::min(idat_chunk_size, stream.size() - at)));
         put_chunk(out, "IEND", {});
     } catch (const std::bad_alloc&) {
+        deflater.trim();
         return std::unexpected("out of memory");
     }
+    deflater.trim();
     return out;
 }
 

@@ -69,10 +69,29 @@ StrokeRaster::StrokeRaster(int width, int height)
 void StrokeRaster::add(std::span<const PagePoint> points, bool closed, double half_width,
                        std::span<const double> dash) {
     if (points.empty() || !(half_width > 0.0)) return;
-    const std::size_t count = points.size() + (closed ? 1 : 0);
-    const auto point = [&](std::size_t k) { return points[k % points.size()]; };
-    if (points.size() == 1) {
-        capsule(points[0], points[0], half_width);
+    // Points in a straight line with those beside them add nothing to the stroke but segments
+    // to cover: a diagram's constant or linear part is sampled along its member.
+    std::vector<PagePoint>& path = path_;
+    path.clear();
+    constexpr double straight = 0.01;  // px off the line through its neighbours
+    for (std::size_t k = 0; k < points.size() + (closed ? 1 : 0); ++k) {
+        const PagePoint p = points[k % points.size()];
+        if (!path.empty() && path.back() == p) continue;
+        if (path.size() >= 2) {
+            const PagePoint s = path[path.size() - 2], e = path.back();
+            const PagePoint d1 = e - s, d2 = p - e, chord = p - s;
+            const double cross = d1.x * d2.y - d1.y * d2.x;
+            if (d1.x * d2.x + d1.y * d2.y > 0.0 && std::abs(cross) <= straight * std::sqrt(chord.x * chord.x + chord.y * chord.y)) {
+                path.back() = p;
+                continue;
+            }
+        }
+        path.push_back(p);
+    }
+    const std::size_t count = path.size();
+    const auto point = [&](std::size_t k) { return path[k]; };
+    if (count == 1) {
+        capsule(path[0], path[0], half_width);
         return;
     }
     double period = 0.0;
@@ -120,6 +139,10 @@ void StrokeRaster::capsule(PagePoint a, PagePoint b, double r) {
     const double nx = -uy, ny = ux;
     // Beside the segment its edges are straight, across a pixel as across the band.
     const Band band(r, nx, ny);
+    if ((dx == 0.0) != (dy == 0.0)) {
+        axis_capsule(a, b, r);
+        return;
+    }
     for (int y = y_from; y <= y_to; ++y) {
         const double py = y + 0.5;
         // The pixel centres of this row within `reach` of the segment: the capsule is convex,
@@ -168,6 +191,57 @@ void StrokeRaster::capsule(PagePoint a, PagePoint b, double r) {
             if (area <= 0.0) continue;
             const auto cover = static_cast<std::uint8_t>(area * 255.0 + 0.5);
             row[x] = std::max(row[x], cover);
+        }
+        runs_.push_back({y, x_from, x_to});
+    }
+}
+
+void StrokeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
+    // Along x or y: across the band the coverage depends on the distance alone, the same all
+    // along the segment, so a row along a horizontal one takes one value; only about the
+    // ends is each pixel taken apart.
+    const bool horizontal = a.y == b.y;
+    const Band band(r, horizontal ? 0.0 : 1.0, horizontal ? 1.0 : 0.0);
+    const double reach = r + 1.0;
+    const double lo = horizontal ? std::min(a.x, b.x) : std::min(a.y, b.y);
+    const double hi = horizontal ? std::max(a.x, b.x) : std::max(a.y, b.y);
+    const double across = horizontal ? a.y : a.x;
+    const auto coverage = [](double area) { return static_cast<std::uint8_t>(std::clamp(area, 0.0, 1.0) * 255.0 + 0.5); };
+    const auto cap = [&](double along, double off) {
+        const double e = along <= lo ? along - lo : along - hi;
+        return coverage(r + 0.5 - std::sqrt(e * e + off * off));
+    };
+    const int y_from = std::max(0, static_cast<int>(std::floor((horizontal ? across : lo) - reach)));
+    const int y_to = std::min(height_ - 1, static_cast<int>(std::ceil((horizontal ? across : hi) + reach)));
+    const int x_from = std::max(0, static_cast<int>(std::floor((horizontal ? lo : across) - reach)));
+    const int x_to = std::min(width_ - 1, static_cast<int>(std::ceil((horizontal ? hi : across) + reach)));
+    if (x_from > x_to) return;
+    // The pixels whose centres lie strictly within the segment's length.
+    const int inside_from = static_cast<int>(std::floor(lo - 0.5)) + 1;
+    const int inside_to = static_cast<int>(std::ceil(hi - 0.5)) - 1;
+    const auto put = [](std::uint8_t& at, std::uint8_t cover) { at = std::max(at, cover); };
+    for (int y = y_from; y <= y_to; ++y) {
+        const double py = y + 0.5;
+        std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(y) * width_;
+        if (horizontal) {
+            const double off = py - across;
+            const std::uint8_t middle = coverage(band.area(off));
+            for (int x = x_from; x <= x_to; ++x) {
+                if (x >= inside_from && x <= inside_to) {
+                    const int last = std::min(inside_to, x_to);
+                    if (middle != 0)
+                        for (int k = x; k <= last; ++k) put(row[k], middle);
+                    x = last;
+                    continue;
+                }
+                put(row[x], cap(x + 0.5, off));
+            }
+        } else {
+            const bool inside = y >= inside_from && y <= inside_to;
+            for (int x = x_from; x <= x_to; ++x) {
+                const double off = x + 0.5 - across;
+                put(row[x], inside ? coverage(band.area(off)) : cap(py, off));
+            }
         }
         runs_.push_back({y, x_from, x_to});
     }

@@ -35,6 +35,7 @@ public:
 
 private:
     void capsule(PagePoint a, PagePoint b, double r);
+    void axis_capsule(PagePoint a, PagePoint b, double r);
 
     int width_, height_;
     std::vector<std::uint8_t> coverage_;  // 0 … 255 a pixel; 0 outside the runs
@@ -42,6 +43,7 @@ private:
         int y, from, to;  // pixels from … to of row y, both included
     };
     std::vector<Run> runs_;  // where the strokes added since the last paint may cover
+    std::vector<PagePoint> path_;  // of the stroke being added, its straight runs joined
 };
 
 }  // namespace quillbeam::report
