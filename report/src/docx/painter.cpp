@@ -14,7 +14,7 @@
 
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
-#include "report/src/docx/stroke_raster.hpp"
+#include "report/src/docx/shape_raster.hpp"
 #include "report/src/svg/escape.hpp"
 
 namespace quillbeam::report {
@@ -50,13 +50,13 @@ Rgb colour_of(std::string_view text) {
     return {r / 255.0, g / 255.0, b / 255.0, static_cast<std::uint32_t>(r << 16 | g << 8 | b)};
 }
 
-// This thread's stroke raster for pictures of `width` × `height` px: a report's pictures share
+// This thread's shape raster for pictures of `width` × `height` px: a report's pictures share
 // their size, and a picture's coverage takes megabytes that are cheaper kept than cleared anew.
-StrokeRaster& thread_stroke_raster(int width, int height) {
-    thread_local std::unique_ptr<StrokeRaster> kept;
+ShapeRaster& thread_shape_raster(int width, int height) {
+    thread_local std::unique_ptr<ShapeRaster> kept;
     thread_local int kept_width = -1, kept_height = -1;
     if (!kept || kept_width != width || kept_height != height) {
-        kept = std::make_unique<StrokeRaster>(width, height);
+        kept = std::make_unique<ShapeRaster>(width, height);
         kept_width = width;
         kept_height = height;
     }
@@ -270,9 +270,9 @@ private:
             if (!strokes_.empty() && (style.stroke_width != stroke_width_ || style.dashed != dashed_)) paint_strokes();
             stroke_width_ = style.stroke_width;
             dashed_ = style.dashed;
-            push(strokes_, kind, points, false);
+            push(strokes_, kind, points);
         }
-        if (style.fill) push(fills_, kind, points, true);
+        if (style.fill) push(fills_, kind, points);
         if (!one_colour) {
             // The stroke's colour over the fill: painted now, each in its own.
             paint_fills();
@@ -283,19 +283,9 @@ private:
         counted();
     }
 
-    // Polygons to fill are kept wound one way (as cairo winds its rectangles and arcs), so
-    // that where two overlap the non-zero rule fills both instead of leaving a hole.
-    static void push(Gathered& gathered, Outline kind, std::span<const PagePoint> points, bool wind) {
+    static void push(Gathered& gathered, Outline kind, std::span<const PagePoint> points) {
         const auto first = static_cast<std::uint32_t>(gathered.points.size());
-        bool reverse = false;
-        if (wind && (kind == Outline::open || kind == Outline::closed)) {
-            double area = 0.0;  // twice the signed area, y downwards
-            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-                area += points[j].x * points[i].y - points[i].x * points[j].y;
-            reverse = area < 0.0;
-        }
-        if (reverse) gathered.points.insert(gathered.points.end(), points.rbegin(), points.rend());
-        else gathered.points.insert(gathered.points.end(), points.begin(), points.end());
+        gathered.points.insert(gathered.points.end(), points.begin(), points.end());
         gathered.pieces.push_back({kind, first, static_cast<std::uint32_t>(points.size())});
     }
 
@@ -306,27 +296,6 @@ private:
     }
     static constexpr std::size_t max_gathered = 2048;
 
-    void trace(const Gathered& gathered) {
-        for (const Piece& piece : gathered.pieces) {
-            const PagePoint* p = gathered.points.data() + piece.first;
-            switch (piece.kind) {
-                case Outline::rect:
-                    cairo_rectangle(cr_, p[0].x, p[0].y, p[1].x, p[1].y);
-                    break;
-                case Outline::circle:
-                    cairo_new_sub_path(cr_);
-                    cairo_arc(cr_, p[0].x, p[0].y, p[1].x, 0.0, 2.0 * std::numbers::pi);
-                    cairo_close_path(cr_);
-                    break;
-                case Outline::open:
-                case Outline::closed:
-                    cairo_move_to(cr_, p[0].x, p[0].y);
-                    for (std::uint32_t i = 1; i < piece.count; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
-                    if (piece.kind == Outline::closed) cairo_close_path(cr_);
-                    break;
-            }
-        }
-    }
 
     // The glyphs of the layout whose top-left is (x, y), placed for `paint_glyphs`; false, and
     // nothing placed, when one of them is not in the font.
@@ -386,11 +355,49 @@ private:
     void paint_fills() {
         if (fills_.empty()) return;
         paint_glyphs();
-        trace(fills_);
-        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
-        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-        cairo_fill(cr_);
+        cairo_surface_t* target = cairo_get_target(cr_);
+        ShapeRaster& raster =
+            thread_shape_raster(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+        for (const Piece& piece : fills_.pieces) {
+            device_outline(fills_, piece);
+            raster.fill(device_points_);
+        }
+        cairo_surface_flush(target);
+        if (std::uint8_t* data = cairo_image_surface_get_data(target))
+            raster.paint(data, cairo_image_surface_get_stride(target), colour_.word);
+        cairo_surface_mark_dirty(target);
         fills_.clear();
+    }
+
+    // The outline of `piece` in device pixels, into `device_points_`; whether it is closed.
+    bool device_outline(const Gathered& gathered, const Piece& piece) {
+        const double s = scale_;
+        const PagePoint* p = gathered.points.data() + piece.first;
+        std::vector<PagePoint>& device = device_points_;
+        device.clear();
+        switch (piece.kind) {
+            case Outline::rect:
+                for (const PagePoint corner :
+                     {p[0], PagePoint{p[0].x + p[1].x, p[0].y}, p[0] + p[1], PagePoint{p[0].x, p[0].y + p[1].y}})
+                    device.push_back(s * corner);
+                return true;
+            case Outline::circle: {
+                // As cairo flattens an arc: no chord farther than 0.1 px from the circle.
+                const double r = s * p[1].x;
+                const double step = r > 0.1 ? std::acos(1.0 - 0.1 / r) * 2.0 : std::numbers::pi;
+                const int n = std::max(8, static_cast<int>(std::ceil(2.0 * std::numbers::pi / step)));
+                for (int k = 0; k < n; ++k) {
+                    const double angle = 2.0 * std::numbers::pi * k / n;
+                    device.push_back({s * p[0].x + r * std::cos(angle), s * p[0].y + r * std::sin(angle)});
+                }
+                return true;
+            }
+            case Outline::open:
+            case Outline::closed:
+                for (std::uint32_t i = 0; i < piece.count; ++i) device.push_back(s * p[i]);
+                return piece.kind == Outline::closed;
+        }
+        return false;
     }
 
     void paint_strokes() {
@@ -398,40 +405,13 @@ private:
         paint_glyphs();
         cairo_surface_t* target = cairo_get_target(cr_);
         const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
-        StrokeRaster& raster = thread_stroke_raster(width, height);
+        ShapeRaster& raster = thread_shape_raster(width, height);
         const double s = scale_;
         const double dashes[] = {6.0 * s, 4.0 * s};
         const std::span<const double> dash = dashed_ ? std::span<const double>(dashes) : std::span<const double>();
-        std::vector<PagePoint>& device = device_points_;
         for (const Piece& piece : strokes_.pieces) {
-            const PagePoint* p = strokes_.points.data() + piece.first;
-            device.clear();
-            bool closed = piece.kind == Outline::closed;
-            switch (piece.kind) {
-                case Outline::rect:
-                    for (const PagePoint corner : {p[0], PagePoint{p[0].x + p[1].x, p[0].y}, p[0] + p[1],
-                                                   PagePoint{p[0].x, p[0].y + p[1].y}})
-                        device.push_back(s * corner);
-                    closed = true;
-                    break;
-                case Outline::circle: {
-                    // As cairo flattens an arc: no chord farther than 0.1 px from the circle.
-                    const double r = s * p[1].x;
-                    const double step = r > 0.1 ? std::acos(1.0 - 0.1 / r) * 2.0 : std::numbers::pi;
-                    const int n = std::max(8, static_cast<int>(std::ceil(2.0 * std::numbers::pi / step)));
-                    for (int k = 0; k < n; ++k) {
-                        const double angle = 2.0 * std::numbers::pi * k / n;
-                        device.push_back({s * p[0].x + r * std::cos(angle), s * p[0].y + r * std::sin(angle)});
-                    }
-                    closed = true;
-                    break;
-                }
-                case Outline::open:
-                case Outline::closed:
-                    for (std::uint32_t i = 0; i < piece.count; ++i) device.push_back(s * p[i]);
-                    break;
-            }
-            raster.add(device, closed, 0.5 * s * stroke_width_, dash);
+            const bool closed = device_outline(strokes_, piece);
+            raster.add(device_points_, closed, 0.5 * s * stroke_width_, dash);
         }
         cairo_surface_flush(target);
         if (std::uint8_t* data = cairo_image_surface_get_data(target))

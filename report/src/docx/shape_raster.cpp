@@ -1,4 +1,4 @@
-#include "report/src/docx/stroke_raster.hpp"
+#include "report/src/docx/shape_raster.hpp"
 
 #include "report/src/docx/glyph_masks.hpp"
 
@@ -63,10 +63,10 @@ void narrow(double& x_lo, double& x_hi, double k, double c, double lo, double hi
 
 }  // namespace
 
-StrokeRaster::StrokeRaster(int width, int height)
+ShapeRaster::ShapeRaster(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), coverage_(static_cast<std::size_t>(width_) * height_, 0) {}
 
-void StrokeRaster::add(std::span<const PagePoint> points, bool closed, double half_width,
+void ShapeRaster::add(std::span<const PagePoint> points, bool closed, double half_width,
                        std::span<const double> dash) {
     if (points.empty() || !(half_width > 0.0)) return;
     // Points in a straight line with those beside them add nothing to the stroke but segments
@@ -126,7 +126,7 @@ void StrokeRaster::add(std::span<const PagePoint> points, bool closed, double ha
     }
 }
 
-void StrokeRaster::capsule(PagePoint a, PagePoint b, double r) {
+void ShapeRaster::capsule(PagePoint a, PagePoint b, double r) {
     if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y))) return;
     const double reach = r + 1.0;  // beyond it a pixel's centre is too far to be touched
     const double reach2 = reach * reach;
@@ -196,7 +196,7 @@ void StrokeRaster::capsule(PagePoint a, PagePoint b, double r) {
     }
 }
 
-void StrokeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
+void ShapeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
     // Along x or y: across the band the coverage depends on the distance alone, the same all
     // along the segment, so a row along a horizontal one takes one value; only about the
     // ends is each pixel taken apart.
@@ -247,7 +247,93 @@ void StrokeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
     }
 }
 
-void StrokeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
+void ShapeRaster::fill(std::span<const PagePoint> points) {
+    if (points.size() < 3) return;
+    double x_min = points[0].x, x_max = x_min, y_min = points[0].y, y_max = y_min;
+    for (const PagePoint p : points) {
+        if (!(std::isfinite(p.x) && std::isfinite(p.y))) return;
+        x_min = std::min(x_min, p.x);
+        x_max = std::max(x_max, p.x);
+        y_min = std::min(y_min, p.y);
+        y_max = std::max(y_max, p.y);
+    }
+    const int left = std::max(0, static_cast<int>(std::floor(x_min)));
+    const int right = std::min(width_, static_cast<int>(std::ceil(x_max)) + 1);  // past the last pixel
+    const int top = std::max(0, static_cast<int>(std::floor(y_min)));
+    const int bottom = std::min(height_, static_cast<int>(std::ceil(y_max)));
+    if (left >= right || top >= bottom) return;
+    // Each edge leaves, in the pixels of each row it crosses, the signed area between it and
+    // the pixel's right side; summed along the row they give each pixel the area of it inside
+    // (edges left of the picture add to its first column, those right of it to a slot past its
+    // last).
+    const int w = right - left + 2;
+    area_.assign(static_cast<std::size_t>(w) * (bottom - top), 0.0f);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        PagePoint p0 = points[k], p1 = points[(k + 1) % points.size()];
+        if (p0.y == p1.y) continue;
+        double dir = 1.0;
+        if (p0.y > p1.y) {
+            std::swap(p0, p1);
+            dir = -1.0;
+        }
+        const double dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+        const int y_first = std::max(top, static_cast<int>(std::floor(p0.y)));
+        const int y_last = std::min(bottom, static_cast<int>(std::ceil(p1.y)));
+        for (int y = y_first; y < y_last; ++y) {
+            const double from = std::max<double>(y, p0.y), to = std::min<double>(y + 1, p1.y);
+            const double dy = to - from;
+            if (dy <= 0.0) continue;
+            const double xa = std::clamp(p0.x + dxdy * (from - p0.y) - left, 0.0, double(w - 2));
+            const double xb = std::clamp(p0.x + dxdy * (to - p0.y) - left, 0.0, double(w - 2));
+            float* row = area_.data() + static_cast<std::size_t>(y - top) * w;
+            const double d = dy * dir;
+            const double x0 = std::min(xa, xb), x1 = std::max(xa, xb);
+            const double x0_floor = std::floor(x0);
+            const auto x0i = static_cast<int>(x0_floor);
+            const double x1_ceil = std::ceil(x1);
+            const auto x1i = static_cast<int>(x1_ceil);
+            if (x1i <= x0i + 1) {
+                const double xm = 0.5 * (xa + xb) - x0_floor;
+                row[x0i] += static_cast<float>(d - d * xm);
+                row[x0i + 1] += static_cast<float>(d * xm);
+                continue;
+            }
+            const double s = 1.0 / (x1 - x0);
+            const double x0f = x0 - x0_floor;
+            const double a0 = 0.5 * s * (1.0 - x0f) * (1.0 - x0f);
+            const double x1f = x1 - x1_ceil + 1.0;
+            const double am = 0.5 * s * x1f * x1f;
+            row[x0i] += static_cast<float>(d * a0);
+            if (x1i == x0i + 2) {
+                row[x0i + 1] += static_cast<float>(d * (1.0 - a0 - am));
+            } else {
+                const double a1 = s * (1.5 - x0f);
+                row[x0i + 1] += static_cast<float>(d * (a1 - a0));
+                for (int xi = x0i + 2; xi < x1i - 1; ++xi) row[xi] += static_cast<float>(d * s);
+                const double a2 = a1 + (x1i - x0i - 3) * s;
+                row[x1i - 1] += static_cast<float>(d * (1.0 - a2 - am));
+            }
+            row[x1i] += static_cast<float>(d * am);
+        }
+    }
+    for (int y = top; y < bottom; ++y) {
+        const float* row = area_.data() + static_cast<std::size_t>(y - top) * w;
+        std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(y) * width_;
+        float sum = 0.0f;
+        int first = -1, last = -1;
+        for (int x = left; x < right && x < width_; ++x) {
+            sum += row[x - left];
+            const auto c = static_cast<std::uint8_t>(std::min(std::abs(sum), 1.0f) * 255.0f + 0.5f);
+            if (c == 0) continue;
+            cover[x] = std::max(cover[x], c);
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first >= 0) runs_.push_back({y, first, last});
+    }
+}
+
+void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
     for (const Run& run : runs_) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;

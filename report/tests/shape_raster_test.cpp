@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-#include "report/src/docx/stroke_raster.hpp"
+#include "report/src/docx/shape_raster.hpp"
 
 namespace quillbeam::report {
 namespace {
@@ -20,7 +21,7 @@ struct Picture {
 Picture stroked(int w, int h, std::vector<PagePoint> points, double half_width, std::vector<double> dash = {},
                 bool closed = false) {
     Picture picture(w, h);
-    StrokeRaster raster(w, h);
+    ShapeRaster raster(w, h);
     raster.add(points, closed, half_width, dash);
     raster.paint(picture.argb.data(), w * 4, 0x000000);
     return picture;
@@ -29,7 +30,7 @@ Picture stroked(int w, int h, std::vector<PagePoint> points, double half_width, 
 // A stroke covers each pixel by the part of its area inside the stroke's edges: rows inside a
 // horizontal band are covered whole, a row the edge halves is half covered, and a slanted band
 // leaves as much ink in each column as its width.
-TEST(StrokeRaster, CoversEachPixelByItsAreaInsideTheStroke) {
+TEST(ShapeRaster, CoversEachPixelByItsAreaInsideTheStroke) {
     const Picture aligned = stroked(40, 20, {{0.0, 10.0}, {40.0, 10.0}}, 1.0);
     EXPECT_NEAR(aligned.ink(20, 9), 1.0, 0.003);
     EXPECT_NEAR(aligned.ink(20, 10), 1.0, 0.003);
@@ -50,7 +51,7 @@ TEST(StrokeRaster, CoversEachPixelByItsAreaInsideTheStroke) {
 
 // The dash pattern runs along the polyline through its corners, every dash with round ends;
 // strokes that overlap leave their union, not a darker overlap.
-TEST(StrokeRaster, DashesRunAlongThePolylineAndOverlapsAreUnited) {
+TEST(ShapeRaster, DashesRunAlongThePolylineAndOverlapsAreUnited) {
     // On 12 px, off 8 px, along legs of 30 and 35 px meeting at a right angle.
     const Picture dashed = stroked(60, 60, {{5.5, 10.5}, {35.5, 10.5}, {35.5, 45.5}}, 1.5, {12.0, 8.0});
     struct Row { int x, y; double ink; const char* where; };
@@ -65,7 +66,7 @@ TEST(StrokeRaster, DashesRunAlongThePolylineAndOverlapsAreUnited) {
     EXPECT_LT(dashed.ink(4, 8), 0.3);
 
     Picture twice(40, 20);
-    StrokeRaster raster(40, 20);
+    ShapeRaster raster(40, 20);
     for (int k = 0; k < 2; ++k) raster.add(std::vector<PagePoint>{{0.0, 10.3}, {40.0, 10.3}}, false, 1.0, {});
     raster.paint(twice.argb.data(), 40 * 4, 0x000000);
     const Picture once = stroked(40, 20, {{0.0, 10.3}, {40.0, 10.3}}, 1.0);
@@ -78,7 +79,7 @@ TEST(StrokeRaster, DashesRunAlongThePolylineAndOverlapsAreUnited) {
 
 // A closed outline joins its last point to the first; points outside the picture are clipped,
 // and a stroke that is not finite leaves nothing.
-TEST(StrokeRaster, ClosesOutlinesAndClipsToThePicture) {
+TEST(ShapeRaster, ClosesOutlinesAndClipsToThePicture) {
     const Picture square = stroked(30, 30, {{5.0, 5.0}, {25.0, 5.0}, {25.0, 25.0}, {5.0, 25.0}}, 1.0, {}, true);
     EXPECT_NEAR(square.ink(4, 15), 1.0, 0.01);  // the closing side
     EXPECT_NEAR(square.ink(15, 15), 0.0, 0.01);
@@ -87,6 +88,45 @@ TEST(StrokeRaster, ClosesOutlinesAndClipsToThePicture) {
     EXPECT_NEAR(outside.ink(29, 14), 1.0, 0.01);
     const Picture broken = stroked(30, 30, {{0.0, 15.0}, {std::numeric_limits<double>::infinity(), 15.0}}, 2.0);
     EXPECT_EQ(broken.argb, Picture(30, 30).argb);
+}
+
+// A filled polygon covers each pixel by its area inside: the ink of a triangle is its area,
+// a square's edge through the middle of pixels half covers them, overlapping polygons leave
+// their union, and the part of a polygon outside the picture is cut off.
+TEST(ShapeRaster, FillsPolygonsByTheirAreaInEachPixel) {
+    const auto filled = [](int w, int h, const std::vector<std::vector<PagePoint>>& polygons) {
+        Picture picture(w, h);
+        ShapeRaster raster(w, h);
+        for (const auto& polygon : polygons) raster.fill(polygon);
+        raster.paint(picture.argb.data(), w * 4, 0x000000);
+        return picture;
+    };
+    const auto total = [](const Picture& p) {
+        double sum = 0.0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) sum += p.ink(x, y);
+        return sum;
+    };
+    const Picture triangle = filled(40, 40, {{{3.2, 5.7}, {35.9, 12.1}, {14.3, 33.6}}});
+    const double area = 0.5 * std::abs((35.9 - 3.2) * (33.6 - 5.7) - (14.3 - 3.2) * (12.1 - 5.7));
+    EXPECT_NEAR(total(triangle), area, 0.5);
+
+    const Picture square = filled(20, 20, {{{4.5, 4.5}, {14.5, 4.5}, {14.5, 14.5}, {4.5, 14.5}}});
+    EXPECT_NEAR(square.ink(4, 9), 0.5, 0.01);
+    EXPECT_NEAR(square.ink(9, 9), 1.0, 0.01);
+    EXPECT_NEAR(square.ink(4, 4), 0.25, 0.01);
+    EXPECT_NEAR(square.ink(15, 9), 0.0, 0.01);
+
+    // Two squares of 100 px overlapping by 25 px, wound either way: the overlap counted once.
+    const Picture two = filled(30, 30, {{{2.0, 2.0}, {12.0, 2.0}, {12.0, 12.0}, {2.0, 12.0}},
+                                        {{7.0, 7.0}, {7.0, 17.0}, {17.0, 17.0}, {17.0, 7.0}}});
+    EXPECT_NEAR(total(two), 175.0, 0.5);
+    EXPECT_NEAR(two.ink(9, 9), 1.0, 0.01);
+
+    const Picture clipped = filled(20, 20, {{{-10.0, -10.0}, {10.0, -10.0}, {10.0, 10.0}, {-10.0, 10.0}}});
+    EXPECT_NEAR(total(clipped), 100.0, 0.5);
+    EXPECT_NEAR(clipped.ink(0, 0), 1.0, 0.01);
+    EXPECT_NEAR(clipped.ink(10, 5), 0.0, 0.01);
 }
 
 }  // namespace
