@@ -246,11 +246,11 @@ private:
 
     // Elements painted in one colour give the same pixels in any order (each leaves the colour
     // over what its coverage takes), so while the colour stays the painter gathers: the
-    // glyphs of texts in cairo's path, the filled outlines in `fills_` and the strokes of one
-    // width and dash in `strokes_`, each painted at once. A layer of a thousand members is one
-    // stroke; an arrow's shafts and heads, two paints. The union of same-coloured shapes looks
-    // as they do painted one by one. An element with a fill and a stroke of another colour is
-    // painted alone, in order.
+    // glyphs of texts in `placed_` (or cairo's path), the filled outlines in `fills_` and the
+    // strokes of one width and dash in `strokes_`, each laid over the picture at once. An
+    // arrow's shafts and heads are two paints. The union of same-coloured shapes looks as they
+    // do painted one by one. An element with a fill and a stroke of another colour is painted
+    // alone, in order.
     bool same_colour(std::string_view colour) const {
         return colour_known_ && colour.size() == 7 && std::equal(colour.begin(), colour.end(), colour_text_);
     }
@@ -289,8 +289,8 @@ private:
         gathered.pieces.push_back({kind, first, static_cast<std::uint32_t>(points.size())});
     }
 
-    // A path is painted once it holds `max_gathered` elements: cairo keeps the outline of a
-    // whole stroke, which for a grid of ten thousand members takes a hundred megabytes.
+    // What is gathered is painted once it holds `max_gathered` elements, so that the outlines
+    // and the raster's runs of a grid of ten thousand members are never held at once.
     void counted() {
         if (++gathered_count_ >= max_gathered) flush();
     }

@@ -61,7 +61,8 @@ void common_fields(Writer& w, const ZipEntry& entry) {
 
 }  // namespace
 
-std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<const ZipEntry> entries) {
+std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<const ZipEntry> entries,
+                                                                  const std::function<void(std::size_t)>& written) {
     if (entries.size() > std::numeric_limits<std::uint16_t>::max())
         return std::unexpected("more than 65535 entries");
     std::uint64_t data_size = 0, directory_size = 0;
@@ -97,6 +98,7 @@ std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<cons
         w.bytes(entry.name.data(), entry.name.size());
         w.bytes(entry.data.data(), entry.data.size());
         offset += local_header_size + entry.name.size() + entry.data.size();
+        if (written) written(offsets.size() - 1);
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ZipEntry& entry = entries[i];
