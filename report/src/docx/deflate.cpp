@@ -62,7 +62,7 @@ public:
     }
     // Lets go of a buffer grown for a whole document.
     void trim() {
-        constexpr std::size_t largest_kept = std::size_t{16} << 20;
+        constexpr std::size_t largest_kept = std::size_t{2} << 20;  // the source of a figure of a few hundred members
         if (capacity_ > largest_kept) {
             bytes_.reset();
             capacity_ = 0;

@@ -355,12 +355,26 @@ private:
     void paint_fills() {
         if (fills_.empty()) return;
         paint_glyphs();
+        // Rectangles go to cairo, whose fill of boxes is a plain fill of their pixels (the
+        // page's ground among them); every other outline to the shape raster.
         cairo_surface_t* target = cairo_get_target(cr_);
         ShapeRaster& raster =
             thread_shape_raster(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+        bool boxes = false;
         for (const Piece& piece : fills_.pieces) {
+            if (piece.kind == Outline::rect) {
+                const PagePoint* p = fills_.points.data() + piece.first;
+                cairo_rectangle(cr_, p[0].x, p[0].y, p[1].x, p[1].y);
+                boxes = true;
+                continue;
+            }
             device_outline(fills_, piece);
             raster.fill(device_points_);
+        }
+        if (boxes) {
+            cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr_);
         }
         cairo_surface_flush(target);
         if (std::uint8_t* data = cairo_image_surface_get_data(target))

@@ -207,7 +207,7 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
 }
 
 void PictureDeflater::trim() {
-    constexpr std::size_t largest_kept = std::size_t{16} << 20;  // bytes of stream
+    constexpr std::size_t largest_kept = std::size_t{4} << 20;  // bytes of stream: a report figure needs one or two
     if (out_capacity_ > largest_kept) {
         out_.reset();
         out_capacity_ = out_size_ = 0;

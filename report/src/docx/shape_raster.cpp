@@ -331,6 +331,8 @@ void ShapeRaster::fill(std::span<const PagePoint> points) {
         }
         if (first >= 0) runs_.push_back({y, first, last});
     }
+    // A polygon as large as the picture is rare: its rows are not kept.
+    if (area_.capacity() > (std::size_t{1} << 20)) std::vector<float>().swap(area_);
 }
 
 void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
