@@ -118,5 +118,73 @@ TEST(PngEncode, OpaquePicturesDropTheirAlpha) {
               (std::vector<std::uint8_t>{255, 0, 0, 128, 255, 255, 255, 255}));
 }
 
+// Pictures of every kind the deflater meets decode to the pixels they were made from: flat
+// ground over several blocks, rows repeated from the first on, slanted and vertical edges,
+// noise that leaves only literals, literals whose counts make the longest Huffman codes pass
+// 15 bits, rows wider than DEFLATE's window, and pictures of one pixel, one column or one row.
+TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
+    struct Row {
+        const char* name;
+        std::uint32_t w, h;
+        bool translucent;
+        std::uint8_t (*byte)(std::uint32_t x, std::uint32_t y, std::uint32_t channel);
+    };
+    const auto noise = [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
+        std::uint32_t v = (x * 73856093u) ^ (y * 19349663u) ^ (c * 83492791u);
+        v ^= v >> 13;
+        v *= 0x5bd1e995u;
+        return static_cast<std::uint8_t>(v >> 15);
+    };
+    const Row rows[] = {
+        {"flat ground over several blocks", 1800, 120, false, [](std::uint32_t, std::uint32_t, std::uint32_t c) {
+             return static_cast<std::uint8_t>(c == 2 ? 248 : 250);
+         }},
+        {"rows repeated from the first", 300, 40, false, [](std::uint32_t x, std::uint32_t, std::uint32_t c) {
+             return static_cast<std::uint8_t>((x * 7 + c) % 5 == 0 ? 30 : 250);
+         }},
+        {"slanted and vertical edges", 640, 200, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
+             const bool line = (x + y) % 97 < 3 || (x + 1000 - y) % 89 < 2 || x % 50 == 0;
+             return static_cast<std::uint8_t>(line ? 20 + 40 * c : 250 - ((x ^ y) % 3));
+         }},
+        {"noise", 257, 131, false, noise},
+        {"noise, translucent", 129, 65, true, noise},
+        {"counts that pass 15 bits", 2000, 40, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
+             // Value k in about one byte of 1.6^k: a Fibonacci-like spread of literal counts.
+             const std::uint32_t i = (y * 2000 + x) * 3 + c;
+             std::uint32_t h = i * 2654435761u;
+             h ^= h >> 16;
+             std::uint32_t k = 0;
+             for (std::uint32_t limit = 0xffffffffu / 5 * 3; k < 24 && h < limit; ++k) limit = limit / 5 * 3;
+             return static_cast<std::uint8_t>(k * 10 + (i % 2));
+         }},
+        {"rows wider than the window", 12000, 6, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
+             return static_cast<std::uint8_t>(y == 3 ? 9 : (x / 700 + c) % 4 * 60);
+         }},
+        {"one pixel", 1, 1, false, [](std::uint32_t, std::uint32_t, std::uint32_t c) { return static_cast<std::uint8_t>(c); }},
+        {"one column", 1, 300, true, [](std::uint32_t, std::uint32_t y, std::uint32_t c) {
+             return static_cast<std::uint8_t>(y / 7 + c);
+         }},
+        {"one row", 700, 1, false, [](std::uint32_t x, std::uint32_t, std::uint32_t) {
+             return static_cast<std::uint8_t>(x < 350 ? 250 : x % 3);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::uint8_t> rgba(std::size_t{row.w} * row.h * 4);
+        for (std::uint32_t y = 0; y < row.h; ++y)
+            for (std::uint32_t x = 0; x < row.w; ++x) {
+                std::uint8_t* p = rgba.data() + (std::size_t{y} * row.w + x) * 4;
+                for (std::uint32_t c = 0; c < 3; ++c) p[c] = row.byte(x, y, c);
+                p[3] = row.translucent ? static_cast<std::uint8_t>(64 + (x + y) % 192) : 255;
+            }
+        const auto png = encode_png_rgba(rgba, row.w, row.h);
+        ASSERT_TRUE(png.has_value()) << png.error();
+        const testing::Pixels decoded = testing::decode_png(*png);
+        EXPECT_EQ(decoded.width, row.w);
+        EXPECT_EQ(decoded.height, row.h);
+        EXPECT_TRUE(decoded.rgba == rgba);
+    }
+}
+
 }  // namespace
 }  // namespace quillbeam::report

@@ -88,6 +88,21 @@ TEST(DocxPackage, SameBytesAtAnyTimeInAnyZone) {
     EXPECT_EQ(*first, *third);
 }
 
+// A package that takes its media over gives the bytes of one that only reads them, and lets
+// go of each file (stored ahead or not) once it is in the archive.
+TEST(DocxPackage, TakenMediaGiveTheSameBytesAndAreLetGo) {
+    std::vector<MediaFile> media = two_media();
+    media.push_back({"figure3.svg", "rIdSvg3", {}, deflate_bytes(bytes_of("<svg/>")).value()});
+    const auto read = write_docx_package(deflate_bytes(bytes_of("<w:p/>")).value(), std::span<const MediaFile>(media), properties());
+    const auto taken = write_docx_package(deflate_bytes(bytes_of("<w:p/>")).value(), std::move(media), properties());
+    ASSERT_TRUE(read && taken);
+    EXPECT_EQ(*read, *taken);
+    for (const MediaFile& file : media) {
+        EXPECT_TRUE(file.bytes.empty()) << file.name;
+        EXPECT_FALSE(file.stored.has_value()) << file.name;
+    }
+}
+
 TEST(DocxPackage, VariablePartsCarryTheirTexts) {
     const auto bytes = write_docx_package("<w:p><w:r><w:t>Body</w:t></w:r></w:p>", two_media(),
                                           properties("R&D \xef\xbf\xbf hall"));

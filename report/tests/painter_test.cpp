@@ -211,6 +211,38 @@ TEST(Painter, PaintsShapesOfOneColourTogetherAsTheyOverlap) {
     }
 }
 
+// A glyph the font lacks is drawn as a box after the glyphs before it, which look as they do in
+// a text the font has whole.
+TEST(Painter, DrawsAGlyphTheFontLacksAsABox) {
+    const auto paint = [](std::string text) {
+        const auto draw = [&](ElementSink& sink) {
+            sink.text({10.0, 30.0}, 20.0, "#000000", TextAnchor::start, text);
+            return std::string();
+        };
+        const auto painted = paint_drawing(renderer(), 100.0, 40.0, 2.0f, draw);
+        EXPECT_TRUE(painted.has_value());
+        return painted ? testing::decode_png(painted->picture.png) : testing::Pixels{};
+    };
+    const testing::Pixels known = paint("HH");
+    const testing::Pixels lacking = paint("HH\u4e2d");
+    ASSERT_FALSE(known.rgba.empty());
+    ASSERT_FALSE(lacking.rgba.empty());
+    // Inked pixels (alpha) by column, over the picture's height.
+    const auto ink = [](const testing::Pixels& p, std::uint32_t from, std::uint32_t to) {
+        std::uint64_t sum = 0;
+        for (std::uint32_t y = 0; y < p.height; ++y)
+            for (std::uint32_t x = from; x < to; ++x) sum += p.at(x, y)[3];
+        return sum;
+    };
+    std::uint32_t end = 0;  // the first column right of the two glyphs
+    for (std::uint32_t x = 0; x < known.width; ++x)
+        if (ink(known, x, x + 1) > 0) end = x + 1;
+    ASSERT_GT(end, 20u);
+    const std::uint64_t before = ink(known, 0, end);
+    EXPECT_NEAR(static_cast<double>(ink(lacking, 0, end)), static_cast<double>(before), 0.02 * static_cast<double>(before));
+    EXPECT_GT(ink(lacking, end + 2, lacking.width), before / 8);  // the box
+}
+
 TEST(Painter, RefusesThePagesTheRendererRefuses) {
     const auto nothing = [](ElementSink&) { return std::string(); };
     EXPECT_EQ(paint_drawing(renderer(), 9000.0, 640.0, 2.0f, nothing).error(),

@@ -49,23 +49,43 @@ void append_stored_blocks(std::vector<std::uint8_t>& out, std::span<const std::u
     }
 }
 
-struct Compressed {
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::size_t size = 0;
+// This thread's room for compressed bytes: a report deflates a figure's source after another,
+// and a buffer kept costs less than one the system must find and clear each time.
+class Scratch {
+public:
+    std::uint8_t* room(std::size_t size) {
+        if (size > capacity_) {
+            bytes_ = uninitialised(size);
+            capacity_ = bytes_ ? size : 0;
+        }
+        return bytes_.get();
+    }
+    // Lets go of a buffer grown for a whole document.
+    void trim() {
+        constexpr std::size_t largest_kept = std::size_t{2} << 20;  // the source of a figure of a few hundred members
+        if (capacity_ > largest_kept) {
+            bytes_.reset();
+            capacity_ = 0;
+        }
+    }
+
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
 };
 
-// `input` compressed at `level` by libdeflate's `compress`, whose output `bound` bounds.
-template <typename Bound, typename Compress>
-std::expected<Compressed, std::string> compress_with(std::span<const std::uint8_t> input, int level,
-                                                     Bound bound, Compress compress) {
+// `input` deflated at `level` into this thread's scratch room, which holds the bytes until
+// the next call.
+std::expected<std::span<const std::uint8_t>, std::string> raw_deflate(std::span<const std::uint8_t> input, int level,
+                                                                      Scratch& scratch) {
     libdeflate_compressor* c = compressor(level);
     if (c == nullptr) return std::unexpected("out of memory");
-    const std::size_t room = bound(c, input.size());
-    Compressed out{uninitialised(room)};
-    if (!out.bytes) return std::unexpected("out of memory");
-    out.size = compress(c, input.data(), input.size(), out.bytes.get(), room);
-    if (out.size == 0) return std::unexpected("the compressed data does not fit its bound");
-    return out;
+    const std::size_t room = libdeflate_deflate_compress_bound(c, input.size());
+    std::uint8_t* out = scratch.room(room);
+    if (out == nullptr) return std::unexpected("out of memory");
+    const std::size_t size = libdeflate_deflate_compress(c, input.data(), input.size(), out, room);
+    if (size == 0) return std::unexpected("the compressed data does not fit its bound");
+    return std::span<const std::uint8_t>(out, size);
 }
 
 }  // namespace
@@ -81,9 +101,13 @@ std::uint32_t crc32_of(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
 std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8_t> bulk,
                                                       std::span<const std::uint8_t> prefix,
                                                       int level) {
-    auto deflated = compress_with(bulk, level, libdeflate_deflate_compress_bound, libdeflate_deflate_compress);
-    if (!deflated) return std::unexpected(deflated.error());
-    const std::size_t written = deflated->size;
+    thread_local Scratch scratch;
+    auto deflated = raw_deflate(bulk, level, scratch);
+    if (!deflated) {
+        scratch.trim();
+        return std::unexpected(deflated.error());
+    }
+    const std::size_t written = deflated->size();
 
     StoredBytes out;
     out.deflated = true;
@@ -92,10 +116,12 @@ std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8
     try {
         out.bytes.reserve(prefix.size() + 5 * (prefix.size() / max_stored_block + 1) + written);
         append_stored_blocks(out.bytes, prefix);
-        out.bytes.insert(out.bytes.end(), deflated->bytes.get(), deflated->bytes.get() + written);
+        out.bytes.insert(out.bytes.end(), deflated->begin(), deflated->end());
     } catch (const std::bad_alloc&) {
+        scratch.trim();
         return std::unexpected("out of memory");
     }
+    scratch.trim();
     return out;
 }
 
@@ -108,17 +134,6 @@ std::vector<std::uint8_t> stored_blocks(std::span<const std::uint8_t> bytes) {
 
 StoredBytes stored_bytes(std::span<const std::uint8_t> bytes) {
     return {false, crc32_of(bytes), bytes.size(), {bytes.begin(), bytes.end()}};
-}
-
-std::expected<std::vector<std::uint8_t>, std::string> zlib_compress(
-    std::span<const std::uint8_t> bytes, int level) {
-    auto stream = compress_with(bytes, level, libdeflate_zlib_compress_bound, libdeflate_zlib_compress);
-    if (!stream) return std::unexpected(stream.error());
-    try {
-        return std::vector<std::uint8_t>(stream->bytes.get(), stream->bytes.get() + stream->size);
-    } catch (const std::bad_alloc&) {
-        return std::unexpected("out of memory");
-    }
 }
 
 }  // namespace quillbeam::report

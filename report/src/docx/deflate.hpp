@@ -40,8 +40,4 @@ StoredBytes stored_bytes(std::span<const std::uint8_t> bytes);
 // may follow them.
 std::vector<std::uint8_t> stored_blocks(std::span<const std::uint8_t> bytes);
 
-// The zlib stream (RFC 1950) of `bytes`, as PNG pictures hold their pixels.
-std::expected<std::vector<std::uint8_t>, std::string> zlib_compress(
-    std::span<const std::uint8_t> bytes, int level = fast_deflate_level);
-
 }  // namespace quillbeam::report

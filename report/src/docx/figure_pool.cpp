@@ -109,6 +109,18 @@ void FigurePool::submit(FigureJob job) {
 }
 
 std::vector<RenderedFigure> FigurePool::finish() {
+    // The caller has nothing else to do: it renders the figures still waiting beside the
+    // workers, with the settings that are its own.
+    for (;;) {
+        Job job;
+        {
+            const std::lock_guard lock(mutex_);
+            if (queue_.empty()) break;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        render(std::move(job), settings_);
+    }
     stop(false);
     std::vector<RenderedFigure> out;
     out.reserve(done_.size());
@@ -127,11 +139,15 @@ void FigurePool::work(const RenderSettings& settings) {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        RenderedFigure rendered = render_figure(settings, job.make, scale_);
-        job.make = nullptr;  // what it holds (an SVG text) goes before the next figure
-        const std::lock_guard lock(mutex_);
-        done_[job.slot] = std::move(rendered);
+        render(std::move(job), settings);
     }
+}
+
+void FigurePool::render(Job job, const RenderSettings& settings) {
+    RenderedFigure rendered = render_figure(settings, job.make, scale_);
+    job.make = nullptr;  // what it holds (an SVG text) goes before the next figure
+    const std::lock_guard lock(mutex_);
+    done_[job.slot] = std::move(rendered);
 }
 
 }  // namespace quillbeam::report

@@ -53,8 +53,9 @@ public:
     FigurePool& operator=(const FigurePool&) = delete;
 
     void submit(FigureJob job);
-    // Waits for every figure submitted; their results in submit order. The threads have
-    // ended: the pool takes no more figures.
+    // Renders the figures not yet begun on the calling thread too, with the settings the pool
+    // was made with, and waits for every figure submitted; their results in submit order. The
+    // threads have ended: the pool takes no more figures.
     std::vector<RenderedFigure> finish();
 
 private:
@@ -63,6 +64,7 @@ private:
         std::size_t slot = 0;
     };
     void work(const RenderSettings& settings);
+    void render(Job job, const RenderSettings& settings);
     void stop(bool drop_queued);
 
     const RenderSettings& settings_;

@@ -144,9 +144,13 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string body,
     return write_docx_package(std::move(*document), media, properties);
 }
 
-ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
-                                                           std::span<const MediaFile> media,
-                                                           const DocProperties& properties) {
+namespace {
+
+// The archive; `release`, when given, is the list `media` views, each file of which is let go
+// once it is in the archive.
+ReportResult<std::vector<std::uint8_t>> package_of(StoredBytes document, std::span<const MediaFile> media,
+                                                   const DocProperties& properties,
+                                                   std::vector<MediaFile>* release) {
     const std::string core = core_properties_xml(properties);
     const std::string footer = footer_xml(properties.title);
     const std::string rels = document_rels_xml(media);
@@ -184,9 +188,30 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
             entries.push_back(zip_entry(name, packed.emplace_back(std::move(*deflated))));
         }
     }
-    auto archive = zip_archive(entries);
+    const std::size_t first_media = std::size(parts);
+    const auto written = [&](std::size_t k) {
+        if (release == nullptr || k < first_media) return;
+        MediaFile& file = (*release)[k - first_media];
+        std::vector<std::uint8_t>().swap(file.bytes);
+        file.stored.reset();
+    };
+    auto archive = zip_archive(entries, written);
     if (!archive) return std::unexpected(write_error(std::move(archive.error())));
     return std::move(*archive);
+}
+
+}  // namespace
+
+ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
+                                                           std::span<const MediaFile> media,
+                                                           const DocProperties& properties) {
+    return package_of(std::move(document), media, properties, nullptr);
+}
+
+ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
+                                                           std::vector<MediaFile>&& media,
+                                                           const DocProperties& properties) {
+    return package_of(std::move(document), media, properties, &media);
 }
 
 }  // namespace quillbeam::report

@@ -61,5 +61,10 @@ ReportResult<std::vector<std::uint8_t>> write_docx_package(std::string body,
 ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
                                                            std::span<const MediaFile> media,
                                                            const DocProperties& properties);
+// The same, letting go of each media file once it is in the archive, so that the pictures are
+// not held twice while the archive is made.
+ReportResult<std::vector<std::uint8_t>> write_docx_package(StoredBytes document,
+                                                           std::vector<MediaFile>&& media,
+                                                           const DocProperties& properties);
 
 }  // namespace quillbeam::report

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -13,12 +14,12 @@
 
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
+#include "report/src/docx/shape_raster.hpp"
 #include "report/src/svg/escape.hpp"
 
 namespace quillbeam::report {
 
 namespace {
-
 struct GObjectFree {
     void operator()(void* object) const { g_object_unref(object); }
 };
@@ -31,6 +32,7 @@ struct DescriptionFree {
 
 struct Rgb {
     double r = 0.0, g = 0.0, b = 0.0;
+    std::uint32_t word = 0;  // 0xRRGGBB
 };
 
 int hex_digit(char c) {
@@ -43,8 +45,22 @@ int hex_digit(char c) {
 // "#rrggbb", the only colour form the drawings write.
 Rgb colour_of(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return {};
-    const auto part = [&](std::size_t at) { return (hex_digit(text[at]) * 16 + hex_digit(text[at + 1])) / 255.0; };
-    return {part(1), part(3), part(5)};
+    const auto part = [&](std::size_t at) { return hex_digit(text[at]) * 16 + hex_digit(text[at + 1]); };
+    const int r = part(1), g = part(3), b = part(5);
+    return {r / 255.0, g / 255.0, b / 255.0, static_cast<std::uint32_t>(r << 16 | g << 8 | b)};
+}
+
+// This thread's shape raster for pictures of `width` × `height` px: a report's pictures share
+// their size, and a picture's coverage takes megabytes that are cheaper kept than cleared anew.
+ShapeRaster& thread_shape_raster(int width, int height) {
+    thread_local std::unique_ptr<ShapeRaster> kept;
+    thread_local int kept_width = -1, kept_height = -1;
+    if (!kept || kept_width != width || kept_height != height) {
+        kept = std::make_unique<ShapeRaster>(width, height);
+        kept_width = width;
+        kept_height = height;
+    }
+    return *kept;
 }
 
 // Paints the elements as an SVG renderer on cairo draws their text: the fill first (non-zero
@@ -54,7 +70,7 @@ class Painter final : public ElementSink {
 public:
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
             SharedLayers* layers)
-        : cr_(cr), page_cr_(cr), scale_(scale), spill_bytes_(spill_bytes), layers_(layers) {
+        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.glyph_masks), spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
         PangoContext* context = context_.get();
@@ -152,7 +168,8 @@ public:
         if (shown.empty()) return;
         if (font_size != size_) {
             size_ = font_size;
-            pango_font_description_set_size(description_.get(), static_cast<gint>(std::lround(font_size * PANGO_SCALE)));
+            size_units_ = static_cast<gint>(std::lround(font_size * PANGO_SCALE));
+            pango_font_description_set_size(description_.get(), size_units_);
             pango_layout_set_font_description(layout_.get(), description_.get());
         }
         pango_layout_set_text(layout_.get(), shown.data(), static_cast<int>(shown.size()));
@@ -163,12 +180,15 @@ public:
         const double x = anchor == TextAnchor::middle ? at.x - advance / 2.0
                          : anchor == TextAnchor::end  ? at.x - advance
                                                       : at.x;
-        // The glyphs' outlines filled, as an SVG renderer fills them; cairo's path gathers
-        // them while the colour stays.
+        // The glyphs' outlines filled, as an SVG renderer fills them: each glyph's fills laid
+        // where the text puts it, or, for a text with a glyph the font lacks (drawn as a box),
+        // the outlines gathered in cairo's path while the colour stays.
         if (!same_colour(colour)) start_colour(colour);
-        cairo_move_to(cr_, x, at.y - baseline);
-        pango_cairo_layout_path(cr_, layout_.get());
-        glyphs_ = true;
+        if (!place_glyphs(x, at.y - baseline)) {
+            cairo_move_to(cr_, x, at.y - baseline);
+            pango_cairo_layout_path(cr_, layout_.get());
+            glyphs_ = true;
+        }
         counted();
     }
 
@@ -226,11 +246,11 @@ private:
 
     // Elements painted in one colour give the same pixels in any order (each leaves the colour
     // over what its coverage takes), so while the colour stays the painter gathers: the
-    // glyphs of texts in cairo's path, the filled outlines in `fills_` and the strokes of one
-    // width and dash in `strokes_`, each painted at once. A layer of a thousand members is one
-    // stroke; an arrow's shafts and heads, two paints. The union of same-coloured shapes looks
-    // as they do painted one by one. An element with a fill and a stroke of another colour is
-    // painted alone, in order.
+    // glyphs of texts in `placed_` (or cairo's path), the filled outlines in `fills_` and the
+    // strokes of one width and dash in `strokes_`, each laid over the picture at once. An
+    // arrow's shafts and heads are two paints. The union of same-coloured shapes looks as they
+    // do painted one by one. An element with a fill and a stroke of another colour is painted
+    // alone, in order.
     bool same_colour(std::string_view colour) const {
         return colour_known_ && colour.size() == 7 && std::equal(colour.begin(), colour.end(), colour_text_);
     }
@@ -250,9 +270,9 @@ private:
             if (!strokes_.empty() && (style.stroke_width != stroke_width_ || style.dashed != dashed_)) paint_strokes();
             stroke_width_ = style.stroke_width;
             dashed_ = style.dashed;
-            push(strokes_, kind, points, false);
+            push(strokes_, kind, points);
         }
-        if (style.fill) push(fills_, kind, points, true);
+        if (style.fill) push(fills_, kind, points);
         if (!one_colour) {
             // The stroke's colour over the fill: painted now, each in its own.
             paint_fills();
@@ -263,53 +283,68 @@ private:
         counted();
     }
 
-    // Polygons to fill are kept wound one way (as cairo winds its rectangles and arcs), so
-    // that where two overlap the non-zero rule fills both instead of leaving a hole.
-    static void push(Gathered& gathered, Outline kind, std::span<const PagePoint> points, bool wind) {
+    static void push(Gathered& gathered, Outline kind, std::span<const PagePoint> points) {
         const auto first = static_cast<std::uint32_t>(gathered.points.size());
-        bool reverse = false;
-        if (wind && (kind == Outline::open || kind == Outline::closed)) {
-            double area = 0.0;  // twice the signed area, y downwards
-            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-                area += points[j].x * points[i].y - points[i].x * points[j].y;
-            reverse = area < 0.0;
-        }
-        if (reverse) gathered.points.insert(gathered.points.end(), points.rbegin(), points.rend());
-        else gathered.points.insert(gathered.points.end(), points.begin(), points.end());
+        gathered.points.insert(gathered.points.end(), points.begin(), points.end());
         gathered.pieces.push_back({kind, first, static_cast<std::uint32_t>(points.size())});
     }
 
-    // A path is painted once it holds `max_gathered` elements: cairo keeps the outline of a
-    // whole stroke, which for a grid of ten thousand members takes a hundred megabytes.
+    // What is gathered is painted once it holds `max_gathered` elements, so that the outlines
+    // and the raster's runs of a grid of ten thousand members are never held at once.
     void counted() {
         if (++gathered_count_ >= max_gathered) flush();
     }
     static constexpr std::size_t max_gathered = 2048;
 
-    void trace(const Gathered& gathered) {
-        for (const Piece& piece : gathered.pieces) {
-            const PagePoint* p = gathered.points.data() + piece.first;
-            switch (piece.kind) {
-                case Outline::rect:
-                    cairo_rectangle(cr_, p[0].x, p[0].y, p[1].x, p[1].y);
+
+    // The glyphs of the layout whose top-left is (x, y), placed for `paint_glyphs`; false, and
+    // nothing placed, when one of them is not in the font.
+    bool place_glyphs(double x, double y) {
+        const std::size_t before = placed_.size();
+        const std::uint64_t font_key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(size_units_)) << 32 |
+                                       std::bit_cast<std::uint32_t>(scale_);
+        PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
+        bool known = true;
+        do {
+            const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+            if (run == nullptr) continue;
+            PangoRectangle logical;
+            pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+            const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter));
+            cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+            if (font == nullptr) known = false;
+            int advance = 0;
+            for (int k = 0; known && k < run->glyphs->num_glyphs; ++k) {
+                const PangoGlyphInfo& info = run->glyphs->glyphs[k];
+                const int at = advance;
+                advance += info.geometry.width;
+                if (info.glyph == PANGO_GLYPH_EMPTY) continue;
+                if ((info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0) {
+                    known = false;
                     break;
-                case Outline::circle:
-                    cairo_new_sub_path(cr_);
-                    cairo_arc(cr_, p[0].x, p[0].y, p[1].x, 0.0, 2.0 * std::numbers::pi);
-                    cairo_close_path(cr_);
-                    break;
-                case Outline::open:
-                case Outline::closed:
-                    cairo_move_to(cr_, p[0].x, p[0].y);
-                    for (std::uint32_t i = 1; i < piece.count; ++i) cairo_line_to(cr_, p[i].x, p[i].y);
-                    if (piece.kind == Outline::closed) cairo_close_path(cr_);
-                    break;
+                }
+                double gx = x + static_cast<double>(logical.x + at + info.geometry.x_offset) / PANGO_SCALE;
+                double gy = y + (baseline + info.geometry.y_offset) / PANGO_SCALE;
+                cairo_user_to_device(cr_, &gx, &gy);
+                placed_.push_back({&masks_.glyph(font, font_key, info.glyph), gx, gy});
             }
-        }
+        } while (known && pango_layout_iter_next_run(iter));
+        pango_layout_iter_free(iter);
+        if (!known) placed_.resize(before);
+        return known;
     }
 
     // The glyphs in cairo's path are filled before any other outline is traced there.
     void paint_glyphs() {
+        if (!placed_.empty()) {
+            cairo_surface_t* target = cairo_get_target(cr_);
+            cairo_surface_flush(target);
+            if (std::uint8_t* data = cairo_image_surface_get_data(target))
+                draw_glyphs(data, cairo_image_surface_get_stride(target), cairo_image_surface_get_width(target),
+                            cairo_image_surface_get_height(target), colour_.word, placed_);
+            cairo_surface_mark_dirty(target);
+            placed_.clear();
+        }
         if (!glyphs_) return;
         cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
@@ -320,24 +355,82 @@ private:
     void paint_fills() {
         if (fills_.empty()) return;
         paint_glyphs();
-        trace(fills_);
-        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
-        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-        cairo_fill(cr_);
+        // Rectangles go to cairo, whose fill of boxes is a plain fill of their pixels (the
+        // page's ground among them); every other outline to the shape raster.
+        cairo_surface_t* target = cairo_get_target(cr_);
+        ShapeRaster& raster =
+            thread_shape_raster(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+        bool boxes = false;
+        for (const Piece& piece : fills_.pieces) {
+            if (piece.kind == Outline::rect) {
+                const PagePoint* p = fills_.points.data() + piece.first;
+                cairo_rectangle(cr_, p[0].x, p[0].y, p[1].x, p[1].y);
+                boxes = true;
+                continue;
+            }
+            device_outline(fills_, piece);
+            raster.fill(device_points_);
+        }
+        if (boxes) {
+            cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
+            cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr_);
+        }
+        cairo_surface_flush(target);
+        if (std::uint8_t* data = cairo_image_surface_get_data(target))
+            raster.paint(data, cairo_image_surface_get_stride(target), colour_.word);
+        cairo_surface_mark_dirty(target);
         fills_.clear();
+    }
+
+    // The outline of `piece` in device pixels, into `device_points_`; whether it is closed.
+    bool device_outline(const Gathered& gathered, const Piece& piece) {
+        const double s = scale_;
+        const PagePoint* p = gathered.points.data() + piece.first;
+        std::vector<PagePoint>& device = device_points_;
+        device.clear();
+        switch (piece.kind) {
+            case Outline::rect:
+                for (const PagePoint corner :
+                     {p[0], PagePoint{p[0].x + p[1].x, p[0].y}, p[0] + p[1], PagePoint{p[0].x, p[0].y + p[1].y}})
+                    device.push_back(s * corner);
+                return true;
+            case Outline::circle: {
+                // As cairo flattens an arc: no chord farther than 0.1 px from the circle.
+                const double r = s * p[1].x;
+                const double step = r > 0.1 ? std::acos(1.0 - 0.1 / r) * 2.0 : std::numbers::pi;
+                const int n = std::max(8, static_cast<int>(std::ceil(2.0 * std::numbers::pi / step)));
+                for (int k = 0; k < n; ++k) {
+                    const double angle = 2.0 * std::numbers::pi * k / n;
+                    device.push_back({s * p[0].x + r * std::cos(angle), s * p[0].y + r * std::sin(angle)});
+                }
+                return true;
+            }
+            case Outline::open:
+            case Outline::closed:
+                for (std::uint32_t i = 0; i < piece.count; ++i) device.push_back(s * p[i]);
+                return piece.kind == Outline::closed;
+        }
+        return false;
     }
 
     void paint_strokes() {
         if (strokes_.empty()) return;
         paint_glyphs();
-        trace(strokes_);
-        cairo_set_source_rgb(cr_, colour_.r, colour_.g, colour_.b);
-        cairo_set_line_width(cr_, stroke_width_);
-        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-        static constexpr double dashes[] = {6.0, 4.0};
-        cairo_set_dash(cr_, dashes, dashed_ ? 2 : 0, 0.0);
-        cairo_stroke(cr_);
+        cairo_surface_t* target = cairo_get_target(cr_);
+        const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+        ShapeRaster& raster = thread_shape_raster(width, height);
+        const double s = scale_;
+        const double dashes[] = {6.0 * s, 4.0 * s};
+        const std::span<const double> dash = dashed_ ? std::span<const double>(dashes) : std::span<const double>();
+        for (const Piece& piece : strokes_.pieces) {
+            const bool closed = device_outline(strokes_, piece);
+            raster.add(device_points_, closed, 0.5 * s * stroke_width_, dash);
+        }
+        cairo_surface_flush(target);
+        if (std::uint8_t* data = cairo_image_surface_get_data(target))
+            raster.paint(data, cairo_image_surface_get_stride(target), colour_.word);
+        cairo_surface_mark_dirty(target);
         strokes_.clear();
     }
 
@@ -348,6 +441,10 @@ private:
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
+    gint size_units_ = 0;      // of `size_`, in Pango's units
+    GlyphMasks& masks_;
+    std::vector<PlacedGlyph> placed_;  // glyphs of the colour gathered, not yet painted
+    std::vector<PagePoint> device_points_;  // of the stroke being rasterised
     Rgb colour_;                 // of what is gathered
     char colour_text_[7] = {};   // "#rrggbb" of `colour_`, when `colour_known_`
     bool colour_known_ = false;

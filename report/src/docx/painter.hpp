@@ -1,7 +1,8 @@
 #pragma once
 // A report drawing painted as it is written: the SVG writer hands each element to the painter,
-// which draws it with cairo (and its texts with Pango, in the report's font set) the way an
-// SVG renderer draws the element's text, so the picture needs no second reading of the text.
+// which draws it the way an SVG renderer on cairo draws the element's text (shapes by the
+// shape raster, texts laid out by Pango in the report's font set and drawn from the glyph
+// masks), so the picture needs no second reading of the text.
 //
 // Pictures are in PNG pixels: `scale` of them per page pixel, x to the right and y downwards.
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "report/src/docx/deflate.hpp"
+#include "report/src/docx/picture_deflate.hpp"
 
 namespace quillbeam::report {
 
@@ -29,34 +30,32 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<
     put_u32(out, crc32_of(std::span<const std::uint8_t>(out.data() + type_at, 4 + data.size())));
 }
 
-// Every row as PNG holds it, filter type 0 (none) first, in `channels` bytes a pixel.
-// `row_bytes(y, out)` writes row y's pixels.
-template <typename RowBytes>
+// The rows of a picture of `channels` bytes a pixel: `row_bytes(y, out)` writes row y's
+// pixels, `same_row(y)` tells whether row y holds the pixels of row y − 1 (which are then not
+// written again).
+template <typename RowBytes, typename SameRow>
 std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width, std::uint32_t height,
-                                                             std::uint8_t colour_type, RowBytes row_bytes) {
+                                                             std::uint8_t colour_type, RowBytes row_bytes,
+                                                             SameRow same_row) {
     const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
-    const std::size_t line = 1 + channels * width;
-    const std::size_t size = line * height;
-    // The rows of this thread's last picture are written over: a report's pictures share
-    // their size, and new pages cost more to fault in than to write.
-    thread_local std::vector<std::uint8_t> raw;
-    constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes
-    try {
-        if (raw.size() < size) raw.resize(size);
-    } catch (const std::bad_alloc&) {
-        return std::unexpected("out of memory");
-    }
-    for (std::uint32_t y = 0; y < height; ++y) {
-        raw[line * y] = 0;
-        row_bytes(y, raw.data() + line * y + 1);
-    }
-    auto stream = zlib_compress(std::span<const std::uint8_t>(raw.data(), size));
-    if (raw.size() > largest_kept) std::vector<std::uint8_t>().swap(raw);
-    if (!stream) return std::unexpected(stream.error());
-
+    const std::size_t line = channels * width;
+    // This thread's deflater and row, kept from one picture to the next.
+    thread_local PictureDeflater deflater;
+    thread_local std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> out;
     try {
-        out.reserve(64 + stream->size() + 12 * (stream->size() / idat_chunk_size + 1));
+        deflater.start(line, channels);
+        row.resize(line);
+        for (std::uint32_t y = 0; y < height; ++y) {
+            if (y > 0 && same_row(y)) {
+                deflater.add_repeated_row();
+                continue;
+            }
+            row_bytes(y, row.data());
+            deflater.add_row(row.data());
+        }
+        const std::span<const std::uint8_t> stream = deflater.finish();
+        out.reserve(64 + stream.size() + 12 * (stream.size() / idat_chunk_size + 1));
         constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         out.insert(out.end(), signature, signature + 8);
         std::vector<std::uint8_t> header;
@@ -66,13 +65,14 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
         for (const std::uint8_t b : {std::uint8_t{8}, colour_type, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}})
             header.push_back(b);
         put_chunk(out, "IHDR", header);
-        const std::span<const std::uint8_t> data(*stream);
-        for (std::size_t at = 0; at < data.size(); at += idat_chunk_size)
-            put_chunk(out, "IDAT", data.subspan(at, std::min(idat_chunk_size, data.size() - at)));
+        for (std::size_t at = 0; at < stream.size(); at += idat_chunk_size)
+            put_chunk(out, "IDAT", stream.subspan(at, std::min(idat_chunk_size, stream.size() - at)));
         put_chunk(out, "IEND", {});
     } catch (const std::bad_alloc&) {
+        deflater.trim();
         return std::unexpected("out of memory");
     }
+    deflater.trim();
     return out;
 }
 
@@ -105,7 +105,7 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_rgba(
             out[1] = in[1];
             out[2] = in[2];
         }
-    });
+    }, [&](std::uint32_t y) { return std::memcmp(rgba.data() + stride * y, rgba.data() + stride * (y - 1), stride) == 0; });
 }
 
 std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
@@ -117,6 +117,9 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
         for (std::uint32_t x = 0; x < width; ++x) all &= load_word(row + std::size_t{x} * 4);
     }
     const bool opaque = (all >> 24) == 255u;
+    const auto same_row = [&](std::uint32_t y) {
+        return std::memcmp(pixels + stride * y, pixels + stride * (y - 1), std::size_t{width} * 4) == 0;
+    };
     if (opaque) {
         return encode(width, height, colour_rgb, [&](std::uint32_t y, std::uint8_t* out) {
             const std::uint8_t* row = pixels + stride * y;
@@ -126,7 +129,7 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
                 out[1] = static_cast<std::uint8_t>(pixel >> 8);
                 out[2] = static_cast<std::uint8_t>(pixel);
             }
-        });
+        }, same_row);
     }
     return encode(width, height, colour_rgba, [&](std::uint32_t y, std::uint8_t* out) {
         const std::uint8_t* row = pixels + stride * y;
@@ -144,7 +147,7 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
             out[2] = static_cast<std::uint8_t>(b);
             out[3] = static_cast<std::uint8_t>(a);
         }
-    });
+    }, same_row);
 }
 
 }  // namespace quillbeam::report

@@ -1,8 +1,9 @@
 #pragma once
 // PNG encoding of 8-bit pictures. A picture whose pixels are all opaque is written as RGB, any
-// other as RGBA; rows are not filtered (a drawing's flat colours deflate as small as the
-// filters make them) and deflated at a fast level. The file holds the picture only: no
-// physical size, no time, no text chunks, so the same pixels always give the same bytes.
+// other as RGBA; rows are not filtered and are deflated by the picture deflater, which matches
+// a drawing's runs of one colour and rows repeated from above at a fraction of a general
+// compressor's cost. The file holds the picture only: no physical size, no time, no text
+// chunks, so the same pixels always give the same bytes.
 
 #include <cstddef>
 #include <cstdint>

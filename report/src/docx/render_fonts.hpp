@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
+#include "report/src/docx/glyph_masks.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ struct RenderFonts {
     std::shared_ptr<const RenderFonts> origin;
     std::vector<std::string> families;  // of the embedded face, the default first
     std::string error;
+    // The glyphs the pictures painted with `font_map` show, filled once; like the map, used
+    // by one thread at a time.
+    mutable GlyphMasks glyph_masks;
 
     RenderFonts() = default;
     RenderFonts(const RenderFonts&) = delete;

@@ -233,7 +233,7 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
     if (auto rest = streamed->hand_over(body, figures, true); !rest) return std::unexpected(rest.error());
     auto document = streamed->finish(finish_body(std::move(body)));
     if (!document) return std::unexpected(document.error());
-    return write_docx_package(std::move(*document), figures.media, properties);
+    return write_docx_package(std::move(*document), std::move(figures.media), properties);
 }
 
 }  // namespace quillbeam::report

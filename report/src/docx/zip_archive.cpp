@@ -1,6 +1,5 @@
 #include "report/src/docx/zip_archive.hpp"
 
-#include <cstring>
 #include <limits>
 #include <set>
 #include <new>
@@ -24,24 +23,26 @@ constexpr std::size_t central_header_size = 46;
 constexpr std::size_t end_record_size = 22;
 constexpr std::uint64_t field_limit = std::numeric_limits<std::uint32_t>::max();
 
+// Appends to an archive whose room is reserved: each byte is written once, with no clearing
+// of the megabytes of pictures first.
 class Writer {
 public:
-    explicit Writer(std::uint8_t* at) : at_(at) {}
+    explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
     void u16(std::uint16_t v) {
-        *at_++ = static_cast<std::uint8_t>(v);
-        *at_++ = static_cast<std::uint8_t>(v >> 8);
+        out_.push_back(static_cast<std::uint8_t>(v));
+        out_.push_back(static_cast<std::uint8_t>(v >> 8));
     }
     void u32(std::uint32_t v) {
         u16(static_cast<std::uint16_t>(v));
         u16(static_cast<std::uint16_t>(v >> 16));
     }
     void bytes(const void* data, std::size_t size) {
-        if (size > 0) std::memcpy(at_, data, size);
-        at_ += size;
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out_.insert(out_.end(), from, from + size);
     }
 
 private:
-    std::uint8_t* at_;
+    std::vector<std::uint8_t>& out_;
 };
 
 // The fields that the local and the central header share, from "version needed" on.
@@ -60,7 +61,8 @@ void common_fields(Writer& w, const ZipEntry& entry) {
 
 }  // namespace
 
-std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<const ZipEntry> entries) {
+std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<const ZipEntry> entries,
+                                                                  const std::function<void(std::size_t)>& written) {
     if (entries.size() > std::numeric_limits<std::uint16_t>::max())
         return std::unexpected("more than 65535 entries");
     std::uint64_t data_size = 0, directory_size = 0;
@@ -81,11 +83,11 @@ std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<cons
 
     std::vector<std::uint8_t> out;
     try {
-        out.resize(data_size + directory_size + end_record_size);
+        out.reserve(data_size + directory_size + end_record_size);
     } catch (const std::bad_alloc&) {
         return std::unexpected("out of memory");
     }
-    Writer w(out.data());
+    Writer w(out);
     std::vector<std::uint32_t> offsets;
     offsets.reserve(entries.size());
     std::uint64_t offset = 0;
@@ -96,6 +98,7 @@ std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<cons
         w.bytes(entry.name.data(), entry.name.size());
         w.bytes(entry.data.data(), entry.data.size());
         offset += local_header_size + entry.name.size() + entry.data.size();
+        if (written) written(offsets.size() - 1);
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ZipEntry& entry = entries[i];

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,7 +31,10 @@ ZipEntry zip_entry(std::string_view name, const StoredBytes& stored);
 // and the Unix mode -rw-r--r--. Fails when an entry, or the archive, would pass the 4 GiB or
 // 65,535 entries of a ZIP archive without its 64-bit extension, or when two entries have one
 // name.
-std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<const ZipEntry> entries);
+// `written(k)`, when given, is called once entry k's bytes are in the archive: a caller may
+// then let them go.
+std::expected<std::vector<std::uint8_t>, std::string> zip_archive(
+    std::span<const ZipEntry> entries, const std::function<void(std::size_t)>& written = {});
 
 // Whether the package keeps a file as it is: a name ending in ".png" (compared
 // case-sensitively), as PNG data does not compress further; any other is deflated.
