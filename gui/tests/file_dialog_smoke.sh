@@ -120,7 +120,11 @@ save_as_hall() {
   fail "the save dialog did not take the name"
 }
 
-cd "$work"
+# The project folder is the home folder too: a dialog asked again with a whole path may still
+# be changing to that path's folder when its OK is taken, and GTK then takes the name in the
+# folder it started in, the home folder (seen on a loaded machine). Here both are the project's.
+folder=$HOME
+cd "$folder"
 # The virtual X server has no session bus: GTK's accessibility bridge would wait for one.
 export NO_AT_BRIDGE=1 GTK_A11Y=none
 QUILLBEAM_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out.log" 2>&1 &
@@ -131,11 +135,11 @@ settle_screen "$work/first.png" 60 || fail "the window never drew its first fram
 step "first save as hall"
 save_as_hall
 wait_for_title 'Untitled (hall.json) — Quillbeam' || fail "the title did not follow the save"
-grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json is not a project file"
-[[ ! -e "$work/hall" ]] || fail "the name as typed was written"
+grep -q '"format_version": 1' "$folder/hall.json" || fail "hall.json is not a project file"
+[[ ! -e "$folder/hall" ]] || fail "the name as typed was written"
 
 step "hall.json saved; saving over it"
-echo marker > "$work/hall.json"
+echo marker > "$folder/hall.json"
 save_as_hall may_ask
 if [[ -n "$own_question" ]]; then
   # The name entry completed the name itself: its dialog asks the question in its place.
@@ -143,13 +147,13 @@ if [[ -n "$own_question" ]]; then
   file_dialog=$dialog
   dialog=$own_question
   dialog_drawn "$file_dialog" || fail "the overwrite question was never drawn"
-  [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
+  [[ $(cat "$folder/hall.json") == marker ]] || fail "hall.json was replaced without asking"
 else
   # The first dialog's zenity ends on Return; the dialog asked again is another zenity's.
   first_zenity=$zenity
   dialog_window "" "$first_zenity" || fail "hall.json exists, but the dialog was not asked again"
   dialog_drawn "" "$first_zenity" || fail "the dialog asked again was never drawn"
-  [[ $(cat "$work/hall.json") == marker ]] || fail "hall.json was replaced without asking"
+  [[ $(cat "$folder/hall.json") == marker ]] || fail "hall.json was replaced without asking"
   if [[ -n "${QUILLBEAM_SCREENSHOT:-}" ]]; then xwd -root -silent | convert xwd:- "$QUILLBEAM_SCREENSHOT" || true; fi
   # OK, with the whole name as offered; clicked, since a Return may go to the file list.
   step "dialog asked again; OK"
@@ -163,7 +167,7 @@ fi
 # On a loaded machine without a session bus GTK may still drop a key that came early, so it
 # is given again while the question stays open and the file is unchanged.
 step "overwrite question drawn"
-replaced() { grep -q '"format_version": 1' "$work/hall.json"; }
+replaced() { grep -q '"format_version": 1' "$folder/hall.json"; }
 for _ in $(seq 1 10); do
   replaced && break
   if xdotool search --onlyvisible --class zenity 2>/dev/null | grep -qx "$dialog"; then
@@ -175,7 +179,7 @@ for _ in $(seq 1 10); do
     sleep 0.2
   done
 done
-grep -q '"format_version": 1' "$work/hall.json" || fail "hall.json was not replaced after the question"
+grep -q '"format_version": 1' "$folder/hall.json" || fail "hall.json was not replaced after the question"
 
 step "replaced; File > Quit"
 click "${file_menu[@]}"
