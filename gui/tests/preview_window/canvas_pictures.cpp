@@ -32,6 +32,7 @@
 #include "gui/src/app/gl_pictures.hpp"
 #include "gui/src/state/document.hpp"
 #include "gui/src/state/history.hpp"
+#include "gui/tests/preview_window/window_loop.hpp"
 
 namespace {
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     setenv("QUILLBEAM_CONFIG_DIR", config.c_str(), 1);
     setenv("LANGUAGE", "en", 1);
 
+    print_glfw_errors();
     if (!glfwInit()) return 1;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);

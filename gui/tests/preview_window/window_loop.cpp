@@ -13,8 +13,15 @@
 
 namespace quillbeam::gui {
 
+void print_glfw_errors() {
+    glfwSetErrorCallback([](int code, const char* description) {
+        std::fprintf(stderr, "GLFW error %d: %s\n", code, description ? description : "unknown error");
+    });
+}
+
 int run_preview_window(const PreviewWindow& shown, const std::function<void()>& before_frame,
                        const std::function<void()>& body) {
+    print_glfw_errors();
     if (!glfwInit()) return 1;
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
