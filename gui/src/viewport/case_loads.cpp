@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/viewport/labels.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -192,6 +193,7 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
     } else {
         const DrawMark mark = draw_mark(list);
         LoadBandRun bands;
+        layout.member_labels.clear(member_load_label_cell_width, member_load_label_cell_height, rect.min, rect.max);
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const CanvasPen& pen = member_figure_pen(pens, layout, i, hovered_member);
             if (figures[i].band) {
@@ -199,7 +201,8 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
                 continue;
             }
             bands.flush();
-            paint_member_load(pen, layout.members, i, look.units, text);
+            const bool lit = i < layout.case_figures && hovered_member == figures[i].load_id;
+            paint_member_load(pen, layout.members, i, look.units, text, {&layout.member_labels, lit});
         }
         bands.flush();
         kept.drawing.valid = false;
@@ -219,8 +222,11 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         if (!text.empty()) draw_anchored_text(load_pen, p->x - 10.0f, p->y + 14.0f, anchor_right_top, text);
     }
 
-    for (const NodalLoadFigure& figure : layout.nodal)
-        paint_nodal_load(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure, look.units, text);
+    layout.nodal_labels.clear(label_cell_width, label_cell_height, rect.min, rect.max);
+    for (const NodalLoadFigure& figure : layout.nodal) {
+        const bool lit = hovered(true, figure.load_id);
+        paint_nodal_load(lit ? highlight_pen : load_pen, figure, look.units, text, {&layout.nodal_labels, lit});
+    }
 }
 
 void cover_case_load_bands(CoverMask& cover, const Painter& painter, const CanvasPalette& palette,
