@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 
 #include "core/src/model/edit.hpp"
 #include "gui/src/viewport/case_loads.hpp"
-#include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/load_picking.hpp"
 #include "gui/src/viewport/member_loads.hpp"
 #include "gui/src/viewport/nodal_loads.hpp"
@@ -345,58 +343,4 @@ TEST_F(LoadDrawing, OffScreenLoadsAreNotLaidOut) {
     lay_out();
     EXPECT_TRUE(layout.members.figures.empty() && layout.nodal.empty());
     EXPECT_EQ(layout.slots.front().distributed, 2u);  // still counted for the stack
-}
-
-namespace {
-
-// The centres of the texts painted.
-std::vector<ImVec2> label_centres(const std::vector<Shape>& shapes) {
-    std::vector<ImVec2> centres;
-    for (const TextShape& text : all_of<TextShape>(shapes)) centres.push_back(text.origin + text.extent * 0.5f);
-    return centres;
-}
-
-bool none_closer_than(const std::vector<ImVec2>& centres, float w, float h) {
-    for (std::size_t i = 0; i < centres.size(); ++i)
-        for (std::size_t j = i + 1; j < centres.size(); ++j)
-            if (std::abs(centres[i].x - centres[j].x) < w && std::abs(centres[i].y - centres[j].y) < h) return false;
-    return true;
-}
-
-}  // namespace
-
-TEST_F(LoadDrawing, LabelsOfPackedLoadsAreKeptApartButTheHoveredOneIsAlwaysLabelled) {
-    // A column of 40 nodes 2 px apart, each with a horizontal force, and a row of 40 members
-    // 10 px long, each with a uniform load: one label a load would be a pile of chips.
-    for (core::Id i = 0; i < 40; ++i) {
-        node(i + 1, 0.0, 0.02 * static_cast<double>(i));
-        ASSERT_TRUE(core::add_nodal_load(model, {i + 1, 1, i + 1, 1000.0, 0.0, 0.0}).has_value());
-    }
-    for (core::Id i = 0; i <= 40; ++i) node(i + 101, 1.0 + 0.1 * static_cast<double>(i), -2.0);
-    for (core::Id i = 0; i < 40; ++i) {
-        member(i + 1, i + 101, i + 102);
-        member_load(i + 1, i + 1, down);
-    }
-    const auto shapes = painted();
-    const auto texts = texts_of(shapes);
-    const auto nodal = std::count(texts.begin(), texts.end(), "1.00 kN");
-    const auto distributed = std::count(texts.begin(), texts.end(), "5.00 kN/m");
-    // 78 px of column, 14 px label cells; 400 px of row, 24 px cells.
-    EXPECT_GE(nodal, 2);
-    EXPECT_LE(nodal, 7);
-    EXPECT_GE(distributed, 10);
-    EXPECT_LE(distributed, 20);
-    EXPECT_EQ(all_of<LineShape>(shapes).size(), 40u + 40u * 3u);  // every arrow's shaft is still painted
-    std::vector<ImVec2> nodal_centres = label_centres(shapes), member_centres;
-    // The nodal loads' labels lie left of the column, the member loads' right of it.
-    std::ranges::copy_if(nodal_centres, std::back_inserter(member_centres), [](ImVec2 c) { return c.x > 640.0f; });
-    std::erase_if(nodal_centres, [](ImVec2 c) { return c.x > 640.0f; });
-    EXPECT_TRUE(none_closer_than(nodal_centres, label_cell_width, label_cell_height));
-    EXPECT_TRUE(none_closer_than(member_centres, member_load_label_cell_width, member_load_label_cell_height));
-
-    // The hovered load, whose label the grid would leave out, is labelled in the hover colour.
-    const auto lit = painted(LoadHit{LoadHitPart::nodal, 2});
-    const auto lit_texts = all_of<TextShape>(lit);
-    EXPECT_EQ(std::ranges::count_if(lit_texts, [&](const TextShape& t) { return t.color == palette.hover; }), 1);
-    EXPECT_EQ(std::ranges::count(texts_of(lit), "1.00 kN"), nodal + 1);
 }

@@ -9,7 +9,6 @@
 #include <numbers>
 #include <span>
 
-#include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/result_measures.hpp"
 #include "gui/src/viewport/result_transition.hpp"
 #include "gui/tests/canvas_models.hpp"
@@ -528,25 +527,4 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
         for (const Color colour : colours)
             EXPECT_TRUE(std::ranges::any_of(fills, [&](const FilledShape& f) { return f.color == colour; }));
     }
-}
-
-TEST_F(ResultOverlays, TheLabelsOfARowOfReactionsAFewPixelsApartAreKeptApart) {
-    // 31 fixed columns 4 px apart: each has a vertical and a horizontal reaction and a moment.
-    solve(fem::fixtures::grid_frame(30, 1, 0.04, 0.5).builder);
-    state.result_view.show_reactions = true;
-    draw();
-    std::size_t vertical_shafts = 0;
-    for (const LineShape& line : shapes<LineShape>())
-        vertical_shafts += line.color == palette().reactions && line.from.x == line.to.x && line.from.y > 400.0f;
-    EXPECT_EQ(vertical_shafts, 31u);  // every arrow is still drawn
-    std::vector<ImVec2> centres;
-    for (const TextShape& text : shapes<TextShape>())
-        if (text.color == palette().reactions) centres.push_back(text.origin + text.extent * 0.5f);
-    EXPECT_GE(centres.size(), 3u);
-    EXPECT_LT(centres.size(), 31u);
-    for (std::size_t i = 0; i < centres.size(); ++i)
-        for (std::size_t j = i + 1; j < centres.size(); ++j)
-            EXPECT_FALSE(std::abs(centres[i].x - centres[j].x) < label_cell_width &&
-                         std::abs(centres[i].y - centres[j].y) < label_cell_height)
-                << i << " " << j;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "gui/src/foundation/i18n/mod.hpp"
-#include "gui/src/viewport/labels.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -193,7 +192,6 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
     } else {
         const DrawMark mark = draw_mark(list);
         LoadBandRun bands;
-        layout.member_labels.clear(member_load_label_cell_width, member_load_label_cell_height, rect.min, rect.max);
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const CanvasPen& pen = member_figure_pen(pens, layout, i, hovered_member);
             if (figures[i].band) {
@@ -201,8 +199,7 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
                 continue;
             }
             bands.flush();
-            const bool lit = i < layout.case_figures && hovered_member == figures[i].load_id;
-            paint_member_load(pen, layout.members, i, look.units, text, {&layout.member_labels, lit});
+            paint_member_load(pen, layout.members, i, look.units, text);
         }
         bands.flush();
         kept.drawing.valid = false;
@@ -222,11 +219,8 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         if (!text.empty()) draw_anchored_text(load_pen, p->x - 10.0f, p->y + 14.0f, anchor_right_top, text);
     }
 
-    layout.nodal_labels.clear(label_cell_width, label_cell_height, rect.min, rect.max);
-    for (const NodalLoadFigure& figure : layout.nodal) {
-        const bool lit = hovered(true, figure.load_id);
-        paint_nodal_load(lit ? highlight_pen : load_pen, figure, look.units, text, {&layout.nodal_labels, lit});
-    }
+    for (const NodalLoadFigure& figure : layout.nodal)
+        paint_nodal_load(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure, look.units, text);
 }
 
 void cover_case_load_bands(CoverMask& cover, const Painter& painter, const CanvasPalette& palette,

@@ -50,8 +50,6 @@ struct CaseLoadLayout {
     std::vector<const core::Node*> nodes;  // the model's nodes in the order of the screen points
     SelfWeightBuffers self_weight;
     std::string text;
-    LabelGrid member_labels;  // the labels of the member loads painted so far in the frame
-    LabelGrid nodal_labels;   // … and of the nodal loads
 
     // The member figures painted last and everything else their painting reads, with what it
     // drew: an unchanged layout is handed over again instead of being painted once more.
@@ -78,9 +76,7 @@ struct CaseLoadLook {
 };
 
 // Paints the layout: the case's loads in the loads colour (the hovered one in the highlight
-// colour), the self-weight in the loads colour moved 45 % towards the background, the labels
-// of member loads and of nodal loads kept apart by a label grid each (the hovered load's
-// painted in any case), and the
+// colour), the self-weight in the loads colour moved 45 % towards the background, and the
 // prescribed displacements as "Δx = …, Δy = …, Δθ = …" right-aligned 10 px left of and 14 px
 // below their node.
 void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,

@@ -203,8 +203,8 @@ std::string thermal_text(double uniform, double gradient) {
     return translate_args("canvas-load-thermal", args);
 }
 
-void paint_label(const CanvasPen& pen, const LabelSpot& spot, std::string_view text, LabelRoom labels) {
-    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text, labels);
+void paint_label(const CanvasPen& pen, const LabelSpot& spot, std::string_view text) {
+    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
 }
 
 // `text` := the value's label: the value written by `value`, with the axes note when `note`.
@@ -345,7 +345,7 @@ bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& me
 }
 
 void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,
-                       const core::DisplayUnits& units, std::string& text, LabelRoom labels) {
+                       const core::DisplayUnits& units, std::string& text) {
     const MemberLoadFigure& figure = layout.figures[index];
     const auto quantity = [&](double value, auto unit) {
         return [value, unit](std::string& out) { core::append_quantity(out, value, unit, 2); };
@@ -354,18 +354,18 @@ void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std
         case MemberFigureKind::force:
             draw_arrow(pen, figure.arrow.tail, figure.arrow.tip);
             label_text(text, figure.axes, true, quantity(figure.force, units.force));
-            paint_label(pen, arrow_label_placement(figure.arrow.tail, figure.arrow.tip), text, labels);
+            paint_label(pen, arrow_label_placement(figure.arrow.tail, figure.arrow.tip), text);
             return;
         case MemberFigureKind::moment: {
             draw_moment_symbol(pen, figure.point, figure.mz > 0.0);
             label_text(text, figure.axes, false, quantity(std::abs(figure.mz), units.moment));
             const ImVec2 at = moment_label_point(figure.point);
-            draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text, labels);
+            draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text);
             return;
         }
         case MemberFigureKind::thermal:
             text = thermal_text(figure.delta_t_uniform, figure.delta_t_gradient);
-            draw_anchored_text(pen, figure.point.x, figure.point.y, anchor_centre, text, labels);
+            draw_anchored_text(pen, figure.point.x, figure.point.y, anchor_centre, text);
             return;
         case MemberFigureKind::distributed:
         case MemberFigureKind::projected: break;
@@ -394,16 +394,16 @@ void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std
     };
     if (figure.one_label) {
         label_text(text, figure.axes, true, value_text);
-        paint_label(pen, figure.spots[0], text, labels);
+        paint_label(pen, figure.spots[0], text);
         return;
     }
     if (figure.start_label) {
         label_text(text, figure.axes, figure.start_suffix, quantity(magnitude(figure.q1), units.distributed_load));
-        paint_label(pen, figure.spots[0], text, labels);
+        paint_label(pen, figure.spots[0], text);
     }
     if (figure.end_label) {
         label_text(text, figure.axes, figure.end_suffix, quantity(magnitude(figure.q2), units.distributed_load));
-        paint_label(pen, figure.spots[1], text, labels);
+        paint_label(pen, figure.spots[1], text);
     }
 }
 

@@ -36,11 +36,6 @@ inline constexpr float projected_baseline_gap = 26.0f;
 // 3 px apart: less than the arrow head's half-width (4 px), so the heads overlap by more than
 // half and the shafts run together, and a label would be many members wide.
 inline constexpr float shortest_member_with_arrows = 6.0f;
-// px: the labels of member loads are kept apart by a label grid of these cells. Closer than
-// this, a value's chip (about 58 × 14 px for "20.00 kN/m") lies mostly under the chips painted
-// after it and is no longer read.
-inline constexpr float member_load_label_cell_width = 24.0f;
-inline constexpr float member_load_label_cell_height = 12.0f;
 
 // Where a member lies on screen, with its length (m) and direction (cos, sin) in the model.
 struct MemberScreenGeometry {
@@ -137,10 +132,9 @@ private:
     ImVec2 tail_from_, tail_to_, tip_from_, tip_to_;
 };
 
-// Paints figure `index` of the layout with its labels, kept apart from the others of
-// `labels`. `text` is working room kept by the caller.
+// Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.
 void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,
-                       const core::DisplayUnits& units, std::string& text, LabelRoom labels = {});
+                       const core::DisplayUnits& units, std::string& text);
 
 // One member load on its member of the model (also the tool preview's ghost).
 void draw_member_load(const CanvasPen& pen, const core::Model& model, const CanvasView& view,

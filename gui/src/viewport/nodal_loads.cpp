@@ -33,21 +33,21 @@ NodalLoadFigure nodal_load_figure(ImVec2 node, const core::NodalLoad& load, Noda
 }
 
 void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
-                      std::string& text, LabelRoom labels) {
+                      std::string& text) {
     for (std::uint8_t i = 0; i < figure.arrow_count; ++i) {
         const LoadArrow& arrow = figure.arrows[i];
         draw_arrow(pen, arrow.tail, arrow.tip);
         const LabelSpot spot = arrow_label_placement(arrow.tail, arrow.tip);
         text.clear();
         core::append_quantity(text, figure.forces[i], units.force, 2);
-        draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text, labels);
+        draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
     }
     if (!figure.moment) return;
     draw_moment_symbol(pen, figure.node, figure.mz > 0.0);
     const ImVec2 at = moment_label_point(figure.node);
     text.clear();
     core::append_quantity(text, std::abs(figure.mz), units.moment, 2);
-    draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text, labels);
+    draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text);
 }
 
 void draw_nodal_load(const CanvasPen& pen, ImVec2 node, const core::NodalLoad& load,

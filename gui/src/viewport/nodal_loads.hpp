@@ -34,9 +34,9 @@ NodalLoadFigure nodal_load_figure(ImVec2 node, const core::NodalLoad& load, Noda
 
 // The figure with its labels: each force beyond its arrow's tail in the force unit, the moment
 // at 22 px right and 18 px above the node in the moment unit, both with 2 decimals. `text` is
-// working room kept by the caller; the labels are kept apart from the others of `labels`.
+// working room kept by the caller.
 void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
-                      std::string& text, LabelRoom labels = {});
+                      std::string& text);
 
 // One nodal load at the node's screen point (also the tool preview's ghost).
 void draw_nodal_load(const CanvasPen& pen, ImVec2 node, const core::NodalLoad& load,

@@ -194,29 +194,12 @@ ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, st
     return ImRect(origin, origin + extent);
 }
 
-namespace {
-
-void paint_chip_text(const CanvasPen& pen, ImVec2 origin, ImVec2 extent, std::string_view text) {
+void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text) {
+    const ImVec2 extent = text_extent(text, label_text_size);
+    const ImVec2 origin = anchored_origin(x, y, anchor, extent);
     const ImVec2 grow(chip_grow, chip_grow);
     pen.painter.rect(origin - grow, origin + extent + grow, chip_rounding, pen.label_background);
     pen.painter.text(origin, extent, label_text_size, FontFace::proportional, pen.color, text);
-}
-
-}  // namespace
-
-void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text) {
-    const ImVec2 extent = text_extent(text, label_text_size);
-    paint_chip_text(pen, anchored_origin(x, y, anchor, extent), extent, text);
-}
-
-bool draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text, LabelRoom room) {
-    const ImVec2 extent = text_extent(text, label_text_size);
-    const ImVec2 origin = anchored_origin(x, y, anchor, extent);
-    const ImVec2 centre = origin + extent * 0.5f;
-    const bool accepted = !room.grid || room.grid->declutter_label(centre.x, centre.y);
-    if (!accepted && !room.always) return false;
-    paint_chip_text(pen, origin, extent, text);
-    return true;
 }
 
 void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to) {

@@ -18,7 +18,6 @@
 #include "gui/src/foundation/atlas_marks.hpp"
 #include "gui/src/foundation/fonts.hpp"
 #include "gui/src/foundation/theme/color.hpp"
-#include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/widgets/shapes.hpp"
 
 namespace quillbeam::gui {
@@ -162,16 +161,6 @@ ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, st
 // The text at size 11 in the pen's colour, placed by the anchor, over a chip: its rectangle
 // grown by 1.5 px, corner radius 2, in the pen's label background.
 void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text);
-
-// Where the labels of one layer are kept apart: each is painted when `grid` accepts the centre
-// of its rectangle; without a grid, or when `always` (the hovered figure's label, which still
-// claims its room), it is painted in any case.
-struct LabelRoom {
-    LabelGrid* grid = nullptr;
-    bool always = false;
-};
-// draw_anchored_text for a label of such a layer; whether it was painted.
-bool draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text, LabelRoom room);
 
 // A force arrow: the shaft from → to, 1.5 px, and a filled head with its tip at `to`, 8 px
 // long and 8 px wide, in the pen's colour. With from = to the head is a point (no direction).

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport/load_arrows.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 
@@ -49,7 +48,7 @@ void draw_component(const ResultDrawContext& context, const CanvasPen& pen, ImVe
     text.clear();
     core::append_quantity(text, std::abs(component.value), context.units.force, 2);
     const LabelSpot spot = arrow_label_placement(far, near);
-    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text, {&context.buffers->reaction_labels});
+    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
 }
 
 }  // namespace
@@ -85,7 +84,6 @@ void draw_reactions(const ResultDrawContext& context, const analysis::CaseResult
     const CanvasRect near = context.rect.grown(node_reach);
     const double moment_zero = negligible_reaction_share * context.refs.moment_ref;
     std::vector<ImVec2>& members = context.buffers->directions;
-    context.buffers->reaction_labels.clear(label_cell_width, label_cell_height, context.rect.min, context.rect.max);
     for (const auto& [node_id, reaction] : result.reactions) {
         const auto point = node_screen_point(*context.model, context.view, context.rect, node_id);
         if (!point || !near.contains(*point)) continue;
@@ -109,7 +107,7 @@ void draw_reactions(const ResultDrawContext& context, const analysis::CaseResult
             text.clear();
             core::append_quantity(text, std::abs(*reaction.rz), context.units.moment, 2);
             const ImVec2 at = *point + moment_label_offset;
-            draw_anchored_text(pen, at.x, at.y, anchor_right_top, text, {&context.buffers->reaction_labels});
+            draw_anchored_text(pen, at.x, at.y, anchor_right_top, text);
         }
     }
 }

@@ -107,7 +107,6 @@ struct ResultOverlayBuffers {
     KeptStaticDrawing kept;
     LabelGrid labels;
     LabelGrid dots;  // the end dots of the deformed members drawn so far
-    LabelGrid reaction_labels;  // the labels of the reactions painted so far
     std::vector<DiagramLabel> diagram_labels;
     std::string text;
     std::vector<ImVec2> points;
@@ -159,7 +158,7 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
                          std::optional<double> previous_scale, double t);
 
 // Reaction arrows pointing at their nodes (split into a turned support's axes) and moment
-// arcs, each with its magnitude; the magnitudes kept apart by a label grid.
+// arcs, each with its magnitude.
 void draw_reactions(const ResultDrawContext& context, const analysis::CaseResult& result);
 
 // The unit screen vectors from the node to the far ends of its members, each kept only when
