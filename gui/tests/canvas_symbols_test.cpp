@@ -640,12 +640,14 @@ TEST_F(Painters, APackedRowOfSupportsCostsItsLengthNotItsCount) {
             return std::abs(l.from.x - (s.x - 16.0f)) < tolerance && std::abs(l.to.x - (last + 16.0f)) < tolerance &&
                    std::abs(l.from.y - (s.y + offset)) < tolerance;
         })) << r.name;
-        // The strip lies 16 px within the ends, from the ground 7 px down, nearly in the ink.
+        // The strip lies 16 px within the ends, from the ground 7 px down (half a pixel in, as
+        // the hatches' lines), nearly in the ink.
         const FilledShape& strip = fills.front();
         ASSERT_EQ(strip.points.size(), 4u);
-        expect_near(strip.points[0], ImVec2(s.x + 16.0f, s.y + offset), r.name);
-        expect_near(strip.points[1], ImVec2(last - 16.0f, s.y + offset), r.name);
-        expect_near(strip.points[2], ImVec2(last - 16.0f + 7.0f, s.y + offset + 7.0f), r.name);  // hatches run down to the right
+        const ImVec2 in(0.5f, 0.5f);
+        expect_near(strip.points[0], ImVec2(s.x + 16.0f, s.y + offset) + in, r.name);
+        expect_near(strip.points[1], ImVec2(last - 16.0f, s.y + offset) + in, r.name);
+        expect_near(strip.points[2], ImVec2(last - 16.0f + 7.0f, s.y + offset + 7.0f) + in, r.name);  // hatches run down to the right
         EXPECT_LE(strip.color.r, 10 + (255 - 10) * 0.15f + 1) << r.name;
     }
     // A hovered support in the middle breaks the row in two.

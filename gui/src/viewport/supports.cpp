@@ -140,8 +140,10 @@ bool SupportRows::paint_row(const Painter& painter, std::size_t first, std::size
     const Color color = row.front().color;
     const ImVec2 base = origin + ground.a * ground.offset;
     const ImVec2 down = ground.a * hatch_depth - ground.p * hatch_depth;  // a hatch's far end from its start
-    const ImVec2 strip[] = {base + along * zone_from, base + along * zone_to, base + along * zone_to + down,
-                            base + along * zone_from + down};
+    // Half a pixel in, where a painted line puts its ends.
+    const ImVec2 in = base + ImVec2(0.5f, 0.5f);
+    const ImVec2 strip[] = {in + along * zone_from, in + along * zone_to, in + along * zone_to + down,
+                            in + along * zone_from + down};
     painter.fill_convex(strip, blend(color, background, 1.0f - coverage));
     painter.line(base - along * row_ground_reach, base + along * (last + row_ground_reach), ground.width, color);
     for (const PlacedSupport& s : row) {
