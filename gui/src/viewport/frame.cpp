@@ -228,10 +228,10 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
             if (marks.take(s)) discs.add(s);
             continue;
         }
-        discs.paint(painter, palette.nodes);
+        discs.paint(painter, palette.nodes, &cover);
         draw_node(painter, s, h, palette);
     }
-    discs.paint(painter, palette.nodes);
+    discs.paint(painter, palette.nodes, &cover);
 }
 
 // `canvas-model-summary`, or its undrawn form, made again only when a number or the language
