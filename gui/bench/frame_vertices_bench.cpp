@@ -4,6 +4,7 @@
 // with the current case's loads, the Results stage with the M diagram, the deformed shape and
 // the reactions, and the 3D view of the results. The counters are the frame's vertices and
 // indices (the renderer's work grows with them) and the canvas window's share of the vertices.
+// Shown 3 is the Geometry stage with the loads hidden, where nothing covers the model.
 // Past the size at which members are a few pixels long on the fitted view, the counts should
 // stop growing with the model.
 
@@ -26,12 +27,12 @@ namespace {
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
-enum class Shown : int { geometry = 0, results = 1, view3d = 2 };
+enum class Shown : int { geometry = 0, results = 1, view3d = 2, geometry_without_loads = 3 };
 
 App square_grid_app(std::size_t bays, Shown shown) {
     App app = bench::app_with_model(std::move(fem::fixtures::grid_frame(bays, bays).builder.model),
                                     "quillbeam-frame-vertices-bench");
-    if (shown != Shown::geometry) {
+    if (shown == Shown::results || shown == Shown::view3d) {
         run_static_analysis(app);
         set_stage(app, Stage::results);
         app.canvas.result_view.diagram = DiagramKind::m;
@@ -39,6 +40,7 @@ App square_grid_app(std::size_t bays, Shown shown) {
         app.canvas.result_view.show_reactions = true;
     }
     app.canvas.view3d_active = shown == Shown::view3d;
+    app.canvas.show_loads = shown != Shown::geometry_without_loads;
     return app;
 }
 
@@ -72,6 +74,11 @@ void BM_FrameVertices(benchmark::State& state) {
 BENCHMARK(BM_FrameVertices)
     ->ArgNames({"bays", "shown"})
     ->ArgsProduct({{20, 50, 100, 300}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FrameVertices)
+    ->ArgNames({"bays", "shown"})
+    ->ArgsProduct({{20, 50, 100, 300}, {3}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -137,6 +137,42 @@ TEST_F(DiscUnions, DiscsAtTheAreasEdgeArePainted) {
     });
 }
 
+// What a cover hides (painted opaque over the discs later) counts as painted: discs that only
+// it and the batch cover are left out, and the pixels outside it stay those of the discs one
+// by one.
+TEST_F(DiscUnions, DiscsWhosePixelsACoverHidesAreLeftOut) {
+    constexpr int width = 120, height = 90;
+    CoverMask cover;
+    cover.begin(CanvasRect{ImVec2(0.0f, 0.0f), ImVec2(width, height)});
+    const ImVec2 band[] = {{0.0f, 0.0f}, {width, 0.0f}, {width, 40.0f}, {0.0f, 40.0f}};
+    cover.cover_convex(band, 0.51f);
+    cover.finish();
+    std::vector<ImVec2> centres;
+    for (float y = 17.01f; y < 75.0f; y += 1.9f)
+        for (float x = 21.99f; x < 100.0f; x += 2.9f) centres.emplace_back(x, y);
+    std::vector<Shape> one_by_one, plain, covered;
+    std::size_t plain_discs = 0, covered_discs = 0;
+    frame([&] {
+        const CoverMask* const masks[] = {nullptr, &cover};
+        for (const CoverMask* mask : masks) {
+            DiscUnion discs;
+            const Painter painter{ImGui::GetWindowDrawList(), mask ? &covered : &plain};
+            discs.begin(ImVec2(0.0f, 0.0f), ImVec2(width, height), disc_radius);
+            for (const ImVec2 p : centres) discs.add(p);
+            discs.paint(painter, rgb(10, 20, 30), mask);
+            (mask ? covered_discs : plain_discs) = discs.painted_discs();
+        }
+    });
+    for (const ImVec2 p : centres) one_by_one.push_back(CircleShape{p, disc_radius, 0.0f, Color{}});
+    const std::vector<double> expected = painted(one_by_one, width, height);
+    const std::vector<double> got = painted(covered, width, height);
+    std::size_t differing = 0;
+    for (std::size_t i = static_cast<std::size_t>(40 * width); i < expected.size(); ++i)
+        differing += std::abs(expected[i] - got[i]) > 1e-9;
+    EXPECT_EQ(differing, 0u);
+    EXPECT_LT(covered_discs, plain_discs);  // the edge of the lattice under the cover
+}
+
 TEST(CoverMask, HidesWhatLiesWhollyInsideTheOpaquePartOfItsPolygons) {
     CoverMask cover;
     const CanvasRect canvas{ImVec2(0.0f, 0.0f), ImVec2(200.0f, 100.0f)};

@@ -592,3 +592,70 @@ TEST_F(Painters, AWrappedTextKeepsItsWordsAndLinesAndFitsItsWidth) {
         });
     }
 }
+
+TEST_F(Painters, APackedRowOfSupportsCostsItsLengthNotItsCount) {
+    const core::Support fixed{.ux = true, .uy = true, .rz = true};
+    const core::Support pinned{.ux = true, .uy = true};
+    const auto row = [&](const core::Support& support, float step, int count, Color color) {
+        SupportRows rows;
+        SupportShapeCache cache;
+        for (int i = 0; i < count; ++i)
+            rows.placed.push_back({static_cast<core::Id>(i + 1), &support, s + ImVec2(step * static_cast<float>(i), 0.0f),
+                                   color});
+        return painted([&](const Painter& p) { rows.paint(p, rgb(255, 255, 255), cache); });
+    };
+    struct Row {
+        const char* name;
+        const core::Support* support;
+        float step;  // px between the nodes
+        int count;
+        bool filled;
+    };
+    const Row rows[] = {
+        {"fixed, 3 px apart", &fixed, 3.0f, 100, true},
+        {"pinned, 4 px apart", &pinned, 4.0f, 100, true},
+        {"fixed, 5 px apart: sparser than one symbol's hatches", &fixed, 5.0f, 100, false},
+        {"fixed, too short a row for a strip", &fixed, 3.0f, 20, false},
+    };
+    for (const Row& r : rows) {
+        const std::vector<Shape> shapes = row(*r.support, r.step, r.count, ink);
+        const auto fills = all_of_kind<FilledShape>(shapes);
+        const auto lines = all_of_kind<LineShape>(shapes);
+        const auto triangles = all_of_kind<PathShape>(shapes);
+        EXPECT_EQ(triangles.size(), r.support == &pinned ? static_cast<std::size_t>(r.count) : 0u) << r.name;
+        if (!r.filled) {
+            EXPECT_TRUE(fills.empty()) << r.name;
+            EXPECT_EQ(lines.size(), static_cast<std::size_t>(r.count) * 8u) << r.name;  // ground and 7 hatches each
+            continue;
+        }
+        ASSERT_EQ(fills.size(), 1u) << r.name;
+        // Only the supports within two reaches (32 px) of an end keep their hatches.
+        const std::size_t whole = 2 * static_cast<std::size_t>(std::ceil(32.0f / r.step) + 1);
+        EXPECT_LE(lines.size(), 1 + whole * 8) << r.name;
+        EXPECT_GE(lines.size(), 1 + (whole - 4) * 8) << r.name;
+        // The one ground line runs 16 px beyond the first and the last node.
+        const float offset = r.support == &pinned ? 16.0f : 0.0f;
+        const float last = s.x + r.step * static_cast<float>(r.count - 1);
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const LineShape& l) {
+            return std::abs(l.from.x - (s.x - 16.0f)) < tolerance && std::abs(l.to.x - (last + 16.0f)) < tolerance &&
+                   std::abs(l.from.y - (s.y + offset)) < tolerance;
+        })) << r.name;
+        // The strip lies 16 px within the ends, from the ground 7 px down (half a pixel in, as
+        // the hatches' lines), nearly in the ink.
+        const FilledShape& strip = fills.front();
+        ASSERT_EQ(strip.points.size(), 4u);
+        const ImVec2 in(0.5f, 0.5f);
+        expect_near(strip.points[0], ImVec2(s.x + 16.0f, s.y + offset) + in, r.name);
+        expect_near(strip.points[1], ImVec2(last - 16.0f, s.y + offset) + in, r.name);
+        expect_near(strip.points[2], ImVec2(last - 16.0f + 7.0f, s.y + offset + 7.0f) + in, r.name);  // hatches run down to the right
+        EXPECT_LE(strip.color.r, 10 + (255 - 10) * 0.15f + 1) << r.name;
+    }
+    // A hovered support in the middle breaks the row in two.
+    SupportRows broken;
+    SupportShapeCache cache;
+    for (int i = 0; i < 100; ++i)
+        broken.placed.push_back({static_cast<core::Id>(i + 1), &fixed, s + ImVec2(3.0f * static_cast<float>(i), 0.0f),
+                                 i == 50 ? rgb(200, 0, 0) : ink});
+    const auto shapes = painted([&](const Painter& p) { broken.paint(p, rgb(255, 255, 255), cache); });
+    EXPECT_EQ(all_of_kind<FilledShape>(shapes).size(), 2u);
+}

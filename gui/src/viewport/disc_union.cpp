@@ -108,17 +108,32 @@ void DiscUnion::set(std::vector<std::uint64_t>& bits, std::int64_t x, std::int64
     if (shift > 0) words[1] |= std::uint64_t{mask} >> (64 - shift);
 }
 
-bool DiscUnion::covers(const std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y,
-                       std::uint32_t mask) const {
+std::uint32_t DiscUnion::held(const std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y) const {
     const std::int64_t first = x - reach;
     const std::uint64_t* words = bits.data() + y * words_ + first / 64;
     const int shift = static_cast<int>(first % 64);
     std::uint64_t held = words[0] >> shift;
     if (shift > 0) held |= words[1] << (64 - shift);
-    return (mask & ~held) == 0;
+    return static_cast<std::uint32_t>(held & ((std::uint64_t{1} << side) - 1));
 }
 
-void DiscUnion::paint(const Painter& painter, Color color) {
+bool DiscUnion::covers(const std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y,
+                       std::uint32_t mask) const {
+    return (mask & ~held(bits, x, y)) == 0;
+}
+
+bool DiscUnion::under(const CoverMask& cover, std::int64_t x, std::int64_t y, std::uint32_t mask) const {
+    const float top = min_.y + static_cast<float>(y);
+    for (int k = 0; k < side; ++k) {
+        if (!((mask >> k) & 1u)) continue;
+        // The box of the pixel's middle half meets that pixel alone.
+        const float left = min_.x + static_cast<float>(x - reach + k);
+        if (!cover.hides(ImVec2(left + 0.25f, top + 0.25f), ImVec2(left + 0.75f, top + 0.75f))) return false;
+    }
+    return true;
+}
+
+void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cover) {
     painted_discs_ = painted_spans_ = 0;
     const bool baked = footprints_->radius > 0.0f && painter.baked_disc(radius_) && words_ > 0;
     if (!baked || centres_.size() < 2) {
@@ -159,7 +174,11 @@ void DiscUnion::paint(const Painter& painter, Color color) {
         if (!pixel(centres_[i], x, y)) continue;
         const Footprint& f = footprint(centres_[i]);
         bool hidden = true;
-        for (int dy = 0; dy < side && hidden; ++dy) hidden = covers(solid_, x, y + dy - reach, f.touched[dy]);
+        for (int dy = 0; dy < side && hidden; ++dy) {
+            const std::int64_t r = y + dy - reach;
+            hidden = covers(solid_, x, r, f.touched[dy]) ||
+                     (cover && !cover->empty() && under(*cover, x, r, f.touched[dy] & ~held(solid_, x, r)));
+        }
         hidden_[i] = hidden;
         any_hidden = any_hidden || hidden;
     }

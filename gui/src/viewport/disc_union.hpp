@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/src/foundation/theme/color.hpp"
+#include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/viewport/pen.hpp"
 
 namespace quillbeam::gui {
@@ -28,8 +29,10 @@ public:
     // an area of the same size allocates nothing.
     void begin(ImVec2 min, ImVec2 max, float radius);
     void add(ImVec2 centre) { centres_.push_back(centre); }
-    // Paints the batch in `color` (opaque) and empties it; the area and radius stay.
-    void paint(const Painter& painter, Color color);
+    // Paints the batch in `color` (opaque) and empties it; the area and radius stay. A disc
+    // every pixel of which is painted fully by the batch or covered by `cover` (what is painted
+    // opaque after it) is left out as well.
+    void paint(const Painter& painter, Color color, const CoverMask* cover = nullptr);
 
     // What the last paint painted: discs and spans.
     std::size_t painted_discs() const { return painted_discs_; }
@@ -60,7 +63,11 @@ private:
     Row row(std::vector<std::uint64_t>& bits, std::int64_t y) { return bits.data() + y * words_; }
     bool inside(std::int64_t x, std::int64_t y) const;
     void set(std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y, std::uint32_t mask);
+    // The bits of the columns x − reach … x + reach of row y.
+    std::uint32_t held(const std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y) const;
     bool covers(const std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y, std::uint32_t mask) const;
+    // Whether every pixel of `mask` (as for covers) is covered by `cover`.
+    bool under(const CoverMask& cover, std::int64_t x, std::int64_t y, std::uint32_t mask) const;
     std::size_t spans(const Painter* painter, Color color, std::int64_t y0, std::int64_t y1, std::int64_t x0,
                       std::int64_t x1);
 

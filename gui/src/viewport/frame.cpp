@@ -189,8 +189,8 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
 
 void paint_supports(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                     const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
-                    const CanvasPalette& palette, SupportShapeCache& cache) {
-    cache.begin_frame();
+                    const CanvasPalette& palette, SupportRows& rows, SupportShapeCache& cache) {
+    rows.placed.clear();
     const CanvasRect near = rect.grown(support_cull_margin);
     for (const auto& [node_id, support] : model.supports) {
         const ImVec2* s = points.find(node_id);
@@ -199,8 +199,9 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
         const Color color = h == Highlight::selected  ? palette.selection
                             : h == Highlight::hovered ? palette.hover
                                                       : palette.supports;
-        cache.draw(painter, node_id, support, *s, color);
+        rows.placed.push_back({node_id, &support, *s, color});
     }
+    rows.paint(painter, palette.background, cache);
 }
 
 // A plain node whose centre falls into the pixel of one painted before is not painted again;
@@ -227,10 +228,10 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
             if (marks.take(s)) discs.add(s);
             continue;
         }
-        discs.paint(painter, palette.nodes);
+        discs.paint(painter, palette.nodes, &cover);
         draw_node(painter, s, h, palette);
     }
-    discs.paint(painter, palette.nodes);
+    discs.paint(painter, palette.nodes, &cover);
 }
 
 // `canvas-model-summary`, or its undrawn form, made again only when a number or the language
@@ -302,7 +303,7 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
     cover.finish();
     Counts counts;
     paint_members(painter, model, in.points, rect, in.selection, hover, context, palette, cover, scratch.runs, counts);
-    paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.supports);
+    paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.support_rows, scratch.supports);
     paint_nodes(painter, in.points, rect, in.selection, hover, palette, cover, scratch.node_marks, scratch.node_discs,
                 counts);
     if (state.show_node_labels || state.show_member_labels)

@@ -57,6 +57,7 @@ struct CanvasScratch {
     PickIndex picks;
     LabelBuffers labels;
     SupportShapeCache supports;
+    SupportRows support_rows;
     PixelMarks node_marks;  // the pixels that hold a plain node's disc
     DiscUnion node_discs;
     DimensionBuffers dimensions;

@@ -43,13 +43,18 @@ void add_triangle(std::vector<Shape>& shapes, ImVec2 at, const SymbolFrame& fram
     if (auto triangle = support_triangle(at, frame.a, frame.p, 1.5f, color)) shapes.push_back(std::move(*triangle));
 }
 
-// The triangle on two wheels, then the ground line below them.
-void add_roller(std::vector<Shape>& shapes, ImVec2 at, const SymbolFrame& frame, Color color) {
+// The triangle on two wheels; the ground line goes below them.
+void add_wheels(std::vector<Shape>& shapes, ImVec2 at, const SymbolFrame& frame, Color color) {
     add_triangle(shapes, at, frame, color);
     for (const float side : {5.0f, -5.0f})
         add_shape(shapes, CircleShape{at + 18.5f * frame.a + side * frame.p, 2.5f, 1.0f, color});
-    add_ground(shapes, at, frame, 21.0f, 1.5f, color);
 }
+
+// Where a symbol's ground line lies, px from the node along its axis, and its width, px.
+struct GroundPlace {
+    float offset, width;
+};
+constexpr GroundPlace fixed_ground{0.0f, 2.5f}, pinned_ground{16.0f, 1.5f}, roller_ground{21.0f, 1.5f};
 
 }  // namespace
 
@@ -67,17 +72,33 @@ std::optional<Shape> support_triangle(ImVec2 apex, ImVec2 a, ImVec2 p, float wid
     return PathShape{{apex, apex + 16.0f * a + 10.0f * p, apex + 16.0f * a - 10.0f * p}, true, width, color};
 }
 
-std::vector<Shape> draw_support_symbol(const SupportGlyph& glyph, ImVec2 at, double angle, Color color) {
+std::optional<SymbolGround> symbol_ground(const SupportGlyph& glyph, double angle) {
+    if (std::holds_alternative<Custom>(glyph)) return std::nullopt;
+    const SymbolFrame frame = symbol_frame(glyph, angle);
+    const GroundPlace place = std::holds_alternative<Fixed>(glyph)    ? fixed_ground
+                              : std::holds_alternative<Pinned>(glyph) ? pinned_ground
+                                                                      : roller_ground;
+    return SymbolGround{frame.a, frame.p, place.offset, place.width};
+}
+
+std::vector<Shape> draw_support_symbol(const SupportGlyph& glyph, ImVec2 at, double angle, Color color, bool ground) {
     const SymbolFrame frame = symbol_frame(glyph, angle);
     std::vector<Shape> shapes;
+    const auto add_ground_of = [&](GroundPlace place) {
+        if (ground) add_ground(shapes, at, frame, place.offset, place.width, color);
+    };
+    const auto add_roller = [&] {
+        add_wheels(shapes, at, frame, color);
+        add_ground_of(roller_ground);
+    };
     std::visit(core::Overloaded{
-                   [&](Fixed) { add_ground(shapes, at, frame, 0.0f, 2.5f, color); },
+                   [&](Fixed) { add_ground_of(fixed_ground); },
                    [&](Pinned) {
                        add_triangle(shapes, at, frame, color);
-                       add_ground(shapes, at, frame, 16.0f, 1.5f, color);
+                       add_ground_of(pinned_ground);
                    },
-                   [&](RollerX) { add_roller(shapes, at, frame, color); },
-                   [&](RollerY) { add_roller(shapes, at, frame, color); },
+                   [&](RollerX) { add_roller(); },
+                   [&](RollerY) { add_roller(); },
                    [&](Custom) {
                        const float width = transparent(color) ? 0.0f : 1.5f;
                        const ImVec2 a = 7.0f * frame.a;

@@ -49,6 +49,23 @@ std::optional<Shape> support_triangle(ImVec2 apex, ImVec2 a, ImVec2 p, float wid
 // The shapes of the symbol at screen point `at`, turned by `angle` (rad, counter-clockwise in
 // the model; 0 when zero or not finite), in `color`. The symbol axis a points away from the
 // node (down on screen at angle 0; to the left for RollerY) and p across it. Nothing is drawn.
-std::vector<Shape> draw_support_symbol(const SupportGlyph& glyph, ImVec2 at, double angle, Color color);
+// Without `ground`, the symbol leaves out its ground line and hatches.
+std::vector<Shape> draw_support_symbol(const SupportGlyph& glyph, ImVec2 at, double angle, Color color,
+                                       bool ground = true);
+
+// The ground of a symbol: its line `offset` px from the node along a, from −16 to 16 px along
+// p, `width` px wide, and its 7 hatches, 1 px strokes from e·p on the line, e = −80/7 + k·32/7,
+// to 7 px further along a and 7 px back along p.
+inline constexpr int ground_hatches = 7;
+inline constexpr float hatch_first = -80.0f / 7.0f;  // px
+inline constexpr float hatch_pitch = 32.0f / 7.0f;   // px
+inline constexpr float hatch_depth = 7.0f;           // px
+struct SymbolGround {
+    ImVec2 a, p;  // the symbol axis and across it, unit screen vectors
+    float offset = 0.0f;
+    float width = 0.0f;
+};
+// None for Custom, which stands on no ground.
+std::optional<SymbolGround> symbol_ground(const SupportGlyph& glyph, double angle);
 
 }  // namespace quillbeam::gui
