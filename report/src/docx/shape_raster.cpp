@@ -336,12 +336,14 @@ void ShapeRaster::fill(std::span<const PagePoint> points) {
 }
 
 void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
+    if (runs_.empty()) return;
+    const OpaqueColour colour(rgb);
     for (const Run& run : runs_) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
         for (int x = run.from; x <= run.to; ++x) {
             if (cover[x] == 0) continue;  // painted already by a run over it, or not covered
-            blend_opaque(pixels + static_cast<std::size_t>(x) * 4, rgb, cover[x]);
+            colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
             cover[x] = 0;
         }
     }
