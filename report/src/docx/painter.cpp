@@ -103,8 +103,16 @@ public:
             reused_ = std::move(kept);
             return;
         }
-        // Painted apart on a transparent surface of the picture's size, then kept.
-        layer_surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        // Painted apart on transparent pixels of the picture's size, which are then kept as
+        // they are: no second copy of a picture's worth of fresh memory.
+        auto layer = std::make_shared<SharedLayers::Layer>();
+        layer->width = width;
+        layer->height = height;
+        layer->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+        layer->pixels.resize(static_cast<std::size_t>(layer->stride) * static_cast<std::size_t>(height));
+        layer_surface_ = cairo_image_surface_create_for_data(layer->pixels.data(), CAIRO_FORMAT_ARGB32, width,
+                                                             height, layer->stride);
+        painted_ = std::move(layer);
         layer_cr_ = cairo_create(layer_surface_);
         cairo_scale(layer_cr_, scale_, scale_);
         cr_ = layer_cr_;
@@ -122,18 +130,14 @@ public:
         layer_cr_ = nullptr;
         cr_ = page_cr_;
         cairo_surface_flush(layer_surface_);
-        auto layer = std::make_shared<SharedLayers::Layer>();
-        layer->width = cairo_image_surface_get_width(layer_surface_);
-        layer->height = cairo_image_surface_get_height(layer_surface_);
-        layer->stride = cairo_image_surface_get_stride(layer_surface_);
-        const std::uint8_t* data = cairo_image_surface_get_data(layer_surface_);
-        if (cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS && data != nullptr) {
-            layer->pixels.assign(data, data + static_cast<std::size_t>(layer->stride) * static_cast<std::size_t>(layer->height));
-            composite(*layer);
-            layers_->keep(layer_key_, std::move(layer));
-        }
+        const bool painted = cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
+        if (painted) {
+            composite(*painted_);
+            layers_->keep(layer_key_, std::move(painted_));
+        }
+        painted_.reset();
     }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
@@ -459,7 +463,8 @@ private:
     SharedLayers* layers_;
     std::string layer_key_;
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    cairo_surface_t* layer_surface_ = nullptr;           // while a layer is painted apart
+    std::shared_ptr<SharedLayers::Layer> painted_;       // while a layer is painted apart: its pixels
+    cairo_surface_t* layer_surface_ = nullptr;           // over those of `painted_`
     cairo_t* layer_cr_ = nullptr;
 };
 

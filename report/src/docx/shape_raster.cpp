@@ -342,7 +342,11 @@ void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
         for (int x = run.from; x <= run.to; ++x) {
-            if (cover[x] == 0) continue;  // painted already by a run over it, or not covered
+            // Painted already by a run over it, or not covered: eight such pixels at a time.
+            std::uint64_t eight;
+            while (x + 8 <= run.to + 1 && (std::memcpy(&eight, cover + x, 8), eight == 0)) x += 8;
+            if (x > run.to) break;
+            if (cover[x] == 0) continue;
             colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
             cover[x] = 0;
         }
