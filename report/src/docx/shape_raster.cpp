@@ -335,18 +335,28 @@ void ShapeRaster::fill(std::span<const PagePoint> points) {
     if (area_.capacity() > (std::size_t{1} << 20)) std::vector<float>().swap(area_);
 }
 
+const OpaqueColour& ShapeRaster::colour(std::uint32_t rgb) {
+    for (const auto& [kept, colour] : colours_)
+        if (kept == rgb) return colour;
+    constexpr std::size_t kept_colours = 8;
+    if (colours_.size() >= kept_colours) colours_.erase(colours_.begin());
+    return colours_.emplace_back(rgb, OpaqueColour(rgb)).second;
+}
+
 void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
     if (runs_.empty()) return;
-    const OpaqueColour colour(rgb);
+    const OpaqueColour& colour = this->colour(rgb);
     for (const Run& run : runs_) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
         for (int x = run.from; x <= run.to; ++x) {
-            // Painted already by a run over it, or not covered: eight such pixels at a time.
-            std::uint64_t eight;
-            while (x + 8 <= run.to + 1 && (std::memcpy(&eight, cover + x, 8), eight == 0)) x += 8;
-            if (x > run.to) break;
-            if (cover[x] == 0) continue;
+            if (cover[x] == 0) {
+                // Painted already by a run over it, or not covered: the rest of such a stretch
+                // is passed eight pixels at a time.
+                std::uint64_t eight;
+                while (x + 8 <= run.to && (std::memcpy(&eight, cover + x + 1, 8), eight == 0)) x += 8;
+                continue;
+            }
             colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
             cover[x] = 0;
         }
