@@ -48,6 +48,16 @@ private:
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;  // nodes stay where they are as it grows
 };
 
+// Each 8-bit channel of `word` times `a` / 255 (a ≤ 255), rounded to nearest as pixman rounds,
+// two channels at a time.
+inline std::uint32_t scaled_channels(std::uint32_t word, std::uint32_t a) {
+    std::uint32_t rb = (word & 0x00ff00ffu) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((word >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
 // The opaque colour `rgb` (0xRRGGBB) laid over ARGB32 pixels where `cover` (of 255) of each
 // is covered, as cairo composites a coverage: each channel keeps the colour's part and the
 // pixel's, rounded as pixman rounds them. The colour's part is taken from a table made once
@@ -71,14 +81,7 @@ public:
     }
 
 private:
-    // Each channel of `word` times `a` / 255, rounded to nearest.
-    static std::uint32_t scaled(std::uint32_t word, std::uint32_t a) {
-        std::uint32_t rb = (word & 0x00ff00ffu) * a + 0x00800080u;
-        rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-        std::uint32_t ag = ((word >> 8) & 0x00ff00ffu) * a + 0x00800080u;
-        ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-        return rb | ag;
-    }
+    static std::uint32_t scaled(std::uint32_t word, std::uint32_t a) { return scaled_channels(word, a); }
     std::uint32_t part_[256];
 };
 

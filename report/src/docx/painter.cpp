@@ -9,9 +9,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
+#include "report/src/docx/glyph_masks.hpp"
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
@@ -68,9 +70,12 @@ ShapeRaster& thread_shape_raster(int width, int height) {
 // scale, without hinting, their baseline at the given point.
 class Painter final : public ElementSink {
 public:
+    // Unless `ground_laid`, the picture may hold another's pixels: it is cleared before the
+    // first element is painted, unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
-            SharedLayers* layers)
-        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.glyph_masks), spill_bytes_(spill_bytes), layers_(layers) {
+            SharedLayers* layers, bool ground_laid = true)
+        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.glyph_masks),
+          spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
         PangoContext* context = context_.get();
@@ -94,6 +99,7 @@ public:
     }
 
     void begin_layer(std::string_view key) override {
+        lay_ground();
         if (layers_ == nullptr || layer_surface_ != nullptr || reused_) return;
         flush();
         const int width = cairo_image_surface_get_width(cairo_get_target(page_cr_));
@@ -119,6 +125,7 @@ public:
     }
 
     void end_layer() override {
+        lay_ground();
         if (reused_) {
             composite(*reused_);
             reused_.reset();
@@ -134,6 +141,7 @@ public:
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
         if (painted) {
+            find_spans(*painted_);
             composite(*painted_);
             layers_->keep(layer_key_, std::move(painted_));
         }
@@ -141,17 +149,21 @@ public:
     }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
+        lay_ground();
         if (reused_) return;
         const PagePoint ends[] = {from, to};
         add_outline(Outline::open, ends, style);
     }
 
     void shape(bool closed, std::span<const PagePoint> points, const ShapeStyle& style) override {
+        lay_ground();
         if (reused_) return;
         add_outline(closed ? Outline::closed : Outline::open, points, style);
     }
 
     void rect(PagePoint origin, PagePoint size, const ShapeStyle& style) override {
+        if (!ground_laid_ && covers_picture(origin, size, style)) ground_laid_ = true;
+        lay_ground();
         if (reused_) return;
         if (!(size.x > 0.0 && size.y > 0.0)) return;  // a rect without area is not rendered
         const PagePoint corners[] = {origin, size};
@@ -159,6 +171,7 @@ public:
     }
 
     void circle(PagePoint centre, double radius, const ShapeStyle& style) override {
+        lay_ground();
         if (reused_) return;
         if (!(radius > 0.0)) return;
         const PagePoint circle[] = {centre, {radius, 0.0}};
@@ -167,6 +180,7 @@ public:
 
     void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
               std::string_view text) override {
+        lay_ground();
         if (reused_) return;
         const std::string shown = displayed_text(text);
         if (shown.empty()) return;
@@ -206,6 +220,7 @@ public:
 
     // Paints what is gathered; the painter is then ready for the next element.
     void flush() {
+        lay_ground();
         paint_glyphs();
         paint_fills();
         paint_strokes();
@@ -217,18 +232,85 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    // The layer laid over what the picture holds, pixel for pixel.
+    // Whether `rect` fills every pixel of the picture wholly (an opaque fill of a rectangle
+    // that reaches past its edges), whatever they held before.
+    bool covers_picture(PagePoint origin, PagePoint size, const ShapeStyle& style) const {
+        if (reused_ || layer_surface_ != nullptr || !style.fill || style.fill->empty()) return false;
+        cairo_surface_t* target = cairo_get_target(page_cr_);
+        const double s = scale_;
+        return s * origin.x <= 0.0 && s * origin.y <= 0.0 &&
+               s * (origin.x + size.x) >= cairo_image_surface_get_width(target) &&
+               s * (origin.y + size.y) >= cairo_image_surface_get_height(target);
+    }
+
+    // Clears the picture's pixels when they are not yet known to be laid.
+    void lay_ground() {
+        if (ground_laid_) return;
+        ground_laid_ = true;
+        cairo_surface_t* target = cairo_get_target(page_cr_);
+        cairo_surface_flush(target);
+        if (std::uint8_t* data = cairo_image_surface_get_data(target))
+            std::memset(data, 0, static_cast<std::size_t>(cairo_image_surface_get_stride(target)) *
+                                     static_cast<std::size_t>(cairo_image_surface_get_height(target)));
+        cairo_surface_mark_dirty(target);
+    }
+
+    // The layer laid over what the picture holds, pixel for pixel, as cairo paints a surface
+    // over another: each channel is the layer's plus the picture's times 1 − the layer's alpha
+    // (premultiplied, rounded as pixman rounds, added with saturation), only where it has spans.
     void composite(const SharedLayers::Layer& layer) {
-        // Only read: cairo does not write to a source.
-        cairo_surface_t* source = cairo_image_surface_create_for_data(
-            const_cast<std::uint8_t*>(layer.pixels.data()), CAIRO_FORMAT_ARGB32, layer.width, layer.height,
-            layer.stride);
-        cairo_save(page_cr_);
-        cairo_identity_matrix(page_cr_);
-        cairo_set_source_surface(page_cr_, source, 0.0, 0.0);
-        cairo_paint(page_cr_);
-        cairo_restore(page_cr_);
-        cairo_surface_destroy(source);
+        cairo_surface_t* target = cairo_get_target(page_cr_);
+        cairo_surface_flush(target);
+        std::uint8_t* data = cairo_image_surface_get_data(target);
+        const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+        if (data == nullptr || width != layer.width || height != layer.height) return;
+        const int stride = cairo_image_surface_get_stride(target);
+        for (const SharedLayers::Layer::Span& span : layer.spans) {
+            const std::uint8_t* from = layer.pixels.data() + static_cast<std::size_t>(span.y) * layer.stride;
+            std::uint8_t* to = data + static_cast<std::size_t>(span.y) * stride;
+            for (int x = span.from; x < span.to; ++x) over(to + std::size_t(x) * 4, from + std::size_t(x) * 4);
+        }
+        cairo_surface_mark_dirty(target);
+    }
+
+    static void over(std::uint8_t* pixel, const std::uint8_t* layer_pixel) {
+        std::uint32_t source, word;
+        std::memcpy(&source, layer_pixel, 4);
+        if (source == 0) return;
+        if ((source >> 24) == 255) {
+            std::memcpy(pixel, &source, 4);
+            return;
+        }
+        std::memcpy(&word, pixel, 4);
+        const std::uint32_t kept = scaled_channels(word, 255 - (source >> 24));
+        std::uint32_t result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t sum = ((source >> shift) & 0xffu) + ((kept >> shift) & 0xffu);
+            result |= std::min(sum, 255u) << shift;
+        }
+        std::memcpy(pixel, &result, 4);
+    }
+
+    // The runs of `layer`'s pixels that are not wholly transparent, row by row; gaps of fewer
+    // than eight transparent pixels stay inside a run.
+    static void find_spans(SharedLayers::Layer& layer) {
+        constexpr int gap = 8;
+        for (int y = 0; y < layer.height; ++y) {
+            const std::uint8_t* row = layer.pixels.data() + static_cast<std::size_t>(y) * layer.stride;
+            int start = -1, last = -1;
+            for (int x = 0; x < layer.width; ++x) {
+                std::uint32_t word;
+                std::memcpy(&word, row + std::size_t(x) * 4, 4);
+                if (word == 0) continue;
+                if (start >= 0 && x - last > gap) {
+                    layer.spans.push_back({y, start, last + 1});
+                    start = -1;
+                }
+                if (start < 0) start = x;
+                last = x;
+            }
+            if (start >= 0) layer.spans.push_back({y, start, last + 1});
+        }
     }
 
     // The kinds of outline gathered: `points` holds a polyline's or polygon's points, a
@@ -441,6 +523,7 @@ private:
     cairo_t* cr_;       // what elements are painted on: the picture, or the layer being painted
     cairo_t* page_cr_;  // the picture
     float scale_;
+    bool ground_laid_;  // the picture's pixels are cleared, or covered by the first element
     std::unique_ptr<PangoContext, GObjectFree> context_;
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
@@ -499,12 +582,13 @@ std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& s
     if (!settings.font_error().empty()) return std::unexpected(settings.font_error());
     std::tie(picture.pixel_width, picture.pixel_height) = *pixels;
 
-    auto made = picture_surface(picture.pixel_width, picture.pixel_height);
+    // A drawing's first element is mostly its ground, which covers what the picture held.
+    auto made = picture_surface(picture.pixel_width, picture.pixel_height, false);
     if (!made) return std::unexpected(made.error());
     const PictureSurface surface = std::move(*made);
     {
         const PictureContext cr(cairo_create(surface.get()));
-        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers);
+        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers, false);
         out.svg = draw(painter);
         painter.flush();
         if (!painter.error().empty()) return std::unexpected(painter.error());

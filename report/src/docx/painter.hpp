@@ -41,6 +41,11 @@ public:
     struct Layer {
         std::vector<std::uint8_t> pixels;
         int width = 0, height = 0, stride = 0;
+        // Pixels x = from … to − 1 of row y: outside them the layer is wholly transparent.
+        struct Span {
+            int y, from, to;
+        };
+        std::vector<Span> spans;
     };
     // The layer painted for `key`; null when none is kept.
     std::shared_ptr<const Layer> find(const std::string& key) const;
