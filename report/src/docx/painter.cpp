@@ -109,16 +109,13 @@ public:
             reused_ = std::move(kept);
             return;
         }
-        // Painted apart on transparent pixels of the picture's size, which are then kept as
-        // they are: no second copy of a picture's worth of fresh memory.
-        auto layer = std::make_shared<SharedLayers::Layer>();
-        layer->width = width;
-        layer->height = height;
-        layer->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-        layer->pixels.resize(static_cast<std::size_t>(layer->stride) * static_cast<std::size_t>(height));
-        layer_surface_ = cairo_image_surface_create_for_data(layer->pixels.data(), CAIRO_FORMAT_ARGB32, width,
-                                                             height, layer->stride);
-        painted_ = std::move(layer);
+        // Painted apart on transparent pixels of the picture's size, of which only the runs
+        // that hold something are kept: the pixels are let go (for the heap to give the next
+        // layer), since fresh memory costs more than painting.
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+        layer_pixels_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+        layer_surface_ = cairo_image_surface_create_for_data(layer_pixels_.data(), CAIRO_FORMAT_ARGB32, width,
+                                                             height, stride);
         layer_cr_ = cairo_create(layer_surface_);
         cairo_scale(layer_cr_, scale_, scale_);
         cr_ = layer_cr_;
@@ -137,15 +134,18 @@ public:
         layer_cr_ = nullptr;
         cr_ = page_cr_;
         cairo_surface_flush(layer_surface_);
-        const bool painted = cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS;
+        std::shared_ptr<SharedLayers::Layer> layer;
+        if (cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS)
+            layer = compact_layer(layer_pixels_.data(), cairo_image_surface_get_width(layer_surface_),
+                                  cairo_image_surface_get_height(layer_surface_),
+                                  cairo_image_surface_get_stride(layer_surface_));
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
-        if (painted) {
-            find_spans(*painted_);
-            composite(*painted_);
-            layers_->keep(layer_key_, std::move(painted_));
+        std::vector<std::uint8_t>().swap(layer_pixels_);
+        if (layer) {
+            composite(*layer);
+            layers_->keep(layer_key_, std::move(layer));
         }
-        painted_.reset();
     }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
@@ -266,9 +266,9 @@ private:
         if (data == nullptr || width != layer.width || height != layer.height) return;
         const int stride = cairo_image_surface_get_stride(target);
         for (const SharedLayers::Layer::Span& span : layer.spans) {
-            const std::uint8_t* from = layer.pixels.data() + static_cast<std::size_t>(span.y) * layer.stride;
-            std::uint8_t* to = data + static_cast<std::size_t>(span.y) * stride;
-            for (int x = span.from; x < span.to; ++x) over(to + std::size_t(x) * 4, from + std::size_t(x) * 4);
+            const std::uint8_t* from = layer.pixels.data() + span.at;
+            std::uint8_t* to = data + static_cast<std::size_t>(span.y) * stride + std::size_t(span.from) * 4;
+            for (int x = span.from; x < span.to; ++x, from += 4, to += 4) over(to, from);
         }
         cairo_surface_mark_dirty(target);
     }
@@ -291,26 +291,39 @@ private:
         std::memcpy(pixel, &result, 4);
     }
 
-    // The runs of `layer`'s pixels that are not wholly transparent, row by row; gaps of fewer
-    // than eight transparent pixels stay inside a run.
-    static void find_spans(SharedLayers::Layer& layer) {
+    // The layer of `width` × `height` pixels at `data` (`stride` bytes a row) as the runs of
+    // its pixels that are not wholly transparent; gaps of fewer than eight transparent pixels
+    // stay inside a run.
+    static std::shared_ptr<SharedLayers::Layer> compact_layer(const std::uint8_t* data, int width, int height,
+                                                              int stride) {
+        auto layer = std::make_shared<SharedLayers::Layer>();
+        layer->width = width;
+        layer->height = height;
         constexpr int gap = 8;
-        for (int y = 0; y < layer.height; ++y) {
-            const std::uint8_t* row = layer.pixels.data() + static_cast<std::size_t>(y) * layer.stride;
+        const auto keep = [&](int y, int from, int to) {
+            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+            layer->spans.push_back({y, from, to, layer->pixels.size()});
+            layer->pixels.insert(layer->pixels.end(), row + std::size_t(from) * 4, row + std::size_t(to) * 4);
+        };
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
             int start = -1, last = -1;
-            for (int x = 0; x < layer.width; ++x) {
+            for (int x = 0; x < width; ++x) {
                 std::uint32_t word;
                 std::memcpy(&word, row + std::size_t(x) * 4, 4);
                 if (word == 0) continue;
                 if (start >= 0 && x - last > gap) {
-                    layer.spans.push_back({y, start, last + 1});
+                    keep(y, start, last + 1);
                     start = -1;
                 }
                 if (start < 0) start = x;
                 last = x;
             }
-            if (start >= 0) layer.spans.push_back({y, start, last + 1});
+            if (start >= 0) keep(y, start, last + 1);
         }
+        layer->spans.shrink_to_fit();
+        layer->pixels.shrink_to_fit();
+        return layer;
     }
 
     // The kinds of outline gathered: `points` holds a polyline's or polygon's points, a
@@ -546,8 +559,8 @@ private:
     SharedLayers* layers_;
     std::string layer_key_;
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    std::shared_ptr<SharedLayers::Layer> painted_;       // while a layer is painted apart: its pixels
-    cairo_surface_t* layer_surface_ = nullptr;           // over those of `painted_`
+    std::vector<std::uint8_t> layer_pixels_;             // while a layer is painted apart
+    cairo_surface_t* layer_surface_ = nullptr;           // over `layer_pixels_`
     cairo_t* layer_cr_ = nullptr;
 };
 
