@@ -80,6 +80,11 @@ public:
         std::memcpy(pixel, &result, 4);
     }
 
+    // The colour over `count` pixels from `pixel` on, wholly covered.
+    void fill(std::uint8_t* pixel, int count) const {
+        for (int k = 0; k < count; ++k) std::memcpy(pixel + static_cast<std::size_t>(k) * 4, &part_[255], 4);
+    }
+
 private:
     static std::uint32_t scaled(std::uint32_t word, std::uint32_t a) { return scaled_channels(word, a); }
     std::uint32_t part_[256];

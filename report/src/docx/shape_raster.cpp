@@ -357,9 +357,18 @@ void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
                 while (x + 8 <= run.to && (std::memcpy(&eight, cover + x + 1, 8), eight == 0)) x += 8;
                 continue;
             }
+            if (cover[x] == 255) {
+                // Wholly covered: the colour itself, along the whole stretch.
+                int end = x + 1;
+                while (end <= run.to && cover[end] == 255) ++end;
+                colour.fill(pixels + static_cast<std::size_t>(x) * 4, end - x);
+                x = end - 1;
+                continue;
+            }
             colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
-            cover[x] = 0;
         }
+        // Every pixel of the run is painted now: another run over it leaves it.
+        std::memset(cover + run.from, 0, static_cast<std::size_t>(run.to - run.from + 1));
     }
     runs_.clear();
 }
