@@ -268,7 +268,8 @@ private:
         for (const SharedLayers::Layer::Span& span : layer.spans) {
             const std::uint8_t* from = layer.pixels.data() + span.at;
             std::uint8_t* to = data + static_cast<std::size_t>(span.y) * stride + std::size_t(span.from) * 4;
-            for (int x = span.from; x < span.to; ++x, from += 4, to += 4) over(to, from);
+            if (span.opaque) std::memcpy(to, from, std::size_t(span.to - span.from) * 4);
+            else for (int x = span.from; x < span.to; ++x, from += 4, to += 4) over(to, from);
         }
         cairo_surface_mark_dirty(target);
     }
@@ -283,43 +284,40 @@ private:
         }
         std::memcpy(&word, pixel, 4);
         const std::uint32_t kept = scaled_channels(word, 255 - (source >> 24));
-        std::uint32_t result = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const std::uint32_t sum = ((source >> shift) & 0xffu) + ((kept >> shift) & 0xffu);
-            result |= std::min(sum, 255u) << shift;
-        }
+        // Two channels at a time, each sum that passes 255 set to 255.
+        std::uint32_t rb = (source & 0x00ff00ffu) + (kept & 0x00ff00ffu);
+        rb = (rb | (0x10000100u - ((rb >> 8) & 0x00ff00ffu))) & 0x00ff00ffu;
+        std::uint32_t ag = ((source >> 8) & 0x00ff00ffu) + ((kept >> 8) & 0x00ff00ffu);
+        ag = (ag | (0x10000100u - ((ag >> 8) & 0x00ff00ffu))) & 0x00ff00ffu;
+        const std::uint32_t result = rb | ag << 8;
         std::memcpy(pixel, &result, 4);
     }
 
     // The layer of `width` × `height` pixels at `data` (`stride` bytes a row) as the runs of
-    // its pixels that are not wholly transparent; gaps of fewer than eight transparent pixels
-    // stay inside a run.
+    // its opaque pixels and those of its partly transparent ones.
     static std::shared_ptr<SharedLayers::Layer> compact_layer(const std::uint8_t* data, int width, int height,
                                                               int stride) {
         auto layer = std::make_shared<SharedLayers::Layer>();
         layer->width = width;
         layer->height = height;
-        constexpr int gap = 8;
-        const auto keep = [&](int y, int from, int to) {
-            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-            layer->spans.push_back({y, from, to, layer->pixels.size()});
-            layer->pixels.insert(layer->pixels.end(), row + std::size_t(from) * 4, row + std::size_t(to) * 4);
-        };
+        enum Kind { none, opaque, partial };
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-            int start = -1, last = -1;
-            for (int x = 0; x < width; ++x) {
+            const auto kind_at = [&](int x) {
                 std::uint32_t word;
                 std::memcpy(&word, row + std::size_t(x) * 4, 4);
-                if (word == 0) continue;
-                if (start >= 0 && x - last > gap) {
-                    keep(y, start, last + 1);
-                    start = -1;
+                return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
+            };
+            for (int x = 0; x < width;) {
+                const Kind kind = kind_at(x);
+                int end = x + 1;
+                while (end < width && kind_at(end) == kind) ++end;
+                if (kind != none) {
+                    layer->spans.push_back({y, x, end, layer->pixels.size(), kind == opaque});
+                    layer->pixels.insert(layer->pixels.end(), row + std::size_t(x) * 4, row + std::size_t(end) * 4);
                 }
-                if (start < 0) start = x;
-                last = x;
+                x = end;
             }
-            if (start >= 0) keep(y, start, last + 1);
         }
         layer->spans.shrink_to_fit();
         layer->pixels.shrink_to_fit();
