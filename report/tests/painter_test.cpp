@@ -243,6 +243,59 @@ TEST(Painter, DrawsAGlyphTheFontLacksAsABox) {
     EXPECT_GT(ink(lacking, end + 2, lacking.width), before / 8);  // the box
 }
 
+// A picture of the size of the one before it starts from a clear ground too: painted after a
+// picture wholly red, it has the bytes it has painted after one of another size (a new
+// surface), whether its first element covers every pixel, none, or all but half a row.
+TEST(Painter, StartsFromAClearGroundWhateverWasPaintedBefore) {
+    const auto paint = [](double height, const DrawingWriter& draw) {
+        const auto painted = paint_drawing(renderer(), 100.0, height, 2.0f, draw);
+        EXPECT_TRUE(painted.has_value());
+        return painted ? painted->picture.png : std::vector<std::uint8_t>{};
+    };
+    const auto red = [](ElementSink& sink) {
+        sink.rect({-5.0, -5.0}, {110.0, 60.0}, fill_style("#ff0000"));
+        return std::string();
+    };
+    struct Row {
+        const char* what;
+        DrawingWriter draw;
+    };
+    const Row rows[] = {
+        {"nothing", [](ElementSink&) { return std::string(); }},
+        {"a line", [](ElementSink& sink) {
+             sink.line({10.0, 10.0}, {90.0, 40.0}, stroke_style("#0000ff", 2.0));
+             return std::string();
+         }},
+        {"a ground over every pixel, then a line", [](ElementSink& sink) {
+             sink.rect({0.0, 0.0}, {100.0, 50.0}, fill_style("#ffffff"));
+             sink.line({10.0, 10.0}, {90.0, 40.0}, stroke_style("#0000ff", 2.0));
+             return std::string();
+         }},
+        {"a ground short of the last half row", [](ElementSink& sink) {
+             sink.rect({0.0, 0.0}, {100.0, 49.75}, fill_style("#ffffff"));
+             return std::string();
+         }},
+        {"a ground in a shared layer", [](ElementSink& sink) {
+             sink.begin_layer("ground");
+             sink.rect({0.0, 0.0}, {100.0, 50.0}, fill_style("#ffffff"));
+             sink.end_layer();
+             return std::string();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        (void)paint(30.0, red);  // another size: the next picture is on a surface of its own
+        const std::vector<std::uint8_t> fresh = paint(50.0, row.draw);
+        (void)paint(50.0, red);
+        const std::vector<std::uint8_t> after_red = paint(50.0, row.draw);
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_EQ(after_red, fresh);
+        const testing::Pixels pixels = testing::decode_png(after_red);
+        const std::uint8_t* corner = pixels.at(5, 95);  // where no line passes
+        EXPECT_FALSE(corner[0] == 255 && corner[1] == 0 && corner[3] == 255) << "red left over";
+    }
+}
+
 TEST(Painter, RefusesThePagesTheRendererRefuses) {
     const auto nothing = [](ElementSink&) { return std::string(); };
     EXPECT_EQ(paint_drawing(renderer(), 9000.0, 640.0, 2.0f, nothing).error(),

@@ -68,6 +68,7 @@ const GlyphMasks::Glyph& GlyphMasks::glyph(cairo_scaled_font_t* font, std::uint6
 
 void draw_glyphs(std::uint8_t* data, int stride, int width, int height, std::uint32_t rgb,
                  const std::vector<PlacedGlyph>& glyphs) {
+    const OpaqueColour colour(rgb);
     for (const PlacedGlyph& placed : glyphs) {
         const GlyphMasks::Glyph& g = *placed.glyph;
         if (g.coverage.empty()) continue;
@@ -94,7 +95,7 @@ void draw_glyphs(std::uint8_t* data, int stride, int width, int height, std::uin
             for (int c = from_x; c < to_x; ++c) {
                 const std::size_t k = at + c;
                 const std::uint32_t cover = (m00[k] * w00 + m10[k] * w10 + m01[k] * w01 + m11[k] * w11 + 32768) >> 16;
-                if (cover != 0) blend_opaque(row + static_cast<std::size_t>(x0 + c) * 4, rgb, cover);
+                if (cover != 0) colour.over(row + static_cast<std::size_t>(x0 + c) * 4, cover);
             }
         }
     }

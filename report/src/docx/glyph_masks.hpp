@@ -48,25 +48,47 @@ private:
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;  // nodes stay where they are as it grows
 };
 
-// Lays the opaque colour `rgb` (0xRRGGBB) over the ARGB32 pixel at `pixel` where `cover` (of
-// 255) of it is covered, as cairo composites a coverage: each channel keeps the colour's part
-// and the pixel's, rounded as pixman rounds them.
-inline void blend_opaque(std::uint8_t* pixel, std::uint32_t rgb, std::uint32_t cover) {
-    const std::uint32_t source = 0xff000000u | rgb;
-    if (cover >= 255) {
-        std::memcpy(pixel, &source, 4);
-        return;
-    }
-    std::uint32_t word;
-    std::memcpy(&word, pixel, 4);
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t s = ((source >> shift) & 0xffu) * cover + 0x80;
-        const std::uint32_t d = ((word >> shift) & 0xffu) * (255 - cover) + 0x80;
-        result |= (((s + (s >> 8)) >> 8) + ((d + (d >> 8)) >> 8)) << shift;
-    }
-    std::memcpy(pixel, &result, 4);
+// Each 8-bit channel of `word` times `a` / 255 (a ≤ 255), rounded to nearest as pixman rounds,
+// two channels at a time.
+inline std::uint32_t scaled_channels(std::uint32_t word, std::uint32_t a) {
+    std::uint32_t rb = (word & 0x00ff00ffu) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t ag = ((word >> 8) & 0x00ff00ffu) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
 }
+
+// The opaque colour `rgb` (0xRRGGBB) laid over ARGB32 pixels where `cover` (of 255) of each
+// is covered, as cairo composites a coverage: each channel keeps the colour's part and the
+// pixel's, rounded as pixman rounds them. The colour's part is taken from a table made once
+// per colour; the pixel's is worked out for two channels at a time, which gives the same
+// bytes as channel by channel (each part is below 256 and their sum at most 255).
+class OpaqueColour {
+public:
+    explicit OpaqueColour(std::uint32_t rgb) {
+        const std::uint32_t source = 0xff000000u | rgb;
+        for (std::uint32_t cover = 0; cover < 256; ++cover) part_[cover] = scaled(source, cover);
+    }
+    void over(std::uint8_t* pixel, std::uint32_t cover) const {
+        if (cover >= 255) {
+            std::memcpy(pixel, &part_[255], 4);
+            return;
+        }
+        std::uint32_t word;
+        std::memcpy(&word, pixel, 4);
+        const std::uint32_t result = part_[cover] + scaled(word, 255 - cover);
+        std::memcpy(pixel, &result, 4);
+    }
+
+    // The colour over `count` pixels from `pixel` on, wholly covered.
+    void fill(std::uint8_t* pixel, int count) const {
+        for (int k = 0; k < count; ++k) std::memcpy(pixel + static_cast<std::size_t>(k) * 4, &part_[255], 4);
+    }
+
+private:
+    static std::uint32_t scaled(std::uint32_t word, std::uint32_t a) { return scaled_channels(word, a); }
+    std::uint32_t part_[256];
+};
 
 // One glyph to lay over a picture: its fills, the device position of its origin.
 struct PlacedGlyph {

@@ -9,9 +9,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
+#include "report/src/docx/glyph_masks.hpp"
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
@@ -68,9 +70,12 @@ ShapeRaster& thread_shape_raster(int width, int height) {
 // scale, without hinting, their baseline at the given point.
 class Painter final : public ElementSink {
 public:
+    // Unless `ground_laid`, the picture may hold another's pixels: it is cleared before the
+    // first element is painted, unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
-            SharedLayers* layers)
-        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.glyph_masks), spill_bytes_(spill_bytes), layers_(layers) {
+            SharedLayers* layers, bool ground_laid = true)
+        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.glyph_masks),
+          spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
         PangoContext* context = context_.get();
@@ -94,6 +99,7 @@ public:
     }
 
     void begin_layer(std::string_view key) override {
+        lay_ground();
         if (layers_ == nullptr || layer_surface_ != nullptr || reused_) return;
         flush();
         const int width = cairo_image_surface_get_width(cairo_get_target(page_cr_));
@@ -103,14 +109,20 @@ public:
             reused_ = std::move(kept);
             return;
         }
-        // Painted apart on a transparent surface of the picture's size, then kept.
-        layer_surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        // Painted apart on transparent pixels of the picture's size, of which only the runs
+        // that hold something are kept: the pixels are let go (for the heap to give the next
+        // layer), since fresh memory costs more than painting.
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+        layer_pixels_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+        layer_surface_ = cairo_image_surface_create_for_data(layer_pixels_.data(), CAIRO_FORMAT_ARGB32, width,
+                                                             height, stride);
         layer_cr_ = cairo_create(layer_surface_);
         cairo_scale(layer_cr_, scale_, scale_);
         cr_ = layer_cr_;
     }
 
     void end_layer() override {
+        lay_ground();
         if (reused_) {
             composite(*reused_);
             reused_.reset();
@@ -122,32 +134,36 @@ public:
         layer_cr_ = nullptr;
         cr_ = page_cr_;
         cairo_surface_flush(layer_surface_);
-        auto layer = std::make_shared<SharedLayers::Layer>();
-        layer->width = cairo_image_surface_get_width(layer_surface_);
-        layer->height = cairo_image_surface_get_height(layer_surface_);
-        layer->stride = cairo_image_surface_get_stride(layer_surface_);
-        const std::uint8_t* data = cairo_image_surface_get_data(layer_surface_);
-        if (cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS && data != nullptr) {
-            layer->pixels.assign(data, data + static_cast<std::size_t>(layer->stride) * static_cast<std::size_t>(layer->height));
+        std::shared_ptr<SharedLayers::Layer> layer;
+        if (cairo_surface_status(layer_surface_) == CAIRO_STATUS_SUCCESS)
+            layer = compact_layer(layer_pixels_.data(), cairo_image_surface_get_width(layer_surface_),
+                                  cairo_image_surface_get_height(layer_surface_),
+                                  cairo_image_surface_get_stride(layer_surface_));
+        cairo_surface_destroy(layer_surface_);
+        layer_surface_ = nullptr;
+        std::vector<std::uint8_t>().swap(layer_pixels_);
+        if (layer) {
             composite(*layer);
             layers_->keep(layer_key_, std::move(layer));
         }
-        cairo_surface_destroy(layer_surface_);
-        layer_surface_ = nullptr;
     }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
+        lay_ground();
         if (reused_) return;
         const PagePoint ends[] = {from, to};
         add_outline(Outline::open, ends, style);
     }
 
     void shape(bool closed, std::span<const PagePoint> points, const ShapeStyle& style) override {
+        lay_ground();
         if (reused_) return;
         add_outline(closed ? Outline::closed : Outline::open, points, style);
     }
 
     void rect(PagePoint origin, PagePoint size, const ShapeStyle& style) override {
+        if (!ground_laid_ && covers_picture(origin, size, style)) ground_laid_ = true;
+        lay_ground();
         if (reused_) return;
         if (!(size.x > 0.0 && size.y > 0.0)) return;  // a rect without area is not rendered
         const PagePoint corners[] = {origin, size};
@@ -155,6 +171,7 @@ public:
     }
 
     void circle(PagePoint centre, double radius, const ShapeStyle& style) override {
+        lay_ground();
         if (reused_) return;
         if (!(radius > 0.0)) return;
         const PagePoint circle[] = {centre, {radius, 0.0}};
@@ -163,6 +180,7 @@ public:
 
     void text(PagePoint at, double font_size, std::string_view colour, TextAnchor anchor,
               std::string_view text) override {
+        lay_ground();
         if (reused_) return;
         const std::string shown = displayed_text(text);
         if (shown.empty()) return;
@@ -202,6 +220,7 @@ public:
 
     // Paints what is gathered; the painter is then ready for the next element.
     void flush() {
+        lay_ground();
         paint_glyphs();
         paint_fills();
         paint_strokes();
@@ -213,18 +232,96 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    // The layer laid over what the picture holds, pixel for pixel.
+    // Whether `rect` fills every pixel of the picture wholly (an opaque fill of a rectangle
+    // that reaches past its edges), whatever they held before.
+    bool covers_picture(PagePoint origin, PagePoint size, const ShapeStyle& style) const {
+        if (reused_ || layer_surface_ != nullptr || !style.fill || style.fill->empty()) return false;
+        cairo_surface_t* target = cairo_get_target(page_cr_);
+        const double s = scale_;
+        return s * origin.x <= 0.0 && s * origin.y <= 0.0 &&
+               s * (origin.x + size.x) >= cairo_image_surface_get_width(target) &&
+               s * (origin.y + size.y) >= cairo_image_surface_get_height(target);
+    }
+
+    // Clears the picture's pixels when they are not yet known to be laid.
+    void lay_ground() {
+        if (ground_laid_) return;
+        ground_laid_ = true;
+        cairo_surface_t* target = cairo_get_target(page_cr_);
+        cairo_surface_flush(target);
+        if (std::uint8_t* data = cairo_image_surface_get_data(target))
+            std::memset(data, 0, static_cast<std::size_t>(cairo_image_surface_get_stride(target)) *
+                                     static_cast<std::size_t>(cairo_image_surface_get_height(target)));
+        cairo_surface_mark_dirty(target);
+    }
+
+    // The layer laid over what the picture holds, pixel for pixel, as cairo paints a surface
+    // over another: each channel is the layer's plus the picture's times 1 − the layer's alpha
+    // (premultiplied, rounded as pixman rounds, added with saturation), only where it has spans.
     void composite(const SharedLayers::Layer& layer) {
-        // Only read: cairo does not write to a source.
-        cairo_surface_t* source = cairo_image_surface_create_for_data(
-            const_cast<std::uint8_t*>(layer.pixels.data()), CAIRO_FORMAT_ARGB32, layer.width, layer.height,
-            layer.stride);
-        cairo_save(page_cr_);
-        cairo_identity_matrix(page_cr_);
-        cairo_set_source_surface(page_cr_, source, 0.0, 0.0);
-        cairo_paint(page_cr_);
-        cairo_restore(page_cr_);
-        cairo_surface_destroy(source);
+        cairo_surface_t* target = cairo_get_target(page_cr_);
+        cairo_surface_flush(target);
+        std::uint8_t* data = cairo_image_surface_get_data(target);
+        const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+        if (data == nullptr || width != layer.width || height != layer.height) return;
+        const int stride = cairo_image_surface_get_stride(target);
+        for (const SharedLayers::Layer::Span& span : layer.spans) {
+            const std::uint8_t* from = layer.pixels.data() + span.at;
+            std::uint8_t* to = data + static_cast<std::size_t>(span.y) * stride + std::size_t(span.from) * 4;
+            if (span.opaque) std::memcpy(to, from, std::size_t(span.to - span.from) * 4);
+            else for (int x = span.from; x < span.to; ++x, from += 4, to += 4) over(to, from);
+        }
+        cairo_surface_mark_dirty(target);
+    }
+
+    static void over(std::uint8_t* pixel, const std::uint8_t* layer_pixel) {
+        std::uint32_t source, word;
+        std::memcpy(&source, layer_pixel, 4);
+        if (source == 0) return;
+        if ((source >> 24) == 255) {
+            std::memcpy(pixel, &source, 4);
+            return;
+        }
+        std::memcpy(&word, pixel, 4);
+        const std::uint32_t kept = scaled_channels(word, 255 - (source >> 24));
+        // Two channels at a time, each sum that passes 255 set to 255.
+        std::uint32_t rb = (source & 0x00ff00ffu) + (kept & 0x00ff00ffu);
+        rb = (rb | (0x10000100u - ((rb >> 8) & 0x00ff00ffu))) & 0x00ff00ffu;
+        std::uint32_t ag = ((source >> 8) & 0x00ff00ffu) + ((kept >> 8) & 0x00ff00ffu);
+        ag = (ag | (0x10000100u - ((ag >> 8) & 0x00ff00ffu))) & 0x00ff00ffu;
+        const std::uint32_t result = rb | ag << 8;
+        std::memcpy(pixel, &result, 4);
+    }
+
+    // The layer of `width` × `height` pixels at `data` (`stride` bytes a row) as the runs of
+    // its opaque pixels and those of its partly transparent ones.
+    static std::shared_ptr<SharedLayers::Layer> compact_layer(const std::uint8_t* data, int width, int height,
+                                                              int stride) {
+        auto layer = std::make_shared<SharedLayers::Layer>();
+        layer->width = width;
+        layer->height = height;
+        enum Kind { none, opaque, partial };
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+            const auto kind_at = [&](int x) {
+                std::uint32_t word;
+                std::memcpy(&word, row + std::size_t(x) * 4, 4);
+                return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
+            };
+            for (int x = 0; x < width;) {
+                const Kind kind = kind_at(x);
+                int end = x + 1;
+                while (end < width && kind_at(end) == kind) ++end;
+                if (kind != none) {
+                    layer->spans.push_back({y, x, end, layer->pixels.size(), kind == opaque});
+                    layer->pixels.insert(layer->pixels.end(), row + std::size_t(x) * 4, row + std::size_t(end) * 4);
+                }
+                x = end;
+            }
+        }
+        layer->spans.shrink_to_fit();
+        layer->pixels.shrink_to_fit();
+        return layer;
     }
 
     // The kinds of outline gathered: `points` holds a polyline's or polygon's points, a
@@ -437,6 +534,7 @@ private:
     cairo_t* cr_;       // what elements are painted on: the picture, or the layer being painted
     cairo_t* page_cr_;  // the picture
     float scale_;
+    bool ground_laid_;  // the picture's pixels are cleared, or covered by the first element
     std::unique_ptr<PangoContext, GObjectFree> context_;
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
@@ -459,7 +557,8 @@ private:
     SharedLayers* layers_;
     std::string layer_key_;
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    cairo_surface_t* layer_surface_ = nullptr;           // while a layer is painted apart
+    std::vector<std::uint8_t> layer_pixels_;             // while a layer is painted apart
+    cairo_surface_t* layer_surface_ = nullptr;           // over `layer_pixels_`
     cairo_t* layer_cr_ = nullptr;
 };
 
@@ -494,12 +593,13 @@ std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& s
     if (!settings.font_error().empty()) return std::unexpected(settings.font_error());
     std::tie(picture.pixel_width, picture.pixel_height) = *pixels;
 
-    auto made = picture_surface(picture.pixel_width, picture.pixel_height);
+    // A drawing's first element is mostly its ground, which covers what the picture held.
+    auto made = picture_surface(picture.pixel_width, picture.pixel_height, false);
     if (!made) return std::unexpected(made.error());
     const PictureSurface surface = std::move(*made);
     {
         const PictureContext cr(cairo_create(surface.get()));
-        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers);
+        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers, false);
         out.svg = draw(painter);
         painter.flush();
         if (!painter.error().empty()) return std::unexpected(painter.error());

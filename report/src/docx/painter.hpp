@@ -35,12 +35,21 @@ struct PaintedDrawing {
 inline constexpr std::size_t painted_text_bytes = std::size_t{8} << 20;
 
 // The layers that several pictures of one report repeat, painted once, for every thread that
-// paints the report's pictures: each is kept in premultiplied ARGB32 pixels, read by all.
+// paints the report's pictures: each is kept as the runs of its premultiplied ARGB32 pixels
+// that are not wholly transparent, read by all.
 class SharedLayers {
 public:
     struct Layer {
+        int width = 0, height = 0;  // of the pictures it is laid over
+        // Pixels x = from … to − 1 of row y, whose 4 bytes each start at `at` in `pixels`, all
+        // opaque or all partly transparent: outside the spans the layer is wholly transparent.
+        struct Span {
+            int y, from, to;
+            std::size_t at;
+            bool opaque;
+        };
+        std::vector<Span> spans;
         std::vector<std::uint8_t> pixels;
-        int width = 0, height = 0, stride = 0;
     };
     // The layer painted for `key`; null when none is kept.
     std::shared_ptr<const Layer> find(const std::string& key) const;

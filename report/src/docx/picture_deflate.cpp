@@ -190,6 +190,7 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
     for (const std::size_t d : {pixel_bytes_, line_ - pixel_bytes_, line_, line_ + pixel_bytes_})
         if (d >= 1 && d <= max_distance && std::find(distances_, distances_ + distance_count_, d) == distances_ + distance_count_)
             distances_[distance_count_++] = d;
+    for (std::size_t k = 0; k < distance_count_; ++k) distance_codes_[k] = distance_code(distances_[k]);
     stream_bytes_ = 0;
     tokens_.clear();
     tokens_.reserve(block_stream_bytes + line_);
@@ -234,7 +235,7 @@ void PictureDeflater::literal(std::uint8_t byte) {
 void PictureDeflater::match(std::size_t length, std::size_t distance_index) {
     tokens_.push_back(match_flag | static_cast<std::uint32_t>(distance_index << 9 | length));
     ++literal_counts_[length_codes[length].symbol];
-    ++distance_counts_[distance_code(distances_[distance_index])];
+    ++distance_counts_[distance_codes_[distance_index]];
 }
 
 void PictureDeflater::emit_run(std::size_t run, std::size_t distance_index) {

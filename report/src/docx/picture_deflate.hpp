@@ -48,6 +48,7 @@ private:
     // The distances a match may reach back: a pixel, a row less a pixel, a row, a row and a
     // pixel; those farther than DEFLATE's window are not used.
     std::size_t distances_[4] = {};
+    std::size_t distance_codes_[4] = {};  // DEFLATE's distance code of each
     std::size_t distance_count_ = 0;
     // The row before and the row being added, each as the stream holds it, one after the
     // other (so that a match may reach into the row before), then slack for wide reads.

@@ -6,7 +6,8 @@
 
 namespace quillbeam::report {
 
-std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height) {
+std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height,
+                                                           bool cleared) {
     // A report's pictures mostly share one size: the last surface of this thread is cleared
     // and taken again when no one else holds it, instead of a new one whose pages the system
     // must find and clear for every figure.
@@ -15,6 +16,7 @@ std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, 
     constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes: a 4096 × 4096 px picture
     if (kept && cairo_surface_get_reference_count(kept.get()) == 1 &&
         cairo_image_surface_get_width(kept.get()) == w && cairo_image_surface_get_height(kept.get()) == h) {
+        if (!cleared) return PictureSurface(cairo_surface_reference(kept.get()));
         cairo_surface_flush(kept.get());
         std::memset(cairo_image_surface_get_data(kept.get()), 0,
                     static_cast<std::size_t>(cairo_image_surface_get_stride(kept.get())) * height);

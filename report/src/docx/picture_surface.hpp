@@ -21,8 +21,10 @@ using PictureSurface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
 using PictureContext = std::unique_ptr<cairo_t, CairoFree>;
 
 // A transparent ARGB32 surface of `width` × `height` pixels; "empty drawing" when it cannot
-// be made.
-std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height);
+// be made. Unless `cleared`, a surface taken again keeps the pixels of the picture before,
+// for a caller that lays every pixel itself or clears it.
+std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height,
+                                                           bool cleared = true);
 
 // The PNG file of what is drawn on `surface`.
 std::expected<std::vector<std::uint8_t>, std::string> surface_png(cairo_surface_t* surface);

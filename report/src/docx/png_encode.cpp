@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -31,8 +32,8 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<
 }
 
 // The rows of a picture of `channels` bytes a pixel: `row_bytes(y, out)` writes row y's
-// pixels, `same_row(y)` tells whether row y holds the pixels of row y − 1 (which are then not
-// written again).
+// pixels (`out` has a byte of room past them), `same_row(y)` tells whether row y holds the
+// pixels of row y − 1 (which are then not written again).
 template <typename RowBytes, typename SameRow>
 std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width, std::uint32_t height,
                                                              std::uint8_t colour_type, RowBytes row_bytes,
@@ -45,7 +46,7 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
     std::vector<std::uint8_t> out;
     try {
         deflater.start(line, channels);
-        row.resize(line);
+        row.resize(line + 1);  // a byte of slack: an RGB pixel may be written as a word
         for (std::uint32_t y = 0; y < height; ++y) {
             if (y > 0 && same_row(y)) {
                 deflater.add_repeated_row();
@@ -123,6 +124,15 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
     if (opaque) {
         return encode(width, height, colour_rgb, [&](std::uint32_t y, std::uint8_t* out) {
             const std::uint8_t* row = pixels + stride * y;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Red, green and blue as the first three bytes of a word; the fourth is written
+                // over by the next pixel, or falls in the row's slack.
+                for (std::uint32_t x = 0; x < width; ++x, out += 3) {
+                    const std::uint32_t bytes = std::byteswap(load_word(row + std::size_t{x} * 4) << 8);
+                    std::memcpy(out, &bytes, 4);
+                }
+                return;
+            }
             for (std::uint32_t x = 0; x < width; ++x, out += 3) {
                 const std::uint32_t pixel = load_word(row + std::size_t{x} * 4);
                 out[0] = static_cast<std::uint8_t>(pixel >> 16);

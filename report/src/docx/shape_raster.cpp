@@ -335,15 +335,40 @@ void ShapeRaster::fill(std::span<const PagePoint> points) {
     if (area_.capacity() > (std::size_t{1} << 20)) std::vector<float>().swap(area_);
 }
 
+const OpaqueColour& ShapeRaster::colour(std::uint32_t rgb) {
+    for (const auto& [kept, colour] : colours_)
+        if (kept == rgb) return colour;
+    constexpr std::size_t kept_colours = 8;
+    if (colours_.size() >= kept_colours) colours_.erase(colours_.begin());
+    return colours_.emplace_back(rgb, OpaqueColour(rgb)).second;
+}
+
 void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
+    if (runs_.empty()) return;
+    const OpaqueColour& colour = this->colour(rgb);
     for (const Run& run : runs_) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
         for (int x = run.from; x <= run.to; ++x) {
-            if (cover[x] == 0) continue;  // painted already by a run over it, or not covered
-            blend_opaque(pixels + static_cast<std::size_t>(x) * 4, rgb, cover[x]);
-            cover[x] = 0;
+            if (cover[x] == 0) {
+                // Painted already by a run over it, or not covered: the rest of such a stretch
+                // is passed eight pixels at a time.
+                std::uint64_t eight;
+                while (x + 8 <= run.to && (std::memcpy(&eight, cover + x + 1, 8), eight == 0)) x += 8;
+                continue;
+            }
+            if (cover[x] == 255) {
+                // Wholly covered: the colour itself, along the whole stretch.
+                int end = x + 1;
+                while (end <= run.to && cover[end] == 255) ++end;
+                colour.fill(pixels + static_cast<std::size_t>(x) * 4, end - x);
+                x = end - 1;
+                continue;
+            }
+            colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
         }
+        // Every pixel of the run is painted now: another run over it leaves it.
+        std::memset(cover + run.from, 0, static_cast<std::size_t>(run.to - run.from + 1));
     }
     runs_.clear();
 }

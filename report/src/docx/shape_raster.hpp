@@ -15,8 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "report/src/docx/glyph_masks.hpp"
 #include "report/src/svg/page.hpp"
 
 namespace quillbeam::report {
@@ -51,6 +53,9 @@ private:
     std::vector<Run> runs_;  // where the shapes added since the last paint may cover
     std::vector<PagePoint> path_;  // of the stroke being added, its straight runs joined
     std::vector<float> area_;      // signed area a pixel of the polygon being filled, by row
+    // The colours painted lately (a picture has a handful, painted in turn thousands of times).
+    const OpaqueColour& colour(std::uint32_t rgb);
+    std::vector<std::pair<std::uint32_t, OpaqueColour>> colours_;
 };
 
 }  // namespace quillbeam::report
