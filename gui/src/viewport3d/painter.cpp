@@ -398,6 +398,8 @@ constexpr int order_index_bits = 29;
 constexpr std::uint32_t order_index_mask = (std::uint32_t{1} << order_index_bits) - 1;
 constexpr std::uint32_t written_as_triangle = 7;
 static_assert(static_cast<std::uint32_t>(LinePath::aliased) < written_as_triangle);
+// An entry whose `how` is cleared is written as nothing.
+static_assert(static_cast<std::uint32_t>(LinePath::none) == 0);
 
 // The line from a to b as `AddLine` draws it, its path already known.
 void write_path_line(ImDrawList& out, LinePath path, ImVec2 a, ImVec2 b, ImU32 colour, float width) {
@@ -411,6 +413,37 @@ void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
     for (const ScreenPoint& p : t.points) put_vertex(out, ImVec2(p.x, p.y), uv, colour);
     put_indices(out, base, {0, 1, 2});
     out._VtxCurrentIdx += 3;
+}
+
+// Walks the sorted list from the front and leaves out (writes as nothing) each primitive every
+// pixel of which the opaque triangles after it or the node dots paint whole: a triangle's box
+// with the renderer's margin, a line's grown by half its width and its fringe.
+void leave_out_covered(DrawList3d& list) {
+    PixelMask& mask = list.occlusion;
+    if (list.cover && list.cover->covered().made_for(list.cull, list.rect)) mask = list.cover->covered();
+    else mask.begin(list.cull, list.rect);
+    if (!mask.on()) return;
+    const float margin_x = centre_margin / list.cull.pixels_x, margin_y = centre_margin / list.cull.pixels_y;
+    constexpr std::size_t ahead = 16;
+    for (std::size_t k = list.order.size(); k-- > 0;) {
+        if (k >= ahead) __builtin_prefetch(&list.primitives[list.order[k - ahead].second & order_index_mask]);
+        std::uint32_t& entry = list.order[k].second;
+        const std::uint32_t how = entry >> order_index_bits;
+        if (how == static_cast<std::uint32_t>(LinePath::none)) continue;
+        const DrawPrimitive& q = list.primitives[entry & order_index_mask];
+        const ScreenPoint &a = q.points[0], &b = q.points[1], &c = q.points[2];
+        bool covered = false;
+        if (how == written_as_triangle) {
+            covered = mask.all_set(std::min({a.x, b.x, c.x}) - margin_x, std::min({a.y, b.y, c.y}) - margin_y,
+                                   std::max({a.x, b.x, c.x}) + margin_x, std::max({a.y, b.y, c.y}) + margin_y);
+            if (!covered && (q.packed & IM_COL32_A_MASK) == IM_COL32_A_MASK) mask.fill_triangle(a, b, c, centre_margin);
+        } else {
+            const float pad = 0.5f * q.width + line_fringe;
+            covered = mask.all_set(std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad,
+                                   std::max(a.y, b.y) + pad);
+        }
+        if (covered) entry &= order_index_mask;  // written as LinePath::none
+    }
 }
 
 // The widest the section of either end station shows, in pixels; infinity when a point of
@@ -780,6 +813,7 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
         list.order[i] = {descending_key(q.depth), static_cast<std::uint32_t>(i) | how << order_index_bits};
     }
     if (n >= 2) sort_by_key(list.order, list.order_buffer);
+    if (list.occlude && list.cull.on()) leave_out_covered(list);
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     // The primitives are read in depth order, far apart in memory: each is asked for this many
     // ahead of its use.

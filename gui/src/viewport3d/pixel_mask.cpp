@@ -1,0 +1,139 @@
+#include "gui/src/viewport3d/pixel_mask.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillbeam::gui {
+namespace {
+
+// The most pixels a view is taken to have across, so that a mask from a broken rectangle stays
+// small.
+constexpr std::int64_t most_mask_pixels = std::int64_t{1} << 15;
+
+// A whole pixel number, held far beyond any mask so that it converts.
+std::int64_t whole_pixel(double whole) { return static_cast<std::int64_t>(std::clamp(whole, -1e12, 1e12)); }
+
+// The bits i0 ≤ i < i1 (0 ≤ i < 64) of one word.
+std::uint64_t bits_between(std::int64_t i0, std::int64_t i1) {
+    const std::uint64_t below_i1 = i1 >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << i1) - 1;
+    return below_i1 & ~((std::uint64_t{1} << i0) - 1);
+}
+
+// f(word index, bits) for the words of row j that hold the pixels i0 ≤ i < i1.
+template <typename F>
+void each_row_word(std::int64_t stride, std::int64_t j, std::int64_t i0, std::int64_t i1, F&& f) {
+    for (std::int64_t w = i0 / 64; w * 64 < i1; ++w) {
+        const std::int64_t from = std::max(i0 - w * 64, std::int64_t{0});
+        const std::int64_t to = std::min(i1 - w * 64, std::int64_t{64});
+        if (!f(static_cast<std::size_t>(j * stride + w), bits_between(from, to))) return;
+    }
+}
+
+}  // namespace
+
+void PixelMask::begin(PixelGrid grid, const ViewRect& rect) {
+    grid_ = grid;
+    rect_ = rect;
+    columns_ = rows_ = stride_ = 0;
+    if (!grid.on()) return;
+    // The pixels whose centres lie within a pixel of the view.
+    const auto span = [](float lo, float hi, float origin, float ppp, std::int64_t& first) {
+        const double a = std::ceil((static_cast<double>(lo) - origin) * ppp - 1.5);
+        const double b = std::floor((static_cast<double>(hi) - origin) * ppp + 0.5);
+        if (!std::isfinite(a) || !std::isfinite(b) || !(b >= a) || b - a >= static_cast<double>(most_mask_pixels))
+            return std::int64_t{0};
+        first = static_cast<std::int64_t>(a);
+        return static_cast<std::int64_t>(b - a) + 1;
+    };
+    columns_ = span(rect.min_x, rect.max_x, grid.origin_x, grid.pixels_x, first_i_);
+    rows_ = span(rect.min_y, rect.max_y, grid.origin_y, grid.pixels_y, first_j_);
+    if (columns_ == 0 || rows_ == 0) {
+        columns_ = rows_ = 0;
+        return;
+    }
+    stride_ = (columns_ + 63) / 64;
+    words_.assign(static_cast<std::size_t>(rows_ * stride_), 0);
+}
+
+void PixelMask::set_row(std::int64_t j, std::int64_t i0, std::int64_t i1) {
+    if (j < 0 || j >= rows_) return;
+    i0 = std::max(i0, std::int64_t{0}), i1 = std::min(i1, columns_);
+    each_row_word(stride_, j, i0, i1, [&](std::size_t at, std::uint64_t bits) {
+        words_[at] |= bits;
+        return true;
+    });
+}
+
+void PixelMask::clear_row(std::int64_t j, std::int64_t i0, std::int64_t i1) {
+    if (j < 0 || j >= rows_) return;
+    i0 = std::max(i0, std::int64_t{0}), i1 = std::min(i1, columns_);
+    each_row_word(stride_, j, i0, i1, [&](std::size_t at, std::uint64_t bits) {
+        words_[at] &= ~bits;
+        return true;
+    });
+}
+
+double PixelMask::column_of(float x) const {
+    return (static_cast<double>(x) - grid_.origin_x) * grid_.pixels_x - 0.5 - static_cast<double>(first_i_);
+}
+
+double PixelMask::row_of(float y) const {
+    return (static_cast<double>(y) - grid_.origin_y) * grid_.pixels_y - 0.5 - static_cast<double>(first_j_);
+}
+
+bool PixelMask::all_set(float lo_x, float lo_y, float hi_x, float hi_y) const {
+    if (!on() || !(lo_x <= hi_x) || !(lo_y <= hi_y)) return false;
+    // The pixel centres in the box; those beyond the mask lie outside the view, where nothing
+    // is painted.
+    const std::int64_t i0 = std::max(whole_pixel(std::ceil(column_of(lo_x))), std::int64_t{0});
+    const std::int64_t i1 = std::min(whole_pixel(std::floor(column_of(hi_x))) + 1, columns_);
+    const std::int64_t j0 = std::max(whole_pixel(std::ceil(row_of(lo_y))), std::int64_t{0});
+    const std::int64_t j1 = std::min(whole_pixel(std::floor(row_of(hi_y))) + 1, rows_);
+    bool all = true;
+    for (std::int64_t j = j0; all && j < j1; ++j)
+        each_row_word(stride_, j, i0, i1, [&](std::size_t at, std::uint64_t bits) {
+            all = (words_[at] & bits) == bits;
+            return all;
+        });
+    return all;
+}
+
+void PixelMask::fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, double margin) {
+    if (!on()) return;
+    // Corners in pixel numbers, where pixel (i, j)'s centre lies at (i, j).
+    const double px[3] = {column_of(a.x), column_of(b.x), column_of(c.x)};
+    const double py[3] = {row_of(a.y), row_of(b.y), row_of(c.y)};
+    const double area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+    if (!(std::abs(area) > 0.0) || !std::isfinite(area)) return;
+    const double turn = area > 0.0 ? 1.0 : -1.0;
+    // Edge k from corner k to the next: a point (x, y) lies inside by more than the margin where
+    // e_k(x, y) = turn · ((x1 − x0)(y − y0) − (y1 − y0)(x − x0)) ≥ margin · |edge|, which for a
+    // row y bounds x from one side.
+    double slope[3], reach[3];
+    for (int k = 0; k < 3; ++k) {
+        const int n = (k + 1) % 3;
+        const double dx = px[n] - px[k], dy = py[n] - py[k];
+        slope[k] = -turn * dy;  // ∂e/∂x
+        // e(x, y) = slope·x + turn·dx·y + reach − margin·|edge|, with the margin taken in.
+        reach[k] = turn * (dy * px[k] - dx * py[k]) - margin * std::hypot(dx, dy);
+    }
+    const double lo_y = std::min({py[0], py[1], py[2]}), hi_y = std::max({py[0], py[1], py[2]});
+    const double first = std::max(std::ceil(lo_y), 0.0), last = std::min(std::floor(hi_y), static_cast<double>(rows_ - 1));
+    for (double y = first; y <= last; y += 1.0) {
+        double x0 = -INFINITY, x1 = INFINITY;
+        bool empty = false;
+        for (int k = 0; k < 3 && !empty; ++k) {
+            const int n = (k + 1) % 3;
+            const double rest = turn * (px[n] - px[k]) * y + reach[k];  // e at x = 0
+            if (slope[k] > 0.0) x0 = std::max(x0, -rest / slope[k]);
+            else if (slope[k] < 0.0) x1 = std::min(x1, -rest / slope[k]);
+            else empty = rest < 0.0;
+        }
+        if (empty || !(x0 <= x1)) continue;
+        const double i0 = std::max(std::ceil(x0), 0.0), i1 = std::min(std::floor(x1), static_cast<double>(columns_ - 1));
+        if (i1 < i0) continue;
+        set_row(static_cast<std::int64_t>(y), static_cast<std::int64_t>(i0), static_cast<std::int64_t>(i1) + 1);
+    }
+}
+
+}  // namespace quillbeam::gui
