@@ -186,17 +186,25 @@ TEST_F(FrontToBack, OnlyWhatLaterOpaqueTrianglesPaintWholeIsLeftOut) {
             const DrawPrimitive& p = pushed[all[i] - 1];
             const bool triangle = p.kind == PrimitiveKind::triangle;
             const ScreenPoint* q = p.points;
-            const int corners = triangle ? 3 : 2;
-            float lo_x = q[0].x, hi_x = q[0].x, lo_y = q[0].y, hi_y = q[0].y;
-            for (int c = 1; c < corners; ++c) {
-                lo_x = std::min(lo_x, q[c].x), hi_x = std::max(hi_x, q[c].x);
-                lo_y = std::min(lo_y, q[c].y), hi_y = std::max(hi_y, q[c].y);
-            }
-            // A line colours up to half its width and the fringe beyond its axis, moved by half a
-            // point.
-            const float pad = triangle ? 0.0f : 0.5f * p.width + 1.5f;
-            for (double y = (std::ceil((lo_y - pad) * ppp - 0.5) + 0.5) / ppp; y <= hi_y + pad; y += 1.0 / ppp)
-                for (double x = (std::ceil((lo_x - pad) * ppp - 0.5) + 0.5) / ppp; x <= hi_x + pad; x += 1.0 / ppp) {
+            // A line colours up to half its width (at least half a point) and a fringe of a
+            // point beyond its axis, moved by half a point; a triangle the centres inside it.
+            const ScreenPoint a{q[0].x + 0.5f, q[0].y + 0.5f}, b{q[1].x + 0.5f, q[1].y + 0.5f};
+            const double half = 0.5 * std::max(p.width, 1.0f) + 1.0;
+            const double slack = 1.0 / 64.0 / ppp;
+            const auto colours = [&](double x, double y) {
+                if (triangle) return inside_by(q[0], q[1], q[2], x, y) * ppp > -1.0 / 64.0 - 1e-4;
+                const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+                const double along = ((x - a.x) * dx + (y - a.y) * dy) / l;
+                const double across = std::abs((x - a.x) * dy - (y - a.y) * dx) / l;
+                return along >= -slack && along <= l + slack && across <= half + slack;
+            };
+            const float pad = triangle ? 0.0f : static_cast<float>(half) + 1.0f;
+            float lo_x = std::min(q[0].x, q[1].x), hi_x = std::max(q[0].x, q[1].x);
+            float lo_y = std::min(q[0].y, q[1].y), hi_y = std::max(q[0].y, q[1].y);
+            if (triangle) lo_x = std::min(lo_x, q[2].x), hi_x = std::max(hi_x, q[2].x), lo_y = std::min(lo_y, q[2].y), hi_y = std::max(hi_y, q[2].y);
+            for (double y = (std::floor((lo_y - pad) * ppp) + 0.5) / ppp; y <= hi_y + pad + 1.0; y += 1.0 / ppp)
+                for (double x = (std::floor((lo_x - pad) * ppp) + 0.5) / ppp; x <= hi_x + pad + 1.0; x += 1.0 / ppp) {
+                    if (!colours(x, y)) continue;
                     // Outside the view the clip paints nothing.
                     bool over = x < 0.0 || y < 0.0 || x > 800.0 || y > 600.0;
                     for (std::size_t later = i + 1; later < all.size() && !over; ++later) {

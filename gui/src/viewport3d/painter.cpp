@@ -415,32 +415,43 @@ void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
     out._VtxCurrentIdx += 3;
 }
 
+// The quad a line's vertices cover as the toolkit writes it: its ends moved by half a point,
+// and on either side the half width (at least half a point) and a fringe of at most a point.
+// Nothing for a line of no length, which colours no pixel of its own.
+bool line_footprint(const DrawPrimitive& q, std::array<ScreenPoint, 4>& out) {
+    const ScreenPoint a{q.points[0].x + 0.5f, q.points[0].y + 0.5f}, b{q.points[1].x + 0.5f, q.points[1].y + 0.5f};
+    const float dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+    if (!(l > 0.0f) || !std::isfinite(l)) return false;
+    const float h = 0.5f * std::max(q.width, 1.0f) + 1.0f;
+    const float nx = dy / l * h, ny = -dx / l * h;
+    out = {ScreenPoint{a.x + nx, a.y + ny}, ScreenPoint{b.x + nx, b.y + ny}, ScreenPoint{b.x - nx, b.y - ny},
+           ScreenPoint{a.x - nx, a.y - ny}};
+    return true;
+}
+
 // Walks the sorted list from the front and leaves out (writes as nothing) each primitive every
-// pixel of which the opaque triangles after it or the node dots paint whole: a triangle's box
-// with the renderer's margin, a line's grown by half its width and its fringe.
+// pixel of which the opaque triangles after it or the node dots paint whole: a triangle's
+// pixels and a line's quad, each grown by the renderer's margin.
 void leave_out_covered(DrawList3d& list) {
     PixelMask& mask = list.occlusion;
     if (list.cover && list.cover->covered().made_for(list.cull, list.rect)) mask = list.cover->covered();
     else mask.begin(list.cull, list.rect);
     if (!mask.on()) return;
-    const float margin_x = centre_margin / list.cull.pixels_x, margin_y = centre_margin / list.cull.pixels_y;
     constexpr std::size_t ahead = 16;
+    std::array<ScreenPoint, 4> quad;
     for (std::size_t k = list.order.size(); k-- > 0;) {
         if (k >= ahead) __builtin_prefetch(&list.primitives[list.order[k - ahead].second & order_index_mask]);
         std::uint32_t& entry = list.order[k].second;
         const std::uint32_t how = entry >> order_index_bits;
         if (how == static_cast<std::uint32_t>(LinePath::none)) continue;
         const DrawPrimitive& q = list.primitives[entry & order_index_mask];
-        const ScreenPoint &a = q.points[0], &b = q.points[1], &c = q.points[2];
         bool covered = false;
         if (how == written_as_triangle) {
-            covered = mask.all_set(std::min({a.x, b.x, c.x}) - margin_x, std::min({a.y, b.y, c.y}) - margin_y,
-                                   std::max({a.x, b.x, c.x}) + margin_x, std::max({a.y, b.y, c.y}) + margin_y);
-            if (!covered && (q.packed & IM_COL32_A_MASK) == IM_COL32_A_MASK) mask.fill_triangle(a, b, c, centre_margin);
+            covered = mask.all_set_in(std::span(q.points, 3), centre_margin);
+            if (!covered && (q.packed & IM_COL32_A_MASK) == IM_COL32_A_MASK)
+                mask.fill_triangle(q.points[0], q.points[1], q.points[2], centre_margin);
         } else {
-            const float pad = 0.5f * q.width + line_fringe;
-            covered = mask.all_set(std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad,
-                                   std::max(a.y, b.y) + pad);
+            covered = line_footprint(q, quad) && mask.all_set_in(quad, centre_margin);
         }
         if (covered) entry &= order_index_mask;  // written as LinePath::none
     }

@@ -98,33 +98,38 @@ bool PixelMask::all_set(float lo_x, float lo_y, float hi_x, float hi_y) const {
     return all;
 }
 
-void PixelMask::fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, double margin) {
-    if (!on()) return;
+template <typename F>
+bool PixelMask::each_polygon_row(const ScreenPoint* corners, int n, double margin, F&& f) const {
     // Corners in pixel numbers, where pixel (i, j)'s centre lies at (i, j).
-    const double px[3] = {column_of(a.x), column_of(b.x), column_of(c.x)};
-    const double py[3] = {row_of(a.y), row_of(b.y), row_of(c.y)};
-    const double area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
-    if (!(std::abs(area) > 0.0) || !std::isfinite(area)) return;
+    double px[4], py[4];
+    double area = 0.0;
+    for (int k = 0; k < n; ++k) px[k] = column_of(corners[k].x), py[k] = row_of(corners[k].y);
+    for (int k = 0; k < n; ++k) area += px[k] * py[(k + 1) % n] - px[(k + 1) % n] * py[k];
+    if (!(std::abs(area) > 0.0) || !std::isfinite(area)) return false;
     const double turn = area > 0.0 ? 1.0 : -1.0;
     // Edge k from corner k to the next: a point (x, y) lies inside by more than the margin where
     // e_k(x, y) = turn · ((x1 − x0)(y − y0) − (y1 − y0)(x − x0)) ≥ margin · |edge|, which for a
-    // row y bounds x from one side.
-    double slope[3], reach[3];
-    for (int k = 0; k < 3; ++k) {
-        const int n = (k + 1) % 3;
-        const double dx = px[n] - px[k], dy = py[n] - py[k];
-        slope[k] = -turn * dy;  // ∂e/∂x
-        // e(x, y) = slope·x + turn·dx·y + reach − margin·|edge|, with the margin taken in.
+    // row y bounds x from one side: e_k = slope_k · x + turn · dx_k · y + reach_k.
+    double slope[4], reach[4], rise[4];
+    for (int k = 0; k < n; ++k) {
+        const int next = (k + 1) % n;
+        const double dx = px[next] - px[k], dy = py[next] - py[k];
+        slope[k] = -turn * dy;
+        rise[k] = turn * dx;
         reach[k] = turn * (dy * px[k] - dx * py[k]) - margin * std::hypot(dx, dy);
     }
-    const double lo_y = std::min({py[0], py[1], py[2]}), hi_y = std::max({py[0], py[1], py[2]});
-    const double first = std::max(std::ceil(lo_y), 0.0), last = std::min(std::floor(hi_y), static_cast<double>(rows_ - 1));
+    double lo_y = py[0], hi_y = py[0];
+    for (int k = 1; k < n; ++k) lo_y = std::min(lo_y, py[k]), hi_y = std::max(hi_y, py[k]);
+    // A grown polygon reaches past its corners by the margin at its sharpest, which the rows'
+    // spans settle; the rows looked at reach a pixel further.
+    const double pad = std::max(-margin, 0.0) + 1.0;
+    const double first = std::max(std::ceil(lo_y - pad), 0.0);
+    const double last = std::min(std::floor(hi_y + pad), static_cast<double>(rows_ - 1));
     for (double y = first; y <= last; y += 1.0) {
         double x0 = -INFINITY, x1 = INFINITY;
         bool empty = false;
-        for (int k = 0; k < 3 && !empty; ++k) {
-            const int n = (k + 1) % 3;
-            const double rest = turn * (px[n] - px[k]) * y + reach[k];  // e at x = 0
+        for (int k = 0; k < n && !empty; ++k) {
+            const double rest = rise[k] * y + reach[k];  // e_k at x = 0
             if (slope[k] > 0.0) x0 = std::max(x0, -rest / slope[k]);
             else if (slope[k] < 0.0) x1 = std::min(x1, -rest / slope[k]);
             else empty = rest < 0.0;
@@ -132,8 +137,37 @@ void PixelMask::fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, doubl
         if (empty || !(x0 <= x1)) continue;
         const double i0 = std::max(std::ceil(x0), 0.0), i1 = std::min(std::floor(x1), static_cast<double>(columns_ - 1));
         if (i1 < i0) continue;
-        set_row(static_cast<std::int64_t>(y), static_cast<std::int64_t>(i0), static_cast<std::int64_t>(i1) + 1);
+        if (!f(static_cast<std::int64_t>(y), static_cast<std::int64_t>(i0), static_cast<std::int64_t>(i1) + 1)) break;
     }
+    return true;
+}
+
+void PixelMask::fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, double margin) {
+    if (!on()) return;
+    const ScreenPoint corners[3] = {a, b, c};
+    each_polygon_row(corners, 3, margin, [&](std::int64_t j, std::int64_t i0, std::int64_t i1) {
+        set_row(j, i0, i1);
+        return true;
+    });
+}
+
+bool PixelMask::all_set_in(std::span<const ScreenPoint> corners, double margin) const {
+    if (!on() || corners.size() < 3 || corners.size() > 4) return false;
+    bool all = true;
+    const bool polygon = each_polygon_row(corners.data(), static_cast<int>(corners.size()), -margin,
+                                          [&](std::int64_t j, std::int64_t i0, std::int64_t i1) {
+                                              each_row_word(stride_, j, i0, i1, [&](std::size_t at, std::uint64_t bits) {
+                                                  all = (words_[at] & bits) == bits;
+                                                  return all;
+                                              });
+                                              return all;
+                                          });
+    if (polygon) return all;
+    // No area: the corners' box, grown by the margin.
+    float lo_x = corners[0].x, hi_x = lo_x, lo_y = corners[0].y, hi_y = lo_y;
+    for (const ScreenPoint& p : corners) lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x), lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+    const auto mx = static_cast<float>(margin / grid_.pixels_x), my = static_cast<float>(margin / grid_.pixels_y);
+    return all_set(lo_x - mx, lo_y - my, hi_x + mx, hi_y + my);
 }
 
 }  // namespace quillbeam::gui

@@ -8,6 +8,7 @@
 // pixel centres it holds.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "gui/src/viewport3d/camera.hpp"
@@ -47,6 +48,9 @@ public:
     bool all_set(float lo_x, float lo_y, float hi_x, float hi_y) const;
     // Sets the pixels whose centres lie inside the triangle by more than `margin` pixels.
     void fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, double margin);
+    // Every pixel centre of the mask within the convex polygon of three or four corners grown by
+    // `margin` pixels is set; for corners that enclose no area, every one in their box so grown.
+    bool all_set_in(std::span<const ScreenPoint> corners, double margin) const;
 
     // A point in pixel numbers of the mask: pixel (i, j)'s centre lies at (i, j).
     double column_of(float x) const;
@@ -59,6 +63,12 @@ public:
     std::int64_t first_row() const { return first_j_; }
 
 private:
+    // f(j, i0, i1) for the pixels i0 ≤ i < i1 of each row j whose centres lie inside the convex
+    // polygon (three or four corners, either turn) by more than `margin` pixels (a negative
+    // margin grows it); false from f stops. False when the polygon has no area.
+    template <typename F>
+    bool each_polygon_row(const ScreenPoint* corners, int n, double margin, F&& f) const;
+
     PixelGrid grid_;
     ViewRect rect_;
     std::int64_t first_i_ = 0, first_j_ = 0;  // the pixel numbers of the mask's first column and row
