@@ -90,6 +90,10 @@ struct DrawList3d {
     // it).
     bool occlude = false;
     PixelMask occlusion;  // the walk's pixels, reused frame by frame
+    // What the walk keeps, back to front, and how each is written (a line's path, or 7 for a
+    // triangle); reused.
+    std::vector<DrawPrimitive> kept;
+    std::vector<std::uint8_t> kept_how;
     // A member's ring points at every station, world and projected, reused member by member.
     std::vector<Vec3> ring_world;
     std::vector<RingPoint> ring;
@@ -127,7 +131,7 @@ Vec3 camera_light(const Camera3d& camera);
 // one, keeping its memory.
 DrawList3d new_draw_list(const Camera3d& camera, const ViewRect& rect);
 void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& rect);
-// Frees the list's buffers (primitives, ring points, the sort's scratch), which a frame of a
+// Frees the list's buffers (primitives, ring points, the sort's and the walk's scratch), which a frame of a
 // large model leaves sized for all it drew; returns the bytes they held.
 std::size_t release_draw_list(DrawList3d& list);
 

@@ -81,6 +81,19 @@ double PixelMask::row_of(float y) const {
     return (static_cast<double>(y) - grid_.origin_y) * grid_.pixels_y - 0.5 - static_cast<double>(first_j_);
 }
 
+ScreenPoint PixelMask::nearest_centre(ScreenPoint p) const {
+    const auto centre = [](float v, float origin, float ppp) {
+        return origin + static_cast<float>((std::round((static_cast<double>(v) - origin) * ppp - 0.5) + 0.5) / ppp);
+    };
+    return {centre(p.x, grid_.origin_x, grid_.pixels_x), centre(p.y, grid_.origin_y, grid_.pixels_y)};
+}
+
+bool PixelMask::clear_at(ScreenPoint centre) const {
+    const double i = std::round(column_of(centre.x)), j = std::round(row_of(centre.y));
+    if (!(i >= 0.0 && j >= 0.0 && i < static_cast<double>(columns_) && j < static_cast<double>(rows_))) return false;
+    return !test(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j));
+}
+
 bool PixelMask::all_set(float lo_x, float lo_y, float hi_x, float hi_y) const {
     if (!on() || !(lo_x <= hi_x) || !(lo_y <= hi_y)) return false;
     // The pixel centres in the box; those beyond the mask lie outside the view, where nothing
@@ -98,44 +111,70 @@ bool PixelMask::all_set(float lo_x, float lo_y, float hi_x, float hi_y) const {
     return all;
 }
 
+namespace {
+
+// A convex polygon of three or four corners in pixel numbers (pixel (i, j)'s centre at (i, j)),
+// row by row. Edge k from corner k to the next: a point (x, y) lies inside by more than m pixels
+// where e_k(x, y) = turn · ((x1 − x0)(y − y0) − (y1 − y0)(x − x0)) ≥ m · (|dx| + |dy|), which is
+// at least m times the edge's length, so that the spans of a positive m lie inside the polygon
+// shrunk by m and those of a negative m hold it grown by −m. For a row y each edge bounds x
+// from one side.
+struct PolygonRows {
+    int n = 0;
+    double slope[4], inverse[4], rise[4], base[4], length[4];  // inverse: −1 / slope, 0 for none
+    double lo_y = 0.0, hi_y = 0.0;
+
+    // False for corners that enclose no area.
+    bool make(const double* px, const double* py, int count) {
+        n = count;
+        double area = 0.0;
+        for (int k = 0; k < n; ++k) area += px[k] * py[(k + 1) % n] - px[(k + 1) % n] * py[k];
+        if (!(std::abs(area) > 0.0) || !std::isfinite(area)) return false;
+        const double turn = area > 0.0 ? 1.0 : -1.0;
+        lo_y = hi_y = py[0];
+        for (int k = 0; k < n; ++k) {
+            const int next = (k + 1) % n;
+            const double dx = px[next] - px[k], dy = py[next] - py[k];
+            slope[k] = -turn * dy;
+            inverse[k] = slope[k] != 0.0 ? -1.0 / slope[k] : 0.0;
+            rise[k] = turn * dx;
+            base[k] = turn * (dy * px[k] - dx * py[k]);
+            length[k] = std::abs(dx) + std::abs(dy);
+            lo_y = std::min(lo_y, py[k]), hi_y = std::max(hi_y, py[k]);
+        }
+        return true;
+    }
+    // The columns x0 ≤ x ≤ x1 of row y inside by m; false when there are none.
+    bool span(double y, double m, double& x0, double& x1) const {
+        x0 = -INFINITY, x1 = INFINITY;
+        for (int k = 0; k < n; ++k) {
+            const double rest = rise[k] * y + base[k] - m * length[k];  // e_k − m·|edge| at x = 0
+            if (slope[k] > 0.0) x0 = std::max(x0, rest * inverse[k]);
+            else if (slope[k] < 0.0) x1 = std::min(x1, rest * inverse[k]);
+            else if (rest < 0.0) return false;
+        }
+        return x0 <= x1;
+    }
+};
+
+}  // namespace
+
 template <typename F>
 bool PixelMask::each_polygon_row(const ScreenPoint* corners, int n, double margin, F&& f) const {
-    // Corners in pixel numbers, where pixel (i, j)'s centre lies at (i, j).
     double px[4], py[4];
-    double area = 0.0;
     for (int k = 0; k < n; ++k) px[k] = column_of(corners[k].x), py[k] = row_of(corners[k].y);
-    for (int k = 0; k < n; ++k) area += px[k] * py[(k + 1) % n] - px[(k + 1) % n] * py[k];
-    if (!(std::abs(area) > 0.0) || !std::isfinite(area)) return false;
-    const double turn = area > 0.0 ? 1.0 : -1.0;
-    // Edge k from corner k to the next: a point (x, y) lies inside by more than the margin where
-    // e_k(x, y) = turn · ((x1 − x0)(y − y0) − (y1 − y0)(x − x0)) ≥ margin · |edge|, which for a
-    // row y bounds x from one side: e_k = slope_k · x + turn · dx_k · y + reach_k.
-    double slope[4], reach[4], rise[4];
-    for (int k = 0; k < n; ++k) {
-        const int next = (k + 1) % n;
-        const double dx = px[next] - px[k], dy = py[next] - py[k];
-        slope[k] = -turn * dy;
-        rise[k] = turn * dx;
-        reach[k] = turn * (dy * px[k] - dx * py[k]) - margin * std::hypot(dx, dy);
-    }
-    double lo_y = py[0], hi_y = py[0];
-    for (int k = 1; k < n; ++k) lo_y = std::min(lo_y, py[k]), hi_y = std::max(hi_y, py[k]);
+    PolygonRows rows;
+    if (!rows.make(px, py, n)) return false;
     // A grown polygon reaches past its corners by the margin at its sharpest, which the rows'
     // spans settle; the rows looked at reach a pixel further.
-    const double pad = std::max(-margin, 0.0) + 1.0;
-    const double first = std::max(std::ceil(lo_y - pad), 0.0);
-    const double last = std::min(std::floor(hi_y + pad), static_cast<double>(rows_ - 1));
+    const double pad = margin < 0.0 ? 1.0 - margin : 0.0;
+    const double first = std::max(std::ceil(rows.lo_y - pad), 0.0);
+    const double last = std::min(std::floor(rows.hi_y + pad), static_cast<double>(rows_ - 1));
+    const double right = static_cast<double>(columns_ - 1);
     for (double y = first; y <= last; y += 1.0) {
-        double x0 = -INFINITY, x1 = INFINITY;
-        bool empty = false;
-        for (int k = 0; k < n && !empty; ++k) {
-            const double rest = rise[k] * y + reach[k];  // e_k at x = 0
-            if (slope[k] > 0.0) x0 = std::max(x0, -rest / slope[k]);
-            else if (slope[k] < 0.0) x1 = std::min(x1, -rest / slope[k]);
-            else empty = rest < 0.0;
-        }
-        if (empty || !(x0 <= x1)) continue;
-        const double i0 = std::max(std::ceil(x0), 0.0), i1 = std::min(std::floor(x1), static_cast<double>(columns_ - 1));
+        double x0, x1;
+        if (!rows.span(y, margin, x0, x1)) continue;
+        const double i0 = std::max(std::ceil(x0), 0.0), i1 = std::min(std::floor(x1), right);
         if (i1 < i0) continue;
         if (!f(static_cast<std::int64_t>(y), static_cast<std::int64_t>(i0), static_cast<std::int64_t>(i1) + 1)) break;
     }
@@ -149,6 +188,36 @@ void PixelMask::fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, doubl
         set_row(j, i0, i1);
         return true;
     });
+}
+
+bool PixelMask::cover_triangle(std::span<const ScreenPoint, 3> corners, double margin, bool fill) {
+    if (!on()) return false;
+    double px[3], py[3];
+    for (int k = 0; k < 3; ++k) px[k] = column_of(corners[k].x), py[k] = row_of(corners[k].y);
+    PolygonRows rows;
+    if (!rows.make(px, py, 3)) return all_set_in(corners, margin);
+    bool all = true;
+    const double first = std::max(std::ceil(rows.lo_y - 1.0 - margin), 0.0);
+    const double last = std::min(std::floor(rows.hi_y + 1.0 + margin), static_cast<double>(rows_ - 1));
+    const double right = static_cast<double>(columns_ - 1);
+    for (double y = first; y <= last && (all || fill); y += 1.0) {
+        double x0, x1;
+        const auto j = static_cast<std::int64_t>(y);
+        if (all && rows.span(y, -margin, x0, x1)) {
+            const double i0 = std::max(std::ceil(x0), 0.0), i1 = std::min(std::floor(x1), right);
+            if (i0 <= i1)
+                each_row_word(stride_, j, static_cast<std::int64_t>(i0), static_cast<std::int64_t>(i1) + 1,
+                              [&](std::size_t at, std::uint64_t bits) {
+                                  all = (words_[at] & bits) == bits;
+                                  return all;
+                              });
+        }
+        if (fill && rows.span(y, margin, x0, x1)) {
+            const double i0 = std::max(std::ceil(x0), 0.0), i1 = std::min(std::floor(x1), right);
+            if (i0 <= i1) set_row(j, static_cast<std::int64_t>(i0), static_cast<std::int64_t>(i1) + 1);
+        }
+    }
+    return all;
 }
 
 bool PixelMask::all_set_in(std::span<const ScreenPoint> corners, double margin) const {

@@ -46,11 +46,19 @@ public:
     // Every pixel centre within the box [lo, hi] (points) that lies in the mask is set; true for
     // a box that holds none. False for a box that is not a number.
     bool all_set(float lo_x, float lo_y, float hi_x, float hi_y) const;
-    // Sets the pixels whose centres lie inside the triangle by more than `margin` pixels.
+    // Sets the pixels whose centres lie inside the triangle by more than `margin` pixels (some
+    // of those within √2 times the margin of an edge may be left clear).
     void fill_triangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, double margin);
     // Every pixel centre of the mask within the convex polygon of three or four corners grown by
     // `margin` pixels is set; for corners that enclose no area, every one in their box so grown.
     bool all_set_in(std::span<const ScreenPoint> corners, double margin) const;
+    // `all_set_in` of the triangle; when that is false and `fill` is set, `fill_triangle` too,
+    // in one pass over its rows.
+    bool cover_triangle(std::span<const ScreenPoint, 3> corners, double margin, bool fill);
+
+    // The pixel centre nearest p, points, and whether its pixel lies in the mask and is clear.
+    ScreenPoint nearest_centre(ScreenPoint p) const;
+    bool clear_at(ScreenPoint centre) const;
 
     // A point in pixel numbers of the mask: pixel (i, j)'s centre lies at (i, j).
     double column_of(float x) const;
