@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
+#include "gui/src/viewport3d/scene.hpp"
+#include "gui/src/viewport3d/solids.hpp"
 #include "gui/src/viewport3d/supports3d.hpp"
 #include "view3d_fixtures.hpp"
 
@@ -130,4 +133,56 @@ TEST(SupportSymbols, BadSizesOrPositionsGiveAnEmptySymbol) {
     }
     const SupportMesh far = support_mesh(support(true, true, true, 1, 1, 1), {HUGE_VAL, 0, 0}, 1.0);
     EXPECT_TRUE(far.faces.empty() && far.edges.empty() && far.lines.empty());
+}
+
+// Block supports alike in a straight row, their blocks overlapping, are drawn as few stretched
+// symbols that together take the place of the row's; others, and rows whose supports stand
+// apart, keep a symbol each.
+TEST(SupportSymbols, RowsOfOverlappingBlockSupportsAreDrawnAsFewStretchedSymbols) {
+    // D = 100 m: symbols of 3 m, the clamp's shorter block 2.76 m long, rows at most 2.5 m.
+    constexpr double diagonal = 100.0;
+    struct Case {
+        const char* name;
+        core::Support support;
+        double spacing;          // m between next nodes along x
+        bool stagger;            // every other node 0.5 m higher
+        std::size_t symbols;
+    };
+    const Case cases[] = {
+        {"clamps 1 m apart", support(true, true, true), 1.0, false, 3},  // 0–2, 3–5, 6
+        {"cubes 0.5 m apart", support(false, false, true), 0.5, false, 2},  // shorter block 1.68 m
+        {"clamps 3 m apart", support(true, true, true), 3.0, false, 7},
+        {"clamps on two lines", support(true, true, true), 1.0, true, 4},  // 0–2 and 4–6, 1–3 and 5
+        {"pins 1 m apart", support(true, true, false), 1.0, false, 7},
+        {"clamps with a spring", support(true, true, true, 1e6), 1.0, false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Model model;
+        std::map<core::Id, Vec3> nodes;
+        std::vector<SupportMesh> one_each;
+        for (core::Id id = 1; id <= 7; ++id) {
+            const Vec3 at{c.spacing * static_cast<double>(id - 1), c.stagger && id % 2 == 0 ? 0.5 : 0.0, 0.0};
+            nodes[id] = at;
+            model.supports[id] = c.support;
+            one_each.push_back(support_mesh(c.support, at, 0.03 * diagonal));
+        }
+        const std::vector<SupportMesh> symbols = support_symbols(model, nodes, Scene3d{}, diagonal);
+        EXPECT_EQ(symbols.size(), c.symbols);
+        // The same room as the symbols one by one: every stretched block lies over blocks of
+        // the row, and the row's ends are where they were.
+        Extent all, drawn;
+        const std::pair<const std::vector<SupportMesh>*, Extent*> sides[] = {{&one_each, &all}, {&symbols, &drawn}};
+        for (const auto& [meshes, e] : sides)
+            for (const SupportMesh& m : *meshes) {
+                const Extent x = extent_of(m);
+                e->min_x = std::min(e->min_x, x.min_x), e->max_x = std::max(e->max_x, x.max_x);
+                e->min_y = std::min(e->min_y, x.min_y), e->max_y = std::max(e->max_y, x.max_y);
+            }
+        EXPECT_NEAR(drawn.min_x, all.min_x, 1e-9);
+        EXPECT_NEAR(drawn.max_x, all.max_x, 1e-9);
+        EXPECT_NEAR(drawn.min_y, all.min_y, 1e-9);
+        EXPECT_NEAR(drawn.max_y, all.max_y, 1e-9);
+        for (const SupportMesh& m : symbols) EXPECT_EQ(m.faces.size(), one_each.front().faces.size());
+    }
 }

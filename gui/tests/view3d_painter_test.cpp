@@ -25,6 +25,7 @@
 #include "gui/src/viewport3d/scene.hpp"
 #include "gui/src/viewport3d/solids.hpp"
 #include "gui/tests/headless_context.hpp"
+#include "gui/tests/painter_frame.hpp"
 #include "view3d_fixtures.hpp"
 
 namespace quillbeam::gui {
@@ -34,18 +35,8 @@ using testing_helpers::front_camera;
 using testing_helpers::view_800x600;
 
 // A frame of the headless toolkit whose background draw list the painter fills.
-class PainterFrames : public ::testing::Test {
+class PainterFrames : public testing_helpers::PainterFrame {
 protected:
-    void SetUp() override {
-        context_ = testing::create_headless_context();
-        ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-        testing::build_font_atlas();
-        ImGui::NewFrame();
-    }
-    void TearDown() override {
-        ImGui::EndFrame();
-        ImGui::DestroyContext(context_);
-    }
     // Paints the list and ends the frame; the background list as the renderer gets it, or an
     // empty one when it was left out of the draw data for holding nothing.
     const ImDrawList& paint(DrawList3d& list) {
@@ -57,7 +48,6 @@ protected:
         EXPECT_EQ(ImGui::GetBackgroundDrawList()->VtxBuffer.Size, 0) << "a filled list left out";
         return *ImGui::GetBackgroundDrawList();
     }
-    ImGuiContext* context_ = nullptr;
 };
 
 // A triangle facing the front camera, at depth z (nearer for larger z), around screen x.

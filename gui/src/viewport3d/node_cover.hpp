@@ -15,6 +15,7 @@
 
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/painter.hpp"
+#include "gui/src/viewport3d/pixel_mask.hpp"
 
 namespace quillbeam::gui {
 
@@ -23,7 +24,7 @@ public:
     // Forgets every dot and covers the view's pixels; off (nothing covered) with a grid that is
     // off. The storage is kept for a view of the same size.
     void begin(PixelGrid grid, const ViewRect& rect);
-    bool on() const { return columns_ > 0 && rows_ > 0; }
+    bool on() const { return covered_.on(); }
 
     // A plain dot of the node radius at p.
     void add_dot(ScreenPoint p);
@@ -40,42 +41,40 @@ public:
     // Calls f(min, max) with the point rectangle of each row stretch of the buried dots' pixels.
     template <typename F>
     void for_each_filled_run(F&& f) const;
+    // The pixels painted whole.
+    const PixelMask& covered() const { return covered_; }
 
     static constexpr float widest_box = 24.0f;
 
 private:
-    bool covered(std::int64_t i, std::int64_t j) const;
     // The pixels whose centres lie within `radius` points of p, row by row: f(j, i0, i1) for
     // the columns i0 ≤ i < i1 of row j; false from f stops.
     template <typename F>
     bool each_pixel_within(ScreenPoint p, float radius, F&& f) const;
 
-    PixelGrid grid_;
-    std::int64_t first_i_ = 0, first_j_ = 0;  // the pixel numbers of the grid's first column and row
-    std::int64_t columns_ = 0, rows_ = 0;
-    std::vector<std::uint64_t> covered_;  // a bit a pixel, row by row
-    std::vector<std::uint64_t> filled_;
+    PixelMask covered_;
+    PixelMask filled_;
     bool any_filled_ = false;
 };
 
 template <typename F>
 void NodeCover::for_each_filled_run(F&& f) const {
     if (!any_filled_) return;
-    const std::int64_t words = (columns_ + 63) / 64;
-    for (std::int64_t j = 0; j < rows_; ++j) {
-        const std::uint64_t* row = filled_.data() + j * words;
+    const PixelGrid& g = filled_.grid();
+    const std::int64_t columns = filled_.columns();
+    for (std::int64_t j = 0; j < filled_.rows(); ++j) {
         std::int64_t i = 0;
-        while (i < columns_) {
-            if (!((row[i / 64] >> (i % 64)) & 1u)) {
+        while (i < columns) {
+            if (!filled_.test(i, j)) {
                 ++i;
                 continue;
             }
             const std::int64_t from = i;
-            while (i < columns_ && ((row[i / 64] >> (i % 64)) & 1u)) ++i;
-            const float x0 = grid_.origin_x + static_cast<float>(first_i_ + from) / grid_.pixels_x;
-            const float x1 = grid_.origin_x + static_cast<float>(first_i_ + i) / grid_.pixels_x;
-            const float y0 = grid_.origin_y + static_cast<float>(first_j_ + j) / grid_.pixels_y;
-            const float y1 = grid_.origin_y + static_cast<float>(first_j_ + j + 1) / grid_.pixels_y;
+            while (i < columns && filled_.test(i, j)) ++i;
+            const float x0 = g.origin_x + static_cast<float>(filled_.first_column() + from) / g.pixels_x;
+            const float x1 = g.origin_x + static_cast<float>(filled_.first_column() + i) / g.pixels_x;
+            const float y0 = g.origin_y + static_cast<float>(filled_.first_row() + j) / g.pixels_y;
+            const float y1 = g.origin_y + static_cast<float>(filled_.first_row() + j + 1) / g.pixels_y;
             f(ScreenPoint{x0, y0}, ScreenPoint{x1, y1});
         }
     }

@@ -413,6 +413,74 @@ void write_triangle(ImDrawList& out, const DrawPrimitive& t, ImVec2 uv) {
     out._VtxCurrentIdx += 3;
 }
 
+// The quad a line's vertices cover as the toolkit writes it: its ends moved by half a point,
+// and on either side the half width (at least half a point) and a fringe of at most a point.
+// Nothing for a line of no length, which colours no pixel of its own.
+struct LineFootprint {
+    std::array<ScreenPoint, 4> quad;
+    ScreenPoint middle;
+    float length = 0.0f, half_width = 0.0f;
+    ScreenPoint along;  // unit, from the first end
+};
+
+bool line_footprint(const DrawPrimitive& q, LineFootprint& f) {
+    std::array<ScreenPoint, 4>& out = f.quad;
+    const ScreenPoint a{q.points[0].x + 0.5f, q.points[0].y + 0.5f}, b{q.points[1].x + 0.5f, q.points[1].y + 0.5f};
+    const float dx = b.x - a.x, dy = b.y - a.y, l = std::sqrt(dx * dx + dy * dy);
+    if (!(l > 0.0f) || !std::isfinite(l)) return false;
+    const float h = 0.5f * std::max(q.width, 1.0f) + 1.0f;
+    f.middle = {0.5f * (a.x + b.x), 0.5f * (a.y + b.y)};
+    f.length = l;
+    f.half_width = h;
+    f.along = {dx / l, dy / l};
+    const float nx = dy / l * h, ny = -dx / l * h;
+    out = {ScreenPoint{a.x + nx, a.y + ny}, ScreenPoint{b.x + nx, b.y + ny}, ScreenPoint{b.x - nx, b.y - ny},
+           ScreenPoint{a.x - nx, a.y - ny}};
+    return true;
+}
+
+// Walks the sorted list from the front and copies into `kept`, back to front, each primitive
+// some pixel of which neither the opaque triangles after it nor the node dots paint whole: a
+// triangle's pixels and a line's quad, each grown by the renderer's margin, are asked about.
+// False, with nothing copied, when the view has no pixels.
+bool keep_uncovered(DrawList3d& list) {
+    PixelMask& mask = list.occlusion;
+    if (list.cover && list.cover->covered().made_for(list.cull, list.rect)) mask = list.cover->covered();
+    else mask.begin(list.cull, list.rect);
+    list.kept.clear();
+    list.kept_how.clear();
+    if (!mask.on()) return false;
+    constexpr std::size_t ahead = 16;
+    LineFootprint line;
+    for (std::size_t k = list.order.size(); k-- > 0;) {
+        if (k >= ahead) __builtin_prefetch(&list.primitives[list.order[k - ahead].second & order_index_mask]);
+        const std::uint32_t entry = list.order[k].second;
+        const std::uint32_t how = entry >> order_index_bits;
+        if (how == static_cast<std::uint32_t>(LinePath::none)) continue;
+        const DrawPrimitive& q = list.primitives[entry & order_index_mask];
+        bool covered = false;
+        if (how == written_as_triangle) {
+            covered = mask.cover_triangle(std::span<const ScreenPoint, 3>(q.points, 3), centre_margin,
+                                          (q.packed & IM_COL32_A_MASK) == IM_COL32_A_MASK);
+        } else {
+            if (!line_footprint(q, line)) continue;
+            // Most lines show: the pixel centre nearest the middle, when it lies well inside the
+            // quad and is clear, settles it without the quad's rows.
+            const ScreenPoint c = mask.nearest_centre(line.middle);
+            const float u = (c.x - line.middle.x) * line.along.x + (c.y - line.middle.y) * line.along.y;
+            const float v = (c.x - line.middle.x) * line.along.y - (c.y - line.middle.y) * line.along.x;
+            const bool inside = std::abs(u) < 0.5f * line.length - 0.1f && std::abs(v) < line.half_width - 0.1f;
+            covered = !(inside && mask.clear_at(c)) && mask.all_set_in(line.quad, centre_margin);
+        }
+        if (covered) continue;
+        list.kept.push_back(q);
+        list.kept_how.push_back(static_cast<std::uint8_t>(how));
+    }
+    // Back to front, to be read in turn.
+    std::reverse(list.kept.begin(), list.kept.end());
+    std::reverse(list.kept_how.begin(), list.kept_how.end());    return true;
+}
+
 // The widest the section of either end station shows, in pixels; infinity when a point of
 // it does not project.
 float shown_section_pixels(const DrawList3d& list, const MemberMesh& mesh) {
@@ -593,6 +661,8 @@ std::size_t release_draw_list(DrawList3d& list) {
     free_vector(list.ring);
     free_vector(list.order);
     free_vector(list.order_buffer);
+    free_vector(list.kept);
+    free_vector(list.kept_how);
     return bytes;
 }
 
@@ -780,20 +850,25 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
         list.order[i] = {descending_key(q.depth), static_cast<std::uint32_t>(i) | how << order_index_bits};
     }
     if (n >= 2) sort_by_key(list.order, list.order_buffer);
-    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
-    // The primitives are read in depth order, far apart in memory: each is asked for this many
-    // ahead of its use.
-    constexpr std::size_t ahead = 16;
-    auto fetch_ahead = [&](std::size_t at) {
-        if (at + ahead < n) __builtin_prefetch(&list.primitives[list.order[at + ahead].second & order_index_mask]);
+    const bool walked = list.occlude && list.cull.on() && keep_uncovered(list);
+    // The primitives to write back to front, and how each is written: those the walk kept, in
+    // turn, else all in the order's, far apart in memory, each asked for ahead of its use.
+    const std::size_t count = walked ? list.kept.size() : n;
+    const auto how_of = [&](std::size_t at) {
+        return walked ? std::uint32_t{list.kept_how[at]} : list.order[at].second >> order_index_bits;
     };
+    const auto primitive = [&](std::size_t at) -> const DrawPrimitive& {
+        return walked ? list.kept[at] : list.primitives[list.order[at].second & order_index_mask];
+    };
+    constexpr std::size_t ahead = 16;
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     std::size_t i = 0;
-    while (i < n) {
+    while (i < count) {
         // As many primitives as stay below the index range, then their vertices in one go.
         int vertices = 0, indices = 0;
         std::size_t end = i;
-        for (; end < n; ++end) {
-            const std::uint32_t how = list.order[end].second >> order_index_bits;
+        for (; end < count; ++end) {
+            const std::uint32_t how = how_of(end);
             const LineSize size = how == written_as_triangle ? LineSize{3, 3} : path_size(static_cast<LinePath>(how));
             if (vertices + size.vertices > chunk_vertices) break;
             vertices += size.vertices;
@@ -801,10 +876,9 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
         }
         if (vertices > 0) draw_list.PrimReserve(indices, vertices);
         for (; i < end; ++i) {
-            fetch_ahead(i);
-            const std::uint32_t entry = list.order[i].second;
-            const DrawPrimitive& q = list.primitives[entry & order_index_mask];
-            const std::uint32_t how = entry >> order_index_bits;
+            if (!walked && i + ahead < n) __builtin_prefetch(&primitive(i + ahead));
+            const DrawPrimitive& q = primitive(i);
+            const std::uint32_t how = how_of(i);
             if (how == written_as_triangle) {
                 write_triangle(draw_list, q, white);
                 continue;

@@ -18,6 +18,7 @@
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/extrude.hpp"
 #include "gui/src/viewport3d/mesh_face.hpp"
+#include "gui/src/viewport3d/pixel_mask.hpp"
 #include "gui/src/viewport3d/supports3d.hpp"
 
 namespace quillbeam::gui {
@@ -36,17 +37,6 @@ struct DrawPrimitive {
     float width = 0.0f;  // a segment's stroke, points
     ScreenPoint points[3];  // a segment uses the first two
     ImU32 packed = 0;       // `color` as the toolkit takes it (straight alpha), set when pushed
-};
-
-// Where the renderer samples the screen: pixel centres lie at origin + (i + ½) / pixels per
-// point, in x and in y. A triangle whose box holds no pixel centre colours no pixel; with 0
-// pixels per point nothing is culled.
-struct PixelGrid {
-    float origin_x = 0.0f, origin_y = 0.0f;
-    float pixels_x = 0.0f, pixels_y = 0.0f;  // pixels per point
-
-    bool on() const { return pixels_x > 0.0f && pixels_y > 0.0f; }
-    friend bool operator==(const PixelGrid&, const PixelGrid&) = default;
 };
 
 // One ring point of a member as projected this frame; `valid` is false where the projection
@@ -94,6 +84,16 @@ struct DrawList3d {
     // The pixels the node dots drawn after the solids paint whole: a primitive wholly under them
     // is dropped. None unless set (the panel sets it).
     const NodeCover* cover = nullptr;
+    // With culling on, the sorted list is walked front to back before it is emitted and a
+    // primitive is left out when every pixel it could colour is painted whole by the opaque
+    // triangles emitted after it or by the node dots (`cover`). Off unless set (the panel sets
+    // it).
+    bool occlude = false;
+    PixelMask occlusion;  // the walk's pixels, reused frame by frame
+    // What the walk keeps, back to front, and how each is written (a line's path, or 7 for a
+    // triangle); reused.
+    std::vector<DrawPrimitive> kept;
+    std::vector<std::uint8_t> kept_how;
     // A member's ring points at every station, world and projected, reused member by member.
     std::vector<Vec3> ring_world;
     std::vector<RingPoint> ring;
@@ -131,7 +131,7 @@ Vec3 camera_light(const Camera3d& camera);
 // one, keeping its memory.
 DrawList3d new_draw_list(const Camera3d& camera, const ViewRect& rect);
 void reset_draw_list(DrawList3d& list, const Camera3d& camera, const ViewRect& rect);
-// Frees the list's buffers (primitives, ring points, the sort's scratch), which a frame of a
+// Frees the list's buffers (primitives, ring points, the sort's and the walk's scratch), which a frame of a
 // large model leaves sized for all it drew; returns the bytes they held.
 std::size_t release_draw_list(DrawList3d& list);
 

@@ -341,6 +341,7 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
         s.list.cull = cull;
         s.list.thin_solid_pixels = thin_solid_pixels;
         s.list.cover = nullptr;  // drawn whole over the picture's dots, whose own dots follow
+        s.list.occlude = false;
         const SolidsInput solids = solids_input(c, model, in, hover, state.render_style, palette, dark, ghost);
         push_member_solid(s.list, solids, static_cast<std::size_t>(found - members.begin()));
         paint_primitives(s.list, draw_list);
@@ -499,6 +500,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         s.list.cull = cull;
         s.list.thin_solid_pixels = thin_solid_pixels;
         s.list.cover = &s.cover;
+        s.list.occlude = true;
         const SolidsInput solids = solids_input(c, model, in, lit, state.render_style, palette, dark, ghost);
         push_frame_solids(s.list, solids);
         paint_primitives(s.list, list);

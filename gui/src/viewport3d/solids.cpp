@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "gui/src/viewport3d/highlight.hpp"
 #include "gui/src/viewport3d/supports3d.hpp"
@@ -53,6 +54,9 @@ void push_members(DrawList3d& list, const SolidsInput& in) {
                    [&](std::size_t i, bool reversed) { push_member_solid(list, in, i, reversed); });
 }
 
+// The longest row of supports drawn as one symbol, as a share of D.
+constexpr double row_length_share = 1.0 / 40.0;
+
 double support_size(const Scene3d& scene, double diagonal) {
     double largest = 0.0;
     for (const SceneMember& m : scene.members)
@@ -94,10 +98,68 @@ void push_member_solid(DrawList3d& list, const SolidsInput& in, std::size_t i, b
 std::vector<SupportMesh> support_symbols(const core::Model& model, const std::map<core::Id, Vec3>& node_positions,
                                          const Scene3d& scene, double diagonal) {
     const double size = support_size(scene, diagonal);
+    // The drawn supports in node order, and for block symbols their place along U and V.
+    struct Placed {
+        const core::Support* support = nullptr;
+        Vec3 at;
+        double along = 0.0, across = 0.0;  // m, along U and V from the origin
+        std::size_t row = 0;               // the first of the row it is drawn with
+    };
+    std::vector<Placed> placed;
+    for (const auto& [node, support] : model.supports) {
+        const auto at = node_positions.find(node);
+        if (at == node_positions.end()) continue;
+        const double phi = std::isfinite(support.angle) ? support.angle : 0.0;
+        const Vec3& p = at->second;
+        placed.push_back({&support, p, std::cos(phi) * p.x + std::sin(phi) * p.y, std::sin(phi) * p.x - std::cos(phi) * p.y,
+                          placed.size()});
+    }
+    // Rows: block supports alike on one line along U, next ones no farther apart than the
+    // shortest block so that their blocks overlap, each row no longer than a row step, which
+    // keeps a row's faces about as long as one support's and their depths as near.
+    const double row_step = row_length_share * diagonal;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (block_symbol(*placed[i].support) && placed[i].at.z == 0.0) order.push_back(i);
+    // The symbol's look: its restraints and the angle it is drawn at (0 for one not finite).
+    const auto kind = [&](std::size_t i) {
+        const core::Support& s = *placed[i].support;
+        return std::tuple{s.ux, s.uy, s.rz, std::isfinite(s.angle) ? s.angle : 0.0};
+    };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::tuple_cat(kind(a), std::tuple{placed[a].across, placed[a].along, a}) <
+               std::tuple_cat(kind(b), std::tuple{placed[b].across, placed[b].along, b});
+    });
+    std::vector<double> stretch(placed.size(), 0.0);
+    for (std::size_t k = 0; k < order.size();) {
+        const std::size_t first = order[k];
+        const double step = shortest_block(*placed[first].support, size);
+        std::size_t end = k + 1;
+        while (end < order.size()) {
+            const Placed &prev = placed[order[end - 1]], &next = placed[order[end]];
+            if (!(kind(order[end]) == kind(first) && next.across == placed[first].across &&
+                  next.along - prev.along <= step && next.along - placed[first].along <= row_step))
+                break;
+            ++end;
+        }
+        if (end - k == 1) {
+            k = end;
+            continue;
+        }
+        // Drawn once, in the place of the row's lowest node, about the row's middle.
+        std::size_t lowest = first;
+        for (std::size_t r = k; r < end; ++r) lowest = std::min(lowest, order[r]);
+        const double from = placed[first].along, to = placed[order[end - 1]].along;
+        for (std::size_t r = k; r < end; ++r) placed[order[r]].row = lowest;
+        stretch[lowest] = to - from;
+        const double phi = std::get<3>(kind(first));
+        const double mid = 0.5 * (from + to), across = placed[first].across;
+        placed[lowest].at = {mid * std::cos(phi) + across * std::sin(phi), mid * std::sin(phi) - across * std::cos(phi), 0.0};
+        k = end;
+    }
     std::vector<SupportMesh> symbols;
-    for (const auto& [node, support] : model.supports)
-        if (const auto at = node_positions.find(node); at != node_positions.end())
-            symbols.push_back(support_mesh(support, at->second, size));
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].row == i) symbols.push_back(support_mesh(*placed[i].support, placed[i].at, size, stretch[i]));
     return symbols;
 }
 

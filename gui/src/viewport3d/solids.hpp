@@ -46,7 +46,10 @@ Color ghost_color(const CanvasPalette& palette);
 Color neutral_member_color(bool dark);
 
 // The symbol of every support whose node has a drawn position, in ascending node id, sized
-// max(0.03 · D, 1.5 × the largest drawn radius of the scene's members).
+// max(0.03 · D, 1.5 × the largest drawn radius of the scene's members). Block supports alike
+// (`block_symbol`) in a straight row along their U axis whose blocks overlap are drawn as one
+// symbol stretched over the row (`support_mesh` with a stretch), in the place of the row's
+// lowest node id, in rows of at most D / 40.
 std::vector<SupportMesh> support_symbols(const core::Model& model, const std::map<core::Id, Vec3>& node_positions,
                                          const Scene3d& scene, double diagonal);
 

@@ -21,6 +21,7 @@ struct SymbolBuilder {
     SupportMesh& mesh;
     Vec3 origin;
     double size;
+    double stretch = 0.0;  // m added to the length of every block along its u axis
 
     Vec3 at(Vec3 u_axis, Vec3 v_axis, Uv p, double w) const {
         return origin + (size * p.u) * u_axis + (size * p.v) * v_axis + (size * w) * Vec3{0, 0, 1};
@@ -77,6 +78,7 @@ struct SymbolBuilder {
 
     // u in [−hu, hu], v in [c − hv, c + hv], w in [−hw, hw].
     void block(Vec3 u_axis, Vec3 v_axis, double c, double hu, double hv, double hw) {
+        hu += 0.5 * stretch / size;
         prism(u_axis, v_axis, {{-hu, c - hv}, {hu, c - hv}, {hu, c + hv}, {-hu, c + hv}}, hw,
               nullptr, true);
     }
@@ -138,9 +140,32 @@ struct SymbolBuilder {
 
 bool positive_spring(double k) { return std::isfinite(k) && k > 0.0; }
 
+// Half the length along U of the clamp's shorter block, and of the cube, in S.
+constexpr double clamp_short_half = 0.46;
+constexpr double cube_half = 0.28;
+
+bool clamp_symbol(const core::Support& s) { return s.ux && s.uy && s.rz; }
+
 }  // namespace
 
+bool block_symbol(const core::Support& s) {
+    if (core::support_restraint_count(s) == 0) return false;
+    if (positive_spring(s.springs.kx) || positive_spring(s.springs.ky) || positive_spring(s.springs.krz)) return false;
+    const bool pinned = s.ux && s.uy && !s.rz;
+    const bool roller = (s.ux != s.uy) && !s.rz;
+    return clamp_symbol(s) || !(pinned || roller);
+}
+
+double shortest_block(const core::Support& support, double size) {
+    if (!block_symbol(support)) return 0.0;
+    return 2.0 * (clamp_symbol(support) ? clamp_short_half : cube_half) * size;
+}
+
 SupportMesh support_mesh(const core::Support& support, Vec3 node, double size) {
+    return support_mesh(support, node, size, 0.0);
+}
+
+SupportMesh support_mesh(const core::Support& support, Vec3 node, double size, double stretch) {
     SupportMesh mesh;
     if (!std::isfinite(size) || !(size > 0.0) || !is_finite(node)) return mesh;
     const double phi = std::isfinite(support.angle) ? support.angle : 0.0;
@@ -148,11 +173,11 @@ SupportMesh support_mesh(const core::Support& support, Vec3 node, double size) {
     const Vec3 v{std::sin(phi), -std::cos(phi), 0.0};
     // The turned axes of the parts beside the node: depth along −U.
     const Vec3 side_u = v, side_v = -u;
-    SymbolBuilder b{mesh, node, size};
+    SymbolBuilder b{mesh, node, size, block_symbol(support) && std::isfinite(stretch) && stretch > 0.0 ? stretch : 0.0};
 
     if (core::support_restraint_count(support) > 0) {
         if (support.ux && support.uy && support.rz) {
-            b.block(u, v, 0.11, 0.46, 0.11, 0.40);
+            b.block(u, v, 0.11, clamp_short_half, 0.11, 0.40);
             b.block(u, v, 0.34, 0.72, 0.12, 0.58);
         } else if (support.ux && support.uy) {
             b.cylinder(u, v, 0, 0, 0.16, 0.44);
@@ -163,7 +188,7 @@ SupportMesh support_mesh(const core::Support& support, Vec3 node, double size) {
         } else if (support.ux && !support.uy && !support.rz) {
             b.roller(side_u, side_v);
         } else {
-            b.block(u, v, 0, 0.28, 0.28, 0.28);
+            b.block(u, v, 0, cube_half, 0.28, 0.28);
         }
     }
     if (positive_spring(support.springs.kx)) {
