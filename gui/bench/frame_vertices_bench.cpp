@@ -4,7 +4,8 @@
 // with the current case's loads, the Results stage with the M diagram, the deformed shape and
 // the reactions, and the 3D view of the results. The counters are the frame's vertices and
 // indices (the renderer's work grows with them) and the canvas window's share of the vertices.
-// Shown 3 is the Geometry stage with the loads hidden, where nothing covers the model.
+// Shown 3 is the Geometry stage with the loads hidden, where nothing covers the model, and
+// shown 4 the Results stage of shown 1 with the loads hidden, where nothing covers the diagram.
 // Past the size at which members are a few pixels long on the fitted view, the counts should
 // stop growing with the model.
 
@@ -27,12 +28,12 @@ namespace {
 using namespace quillbeam;
 using namespace quillbeam::gui;
 
-enum class Shown : int { geometry = 0, results = 1, view3d = 2, geometry_without_loads = 3 };
+enum class Shown : int { geometry = 0, results = 1, view3d = 2, geometry_without_loads = 3, results_without_loads = 4 };
 
 App square_grid_app(std::size_t bays, Shown shown) {
     App app = bench::app_with_model(std::move(fem::fixtures::grid_frame(bays, bays).builder.model),
                                     "quillbeam-frame-vertices-bench");
-    if (shown == Shown::results || shown == Shown::view3d) {
+    if (shown == Shown::results || shown == Shown::view3d || shown == Shown::results_without_loads) {
         run_static_analysis(app);
         set_stage(app, Stage::results);
         app.canvas.result_view.diagram = DiagramKind::m;
@@ -40,7 +41,7 @@ App square_grid_app(std::size_t bays, Shown shown) {
         app.canvas.result_view.show_reactions = true;
     }
     app.canvas.view3d_active = shown == Shown::view3d;
-    app.canvas.show_loads = shown != Shown::geometry_without_loads;
+    app.canvas.show_loads = shown != Shown::geometry_without_loads && shown != Shown::results_without_loads;
     return app;
 }
 
@@ -78,7 +79,7 @@ BENCHMARK(BM_FrameVertices)
     ->Iterations(3);
 BENCHMARK(BM_FrameVertices)
     ->ArgNames({"bays", "shown"})
-    ->ArgsProduct({{20, 50, 100, 300}, {3}})
+    ->ArgsProduct({{20, 50, 100, 300}, {3, 4}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
