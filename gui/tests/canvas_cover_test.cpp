@@ -224,10 +224,7 @@ class CoveredNodes : public gui::testing::HeadlessUi {
 protected:
     void SetUp() override {
         HeadlessUi::SetUp();
-        state.fit_pending = false;
-        state.view = {0.0, 0.0, 100.0};
-        state.show_grid = false;
-        state.show_node_labels = state.show_member_labels = state.show_dimensions = false;
+        gui::testing::show_model_only(state, {0.0, 0.0, 100.0});
         EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "Dead"}).has_value());
         core::Id node = 1, member = 1;
         for (const double y : {-1.0, -0.88}) {

@@ -99,10 +99,7 @@ protected:
     // The vertices the canvas frame of `model` hands over, unrecorded, the view fixed.
     int frame_vertices(const core::Model& model, const Selection& selection = {}) {
         CanvasState state;
-        state.fit_pending = false;
-        state.show_grid = false;
-        state.show_node_labels = state.show_member_labels = state.show_dimensions = false;
-        state.view = {5.0, 0.0, 60.0};
+        gui::testing::show_model_only(state, {5.0, 0.0, 60.0});
         CanvasContext context;
         int vertices = 0;
         frame([&] { (void)draw_canvas(state, model, selection, PickMode::select, context); });

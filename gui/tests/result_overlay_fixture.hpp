@@ -13,6 +13,7 @@
 
 #include "analysis/src/run.hpp"
 #include "fem/tests/fixtures.hpp"
+#include "gui/tests/canvas_models.hpp"
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/viewport/frame.hpp"
@@ -36,11 +37,7 @@ class ResultCanvas : public HeadlessUi {
 protected:
     void SetUp() override {
         HeadlessUi::SetUp();
-        state.fit_pending = false;
-        state.view = {0.0, 0.0, 100.0};
-        state.show_grid = false;
-        state.show_node_labels = state.show_member_labels = false;
-        state.show_dimensions = false;
+        show_model_only(state, {0.0, 0.0, 100.0});
         context.record = &record;
         state.result_view.show_deformed = false;
         state.result_view.show_reactions = false;
