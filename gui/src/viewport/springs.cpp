@@ -39,6 +39,10 @@ void spring_zigzag(std::vector<Shape>& out, ImVec2 at, ImVec2 d, float width, Co
     add_shape(out, LineShape{end - n * 8.0f, end + n * 8.0f, width, color});
 }
 
+bool shows_springs(const core::Support& support) {
+    return support.springs.kx > 0.0 || support.springs.ky > 0.0 || support.springs.krz > 0.0;
+}
+
 void add_springs(std::vector<Shape>& out, const core::Support& support, ImVec2 at, Color color) {
     const float width = color.a == 0 ? 0.0f : spring_width;
     const double alpha = std::isfinite(support.angle) ? support.angle : 0.0;

@@ -27,6 +27,8 @@ void spring_zigzag(std::vector<Shape>& out, ImVec2 at, ImVec2 d, float width, Co
 // support's angle; krz as the spiral around the node. A spring exists when its stiffness is
 // above 0.
 std::vector<Shape> draw_springs(const core::Support& support, ImVec2 at, Color color);
+// Whether the support shows a spring symbol: a stiffness above 0 (infinite included).
+bool shows_springs(const core::Support& support);
 void add_springs(std::vector<Shape>& out, const core::Support& support, ImVec2 at, Color color);
 
 }  // namespace quillbeam::gui

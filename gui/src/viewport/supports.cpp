@@ -72,15 +72,11 @@ constexpr float filled_row_coverage = 0.85f;
 
 bool row_same_angle(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-bool row_has_springs(const core::Support& support) {
-    return support.springs.kx > 0.0 || support.springs.ky > 0.0 || support.springs.krz > 0.0;
-}
-
 float row_dot(ImVec2 u, ImVec2 v) { return u.x * v.x + u.y * v.y; }
 
 // The ground of the support when it may take part in a row.
 std::optional<SymbolGround> row_ground(const PlacedSupport& placed) {
-    if (placed.color.a == 0 || row_has_springs(*placed.support)) return std::nullopt;
+    if (placed.color.a == 0 || shows_springs(*placed.support)) return std::nullopt;
     const auto glyph = support_glyph(*placed.support);
     if (!glyph) return std::nullopt;
     return symbol_ground(*glyph, placed.support->angle);
@@ -94,7 +90,7 @@ std::size_t row_end(std::span<const PlacedSupport> placed, std::size_t first, co
     std::size_t j = first + 1;
     for (; j < placed.size(); ++j) {
         const PlacedSupport& next = placed[j];
-        if (next.color != placed[first].color || row_has_springs(*next.support) ||
+        if (next.color != placed[first].color || shows_springs(*next.support) ||
             !row_same_angle(next.support->angle, support.angle) || support_glyph(*next.support) != glyph)
             break;
         const ImVec2 d = next.at - placed[j - 1].at;

@@ -396,6 +396,9 @@ void write_polyline(ImDrawList& out, LinePath path, ImVec2 p0, ImVec2 p1, ImU32 
 // above them (a line's path, or the value for triangles).
 constexpr int order_index_bits = 29;
 constexpr std::uint32_t order_index_mask = (std::uint32_t{1} << order_index_bits) - 1;
+// The primitives are read in depth order, far apart in memory: each is asked for this many
+// ahead of its use.
+constexpr std::size_t prefetch_ahead = 16;
 constexpr std::uint32_t written_as_triangle = 7;
 static_assert(static_cast<std::uint32_t>(LinePath::aliased) < written_as_triangle);
 
@@ -450,10 +453,9 @@ bool keep_uncovered(DrawList3d& list) {
     list.kept.clear();
     list.kept_how.clear();
     if (!mask.on()) return false;
-    constexpr std::size_t ahead = 16;
     LineFootprint line;
     for (std::size_t k = list.order.size(); k-- > 0;) {
-        if (k >= ahead) __builtin_prefetch(&list.primitives[list.order[k - ahead].second & order_index_mask]);
+        if (k >= prefetch_ahead) __builtin_prefetch(&list.primitives[list.order[k - prefetch_ahead].second & order_index_mask]);
         const std::uint32_t entry = list.order[k].second;
         const std::uint32_t how = entry >> order_index_bits;
         if (how == static_cast<std::uint32_t>(LinePath::none)) continue;
@@ -478,7 +480,8 @@ bool keep_uncovered(DrawList3d& list) {
     }
     // Back to front, to be read in turn.
     std::reverse(list.kept.begin(), list.kept.end());
-    std::reverse(list.kept_how.begin(), list.kept_how.end());    return true;
+    std::reverse(list.kept_how.begin(), list.kept_how.end());
+    return true;
 }
 
 // The widest the section of either end station shows, in pixels; infinity when a point of
@@ -860,7 +863,6 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
     const auto primitive = [&](std::size_t at) -> const DrawPrimitive& {
         return walked ? list.kept[at] : list.primitives[list.order[at].second & order_index_mask];
     };
-    constexpr std::size_t ahead = 16;
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     std::size_t i = 0;
     while (i < count) {
@@ -876,7 +878,7 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
         }
         if (vertices > 0) draw_list.PrimReserve(indices, vertices);
         for (; i < end; ++i) {
-            if (!walked && i + ahead < n) __builtin_prefetch(&primitive(i + ahead));
+            if (!walked && i + prefetch_ahead < n) __builtin_prefetch(&primitive(i + prefetch_ahead));
             const DrawPrimitive& q = primitive(i);
             const std::uint32_t how = how_of(i);
             if (how == written_as_triangle) {

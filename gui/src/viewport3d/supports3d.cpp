@@ -150,7 +150,7 @@ bool clamp_symbol(const core::Support& s) { return s.ux && s.uy && s.rz; }
 
 bool block_symbol(const core::Support& s) {
     if (core::support_restraint_count(s) == 0) return false;
-    if (positive_spring(s.springs.kx) || positive_spring(s.springs.ky) || positive_spring(s.springs.krz)) return false;
+    if (core::has_springs(s)) return false;
     const bool pinned = s.ux && s.uy && !s.rz;
     const bool roller = (s.ux != s.uy) && !s.rz;
     return clamp_symbol(s) || !(pinned || roller);
@@ -159,10 +159,6 @@ bool block_symbol(const core::Support& s) {
 double shortest_block(const core::Support& support, double size) {
     if (!block_symbol(support)) return 0.0;
     return 2.0 * (clamp_symbol(support) ? clamp_short_half : cube_half) * size;
-}
-
-SupportMesh support_mesh(const core::Support& support, Vec3 node, double size) {
-    return support_mesh(support, node, size, 0.0);
 }
 
 SupportMesh support_mesh(const core::Support& support, Vec3 node, double size, double stretch) {
@@ -176,7 +172,7 @@ SupportMesh support_mesh(const core::Support& support, Vec3 node, double size, d
     SymbolBuilder b{mesh, node, size, block_symbol(support) && std::isfinite(stretch) && stretch > 0.0 ? stretch : 0.0};
 
     if (core::support_restraint_count(support) > 0) {
-        if (support.ux && support.uy && support.rz) {
+        if (clamp_symbol(support)) {
             b.block(u, v, 0.11, clamp_short_half, 0.11, 0.40);
             b.block(u, v, 0.34, 0.72, 0.12, 0.58);
         } else if (support.ux && support.uy) {

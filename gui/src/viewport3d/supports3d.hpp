@@ -23,19 +23,18 @@ struct SupportMesh {
     std::vector<Segment3> lines;   // coil springs and the spiral, drawn as plain strokes
 };
 
-// Empty for a size that is not a positive finite number or a node position that is not
-// finite, and for a support without rigid restraint and without a positive finite spring.
-SupportMesh support_mesh(const core::Support& support, Vec3 node, double size);
 
 // A support whose symbol is made of blocks alone, each lying along U: a clamp, or the cube of
 // another restraint set without a spring.
 bool block_symbol(const core::Support& support);
 // The shortest of such a symbol's blocks along U, m, for the symbol size (0 for another).
 double shortest_block(const core::Support& support, double size);
-// The symbol of a block support with every block lengthened by `stretch` m about the node:
-// the union of the symbols of supports alike whose nodes lie on one line along U, within
-// `stretch` of each other and no two next ones farther apart than the shortest block. Another
-// support's symbol as `support_mesh` makes it.
-SupportMesh support_mesh(const core::Support& support, Vec3 node, double size, double stretch);
+// Empty for a size that is not a positive finite number or a node position that is not
+// finite, and for a support without rigid restraint and without a positive finite spring.
+// A block support's blocks are lengthened by `stretch` m about the node (0 and any value that
+// is not a positive finite number: none): the union of the symbols of supports alike whose
+// nodes lie on one line along U, within `stretch` of each other and no two next ones farther
+// apart than the shortest block. Another support's symbol takes no stretch.
+SupportMesh support_mesh(const core::Support& support, Vec3 node, double size, double stretch = 0.0);
 
 }  // namespace quillbeam::gui
