@@ -528,3 +528,72 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
             EXPECT_TRUE(std::ranges::any_of(fills, [&](const FilledShape& f) { return f.color == colour; }));
     }
 }
+
+// A continuous beam of 400 members of 0.5 m under 10 kN/m, on supports at every tenth node,
+// drawn at 4 px/m: members of 2 px in one row. Its diagram is one outline and one fill strip
+// that cost by the row's 800 px, not by its 13,200 samples; the outline still reaches the
+// largest ordinate, and the fills cover the pixels the diagram's values give.
+TEST_F(ResultOverlays, ARowOfShortMembersIsOneDiagramReducedToItsPixelColumns) {
+    fem::fixtures::ModelBuilder b;
+    const core::Id lc = b.load_case();
+    core::Id previous = b.node(0.0, 0.0);
+    b.pin(previous);
+    std::vector<core::Id> members;
+    for (int i = 1; i <= 400; ++i) {
+        const core::Id next = b.node(0.5 * i, 0.0);
+        members.push_back(b.member(previous, next));
+        b.member_load(lc, members.back(), core::UniformLoad{0.0, -10e3});
+        if (i % 10 == 0) b.roller(next);
+        previous = next;
+    }
+    solve(std::move(b));
+    state.result_view.diagram = DiagramKind::m;
+    state.view = {100.0, 0.0, 4.0};  // x = 0 at 240 px, 200 m at 1040 px
+    draw();
+
+    std::vector<PathShape> outlines;
+    for (const PathShape& path : shapes<PathShape>())
+        if (path.color == palette().diagram_line) outlines.push_back(path);
+    ASSERT_EQ(outlines.size(), 1u);
+    const std::vector<ImVec2>& outline = outlines.front().points;
+    EXPECT_LE(outline.size(), 2u * 800u + 2u);
+    float reach = 0.0f;
+    for (const ImVec2 p : outline) reach = std::max(reach, std::abs(p.y - 400.0f));
+    EXPECT_NEAR(reach, 50.0f, 1e-3f);  // the largest |M| at 50 px
+    const std::vector<FilledShape> fills = diagram_fills();
+    EXPECT_LE(fills.size(), 2u * 800u);
+
+    // M at each pixel column's centre, drawn 50·M/|M|max px below the axis (tension side).
+    const analysis::CaseResult& result = case_result();
+    const double peak = copy_result(result).peaks[static_cast<std::size_t>(DiagramKind::m)];
+    const auto inside = [](const FilledShape& fill, ImVec2 p) {
+        int sign = 0;
+        for (std::size_t i = 0; i < fill.points.size(); ++i) {
+            const ImVec2 a = fill.points[i], b = fill.points[(i + 1) % fill.points.size()];
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (cross == 0.0f) continue;
+            const int s = cross > 0.0f ? 1 : -1;
+            if (sign != 0 && s != sign) return false;
+            sign = s;
+        }
+        return sign != 0;
+    };
+    int differ = 0;
+    for (int column = 240; column < 1040; ++column) {
+        const double x = (column + 0.5 - 240.0) / 4.0;
+        const auto member = static_cast<std::size_t>(std::min(x / 0.5, 399.0));
+        const double m = fem::diagram_value_at(result.diagrams.at(members[member]).m, x - 0.5 * member).value_or(0.0);
+        const double ordinate = 400.0 + 50.0 * m / peak;
+        for (int row = 340; row < 460; ++row) {
+            const ImVec2 centre(column + 0.5f, row + 0.5f);
+            const bool expected = centre.y > std::min(400.0, ordinate) && centre.y < std::max(400.0, ordinate);
+            const bool covered = std::ranges::any_of(fills, [&](const FilledShape& f) {
+                const Color want = fill_colour(m > 0.0);
+                return f.color == want && inside(f, centre);
+            });
+            if (expected != covered) ++differ;
+        }
+    }
+    // Only where the sampled diagram and its exact value fall on two sides of a pixel centre.
+    EXPECT_LE(differ, 4);
+}
