@@ -136,3 +136,37 @@ TEST(ColumnExtremes, KeepTheLowestAndHighestOfEachColumnInOrder) {
     ASSERT_EQ(out.size(), sparse.size());
     for (std::size_t i = 0; i < out.size(); ++i) EXPECT_TRUE(out[i].x == sparse[i].x && out[i].y == sparse[i].y) << i;
 }
+
+TEST(Straighten, LeavesOutOnlyPointsWithinTheToleranceOfTheLineKept) {
+    struct Row {
+        std::string name;
+        std::vector<ImVec2> points;
+        std::size_t most;
+    };
+    std::vector<ImVec2> wave, line, corner;
+    for (int i = 0; i <= 600; ++i) wave.emplace_back(100.0f + i, 300.0f + 30.0f * std::sin(i * 0.02f));
+    for (int i = 0; i <= 400; ++i) line.emplace_back(50.0f + 1.5f * i, 200.0f + 0.7f * i + 0.1f * std::sin(i * 3.0f));
+    for (int i = 0; i <= 100; ++i) corner.emplace_back(i < 50 ? 10.0f + i : 60.0f, i < 50 ? 10.0f : 10.0f + (i - 50));
+    const Row rows[] = {{"wave", wave, 120}, {"line with a ripple under the tolerance", line, 2}, {"corner", corner, 3}};
+    std::vector<ImVec2> out;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        straighten(row.points, 0.25f, out);
+        EXPECT_LE(out.size(), row.most);
+        EXPECT_TRUE(out.front().x == row.points.front().x && out.front().y == row.points.front().y);
+        EXPECT_TRUE(out.back().x == row.points.back().x && out.back().y == row.points.back().y);
+        // Every point left out lies within the tolerance of the polyline kept.
+        float worst = 0.0f;
+        for (const ImVec2 p : row.points) {
+            float nearest = 1e9f;
+            for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+                const ImVec2 a = out[i], b = out[i + 1];
+                const float dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+                const float t = l2 > 0.0f ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+                nearest = std::min(nearest, std::hypot(a.x + dx * t - p.x, a.y + dy * t - p.y));
+            }
+            worst = std::max(worst, nearest);
+        }
+        EXPECT_LE(worst, 0.25f + 1e-3f);
+    }
+}

@@ -39,6 +39,23 @@ fem::fixtures::ModelBuilder simply_supported_with(core::MemberLoadKind load) {
 
 float screen_x(double x) { return static_cast<float>(640.0 + 100.0 * x); }
 
+// A continuous beam of 400 members of 0.5 m along x from (0, 0) under 10 kN/m, pinned at its
+// start and on rollers at every tenth node; its members' ids into `members`.
+fem::fixtures::ModelBuilder continuous_beam_of_short_members(std::vector<core::Id>& members) {
+    fem::fixtures::ModelBuilder b;
+    const core::Id lc = b.load_case();
+    core::Id previous = b.node(0.0, 0.0);
+    b.pin(previous);
+    for (int i = 1; i <= 400; ++i) {
+        const core::Id next = b.node(0.5 * i, 0.0);
+        members.push_back(b.member(previous, next));
+        b.member_load(lc, members.back(), core::UniformLoad{0.0, -10e3});
+        if (i % 10 == 0) b.roller(next);
+        previous = next;
+    }
+    return b;
+}
+
 }  // namespace
 
 TEST_F(ResultOverlays, ACantileverMomentDiagramIsOneSignWithItsLabelAtTheSupport) {
@@ -534,19 +551,8 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
 // that cost by the row's 800 px, not by its 13,200 samples; the outline still reaches the
 // largest ordinate, and the fills cover the pixels the diagram's values give.
 TEST_F(ResultOverlays, ARowOfShortMembersIsOneDiagramReducedToItsPixelColumns) {
-    fem::fixtures::ModelBuilder b;
-    const core::Id lc = b.load_case();
-    core::Id previous = b.node(0.0, 0.0);
-    b.pin(previous);
     std::vector<core::Id> members;
-    for (int i = 1; i <= 400; ++i) {
-        const core::Id next = b.node(0.5 * i, 0.0);
-        members.push_back(b.member(previous, next));
-        b.member_load(lc, members.back(), core::UniformLoad{0.0, -10e3});
-        if (i % 10 == 0) b.roller(next);
-        previous = next;
-    }
-    solve(std::move(b));
+    solve(continuous_beam_of_short_members(members));
     state.result_view.diagram = DiagramKind::m;
     state.view = {100.0, 0.0, 4.0};  // x = 0 at 240 px, 200 m at 1040 px
     draw();
@@ -596,4 +602,39 @@ TEST_F(ResultOverlays, ARowOfShortMembersIsOneDiagramReducedToItsPixelColumns) {
     }
     // Only where the sampled diagram and its exact value fall on two sides of a pixel centre.
     EXPECT_LE(differ, 4);
+}
+
+// The same beam at 3 px/m: members of 1.5 px, nodes about 1.5 px apart. Its deformed shape is one
+// line reduced to its pixel columns, reaching the largest deflection, and its 401 end dots one
+// stroke as wide as a dot with a dot at each end.
+TEST_F(ResultOverlays, ARowOfShortMembersIsOneDeformedLineAndOneStrokeOfDots) {
+    std::vector<core::Id> members;
+    solve(continuous_beam_of_short_members(members));
+    state.result_view.show_deformed = true;
+    // At a twentieth of the automatic scale the line rises and falls at most about 2.4 px in a
+    // span of 15 px: its nodes stay under 2 px apart.
+    const double scale = *auto_deformation_scale(case_result()) / 20.0;
+    state.result_view.deformation = ManualDeformation{scale};
+    state.view = {100.0, 0.0, 3.0};  // x = 0 at 340 px, 200 m at 940 px
+    draw();
+    const Color colour = palette().deformed;
+    ASSERT_EQ(colour.a, 255);
+    std::vector<PathShape> lines, strokes;
+    for (const PathShape& path : shapes<PathShape>()) {
+        if (path.color != colour) continue;
+        (path.width == 2.0f ? lines : strokes).push_back(path);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines.front().points.size(), 2u * 600u + 2u);
+    double largest = 0.0;
+    for (const auto& [id, d] : case_result().displacements) largest = std::max(largest, std::abs(d.uy.value_or(0.0)));
+    float reach = 0.0f;
+    for (const ImVec2 p : lines.front().points) reach = std::max(reach, std::abs(p.y - 400.0f));
+    EXPECT_GE(reach, static_cast<float>(largest * scale * 3.0) - 0.3f);  // within the straightening
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes.front().width, 5.0f);
+    EXPECT_NEAR(strokes.front().points.front().x, 340.0f, 1e-3f);
+    EXPECT_NEAR(strokes.front().points.back().x, 940.0f, 1e-3f);
+    const auto dots = shapes<CircleShape>();
+    EXPECT_EQ(std::ranges::count_if(dots, [&](const CircleShape& c) { return c.color == colour; }), 2);
 }

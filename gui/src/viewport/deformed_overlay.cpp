@@ -22,6 +22,13 @@ constexpr float same_dot = 0.5f;  // px
 // to the extremes of each pixel column along it.
 constexpr float short_line_member = 8.0f;  // px
 
+// A point of a line within this of the straight line between its neighbours is left out: the
+// stroke moves by less than a quarter of a pixel.
+constexpr float straight_enough = 0.25f;  // px
+// Dots of a line at most this far apart one after another: a stroke as wide as a dot between
+// them covers what they cover but for their scalloped edges, under 0.22 px deep.
+constexpr float dense_dots = 2.0f;  // px
+
 bool within_same_point(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < same_dot && std::abs(a.y - b.y) < same_dot; }
 
 bool within_station_step(ImVec2 a, ImVec2 b) { return std::abs(a.x - b.x) < min_station_step && std::abs(a.y - b.y) < min_station_step; }
@@ -121,14 +128,35 @@ void draw_deformed_shape(const ResultDrawContext& context, ResultCopy& shown, do
     line.clear();
     ends.clear();
     bool along_x = true;
+    std::vector<ImVec2>& centres = buffers.run_dots;
     const auto flush = [&] {
         if (ends.size() == 2) {
             context.painter.polyline(line, false, width, color);
         } else if (!ends.empty()) {
             column_extremes(line, along_x, min_station_step, buffers.reduced);
-            context.painter.polyline(buffers.reduced, false, width, color);
+            straighten(buffers.reduced, straight_enough, buffers.straight);
+            context.painter.polyline(buffers.straight, false, width, color);
         }
-        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) end_dots(ends[i], ends[i + 1], true);
+        centres.clear();
+        for (const ImVec2 end : ends)
+            if (dots.declutter_label(end.x, end.y)) centres.push_back(end);
+        // Opaque dots closer than `dense_dots` one after another are a stroke as wide as a dot
+        // between the two outer ones.
+        for (std::size_t first = 0; first < centres.size();) {
+            std::size_t last = first;
+            while (color.a == 255 && last + 1 < centres.size() &&
+                   std::hypot(centres[last + 1].x - centres[last].x, centres[last + 1].y - centres[last].y) <= dense_dots)
+                ++last;
+            if (last - first >= 2) {
+                straighten(std::span(centres).subspan(first, last - first + 1), straight_enough, buffers.straight);
+                context.painter.polyline(buffers.straight, false, 2.0f * end_dot, color);
+                context.painter.disc(centres[first], end_dot, color);
+                context.painter.disc(centres[last], end_dot, color);
+            } else {
+                for (std::size_t i = first; i <= last; ++i) context.painter.disc(centres[i], end_dot, color);
+            }
+            first = last + 1;
+        }
         line.clear();
         ends.clear();
     };

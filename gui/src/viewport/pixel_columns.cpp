@@ -114,4 +114,46 @@ void column_extremes(std::span<const ImVec2> points, bool along_x, float merge, 
     if (n > 1) keep(points[n - 1], true);
 }
 
+void straighten(std::span<const ImVec2> points, float tolerance, std::vector<ImVec2>& out) {
+    out.clear();
+    const std::size_t n = points.size();
+    if (n == 0) return;
+    out.push_back(points[0]);
+    // The directions from the last point kept that pass within the tolerance of every point
+    // since: angles [low, high] (rad) about the direction `towards`.
+    ImVec2 towards;
+    bool have_direction = false;
+    float low = 0.0f, high = 0.0f;
+    const auto angle_of = [&](ImVec2 d) {
+        return std::atan2(towards.x * d.y - towards.y * d.x, towards.x * d.x + towards.y * d.y);
+    };
+    for (std::size_t i = 1; i < n; ++i) {
+        const ImVec2 from = out.back();
+        const ImVec2 d(points[i].x - from.x, points[i].y - from.y);
+        const float distance = std::hypot(d.x, d.y);
+        if (i + 1 < n && distance <= tolerance) continue;  // near the last point kept: no bound
+        if (have_direction) {
+            const float a = angle_of(d);
+            if (!(a >= low && a <= high)) {
+                // The point before ends the straight line; this one is weighed from there.
+                out.push_back(points[i - 1]);
+                have_direction = false;
+                --i;
+                continue;
+            }
+        }
+        if (i + 1 == n) break;
+        if (!have_direction) {
+            towards = ImVec2(d.x / distance, d.y / distance);
+            have_direction = true;
+            low = -std::numeric_limits<float>::infinity();
+            high = std::numeric_limits<float>::infinity();
+        }
+        const float a = angle_of(d), spread = std::asin(std::min(1.0f, tolerance / distance));
+        low = std::max(low, a - spread);
+        high = std::min(high, a + spread);
+    }
+    if (n > 1) out.push_back(points[n - 1]);
+}
+
 }  // namespace quillbeam::gui

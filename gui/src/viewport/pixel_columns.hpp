@@ -39,4 +39,9 @@ void pixel_stations(std::span<const RunSample> samples, std::vector<RunSample>& 
 void column_extremes(std::span<const ImVec2> points, bool along_x, float merge, std::vector<ImVec2>& out,
                      float axis = std::numeric_limits<float>::quiet_NaN());
 
+// The polyline through `points` with every point left out that lies within `tolerance` px of the
+// straight line between the points kept before and after it; the first and the last point are
+// always kept. Written to `out`.
+void straighten(std::span<const ImVec2> points, float tolerance, std::vector<ImVec2>& out);
+
 }  // namespace quillbeam::gui

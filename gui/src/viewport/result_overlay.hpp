@@ -124,6 +124,7 @@ struct ResultOverlayBuffers {
     std::vector<RunSample> run_samples, stations;
     std::vector<ImVec2> run_points, reduced;
     std::vector<ImVec2> run_ends;  // the first and last point of each member of a deformed run
+    std::vector<ImVec2> run_dots, straight;
     CaptionCache caption;
     BucklingShapeCache buckling;
 };
