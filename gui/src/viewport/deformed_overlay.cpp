@@ -20,7 +20,7 @@ constexpr double same_length = 1e-9;  // m
 constexpr float same_dot = 0.5f;  // px
 // Members shorter than this on screen that continue one another are drawn as one line, reduced
 // to the extremes of each pixel column along it.
-constexpr float short_line_member = 8.0f;  // px
+constexpr float short_line_member = 16.0f;  // px
 
 // A point of a line within this of the straight line between its neighbours is left out: the
 // stroke moves by less than a quarter of a pixel.

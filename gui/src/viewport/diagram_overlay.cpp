@@ -26,7 +26,7 @@ constexpr double tiny_member = 3.0;  // px
 // vertical line are drawn as one: the fill reduced to its points on the pixel-centre lines (the
 // same pixels), the outline to the extremes of each pixel column, so that a row of thousands
 // costs by its length on screen.
-constexpr double short_run_member = 8.0;  // px
+constexpr double short_run_member = 16.0;  // px
 // Axis points within this of a run's axis lie on it.
 constexpr float on_axis = 1e-3f;  // px
 
