@@ -120,38 +120,44 @@ void straighten(std::span<const ImVec2> points, float tolerance, std::vector<ImV
     if (n == 0) return;
     out.push_back(points[0]);
     // The directions from the last point kept that pass within the tolerance of every point
-    // since: angles [low, high] (rad) about the direction `towards`.
+    // since, as the tangents [low, high] of their angles to the direction `towards` (within a
+    // quarter turn of it).
+    constexpr float unbounded = std::numeric_limits<float>::infinity();
     ImVec2 towards;
     bool have_direction = false;
-    float low = 0.0f, high = 0.0f;
-    const auto angle_of = [&](ImVec2 d) {
-        return std::atan2(towards.x * d.y - towards.y * d.x, towards.x * d.x + towards.y * d.y);
-    };
+    float low = -unbounded, high = unbounded;
     for (std::size_t i = 1; i < n; ++i) {
         const ImVec2 from = out.back();
         const ImVec2 d(points[i].x - from.x, points[i].y - from.y);
-        const float distance = std::hypot(d.x, d.y);
-        if (i + 1 < n && distance <= tolerance) continue;  // near the last point kept: no bound
-        if (have_direction) {
-            const float a = angle_of(d);
-            if (!(a >= low && a <= high)) {
-                // The point before ends the straight line; this one is weighed from there.
-                out.push_back(points[i - 1]);
-                have_direction = false;
-                --i;
-                continue;
-            }
+        const float distance2 = d.x * d.x + d.y * d.y;
+        if (i + 1 < n && distance2 <= tolerance * tolerance) continue;  // near the last point kept: no bound
+        // The tangent of the point's angle to `towards`; none a quarter turn or more away.
+        const float along = towards.x * d.x + towards.y * d.y;
+        const float tangent = along > 0.0f ? (towards.x * d.y - towards.y * d.x) / along : unbounded;
+        if (have_direction && !(tangent >= low && tangent <= high)) {
+            // The point before ends the straight line; this one is weighed from there.
+            out.push_back(points[i - 1]);
+            have_direction = false;
+            --i;
+            continue;
         }
         if (i + 1 == n) break;
         if (!have_direction) {
+            const float distance = std::sqrt(distance2);
             towards = ImVec2(d.x / distance, d.y / distance);
             have_direction = true;
-            low = -std::numeric_limits<float>::infinity();
-            high = std::numeric_limits<float>::infinity();
+            // The point lies on `towards`: its bounds are ± the tangent of its spread.
+            const float spread = tolerance / std::sqrt(distance2 - tolerance * tolerance);
+            low = -spread;
+            high = spread;
+            continue;
         }
-        const float a = angle_of(d), spread = std::asin(std::min(1.0f, tolerance / distance));
-        low = std::max(low, a - spread);
-        high = std::min(high, a + spread);
+        // tan(a ± s) from tan a and tan s = tolerance / √(d² − tolerance²); a bound past a
+        // quarter turn stays open.
+        const float spread = tolerance / std::sqrt(distance2 - tolerance * tolerance);
+        const float below = 1.0f + tangent * spread, above = 1.0f - tangent * spread;
+        if (below > 0.0f) low = std::max(low, (tangent - spread) / below);
+        if (above > 0.0f) high = std::min(high, (tangent + spread) / above);
     }
     if (n > 1) out.push_back(points[n - 1]);
 }
