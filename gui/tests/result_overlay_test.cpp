@@ -510,13 +510,17 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
     solve(std::move(grid.builder));
     ResultCopy copy = copy_result(case_result());
     const Color colours[] = {fill_colour(true), fill_colour(false)};
-    for (const DiagramKind kind : {DiagramKind::m, DiagramKind::v}) {
+    // Fitted, and 40 times smaller, where members of about 6 and 10 px are drawn along their runs.
+    for (const auto [kind, shrink] : {std::pair{DiagramKind::m, 1.0}, std::pair{DiagramKind::v, 1.0},
+                                      std::pair{DiagramKind::m, 40.0}, std::pair{DiagramKind::v, 40.0}}) {
         SCOPED_TRACE(static_cast<int>(kind));
+        SCOPED_TRACE(shrink);
         record.clear();
         frame([&] {
             CanvasView view;
             const CanvasRect rect{ImVec2(0, 0), ImVec2(1280, 800)};
             fit_rect(view, *core::finite_node_bounds(project.model), rect, fit_margin(rect));
+            view.scale /= shrink;
             ResultOverlayBuffers buffers;
             const auto draw = [&](ImDrawList& list, std::vector<Shape>* into) {
                 ResultDrawContext context{{&list, into}, &project.model, view, rect, palette(), {}, copy.refs, &buffers};
@@ -526,11 +530,21 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
             draw(recorded.list, &record);
             draw(plain.list, nullptr);
             const std::vector<DrawnTriangle> fans = fill_fans(record, colours);
-            ASSERT_GT(fans.size(), 40u);
+            ASSERT_GT(fans.size(), shrink > 1.0 ? 20u : 40u);
             std::vector<DrawnTriangle> fills;
             for (const DrawnTriangle& t : drawn_triangles(recorded.list))
                 if (t.col == painted(colours[0]) || t.col == painted(colours[1])) fills.push_back(t);
             EXPECT_TRUE(fills == fans);
+            if (shrink > 1.0) {
+                // Along a run the quadrilaterals of one colour share their vertices.
+                std::size_t points = 0;
+                int vertices = 0;
+                for (const Shape& shape : record)
+                    if (const auto* fill = std::get_if<FilledShape>(&shape)) points += fill->points.size();
+                for (const ImDrawVert& v : recorded.list.VtxBuffer)
+                    vertices += v.col == painted(colours[0]) || v.col == painted(colours[1]);
+                EXPECT_LT(static_cast<std::size_t>(vertices), points * 3 / 4);
+            }
             ASSERT_EQ(recorded.list.VtxBuffer.Size, plain.list.VtxBuffer.Size);
             ASSERT_EQ(recorded.list.IdxBuffer.Size, plain.list.IdxBuffer.Size);
             EXPECT_EQ(std::memcmp(recorded.list.VtxBuffer.Data, plain.list.VtxBuffer.Data,
