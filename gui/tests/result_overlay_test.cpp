@@ -39,6 +39,23 @@ fem::fixtures::ModelBuilder simply_supported_with(core::MemberLoadKind load) {
 
 float screen_x(double x) { return static_cast<float>(640.0 + 100.0 * x); }
 
+// A continuous beam of 400 members of 0.5 m along x from (0, 0) under 10 kN/m, pinned at its
+// start and on rollers at every tenth node; its members' ids into `members`.
+fem::fixtures::ModelBuilder continuous_beam_of_short_members(std::vector<core::Id>& members) {
+    fem::fixtures::ModelBuilder b;
+    const core::Id lc = b.load_case();
+    core::Id previous = b.node(0.0, 0.0);
+    b.pin(previous);
+    for (int i = 1; i <= 400; ++i) {
+        const core::Id next = b.node(0.5 * i, 0.0);
+        members.push_back(b.member(previous, next));
+        b.member_load(lc, members.back(), core::UniformLoad{0.0, -10e3});
+        if (i % 10 == 0) b.roller(next);
+        previous = next;
+    }
+    return b;
+}
+
 }  // namespace
 
 TEST_F(ResultOverlays, ACantileverMomentDiagramIsOneSignWithItsLabelAtTheSupport) {
@@ -493,13 +510,17 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
     solve(std::move(grid.builder));
     ResultCopy copy = copy_result(case_result());
     const Color colours[] = {fill_colour(true), fill_colour(false)};
-    for (const DiagramKind kind : {DiagramKind::m, DiagramKind::v}) {
+    // Fitted, and 40 times smaller, where members of about 6 and 10 px are drawn along their runs.
+    for (const auto [kind, shrink] : {std::pair{DiagramKind::m, 1.0}, std::pair{DiagramKind::v, 1.0},
+                                      std::pair{DiagramKind::m, 40.0}, std::pair{DiagramKind::v, 40.0}}) {
         SCOPED_TRACE(static_cast<int>(kind));
+        SCOPED_TRACE(shrink);
         record.clear();
         frame([&] {
             CanvasView view;
             const CanvasRect rect{ImVec2(0, 0), ImVec2(1280, 800)};
             fit_rect(view, *core::finite_node_bounds(project.model), rect, fit_margin(rect));
+            view.scale /= shrink;
             ResultOverlayBuffers buffers;
             const auto draw = [&](ImDrawList& list, std::vector<Shape>* into) {
                 ResultDrawContext context{{&list, into}, &project.model, view, rect, palette(), {}, copy.refs, &buffers};
@@ -509,11 +530,21 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
             draw(recorded.list, &record);
             draw(plain.list, nullptr);
             const std::vector<DrawnTriangle> fans = fill_fans(record, colours);
-            ASSERT_GT(fans.size(), 40u);
+            ASSERT_GT(fans.size(), shrink > 1.0 ? 20u : 40u);
             std::vector<DrawnTriangle> fills;
             for (const DrawnTriangle& t : drawn_triangles(recorded.list))
                 if (t.col == painted(colours[0]) || t.col == painted(colours[1])) fills.push_back(t);
             EXPECT_TRUE(fills == fans);
+            if (shrink > 1.0) {
+                // Along a run the quadrilaterals of one colour share their vertices.
+                std::size_t points = 0;
+                int vertices = 0;
+                for (const Shape& shape : record)
+                    if (const auto* fill = std::get_if<FilledShape>(&shape)) points += fill->points.size();
+                for (const ImDrawVert& v : recorded.list.VtxBuffer)
+                    vertices += v.col == painted(colours[0]) || v.col == painted(colours[1]);
+                EXPECT_LT(static_cast<std::size_t>(vertices), points * 3 / 4);
+            }
             ASSERT_EQ(recorded.list.VtxBuffer.Size, plain.list.VtxBuffer.Size);
             ASSERT_EQ(recorded.list.IdxBuffer.Size, plain.list.IdxBuffer.Size);
             EXPECT_EQ(std::memcmp(recorded.list.VtxBuffer.Data, plain.list.VtxBuffer.Data,
@@ -527,4 +558,97 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
         for (const Color colour : colours)
             EXPECT_TRUE(std::ranges::any_of(fills, [&](const FilledShape& f) { return f.color == colour; }));
     }
+}
+
+// A continuous beam of 400 members of 0.5 m under 10 kN/m, on supports at every tenth node,
+// drawn at 4 px/m: members of 2 px in one row. Its diagram is one outline and one fill strip
+// that cost by the row's 800 px, not by its 13,200 samples; the outline still reaches the
+// largest ordinate, and the fills cover the pixels the diagram's values give.
+TEST_F(ResultOverlays, ARowOfShortMembersIsOneDiagramReducedToItsPixelColumns) {
+    std::vector<core::Id> members;
+    solve(continuous_beam_of_short_members(members));
+    state.result_view.diagram = DiagramKind::m;
+    state.view = {100.0, 0.0, 4.0};  // x = 0 at 240 px, 200 m at 1040 px
+    draw();
+
+    std::vector<PathShape> outlines;
+    for (const PathShape& path : shapes<PathShape>())
+        if (path.color == palette().diagram_line) outlines.push_back(path);
+    ASSERT_EQ(outlines.size(), 1u);
+    const std::vector<ImVec2>& outline = outlines.front().points;
+    EXPECT_LE(outline.size(), 2u * 800u + 2u);
+    float reach = 0.0f;
+    for (const ImVec2 p : outline) reach = std::max(reach, std::abs(p.y - 400.0f));
+    EXPECT_NEAR(reach, 50.0f, 1e-3f);  // the largest |M| at 50 px
+    const std::vector<FilledShape> fills = diagram_fills();
+    EXPECT_LE(fills.size(), 2u * 800u);
+
+    // M at each pixel column's centre, drawn 50·M/|M|max px below the axis (tension side).
+    const analysis::CaseResult& result = case_result();
+    const double peak = copy_result(result).peaks[static_cast<std::size_t>(DiagramKind::m)];
+    const auto inside = [](const FilledShape& fill, ImVec2 p) {
+        int sign = 0;
+        for (std::size_t i = 0; i < fill.points.size(); ++i) {
+            const ImVec2 a = fill.points[i], b = fill.points[(i + 1) % fill.points.size()];
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (cross == 0.0f) continue;
+            const int s = cross > 0.0f ? 1 : -1;
+            if (sign != 0 && s != sign) return false;
+            sign = s;
+        }
+        return sign != 0;
+    };
+    int differ = 0;
+    for (int column = 240; column < 1040; ++column) {
+        const double x = (column + 0.5 - 240.0) / 4.0;
+        const auto member = static_cast<std::size_t>(std::min(x / 0.5, 399.0));
+        const double m = fem::diagram_value_at(result.diagrams.at(members[member]).m, x - 0.5 * member).value_or(0.0);
+        const double ordinate = 400.0 + 50.0 * m / peak;
+        for (int row = 340; row < 460; ++row) {
+            const ImVec2 centre(column + 0.5f, row + 0.5f);
+            const bool expected = centre.y > std::min(400.0, ordinate) && centre.y < std::max(400.0, ordinate);
+            const bool covered = std::ranges::any_of(fills, [&](const FilledShape& f) {
+                const Color want = fill_colour(m > 0.0);
+                return f.color == want && inside(f, centre);
+            });
+            if (expected != covered) ++differ;
+        }
+    }
+    // Only where the sampled diagram and its exact value fall on two sides of a pixel centre.
+    EXPECT_LE(differ, 4);
+}
+
+// The same beam at 3 px/m: members of 1.5 px, nodes about 1.5 px apart. Its deformed shape is one
+// line reduced to its pixel columns, reaching the largest deflection, and its 401 end dots one
+// stroke as wide as a dot with a dot at each end.
+TEST_F(ResultOverlays, ARowOfShortMembersIsOneDeformedLineAndOneStrokeOfDots) {
+    std::vector<core::Id> members;
+    solve(continuous_beam_of_short_members(members));
+    state.result_view.show_deformed = true;
+    // At a twentieth of the automatic scale the line rises and falls at most about 2.4 px in a
+    // span of 15 px: its nodes stay under 2 px apart.
+    const double scale = *auto_deformation_scale(case_result()) / 20.0;
+    state.result_view.deformation = ManualDeformation{scale};
+    state.view = {100.0, 0.0, 3.0};  // x = 0 at 340 px, 200 m at 940 px
+    draw();
+    const Color colour = palette().deformed;
+    ASSERT_EQ(colour.a, 255);
+    std::vector<PathShape> lines, strokes;
+    for (const PathShape& path : shapes<PathShape>()) {
+        if (path.color != colour) continue;
+        (path.width == 2.0f ? lines : strokes).push_back(path);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(lines.front().points.size(), 2u * 600u + 2u);
+    double largest = 0.0;
+    for (const auto& [id, d] : case_result().displacements) largest = std::max(largest, std::abs(d.uy.value_or(0.0)));
+    float reach = 0.0f;
+    for (const ImVec2 p : lines.front().points) reach = std::max(reach, std::abs(p.y - 400.0f));
+    EXPECT_GE(reach, static_cast<float>(largest * scale * 3.0) - 0.3f);  // within the straightening
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes.front().width, 5.0f);
+    EXPECT_NEAR(strokes.front().points.front().x, 340.0f, 1e-3f);
+    EXPECT_NEAR(strokes.front().points.back().x, 940.0f, 1e-3f);
+    const auto dots = shapes<CircleShape>();
+    EXPECT_EQ(std::ranges::count_if(dots, [&](const CircleShape& c) { return c.color == colour; }), 2);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "gui/src/viewport/fill_strip.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 #include "gui/src/viewport/result_screen.hpp"
 
@@ -21,6 +22,13 @@ constexpr float min_step = 1.0f;  // px
 // extremes only: the diagram of a member that short is a sliver whose shape inside it no pixel
 // shows, and a large frame seen whole has tens of thousands of them.
 constexpr double tiny_member = 3.0;  // px
+// Members shorter than this on screen that continue one another along a horizontal or a
+// vertical line are drawn as one: the fill reduced to its points on the pixel-centre lines (the
+// same pixels), the outline to the extremes of each pixel column, so that a row of thousands
+// costs by its length on screen.
+constexpr double short_run_member = 16.0;  // px
+// Axis points within this of a run's axis lie on it.
+constexpr float on_axis = 1e-3f;  // px
 
 Color faded(Color c) {
     const auto part = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * fill_share)); };
@@ -180,6 +188,134 @@ void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const 
     context.painter.polyline(std::span(out, drawn), false, line.a == 0 ? 0.0f : outline_width, line);
 }
 
+// The members of one run drawn together: their samples and outlines, in the run's order.
+struct RunPiece {
+    const ResultDrawContext& context;
+    const DiagramPen& pen;
+    bool along_x = true;
+    float axis = 0.0f;  // the across coordinate of the members' axis, px
+    std::size_t members = 0;
+    std::size_t single = 0;  // the sampled member when there is one
+
+    // Appends the member walked forward or `reversed` when it lies on the piece's axis, its
+    // samples are all drawable and it is not hidden; false, and the piece as it was, else.
+    bool add(const ScreenAxis& screen, std::span<const fem::DiagramPoint> samples, bool reversed, double s,
+             std::size_t index);
+    void flush(const SampledDiagram& sampled, double s);
+};
+
+bool RunPiece::add(const ScreenAxis& screen, std::span<const fem::DiagramPoint> samples, bool reversed, double s,
+                   std::size_t index) {
+    const ImVec2 start = screen.at(reversed ? screen.length : 0.0), end = screen.at(reversed ? 0.0 : screen.length);
+    const bool horizontal = std::abs(start.y - end.y) < on_axis, vertical = std::abs(start.x - end.x) < on_axis;
+    if (horizontal == vertical || samples.empty() || !usable(start) || !usable(end)) return false;
+    const float across = horizontal ? start.y : start.x;
+    if (members > 0 && (horizontal != along_x || std::abs(across - axis) >= on_axis)) return false;
+    ResultOverlayBuffers& buffers = *context.buffers;
+    std::vector<RunSample>& run = buffers.run_samples;
+    std::vector<ImVec2>& outline = buffers.run_points;
+    const std::size_t had_samples = run.size(), had_points = outline.size();
+    outline.push_back(start);
+    const std::size_t n = samples.size();
+    bool drawable = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto [x, v] = samples[reversed ? n - 1 - k : k];
+        const ImVec2 point = screen.at(x, v * s);
+        if (!std::isfinite(x) || !std::isfinite(v) || !usable(point)) {
+            drawable = false;
+            break;
+        }
+        const ImVec2 base = screen.at(x);
+        outline.push_back(point);
+        run.push_back(horizontal ? RunSample{base.x, point.y, v} : RunSample{base.y, point.x, v});
+    }
+    outline.push_back(end);
+    const std::span<const ImVec2> own = std::span(outline).subspan(had_points);
+    ImVec2 lo = own[0], hi = own[0];
+    for (const ImVec2 p : own) {
+        lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    const ImVec2 corners[] = {lo, hi};
+    if (!drawable || (context.hidden(corners, outline_width * 0.5f + 1.0f) &&
+                      context.hidden(corners, stroke_reach(own, outline_width)))) {
+        run.resize(had_samples);
+        outline.resize(had_points);
+        return false;
+    }
+    along_x = horizontal;
+    axis = across;
+    single = index;
+    ++members;
+    return true;
+}
+
+void RunPiece::flush(const SampledDiagram& sampled, double s) {
+    ResultOverlayBuffers& buffers = *context.buffers;
+    if (members == 1) {
+        const MemberDiagramSamples& member = sampled.members[single];
+        draw_member(context, pen, screen_axis(context.view, context.rect, member.axis),
+                    std::span(sampled.samples).subspan(member.first, member.count), nullptr, 1.0, s);
+    } else if (members > 1) {
+        pixel_stations(buffers.run_samples, buffers.stations);
+        fill_run_strip(context.painter, buffers.stations, along_x, axis, pen.positive, pen.negative);
+        column_extremes(buffers.run_points, along_x, min_step, buffers.reduced, axis);
+        const Color line = context.palette.diagram_line;
+        context.painter.polyline(buffers.reduced, false, line.a == 0 ? 0.0f : outline_width, line);
+    }
+    buffers.run_samples.clear();
+    buffers.run_points.clear();
+    members = 0;
+}
+
+// Every member's diagram, the short members of each straight run together and the others one
+// by one; members off the canvas by more than `reach(member)` px are left out.
+void draw_run_diagrams(const ResultDrawContext& context, const DiagramPen& pen, const SampledDiagram& sampled,
+                       double s, auto&& reach) {
+    ResultOverlayBuffers& buffers = *context.buffers;
+    buffers.drawn.assign(sampled.members.size(), 0);
+    if (context.model) buffers.runs.update(*context.model);
+    const MemberRuns& runs = buffers.runs;
+    buffers.run_samples.clear();
+    buffers.run_points.clear();
+    RunPiece piece{context, pen};
+    const auto draw_alone = [&](std::size_t index) {
+        const MemberDiagramSamples& member = sampled.members[index];
+        draw_member(context, pen, screen_axis(context.view, context.rect, member.axis),
+                    std::span(sampled.samples).subspan(member.first, member.count), nullptr, 1.0, s);
+    };
+    for (std::size_t r = 0; context.model && r < runs.run_count(); ++r) {
+        for (std::size_t k = runs.starts[r]; k < runs.starts[r + 1]; ++k) {
+            const MemberRuns::Step& step = runs.steps[k];
+            const auto found = std::ranges::lower_bound(sampled.members, step.id, {}, &MemberDiagramSamples::member);
+            if (found == sampled.members.end() || found->member != step.id) {
+                piece.flush(sampled, s);
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(found - sampled.members.begin());
+            buffers.drawn[index] = 1;
+            const MemberDiagramSamples& member = *found;
+            const ScreenAxis axis = screen_axis(context.view, context.rect, member.axis);
+            if (!axis.touches(context.rect, reach(member))) {
+                piece.flush(sampled, s);
+                continue;
+            }
+            const auto samples = std::span(sampled.samples).subspan(member.first, member.count);
+            if (axis.length * std::hypot(axis.step_x, axis.step_y) < short_run_member &&
+                piece.add(axis, samples, step.reversed, s, index))
+                continue;
+            piece.flush(sampled, s);
+            draw_alone(index);
+        }
+        piece.flush(sampled, s);
+    }
+    // Members the runs do not name.
+    for (std::size_t i = 0; i < sampled.members.size(); ++i)
+        if (!buffers.drawn[i] &&
+            screen_axis(context.view, context.rect, sampled.members[i].axis).touches(context.rect, reach(sampled.members[i])))
+            draw_alone(i);
+}
+
 // Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and
 // the label grid takes it.
 void place_label(const ResultDrawContext& context, const ScreenAxis& axis, fem::DiagramPoint candidate, double s,
@@ -230,20 +366,23 @@ bool draw_result_diagrams(const ResultDrawContext& context, ResultCopy& shown, D
     context.buffers->labels.clear(diagram_label_cell_width, diagram_label_cell_height, context.rect.min,
                                   context.rect.max);
     context.buffers->diagram_labels.clear();
+    // The whole drawing of a member lies within its largest ordinate and the label gap of its
+    // axis; one that misses the canvas changes nothing. (A blend may pass the shown ordinates,
+    // so a running transition draws everything, member by member.)
+    const auto reach = [&](const MemberDiagramSamples& member) {
+        return static_cast<float>(std::abs(s) * member.largest) + diagram_label_gap + 1.0f;
+    };
+    if (!previous) draw_run_diagrams(context, pen, sampled, s, reach);
     for (const MemberDiagramSamples& member : sampled.members) {
         const ScreenAxis axis = screen_axis(context.view, context.rect, member.axis);
-        // The whole drawing of a member lies within its largest ordinate and the label gap of
-        // its axis; one that misses the canvas changes nothing. (A blend may pass the shown
-        // ordinates, so a running transition draws everything.)
-        if (!previous && !axis.touches(context.rect, static_cast<float>(std::abs(s) * member.largest) +
-                                                         diagram_label_gap + 1.0f))
-            continue;
-        const fem::Diagram* before = nullptr;
+        if (!previous && !axis.touches(context.rect, reach(member))) continue;
         if (previous) {
+            const fem::Diagram* before = nullptr;
             const auto found = previous->result.diagrams.find(member.member);
             if (found != previous->result.diagrams.end()) before = &diagram_of_kind(found->second, kind);
+            draw_member(context, pen, axis, std::span(sampled.samples).subspan(member.first, member.count), before,
+                        t, s);
         }
-        draw_member(context, pen, axis, std::span(sampled.samples).subspan(member.first, member.count), before, t, s);
         const double length = member.axis.length;
         place_label(context, axis, member.start, s, zero);
         place_label(context, axis, member.end, s, zero);

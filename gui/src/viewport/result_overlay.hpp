@@ -20,7 +20,9 @@
 #include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/viewport/draw_capture.hpp"
 #include "gui/src/viewport/label_grid.hpp"
+#include "gui/src/viewport/member_runs.hpp"
 #include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/pixel_columns.hpp"
 #include "gui/src/viewport/result_transition.hpp"
 #include "gui/src/viewport/view.hpp"
 
@@ -115,6 +117,14 @@ struct ResultOverlayBuffers {
     std::vector<fem::DiagramPoint> blended;  // one member's samples blended from the previous result
     std::vector<ImVec2> directions;
     NodeMembers node_members;
+    // The straight runs of the model's members, and what one run's diagram or deformed shape
+    // is reduced from and to.
+    MemberRuns runs;
+    std::vector<std::uint8_t> drawn;  // per sampled member, whether its run drew it
+    std::vector<RunSample> run_samples, stations;
+    std::vector<ImVec2> run_points, reduced;
+    std::vector<ImVec2> run_ends;  // the first and last point of each member of a deformed run
+    std::vector<ImVec2> run_dots, straight;
     CaptionCache caption;
     BucklingShapeCache buckling;
 };
