@@ -511,7 +511,7 @@ TEST_F(ResultOverlays, DiagramFillsAreDrawnAsRecordedAndRecordingChangesNothing)
     ResultCopy copy = copy_result(case_result());
     const Color colours[] = {fill_colour(true), fill_colour(false)};
     // Fitted, and 40 times smaller, where members of about 6 and 10 px are drawn along their runs.
-    for (const auto [kind, shrink] : {std::pair{DiagramKind::m, 1.0}, std::pair{DiagramKind::v, 1.0},
+    for (const auto& [kind, shrink] : {std::pair{DiagramKind::m, 1.0}, std::pair{DiagramKind::v, 1.0},
                                       std::pair{DiagramKind::m, 40.0}, std::pair{DiagramKind::v, 40.0}}) {
         SCOPED_TRACE(static_cast<int>(kind));
         SCOPED_TRACE(shrink);
