@@ -162,9 +162,25 @@ ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, st
 // grown by 1.5 px, corner radius 2, in the pen's label background.
 void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text);
 
+// `count` labels of one text at points evenly spaced from `first` to `last` (count ≥ 2), each
+// painted over the one before as draw_anchored_text paints them, where they lie closer than
+// their chips' margin (1.5 px), so that each chip hides the text before it: the union of the
+// chips but the last two, painted in layers (one for each chip over a pixel, up to where one
+// more would change no pixel), then the last two labels.
+void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
+                              std::string_view text);
+
+// The width of a force arrow's shaft, px.
+inline constexpr float arrow_shaft_width = 1.5f;
+
 // A force arrow: the shaft from → to, 1.5 px, and a filled head with its tip at `to`, 8 px
 // long and 8 px wide, in the pen's colour. With from = to the head is a point (no direction).
 void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to);
+
+// The arrows from → to moved across themselves from (from, to) to (last_from, last_to) by
+// steps no wider than the shaft, as their union: one shaft as wide as they span and the hull
+// of their heads.
+void draw_arrow_stack(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 last_from, ImVec2 last_to);
 
 // Points of the 18 px moment arc about `centre`: for each i of first ..= last, the angle
 // a0 + i·(a1 − a0)/n (rad, counter-clockwise on screen) and the point centre + 18·(cos, −sin),
