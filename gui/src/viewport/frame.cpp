@@ -205,7 +205,8 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
 }
 
 // A plain node whose centre falls into the pixel of one painted before is not painted again;
-// the plain nodes between two highlighted ones are painted as the union of their discs.
+// the plain nodes between two highlighted ones are painted as the union of their discs, the
+// lines of them along a large frame's edges as the marks those lines make.
 void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const CanvasRect& rect,
                  const Selection& selection, const std::optional<HoverTarget>& hover,
                  const CanvasPalette& palette, const CoverMask& cover, PixelMarks& marks, DiscUnion& discs,
@@ -228,10 +229,10 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
             if (marks.take(s)) discs.add(s);
             continue;
         }
-        discs.paint(painter, palette.nodes, &cover);
+        discs.paint(painter, palette.nodes, &cover, true);
         draw_node(painter, s, h, palette);
     }
-    discs.paint(painter, palette.nodes, &cover);
+    discs.paint(painter, palette.nodes, &cover, true);
 }
 
 // `canvas-model-summary`, or its undrawn form, made again only when a number or the language
