@@ -309,7 +309,7 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
                 counts);
     if (state.show_node_labels || state.show_member_labels)
         draw_labels(painter, model, in.points, rect, in.selection, hover,
-                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
+                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels, &cover);
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);
