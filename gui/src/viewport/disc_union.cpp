@@ -110,6 +110,7 @@ void DiscUnion::begin(ImVec2 min, ImVec2 max, float radius) {
         words_ = columns_ > 0 && rows_ > 0 ? (columns_ + 63) / 64 + 1 : 0;
         solid_.assign(static_cast<std::size_t>(words_ * rows_), 0);
         shown_.assign(static_cast<std::size_t>(words_ * rows_), 0);
+        centre_bits_.assign(static_cast<std::size_t>(words_ * rows_), 0);
     }
     radius_ = radius;
     footprints_ = &footprints(radius);
@@ -154,6 +155,17 @@ bool DiscUnion::under(const CoverMask& cover, std::int64_t x, std::int64_t y, st
     return true;
 }
 
+// The centre's pixel in the area; a disc that reaches past it is painted.
+bool DiscUnion::centre_pixel(ImVec2 c, std::int64_t& x, std::int64_t& y) const {
+    const float fx = std::floor(c.x) - min_.x, fy = std::floor(c.y) - min_.y;
+    if (!(fx >= reach && fy >= reach && fx < static_cast<float>(columns_ - reach) &&
+          fy < static_cast<float>(rows_ - reach)))
+        return false;
+    x = static_cast<std::int64_t>(fx);
+    y = static_cast<std::int64_t>(fy);
+    return true;
+}
+
 void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cover, bool lines) {
     painted_discs_ = painted_spans_ = painted_lines_ = 0;
     const bool baked = footprints_->radius > 0.0f && painter.baked_disc(radius_) && words_ > 0;
@@ -163,16 +175,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
         centres_.clear();
         return;
     }
-    // The centres' pixels in the area; a disc that reaches past it is painted.
-    const auto pixel = [&](ImVec2 c, std::int64_t& x, std::int64_t& y) {
-        const float fx = std::floor(c.x) - min_.x, fy = std::floor(c.y) - min_.y;
-        if (!(fx >= reach && fy >= reach && fx < static_cast<float>(columns_ - reach) &&
-              fy < static_cast<float>(rows_ - reach)))
-            return false;
-        x = static_cast<std::int64_t>(fx);
-        y = static_cast<std::int64_t>(fy);
-        return true;
-    };
+    const auto pixel = [&](ImVec2 c, std::int64_t& x, std::int64_t& y) { return centre_pixel(c, x, y); };
     std::int64_t x0 = columns_, y0 = rows_, x1 = -1, y1 = -1;  // the pixels the marks span
     const auto footprint = [&](ImVec2 c) -> const Footprint& {
         return footprints_->at[placement(c.x)][placement(c.y)];
@@ -280,10 +283,33 @@ std::size_t DiscUnion::spans(const Painter* painter, Color color, std::int64_t y
 namespace quillbeam::gui {
 
 void DiscUnion::paint_lines(const Painter& painter, Color color) {
+    // Only the discs with another's centre within 2 pixels along their pixel's column or row
+    // may lie on a line: those are sorted, so that a sparse batch costs a pass over it.
+    const auto bit = [&](std::int64_t x, std::int64_t y) {
+        return (centre_bits_[static_cast<std::size_t>(y * words_ + x / 64)] >> (x % 64)) & 1u;
+    };
+    const auto mark = [&](bool on) {
+        for (std::size_t i = 0; i < centres_.size(); ++i) {
+            std::int64_t x, y;
+            if (hidden_[i] || !centre_pixel(centres_[i], x, y)) continue;
+            std::uint64_t& word = centre_bits_[static_cast<std::size_t>(y * words_ + x / 64)];
+            const std::uint64_t b = std::uint64_t{1} << (x % 64);
+            word = on ? word | b : word & ~b;
+        }
+    };
+    mark(true);
+    order_.clear();
+    for (std::size_t i = 0; i < centres_.size(); ++i) {
+        std::int64_t x, y;
+        if (hidden_[i] || !centre_pixel(centres_[i], x, y)) continue;
+        bool near = false;
+        for (int d = -2; d <= 2 && !near; ++d)
+            near = d != 0 && (bit(x + d, y) || bit(x, y + d));
+        if (near) order_.push_back(static_cast<std::uint32_t>(i));
+    }
+    mark(false);
     for (int across = 0; across < 2; ++across) {
-        order_.clear();
-        for (std::size_t i = 0; i < centres_.size(); ++i)
-            if (!hidden_[i]) order_.push_back(static_cast<std::uint32_t>(i));
+        std::erase_if(order_, [&](std::uint32_t i) { return hidden_[i]; });
         const auto key = [&](std::uint32_t i) {
             const ImVec2 c = centres_[i];
             return across == 0 ? std::pair(c.x, c.y) : std::pair(c.y, c.x);

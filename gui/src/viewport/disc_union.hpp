@@ -69,6 +69,7 @@ private:
     using Row = std::uint64_t*;
     Row row(std::vector<std::uint64_t>& bits, std::int64_t y) { return bits.data() + y * words_; }
     bool inside(std::int64_t x, std::int64_t y) const;
+    bool centre_pixel(ImVec2 c, std::int64_t& x, std::int64_t& y) const;
     void set(std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y, std::uint32_t mask);
     // The bits of the columns x − reach … x + reach of row y.
     std::uint32_t held(const std::vector<std::uint64_t>& bits, std::int64_t x, std::int64_t y) const;
@@ -88,7 +89,8 @@ private:
     float radius_ = 0.0f;
     std::vector<ImVec2> centres_;
     std::vector<bool> hidden_;
-    std::vector<std::uint32_t> order_;  // discs not hidden, sorted along lines
+    std::vector<std::uint32_t> order_;  // discs not hidden that may lie on lines, sorted along them
+    std::vector<std::uint64_t> centre_bits_;  // the pixels of their centres, while they are sought
     std::vector<std::uint64_t> solid_, shown_;  // all discs' fully painted pixels; those of the painted ones
     std::size_t painted_discs_ = 0, painted_spans_ = 0, painted_lines_ = 0;
 };
