@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/src/model/edit.hpp"
@@ -345,6 +347,28 @@ TEST_F(CoveredNodes, NodesUnderTheBandsOfTheLoadsAreLeftOut) {
                                 return c && c->radius == 5.0f;
                             }),
               1);
+}
+
+// The node labels (15 px above their nodes) lie in the bands but at the rows' right ends: those
+// under the bands are not painted, and keep their room, so that the labels painted are those
+// painted without the loads that the bands leave uncovered.
+TEST_F(CoveredNodes, LabelsUnderTheBandsAreLeftOutButKeepTheirRoom) {
+    state.show_node_labels = true;
+    const auto labels = [&] {
+        record.clear();
+        frame([&] { (void)draw_canvas(state, model, selection, PickMode::select, context); });
+        std::vector<std::string> texts;
+        for (const Shape& shape : record)
+            if (const auto* t = std::get_if<TextShape>(&shape); t && t->text.starts_with("N")) texts.push_back(t->text);
+        std::ranges::sort(texts);
+        return texts;
+    };
+    const std::vector<std::string> plain = labels();
+    context.load_case = &model.load_cases.at(1);
+    const std::vector<std::string> covered = labels();
+    EXPECT_FALSE(covered.empty());
+    EXPECT_LT(covered.size(), plain.size() / 4);
+    EXPECT_TRUE(std::ranges::includes(plain, covered));
 }
 
 // How far a stroke reaches beyond its points decides what a cover may hide: half the width
