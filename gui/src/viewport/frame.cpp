@@ -130,8 +130,8 @@ void paint_members_one_by_one(const Painter& painter, const core::Model& model, 
 }
 
 // Members along their straight runs: the plain members of one look that meet end to end are
-// stroked as one line (the same pixels, far fewer vertices); a member with marks is painted
-// on its own.
+// stroked as one line (the same pixels, far fewer vertices), and such lines that lie side by
+// side closer than their width as one (LineStack); a member with marks is painted on its own.
 void paint_members(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                    const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
                    const CanvasContext& context, const CanvasPalette& palette, const CoverMask& cover, MemberRuns& runs,
@@ -151,10 +151,11 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
         const ImVec2 points[] = {a, b};
         return cover.hides(points, reach);
     };
+    LineStack lines(painter);
     const auto flush = [&] {
         if (stroke.open && !outside(rect, stroke.from, stroke.to, member_cull_margin) &&
             !hidden(stroke.from, stroke.to, stroke.look.width * 0.5f + 1.0f))
-            painter.line(stroke.from, stroke.to, stroke.look.width, stroke.look.color);
+            lines.add(stroke.from, stroke.to, stroke.look.width, stroke.look.color);
         stroke.open = false;
     };
     for (std::size_t r = 0; r < runs.run_count(); ++r) {
@@ -171,6 +172,7 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
                                                 highlight_of(selection, hover, HoverTarget::Kind::member, step.id));
             if (member_has_marks(member, a, b)) {
                 flush();
+                lines.flush();
                 if (!outside(rect, a, b, member_cull_margin) && !hidden(a, b, release_mark_reach))
                     draw_member(painter, a, b, member, look, palette.background);
                 continue;

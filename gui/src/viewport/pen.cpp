@@ -6,6 +6,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "gui/src/foundation/atlas_marks.hpp"
 
@@ -34,6 +35,39 @@ void Painter::polyline(std::span<const ImVec2> points, bool closed, float width,
         draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
                                closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
     if (record) add_shape(*record, PathShape{{points.begin(), points.end()}, closed, width, color});
+}
+
+void LineStack::add(ImVec2 from, ImVec2 to, float width, Color color) {
+    // px: how far the ends of a line may lie off the last one's moved by the same step.
+    constexpr float same_step = 0.01f;
+    const ImVec2 step = from - last_from_, d = to - from;
+    const float length = std::hypot(d.x, d.y), across = std::hypot(step.x, step.y);
+    const ImVec2 before = count_ >= 2 ? last_from_ - from_ : step;
+    const bool continues = count_ > 0 && width == width_ && color == color_ && length > 0.0f &&
+                           std::hypot(to.x - last_to_.x - step.x, to.y - last_to_.y - step.y) <= same_step &&
+                           std::abs(step.x * d.x + step.y * d.y) / length <= same_step && across > same_step &&
+                           across <= width && step.x * before.x + step.y * before.y > 0.0f;
+    if (!continues) {
+        flush();
+        from_ = from;
+        to_ = to;
+        width_ = width;
+        color_ = color;
+    }
+    last_from_ = from;
+    last_to_ = to;
+    ++count_;
+}
+
+void LineStack::flush() {
+    const std::size_t count = std::exchange(count_, 0);
+    if (count == 0) return;
+    if (count == 1) {
+        painter_.line(from_, to_, width_, color_);
+        return;
+    }
+    const ImVec2 shift = last_from_ - from_;
+    painter_.line((from_ + last_from_) * 0.5f, (to_ + last_to_) * 0.5f, width_ + std::hypot(shift.x, shift.y), color_);
 }
 
 void Painter::fill_convex(std::span<const ImVec2> points, Color color) const {

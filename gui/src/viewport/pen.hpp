@@ -50,6 +50,30 @@ struct Painter {
     void shapes_at(std::span<const Shape> shapes, ImVec2 offset) const;
 };
 
+// Lines of one width and colour painted one after another, where each is the one before moved
+// across itself by no more than the width, always the same way (the columns, or the storeys,
+// of a large frame seen whole): painted as their union, one line as wide as they span. Its
+// edges are those of the outer lines; within, where neighbours more than a pixel less than
+// the width apart leave a faint gap between their opaque middles, it is opaque.
+class LineStack {
+public:
+    explicit LineStack(const Painter& painter) : painter_(painter) {}
+    LineStack(const LineStack&) = delete;
+    LineStack& operator=(const LineStack&) = delete;
+    ~LineStack() { flush(); }
+
+    // Paints what is held first unless the line continues it.
+    void add(ImVec2 from, ImVec2 to, float width, Color color);
+    void flush();
+
+private:
+    Painter painter_;
+    ImVec2 from_, to_, last_from_, last_to_;
+    float width_ = 0.0f;
+    Color color_;
+    std::size_t count_ = 0;
+};
+
 // Flat fills (as Painter::fill_flat) written one after another straight into room reserved
 // in the draw list ahead, for runs of thousands of small fills a frame (a diagram's quads and
 // triangles). While the writer holds room nothing else may be painted into the list: finish()
