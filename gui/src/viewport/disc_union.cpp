@@ -186,6 +186,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
         const Footprint& f = footprint(c);
         for (int dy = 0; dy < side; ++dy)
             if (f.solid[dy]) set(solid_, x, y + dy - reach, f.solid[dy]);
+        if (lines) row(centre_bits_, y)[x / 64] |= std::uint64_t{1} << (x % 64);
         x0 = std::min(x0, x - reach);
         x1 = std::max(x1, x + reach);
         y0 = std::min(y0, y - reach);
@@ -238,6 +239,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
         for (std::int64_t y = y0; y <= y1; ++y) {
             std::fill(row(solid_, y) + x0 / 64, row(solid_, y) + x1 / 64 + 1, 0);
             std::fill(row(shown_, y) + x0 / 64, row(shown_, y) + x1 / 64 + 1, 0);
+            if (lines) std::fill(row(centre_bits_, y) + x0 / 64, row(centre_bits_, y) + x1 / 64 + 1, 0);
         }
     }
     centres_.clear();
@@ -283,21 +285,10 @@ std::size_t DiscUnion::spans(const Painter* painter, Color color, std::int64_t y
 namespace quillbeam::gui {
 
 void DiscUnion::paint_lines(const Painter& painter, Color color) {
-    // Only the discs with another's centre within 2 pixels along their pixel's column or row
-    // may lie on a line: those are sorted, so that a sparse batch costs a pass over it.
-    const auto bit = [&](std::int64_t x, std::int64_t y) {
-        return (centre_bits_[static_cast<std::size_t>(y * words_ + x / 64)] >> (x % 64)) & 1u;
-    };
-    const auto mark = [&](bool on) {
-        for (std::size_t i = 0; i < centres_.size(); ++i) {
-            std::int64_t x, y;
-            if (hidden_[i] || !centre_pixel(centres_[i], x, y)) continue;
-            std::uint64_t& word = centre_bits_[static_cast<std::size_t>(y * words_ + x / 64)];
-            const std::uint64_t b = std::uint64_t{1} << (x % 64);
-            word = on ? word | b : word & ~b;
-        }
-    };
-    mark(true);
+    // Only the discs with another's centre (marked in centre_bits_ by paint) within 2 pixels
+    // along their pixel's column or row may lie on a line: those are sorted, so that a sparse
+    // batch costs a pass over it.
+    const auto bit = [&](std::int64_t x, std::int64_t y) { return (row(centre_bits_, y)[x / 64] >> (x % 64)) & 1u; };
     order_.clear();
     for (std::size_t i = 0; i < centres_.size(); ++i) {
         std::int64_t x, y;
@@ -307,7 +298,6 @@ void DiscUnion::paint_lines(const Painter& painter, Color color) {
             near = d != 0 && (bit(x + d, y) || bit(x, y + d));
         if (near) order_.push_back(static_cast<std::uint32_t>(i));
     }
-    mark(false);
     for (int across = 0; across < 2; ++across) {
         std::erase_if(order_, [&](std::uint32_t i) { return hidden_[i]; });
         const auto key = [&](std::uint32_t i) {

@@ -90,7 +90,7 @@ private:
     std::vector<ImVec2> centres_;
     std::vector<bool> hidden_;
     std::vector<std::uint32_t> order_;  // discs not hidden that may lie on lines, sorted along them
-    std::vector<std::uint64_t> centre_bits_;  // the pixels of their centres, while they are sought
+    std::vector<std::uint64_t> centre_bits_;  // the batch's centres' pixels, while it is painted with lines
     std::vector<std::uint64_t> solid_, shown_;  // all discs' fully painted pixels; those of the painted ones
     std::size_t painted_discs_ = 0, painted_spans_ = 0, painted_lines_ = 0;
 };
