@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/src/model/edit.hpp"
@@ -38,7 +40,7 @@ double disc_alpha(ImVec2 c, int x, int y) {
 }
 
 // The opacity of each pixel of the area after the shapes are painted over one another in one
-// colour: discs of disc_radius and opaque rectangles.
+// colour: discs of disc_radius and rectangles.
 std::vector<double> painted(const std::vector<Shape>& shapes, int width, int height) {
     std::vector<double> clear(static_cast<std::size_t>(width * height), 1.0);  // what shows through
     for (const Shape& shape : shapes) {
@@ -51,7 +53,8 @@ std::vector<double> painted(const std::vector<Shape>& shapes, int width, int hei
         } else if (const auto* rect = std::get_if<RectShape>(&shape)) {
             for (int y = static_cast<int>(rect->min.y); y < static_cast<int>(rect->max.y); ++y)
                 for (int x = static_cast<int>(rect->min.x); x < static_cast<int>(rect->max.x); ++x)
-                    if (x >= 0 && y >= 0 && x < width && y < height) clear[static_cast<std::size_t>(y * width + x)] = 0.0;
+                    if (x >= 0 && y >= 0 && x < width && y < height)
+                        clear[static_cast<std::size_t>(y * width + x)] *= 1.0 - rect->fill.a / 255.0;
         } else {
             ADD_FAILURE() << "a shape other than a disc or a span";
         }
@@ -173,6 +176,72 @@ TEST_F(DiscUnions, DiscsWhosePixelsACoverHidesAreLeftOut) {
     EXPECT_LT(covered_discs, plain_discs);  // the edge of the lattice under the cover
 }
 
+// A column or a row of discs at most 2 px apart, with nothing over its outer fringe (the edge
+// of a large frame seen whole), is painted as its two end discs and a rectangle for each
+// opacity beside the line: the pixels are those of the discs one by one but for a little of
+// the fringe; sparser or shorter lines are painted disc by disc.
+TEST_F(DiscUnions, ALineOfDiscsAtMost2PxApartCostsItsLengthNotItsCount) {
+    constexpr int width = 120, height = 120;
+    const struct {
+        const char* name;
+        ImVec2 first, step;
+        int count;
+        bool line;
+    } cases[] = {
+        {"a column a pixel apart", {20.3f, 10.6f}, {0.0f, 1.0f}, 90, true},
+        {"a column 1.17 px apart, centres on pixel edges", {40.0f, 10.0f}, {0.0f, 1.17f}, 80, true},
+        {"a row 1.56 px apart", {10.2f, 60.7f}, {1.56f, 0.0f}, 60, true},
+        {"a row 2.5 px apart", {10.2f, 90.7f}, {2.5f, 0.0f}, 40, false},
+        {"a column of 7", {80.3f, 10.6f}, {0.0f, 1.0f}, 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Shape> one_by_one, drawn;
+        DiscUnion discs;
+        frame([&] {
+            const Painter painter{ImGui::GetWindowDrawList(), &drawn};
+            discs.begin(ImVec2(0.0f, 0.0f), ImVec2(width, height), disc_radius);
+            for (int i = 0; i < c.count; ++i) {
+                const ImVec2 p = c.first + c.step * static_cast<float>(i);
+                discs.add(p);
+                one_by_one.push_back(CircleShape{p, disc_radius, 0.0f, Color{}});
+            }
+            discs.paint(painter, rgb(10, 20, 30), nullptr, true);
+        });
+        EXPECT_EQ(discs.painted_lines(), c.line ? 1u : 0u);
+        if (!c.line) {
+            EXPECT_EQ(discs.painted_discs(), static_cast<std::size_t>(c.count));
+            continue;
+        }
+        EXPECT_EQ(discs.painted_discs(), 2u);
+        EXPECT_LE(drawn.size(), 2u + 11u);  // the end discs and a rectangle an opacity at the most
+        const std::vector<double> expected = painted(one_by_one, width, height);
+        const std::vector<double> got = painted(drawn, width, height);
+        // Along the line but for 6 px at its ends the fringe differs only with where in their
+        // pixels the centres fall; at the ends the end discs add to the rectangles' fringe.
+        const ImVec2 last = c.first + c.step * static_cast<float>(c.count - 1);
+        const bool column = c.step.x == 0.0f;
+        double most = 0.0, most_inside = 0.0, squares = 0.0;
+        std::size_t touched = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * width + x);
+                if (expected[i] == 1.0 && got[i] == 1.0) continue;
+                ++touched;
+                const double d = std::abs(expected[i] - got[i]);
+                const float along = column ? static_cast<float>(y) : static_cast<float>(x);
+                const float from = column ? c.first.y : c.first.x, to = column ? last.y : last.x;
+                if (along > from + 6.0f && along < to - 6.0f) most_inside = std::max(most_inside, d);
+                most = std::max(most, d);
+                squares += d * d;
+            }
+        }
+        EXPECT_LE(most_inside, 0.1);
+        EXPECT_LE(most, 0.3);
+        EXPECT_LE(std::sqrt(squares / static_cast<double>(touched)), 0.03);
+    }
+}
+
 TEST(CoverMask, HidesWhatLiesWhollyInsideTheOpaquePartOfItsPolygons) {
     CoverMask cover;
     const CanvasRect canvas{ImVec2(0.0f, 0.0f), ImVec2(200.0f, 100.0f)};
@@ -278,6 +347,28 @@ TEST_F(CoveredNodes, NodesUnderTheBandsOfTheLoadsAreLeftOut) {
                                 return c && c->radius == 5.0f;
                             }),
               1);
+}
+
+// The node labels (15 px above their nodes) lie in the bands but at the rows' right ends: those
+// under the bands are not painted, and keep their room, so that the labels painted are those
+// painted without the loads that the bands leave uncovered.
+TEST_F(CoveredNodes, LabelsUnderTheBandsAreLeftOutButKeepTheirRoom) {
+    state.show_node_labels = true;
+    const auto labels = [&] {
+        record.clear();
+        frame([&] { (void)draw_canvas(state, model, selection, PickMode::select, context); });
+        std::vector<std::string> texts;
+        for (const Shape& shape : record)
+            if (const auto* t = std::get_if<TextShape>(&shape); t && t->text.starts_with("N")) texts.push_back(t->text);
+        std::ranges::sort(texts);
+        return texts;
+    };
+    const std::vector<std::string> plain = labels();
+    context.load_case = &model.load_cases.at(1);
+    const std::vector<std::string> covered = labels();
+    EXPECT_FALSE(covered.empty());
+    EXPECT_LT(covered.size(), plain.size() / 4);
+    EXPECT_TRUE(std::ranges::includes(plain, covered));
 }
 
 // How far a stroke reaches beyond its points decides what a cover may hide: half the width

@@ -659,3 +659,45 @@ TEST_F(Painters, APackedRowOfSupportsCostsItsLengthNotItsCount) {
     const auto shapes = painted([&](const Painter& p) { broken.paint(p, rgb(255, 255, 255), cache); });
     EXPECT_EQ(all_of_kind<FilledShape>(shapes).size(), 2u);
 }
+
+TEST_F(Painters, LinesSideBySideCloserThanTheirWidthArePaintedAsTheirUnion) {
+    struct Case {
+        const char* name;
+        ImVec2 step;  // px from one line to the next
+        bool alternate;  // every other line in another colour
+        std::size_t painted;
+    };
+    constexpr int count = 50;
+    const Case cases[] = {
+        {"a pixel apart", {0.0f, -1.0f}, false, 1},
+        {"as far apart as they are wide", {2.5f, 0.0f}, false, 1},
+        {"further apart", {0.0f, 3.0f}, false, count},
+        {"in two colours", {0.0f, 1.0f}, true, count},
+        {"moved along themselves too", {0.5f, 1.0f}, false, count},
+    };
+    for (const Case& c : cases) {
+        const auto shapes = painted([&](const Painter& p) {
+            LineStack lines(p);
+            for (int i = 0; i < count; ++i) {
+                const ImVec2 at = s + c.step * static_cast<float>(i);
+                // Vertical lines step across along x, horizontal ones along y.
+                const ImVec2 along = c.step.y == 0.0f ? ImVec2(0.0f, 40.0f) : ImVec2(40.0f, 0.0f);
+                lines.add(at, at + along, 2.5f, c.alternate && i % 2 == 1 ? rgb(200, 0, 0) : ink);
+            }
+        });
+        const auto lines = all_of_kind<LineShape>(shapes);
+        ASSERT_EQ(lines.size(), c.painted) << c.name;
+        if (c.painted != 1) continue;
+        // One line through the middle of the stack, as wide as it spans.
+        const ImVec2 middle = s + c.step * ((count - 1) / 2.0f);
+        expect_near(lines[0].from, middle, c.name);
+        EXPECT_NEAR(lines[0].width, 2.5f + std::hypot(c.step.x, c.step.y) * (count - 1), tolerance) << c.name;
+        EXPECT_EQ(lines[0].color, ink) << c.name;
+    }
+    // A line stepping back breaks the stack.
+    const auto back = painted([&](const Painter& p) {
+        LineStack lines(p);
+        for (const float y : {0.0f, 1.0f, 2.0f, 1.5f}) lines.add(s + ImVec2(0.0f, y), s + ImVec2(40.0f, y), 2.5f, ink);
+    });
+    EXPECT_EQ(all_of_kind<LineShape>(back).size(), 2u);
+}

@@ -47,6 +47,10 @@ protected:
         EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "Dead"}).has_value());
     }
 
+    void reset() {
+        model = {};
+        EXPECT_TRUE(core::add_load_case(model, {.id = 1, .name = "Dead"}).has_value());
+    }
     void node(core::Id id, double x, double y) { gui::testing::add_node(model, id, x, y); }
     void member(core::Id id, core::Id a, core::Id b) { gui::testing::add_member(model, id, a, b); }
     void member_load(core::Id id, core::Id on, core::MemberLoadKind kind,
@@ -343,4 +347,78 @@ TEST_F(LoadDrawing, OffScreenLoadsAreNotLaidOut) {
     lay_out();
     EXPECT_TRUE(layout.members.figures.empty() && layout.nodal.empty());
     EXPECT_EQ(layout.slots.front().distributed, 2u);  // still counted for the stack
+}
+
+// Storeys of one 5 px beam each under a uniform load, with a wind load at the left node: at
+// storeys a pixel apart the bands cover one another and the arrows cannot be told apart, so
+// the stack is painted as one band and the column of arrows as one; further apart they are
+// painted one by one.
+TEST_F(LoadDrawing, StackedBandsAndColumnsOfWindLoadsCostTheirLengthNotTheirCount) {
+    constexpr int storeys = 12;
+    const struct {
+        const char* name;
+        double step;            // m between the storeys, 100 px/m
+        std::size_t bands;      // filled bands painted
+        bool one_arrow_column;  // the wind loads' arrows painted as one
+    } cases[] = {
+        {"a pixel apart", 0.01, 1, true},
+        {"overlapping by a pixel", 0.25, 1, false},
+        {"further apart", 0.4, storeys, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        for (int k = 0; k < storeys; ++k) {
+            const double y = c.step * (k - storeys / 2);
+            const auto a = static_cast<core::Id>(2 * k + 1);
+            node(a, 0.0, y);
+            node(a + 1, 0.05, y);
+            member(static_cast<core::Id>(k + 1), a, a + 1);
+            member_load(static_cast<core::Id>(k + 1), static_cast<core::Id>(k + 1), down);
+            ASSERT_TRUE(core::add_nodal_load(model, {static_cast<core::Id>(k + 1), 1, a, 10000.0, 0.0, 0.0}).has_value());
+        }
+        const auto shapes = painted();
+        const auto bands = all_of<FilledShape>(shapes);
+        const auto lines = all_of<LineShape>(shapes);
+        const auto texts = texts_of(shapes);
+        // Each arrow head is a fill of its own unless the column is one.
+        const std::size_t heads = c.one_arrow_column ? 1 : storeys;
+        ASSERT_EQ(bands.size(), c.bands + heads);
+        EXPECT_EQ(lines.size(), c.bands + heads);  // an outline a band, a shaft an arrow
+        EXPECT_EQ(texts.size(), c.one_arrow_column ? 2u : static_cast<std::size_t>(storeys));
+        EXPECT_TRUE(std::ranges::all_of(texts, [](const std::string& t) { return t == "10.00 kN"; }));
+        if (c.bands != 1) continue;
+        // The one band reaches from the lowest storey's arrow tips (4 px above it) to the
+        // highest one's tails (30 px above it), outlined there.
+        const float low = screen(0.0, c.step * (0 - storeys / 2)).y, high = screen(0.0, c.step * (storeys - 1 - storeys / 2)).y;
+        float top = 1e9f, bottom = -1e9f;
+        for (const ImVec2 p : bands[0].points) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+            EXPECT_TRUE(std::abs(p.x - 640.0f) < 1e-3f || std::abs(p.x - 645.0f) < 1e-3f) << p.x;
+        }
+        EXPECT_NEAR(top, high - 30.0f, 1e-3f);
+        EXPECT_NEAR(bottom, low - 4.0f, 1e-3f);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NEAR(lines[0].from.y, high - 30.0f, 1e-3f);
+        if (!c.one_arrow_column) continue;
+        // The shafts as one, as wide as the column; the last two labels over their chips' union.
+        const LineShape& shaft = lines.back();
+        EXPECT_NEAR(shaft.width, 1.5f + (low - high), 1e-3f);
+        EXPECT_NEAR(shaft.from.y, (low + high) / 2.0f, 1e-3f);
+        EXPECT_NEAR(shaft.from.x, 640.0f - 46.0f, 1e-3f);
+        EXPECT_NEAR(shaft.to.x, 640.0f - 4.0f, 1e-3f);
+        const auto labels = all_of<TextShape>(shapes);
+        EXPECT_NEAR(labels.back().origin.y + labels.back().extent.y / 2.0f, high, 1e-3f);
+    }
+    // A hovered wind load in the middle of the column is painted on its own in the hover colour.
+    reset();
+    for (int k = 0; k < storeys; ++k) {
+        node(static_cast<core::Id>(k + 1), 0.0, 0.01 * k);
+        ASSERT_TRUE(core::add_nodal_load(model, {static_cast<core::Id>(k + 1), 1, static_cast<core::Id>(k + 1), 10000.0, 0.0, 0.0}).has_value());
+    }
+    const auto lit = all_of<LineShape>(painted(LoadHit{LoadHitPart::nodal, 6}));
+    ASSERT_EQ(lit.size(), 3u);
+    EXPECT_EQ(lit[1].color, palette.hover);
+    EXPECT_EQ(lit[1].width, 1.5f);
 }

@@ -219,8 +219,8 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         if (!text.empty()) draw_anchored_text(load_pen, p->x - 10.0f, p->y + 14.0f, anchor_right_top, text);
     }
 
-    for (const NodalLoadFigure& figure : layout.nodal)
-        paint_nodal_load(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure, look.units, text);
+    NodalLoadRow rows(look.units, text);
+    for (const NodalLoadFigure& figure : layout.nodal) rows.add(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure);
 }
 
 void cover_case_load_bands(CoverMask& cover, const Painter& painter, const CanvasPalette& palette,

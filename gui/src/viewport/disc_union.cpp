@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "gui/src/foundation/atlas_marks.hpp"
 
@@ -31,6 +32,26 @@ constexpr TexelsRead texels_read(int placement, int d) {
         case 1: return {d + half_texels - 1, 2};
         default: return {d + half_texels - 2, 3};
     }
+}
+
+// px between the centres of neighbours on a line of discs, at the most: the union's edge
+// then bends in by r − √(r² − 1) (0.15 px for r = 3.5) between them.
+constexpr float line_step = 2.0f;
+// The fewest discs painted as a line.
+constexpr std::size_t line_discs = 8;
+
+// The alpha (0 … 1) that the baked disc of `radius` centred at c gives pixel (x, y), as a
+// renderer that filters the atlas linearly samples it at the pixel's centre.
+float disc_pixel_alpha(float radius, ImVec2 c, std::int64_t x, std::int64_t y) {
+    const float half = atlas_disc_texels / 2.0f;
+    const float sx = static_cast<float>(x) + 0.5f - (c.x - half) - 0.5f;  // texels from the first texel's centre
+    const float sy = static_cast<float>(y) + 0.5f - (c.y - half) - 0.5f;
+    if (!(sx > -1.0f && sy > -1.0f && sx < atlas_disc_texels && sy < atlas_disc_texels)) return 0.0f;
+    const int i = static_cast<int>(std::floor(sx)), j = static_cast<int>(std::floor(sy));
+    const float tx = sx - static_cast<float>(i), ty = sy - static_cast<float>(j);
+    const auto texel = [&](int a, int b) { return static_cast<float>(atlas_disc_texel(radius, a, b)) / full_alpha; };
+    return (texel(i, j) * (1.0f - tx) + texel(i + 1, j) * tx) * (1.0f - ty) +
+           (texel(i, j + 1) * (1.0f - tx) + texel(i + 1, j + 1) * tx) * ty;
 }
 
 }  // namespace
@@ -89,6 +110,7 @@ void DiscUnion::begin(ImVec2 min, ImVec2 max, float radius) {
         words_ = columns_ > 0 && rows_ > 0 ? (columns_ + 63) / 64 + 1 : 0;
         solid_.assign(static_cast<std::size_t>(words_ * rows_), 0);
         shown_.assign(static_cast<std::size_t>(words_ * rows_), 0);
+        centre_bits_.assign(static_cast<std::size_t>(words_ * rows_), 0);
     }
     radius_ = radius;
     footprints_ = &footprints(radius);
@@ -133,8 +155,19 @@ bool DiscUnion::under(const CoverMask& cover, std::int64_t x, std::int64_t y, st
     return true;
 }
 
-void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cover) {
-    painted_discs_ = painted_spans_ = 0;
+// The centre's pixel in the area; a disc that reaches past it is painted.
+bool DiscUnion::centre_pixel(ImVec2 c, std::int64_t& x, std::int64_t& y) const {
+    const float fx = std::floor(c.x) - min_.x, fy = std::floor(c.y) - min_.y;
+    if (!(fx >= reach && fy >= reach && fx < static_cast<float>(columns_ - reach) &&
+          fy < static_cast<float>(rows_ - reach)))
+        return false;
+    x = static_cast<std::int64_t>(fx);
+    y = static_cast<std::int64_t>(fy);
+    return true;
+}
+
+void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cover, bool lines) {
+    painted_discs_ = painted_spans_ = painted_lines_ = 0;
     const bool baked = footprints_->radius > 0.0f && painter.baked_disc(radius_) && words_ > 0;
     if (!baked || centres_.size() < 2) {
         for (const ImVec2 c : centres_) painter.disc(c, radius_, color);
@@ -142,16 +175,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
         centres_.clear();
         return;
     }
-    // The centres' pixels in the area; a disc that reaches past it is painted.
-    const auto pixel = [&](ImVec2 c, std::int64_t& x, std::int64_t& y) {
-        const float fx = std::floor(c.x) - min_.x, fy = std::floor(c.y) - min_.y;
-        if (!(fx >= reach && fy >= reach && fx < static_cast<float>(columns_ - reach) &&
-              fy < static_cast<float>(rows_ - reach)))
-            return false;
-        x = static_cast<std::int64_t>(fx);
-        y = static_cast<std::int64_t>(fy);
-        return true;
-    };
+    const auto pixel = [&](ImVec2 c, std::int64_t& x, std::int64_t& y) { return centre_pixel(c, x, y); };
     std::int64_t x0 = columns_, y0 = rows_, x1 = -1, y1 = -1;  // the pixels the marks span
     const auto footprint = [&](ImVec2 c) -> const Footprint& {
         return footprints_->at[placement(c.x)][placement(c.y)];
@@ -162,6 +186,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
         const Footprint& f = footprint(c);
         for (int dy = 0; dy < side; ++dy)
             if (f.solid[dy]) set(solid_, x, y + dy - reach, f.solid[dy]);
+        if (lines) row(centre_bits_, y)[x / 64] |= std::uint64_t{1} << (x % 64);
         x0 = std::min(x0, x - reach);
         x1 = std::max(x1, x + reach);
         y0 = std::min(y0, y - reach);
@@ -204,6 +229,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
             std::fill(hidden_.begin(), hidden_.end(), false);
         }
     }
+    if (lines) paint_lines(painter, color);
     for (std::size_t i = 0; i < centres_.size(); ++i) {
         if (hidden_[i]) continue;
         painter.disc(centres_[i], radius_, color);
@@ -213,6 +239,7 @@ void DiscUnion::paint(const Painter& painter, Color color, const CoverMask* cove
         for (std::int64_t y = y0; y <= y1; ++y) {
             std::fill(row(solid_, y) + x0 / 64, row(solid_, y) + x1 / 64 + 1, 0);
             std::fill(row(shown_, y) + x0 / 64, row(shown_, y) + x1 / 64 + 1, 0);
+            if (lines) std::fill(row(centre_bits_, y) + x0 / 64, row(centre_bits_, y) + x1 / 64 + 1, 0);
         }
     }
     centres_.clear();
@@ -251,6 +278,85 @@ std::size_t DiscUnion::spans(const Painter* painter, Color color, std::int64_t y
     }
     if (painter) painted_spans_ = count;
     return count;
+}
+
+}  // namespace quillbeam::gui
+
+namespace quillbeam::gui {
+
+void DiscUnion::paint_lines(const Painter& painter, Color color) {
+    // Only the discs with another's centre (marked in centre_bits_ by paint) within 2 pixels
+    // along their pixel's column or row may lie on a line: those are sorted, so that a sparse
+    // batch costs a pass over it.
+    const auto bit = [&](std::int64_t x, std::int64_t y) { return (row(centre_bits_, y)[x / 64] >> (x % 64)) & 1u; };
+    order_.clear();
+    for (std::size_t i = 0; i < centres_.size(); ++i) {
+        std::int64_t x, y;
+        if (hidden_[i] || !centre_pixel(centres_[i], x, y)) continue;
+        bool near = false;
+        for (int d = -2; d <= 2 && !near; ++d)
+            near = d != 0 && (bit(x + d, y) || bit(x, y + d));
+        if (near) order_.push_back(static_cast<std::uint32_t>(i));
+    }
+    for (int across = 0; across < 2; ++across) {
+        std::erase_if(order_, [&](std::uint32_t i) { return hidden_[i]; });
+        const auto key = [&](std::uint32_t i) {
+            const ImVec2 c = centres_[i];
+            return across == 0 ? std::pair(c.x, c.y) : std::pair(c.y, c.x);
+        };
+        std::ranges::sort(order_, {}, key);
+        std::size_t first = 0;
+        for (std::size_t k = 1; k <= order_.size(); ++k) {
+            if (k < order_.size()) {
+                const auto [a_across, a_along] = key(order_[k - 1]);
+                const auto [b_across, b_along] = key(order_[k]);
+                if (a_across == b_across && b_along - a_along <= line_step) continue;
+            }
+            if (k - first >= line_discs) paint_line(painter, color, first, k, across);
+            first = k;
+        }
+    }
+}
+
+void DiscUnion::paint_line(const Painter& painter, Color color, std::size_t first, std::size_t end, int across) {
+    const ImVec2 from = centres_[order_[first]], to = centres_[order_[end - 1]];
+    painter.disc(from, radius_, color);
+    painter.disc(to, radius_, color);
+    painted_discs_ += 2;
+    // The pixels beside the line at its middle disc, each as the discs near it paint it.
+    const std::size_t middle = (first + end) / 2;
+    const ImVec2 m = centres_[order_[middle]];
+    const auto line_pixel = static_cast<std::int64_t>(std::floor(across == 0 ? m.x : m.y));
+    const auto along_pixel = static_cast<std::int64_t>(std::floor(across == 0 ? m.y : m.x));
+    float alphas[side] = {};
+    for (int d = -reach; d <= reach; ++d) {
+        float clear = 1.0f;
+        for (std::size_t k = first; k < end; ++k) {
+            const ImVec2 c = centres_[order_[k]];
+            if (std::abs((across == 0 ? c.y : c.x) - static_cast<float>(along_pixel)) > reach + 1) continue;
+            clear *= 1.0f - (across == 0 ? disc_pixel_alpha(radius_, c, line_pixel + d, along_pixel)
+                                         : disc_pixel_alpha(radius_, c, along_pixel, line_pixel + d));
+        }
+        alphas[d + reach] = 1.0f - clear;
+    }
+    // A rectangle for each run of pixels beside the line of one opacity, from centre to centre.
+    for (int d = 0; d < side;) {
+        const auto level = [&](int k) { return std::lround(alphas[k] * full_alpha); };
+        const long a = level(d);
+        int e = d + 1;
+        while (e < side && level(e) == a) ++e;
+        if (a != 0) {
+            const auto p0 = static_cast<float>(line_pixel + d - reach), p1 = static_cast<float>(line_pixel + e - reach);
+            const Color shade = scaled(color, static_cast<float>(a) / full_alpha);
+            if (across == 0)
+                painter.rect(ImVec2(p0, from.y), ImVec2(p1, to.y), 0.0f, shade);
+            else
+                painter.rect(ImVec2(from.x, p0), ImVec2(to.x, p1), 0.0f, shade);
+        }
+        d = e;
+    }
+    for (std::size_t k = first; k < end; ++k) hidden_[order_[k]] = true;
+    ++painted_lines_;
 }
 
 }  // namespace quillbeam::gui

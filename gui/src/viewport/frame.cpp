@@ -130,8 +130,8 @@ void paint_members_one_by_one(const Painter& painter, const core::Model& model, 
 }
 
 // Members along their straight runs: the plain members of one look that meet end to end are
-// stroked as one line (the same pixels, far fewer vertices); a member with marks is painted
-// on its own.
+// stroked as one line (the same pixels, far fewer vertices), and such lines that lie side by
+// side closer than their width as one (LineStack); a member with marks is painted on its own.
 void paint_members(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                    const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
                    const CanvasContext& context, const CanvasPalette& palette, const CoverMask& cover, MemberRuns& runs,
@@ -151,10 +151,11 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
         const ImVec2 points[] = {a, b};
         return cover.hides(points, reach);
     };
+    LineStack lines(painter);
     const auto flush = [&] {
         if (stroke.open && !outside(rect, stroke.from, stroke.to, member_cull_margin) &&
             !hidden(stroke.from, stroke.to, stroke.look.width * 0.5f + 1.0f))
-            painter.line(stroke.from, stroke.to, stroke.look.width, stroke.look.color);
+            lines.add(stroke.from, stroke.to, stroke.look.width, stroke.look.color);
         stroke.open = false;
     };
     for (std::size_t r = 0; r < runs.run_count(); ++r) {
@@ -171,6 +172,7 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
                                                 highlight_of(selection, hover, HoverTarget::Kind::member, step.id));
             if (member_has_marks(member, a, b)) {
                 flush();
+                lines.flush();
                 if (!outside(rect, a, b, member_cull_margin) && !hidden(a, b, release_mark_reach))
                     draw_member(painter, a, b, member, look, palette.background);
                 continue;
@@ -205,7 +207,8 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
 }
 
 // A plain node whose centre falls into the pixel of one painted before is not painted again;
-// the plain nodes between two highlighted ones are painted as the union of their discs.
+// the plain nodes between two highlighted ones are painted as the union of their discs, the
+// lines of them along a large frame's edges as the marks those lines make.
 void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const CanvasRect& rect,
                  const Selection& selection, const std::optional<HoverTarget>& hover,
                  const CanvasPalette& palette, const CoverMask& cover, PixelMarks& marks, DiscUnion& discs,
@@ -228,10 +231,10 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
             if (marks.take(s)) discs.add(s);
             continue;
         }
-        discs.paint(painter, palette.nodes, &cover);
+        discs.paint(painter, palette.nodes, &cover, true);
         draw_node(painter, s, h, palette);
     }
-    discs.paint(painter, palette.nodes, &cover);
+    discs.paint(painter, palette.nodes, &cover, true);
 }
 
 // `canvas-model-summary`, or its undrawn form, made again only when a number or the language
@@ -308,7 +311,7 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
                 counts);
     if (state.show_node_labels || state.show_member_labels)
         draw_labels(painter, model, in.points, rect, in.selection, hover,
-                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
+                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels, &cover);
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);

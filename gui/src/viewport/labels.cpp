@@ -25,10 +25,13 @@ bool is_selected(const Selection& selection, HoverTarget object) {
     return selection.items.contains(SelectionItem{kind, object.id});
 }
 
-void draw_label(const Painter& painter, ImVec2 anchor, std::string_view text, Color color, Color chip) {
+void draw_label(const Painter& painter, ImVec2 anchor, std::string_view text, Color color, Color chip,
+                const CoverMask* cover = nullptr) {
     const ImVec2 extent = text_extent(text, label_font_size);
     const ImVec2 origin = anchored_origin(anchor.x, anchor.y, anchor_centre, extent);
     const ImVec2 grow(1.5f, 1.5f);
+    // The chip's rounded corners fade over a pixel beyond it.
+    if (cover && cover->hides(origin - grow - ImVec2(1.0f, 1.0f), origin + extent + grow + ImVec2(1.0f, 1.0f))) return;
     painter.rect(origin - grow, origin + extent + grow, 2.0f, chip);
     painter.text(origin, extent, label_font_size, FontFace::proportional, color, text);
 }
@@ -56,7 +59,7 @@ std::string_view member_label_text(const core::Member& member, std::string& buff
 
 void draw_labels(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                  const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
-                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers) {
+                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers, const CoverMask* cover) {
     auto& candidates = buffers.candidates;
     candidates.clear();
     const auto add = [&](HoverTarget object, ImVec2 anchor) {
@@ -92,7 +95,7 @@ void draw_labels(const Painter& painter, const core::Model& model, const NodeScr
                 text = member_label_text(member->second, buffers.text);
             }
             const Color color = c.selected ? palette.selection : c.hovered ? palette.hover : palette.labels;
-            draw_label(painter, c.anchor, text, color, palette.label_background);
+            draw_label(painter, c.anchor, text, color, palette.label_background, cover);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "core/src/model/records.hpp"
 #include "gui/src/foundation/theme/canvas_palette.hpp"
+#include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/pen.hpp"
@@ -48,10 +49,12 @@ struct LabelFlags {
 
 // Node labels (ascending id), then member labels; selected or hovered ones first; each drawn
 // when its anchor lies in the rectangle and the grid accepts it: 11 px text centred on the
-// anchor over a chip, in the selection, highlight or label colour.
+// anchor over a chip, in the selection, highlight or label colour. A label that `cover` hides
+// whole (what is painted opaque over it later) keeps its room but is not painted.
 void draw_labels(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                  const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
-                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers);
+                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers,
+                 const CoverMask* cover = nullptr);
 
 // The hovered node's or member's label alone in the highlight colour, where draw_labels puts
 // it (a hovered label claims its room first), for painting over a picture of the labels that

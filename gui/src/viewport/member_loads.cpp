@@ -230,35 +230,85 @@ void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, cons
     const ImVec2 tail_first = layout.first_point(figure), tail_last = layout.last_point(figure);
     const ImVec2 tip_first = figure.band_tips[0], tip_last = figure.band_tips[1];
     const bool continues = open_ && color_ == pen.color && painter_.draw_list == pen.painter.draw_list &&
-                           painter_.record == pen.painter.record && length(tail_first - tail_to_) <= same_edge &&
-                           length(tip_first - tip_to_) <= same_edge &&
-                           distance_to_line(tail_last, tail_from_, tail_to_) <= off_line &&
-                           distance_to_line(tip_last, tip_from_, tip_to_) <= off_line;
+                           painter_.record == pen.painter.record && length(tail_first - row_.tail_to) <= same_edge &&
+                           length(tip_first - row_.tip_to) <= same_edge &&
+                           distance_to_line(tail_last, row_.tail_from, row_.tail_to) <= off_line &&
+                           distance_to_line(tip_last, row_.tip_from, row_.tip_to) <= off_line;
     if (continues) {
-        tail_to_ = tail_last;
-        tip_to_ = tip_last;
+        row_.tail_to = tail_last;
+        row_.tip_to = tip_last;
         return;
     }
-    flush();
+    close_row();
     painter_ = pen.painter;
     color_ = pen.color;
     open_ = true;
-    tail_from_ = tail_first;
-    tail_to_ = tail_last;
-    tip_from_ = tip_first;
-    tip_to_ = tip_last;
+    row_ = {tail_first, tail_last, tip_first, tip_last};
+}
+
+// Whether `band` continues the stack: the last row moved by one shift along its sides, by no
+// more than its height at either end, in the stack's sense (returned in `sense`).
+bool LoadBandRun::stacks_on(const Band& band, int& sense) const {
+    if (!stacked_ || stack_color_ != color_ || stack_painter_.draw_list != painter_.draw_list ||
+        stack_painter_.record != painter_.record)
+        return false;
+    const Band& last = last_;
+    const ImVec2 shift = band.tip_from - last.tip_from;
+    if (length(band.tip_to - last.tip_to - shift) > same_edge || length(band.tail_from - last.tail_from - shift) > same_edge ||
+        length(band.tail_to - last.tail_to - shift) > same_edge)
+        return false;
+    const ImVec2 sides[] = {last.tail_from - last.tip_from, last.tail_to - last.tip_to};
+    sense = 0;
+    for (const ImVec2 side : sides) {
+        const float height = length(side);
+        if (!(height > 0.0f)) return false;
+        const float along = (shift.x * side.x + shift.y * side.y) / height;
+        if (std::abs(shift.x * side.y - shift.y * side.x) / height > off_line || !(std::abs(along) <= height) ||
+            !(std::abs(along) > same_edge))
+            return false;
+        const int s = along > 0.0f ? 1 : -1;
+        if (sense != 0 && s != sense) return false;
+        sense = s;
+    }
+    return sense_ == 0 || sense == sense_;
+}
+
+void LoadBandRun::close_row() {
+    if (!std::exchange(open_, false)) return;
+    ++rows_;
+    int sense = 0;
+    if (stacks_on(row_, sense)) {
+        last_ = row_;
+        sense_ = sense;
+        return;
+    }
+    paint_stack();
+    stacked_ = true;
+    stack_painter_ = painter_;
+    stack_color_ = color_;
+    first_ = last_ = row_;
+    sense_ = 0;
 }
 
 void LoadBandRun::flush() {
-    if (!std::exchange(open_, false)) return;
-    const ImVec2 band[] = {tail_from_, tail_to_, tip_to_, tip_from_};
+    close_row();
+    paint_stack();
+}
+
+void LoadBandRun::paint_stack() {
+    if (!std::exchange(stacked_, false)) return;
+    ++bands_;
+    // Towards their tails the last row's tails bound the stack, towards their tips the first's.
+    const Band& tails = sense_ > 0 ? last_ : first_;
+    const Band& tips = sense_ > 0 ? first_ : last_;
+    const ImVec2 band[] = {tails.tail_from, tails.tail_to, tips.tip_to, tips.tip_from};
     if (cover_) {
         // The fill fades over its outer half pixel inside the edges; within, it is opaque.
-        if (color_.a == 255) cover_->cover_convex(band, opaque_inset);
+        if (stack_color_.a == 255) cover_->cover_convex(band, opaque_inset);
         return;
     }
-    painter_.fill_convex(band, color_);
-    painter_.line(tail_from_, tail_to_, load_stroke_width(color_), color_);
+    stack_painter_.fill_convex(band, stack_color_);
+    stack_painter_.line(tails.tail_from, tails.tail_to, load_stroke_width(stack_color_), stack_color_);
 }
 
 std::optional<MemberScreenGeometry> member_screen_geometry(const core::Node& start, const core::Node& end,

@@ -113,7 +113,12 @@ bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& me
                         const core::MemberLoad& load, std::uint32_t stack);
 
 // The bands of distributed figures one after another, the edge of each meeting the next one's
-// on a straight line, painted as one: a row of short loaded members becomes one band.
+// on a straight line, painted as one: a row of short loaded members becomes one band. Rows of
+// one colour that follow one another shifted along the bands' sides by no more than their
+// height (the storeys of a large frame seen whole, their bands touching or overlapping) are
+// painted as the one band they cover together, with the outline of the row at its far edge:
+// the other rows' outlines lie within that band, in its colour. A stack of N rows costs the
+// vertices of one.
 class LoadBandRun {
 public:
     LoadBandRun() = default;
@@ -124,12 +129,33 @@ public:
     void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
     void flush();
 
+    // The rows painted (or covered) so far, and the bands they were painted as.
+    std::size_t rows() const { return rows_; }
+    std::size_t bands() const { return bands_; }
+
 private:
+    // A band between its arrows' tails (the outlined edge) and their tips.
+    struct Band {
+        ImVec2 tail_from, tail_to, tip_from, tip_to;
+    };
+    // Ends the row being gathered: it joins the stack or starts another.
+    void close_row();
+    bool stacks_on(const Band& band, int& sense) const;
+    void paint_stack();
+
     CoverMask* cover_ = nullptr;
     Painter painter_;
     Color color_;
     bool open_ = false;
-    ImVec2 tail_from_, tail_to_, tip_from_, tip_to_;
+    Band row_;
+    // The stack of rows: the first and the last, shifted from one another towards their
+    // tails (sense +1) or their tips (−1); 0 while the stack holds one row.
+    Painter stack_painter_;
+    Color stack_color_;
+    bool stacked_ = false;
+    Band first_, last_;
+    int sense_ = 0;
+    std::size_t rows_ = 0, bands_ = 0;
 };
 
 // Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.

@@ -1,6 +1,7 @@
 #include "gui/src/viewport/nodal_loads.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace quillbeam::gui {
 namespace {
@@ -48,6 +49,65 @@ void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const
     text.clear();
     core::append_quantity(text, std::abs(figure.mz), units.moment, 2);
     draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text);
+}
+
+namespace {
+
+// px: how far the arrows of a row may differ, or step along themselves.
+constexpr float same_arrow_within = 0.01f;
+
+float dot(ImVec2 a, ImVec2 b) { return a.x * b.x + a.y * b.y; }
+
+}  // namespace
+
+bool NodalLoadRow::continues(const CanvasPen& pen, const NodalLoadFigure& figure) const {
+    if (count_ == 0 || figure.arrow_count != 1 || figure.moment || last_.arrow_count != 1 || last_.moment ||
+        pen.color != pen_.color || pen.label_background != pen_.label_background ||
+        pen.painter.draw_list != pen_.painter.draw_list || pen.painter.record != pen_.painter.record ||
+        figure.forces[0] != last_.forces[0])
+        return false;
+    const LoadArrow& arrow = figure.arrows[0];
+    const LoadArrow& before = last_.arrows[0];
+    const ImVec2 d = arrow.tip - arrow.tail;
+    const ImVec2 e = d - (before.tip - before.tail);
+    const float length = std::hypot(d.x, d.y);
+    if (!(length > 0.0f) || std::hypot(e.x, e.y) > same_arrow_within) return false;
+    const ImVec2 u = d / length;
+    // Along a screen axis, so that the labels' chips stack into a rectangle.
+    if (std::abs(u.x) > 1e-6f && std::abs(u.y) > 1e-6f) return false;
+    const ImVec2 step = arrow.tip - before.tip;
+    const float across = std::hypot(step.x, step.y);
+    if (!(across > same_arrow_within && across <= arrow_shaft_width) || std::abs(dot(step, u)) > same_arrow_within)
+        return false;
+    if (count_ >= 2 && dot(step, before.tip - first_.arrows[0].tip) <= 0.0f) return false;
+    return true;
+}
+
+void NodalLoadRow::add(const CanvasPen& pen, const NodalLoadFigure& figure) {
+    if (!continues(pen, figure)) {
+        flush();
+        pen_ = pen;
+        first_ = figure;
+    }
+    last_ = figure;
+    ++count_;
+}
+
+void NodalLoadRow::flush() {
+    const std::size_t count = std::exchange(count_, 0);
+    if (count == 0) return;
+    ++rows_;
+    if (count == 1) {
+        paint_nodal_load(pen_, first_, units_, text_);
+        return;
+    }
+    const LoadArrow& a = first_.arrows[0];
+    const LoadArrow& b = last_.arrows[0];
+    draw_arrow_stack(pen_, a.tail, a.tip, b.tail, b.tip);
+    text_.clear();
+    core::append_quantity(text_, first_.forces[0], units_.force, 2);
+    const LabelSpot from = arrow_label_placement(a.tail, a.tip), to = arrow_label_placement(b.tail, b.tip);
+    draw_anchored_text_stack(pen_, from.at, to.at, count, to.anchor, text_);
 }
 
 void draw_nodal_load(const CanvasPen& pen, ImVec2 node, const core::NodalLoad& load,

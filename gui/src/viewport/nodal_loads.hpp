@@ -38,6 +38,35 @@ NodalLoadFigure nodal_load_figure(ImVec2 node, const core::NodalLoad& load, Noda
 void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
                       std::string& text);
 
+// Nodal loads painted one after another, where those of one force arrow each (no moment) of
+// one text follow one another moved across their arrow, along a screen axis, by no more than
+// the shaft's width (the wind loads of a column of storeys seen whole, which cannot be told
+// apart): such a row costs geometry by its length, not its count. Its arrows are painted as
+// their union, its labels as the union of their chips with the last two labels over it.
+class NodalLoadRow {
+public:
+    NodalLoadRow(const core::DisplayUnits& units, std::string& text) : units_(units), text_(text) {}
+    NodalLoadRow(const NodalLoadRow&) = delete;
+    NodalLoadRow& operator=(const NodalLoadRow&) = delete;
+    ~NodalLoadRow() { flush(); }
+
+    // Paints what is held first unless the figure continues it in the same pen.
+    void add(const CanvasPen& pen, const NodalLoadFigure& figure);
+    void flush();
+
+    // The rows painted so far (a figure on its own is a row of one).
+    std::size_t rows() const { return rows_; }
+
+private:
+    bool continues(const CanvasPen& pen, const NodalLoadFigure& figure) const;
+
+    const core::DisplayUnits& units_;
+    std::string& text_;
+    CanvasPen pen_;
+    NodalLoadFigure first_, last_;
+    std::size_t count_ = 0, rows_ = 0;
+};
+
 // One nodal load at the node's screen point (also the tool preview's ghost).
 void draw_nodal_load(const CanvasPen& pen, ImVec2 node, const core::NodalLoad& load,
                      const core::DisplayUnits& units, NodalLoadDisplay display);

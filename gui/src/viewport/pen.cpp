@@ -3,8 +3,10 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "gui/src/foundation/atlas_marks.hpp"
 
@@ -13,7 +15,6 @@ namespace {
 
 constexpr float arrow_head_length = 8.0f;  // px
 constexpr float arrow_head_half = 4.0f;    // px
-constexpr float arrow_shaft_width = 1.5f;  // px
 constexpr float moment_arc_radius = 18.0f;  // px
 constexpr float label_text_size = 11.0f;   // px
 constexpr float chip_grow = 1.5f;          // px
@@ -34,6 +35,39 @@ void Painter::polyline(std::span<const ImVec2> points, bool closed, float width,
         draw_list->AddPolyline(points.data(), static_cast<int>(points.size()), painted(color),
                                closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
     if (record) add_shape(*record, PathShape{{points.begin(), points.end()}, closed, width, color});
+}
+
+void LineStack::add(ImVec2 from, ImVec2 to, float width, Color color) {
+    // px: how far the ends of a line may lie off the last one's moved by the same step.
+    constexpr float same_step = 0.01f;
+    const ImVec2 step = from - last_from_, d = to - from;
+    const float length = std::hypot(d.x, d.y), across = std::hypot(step.x, step.y);
+    const ImVec2 before = count_ >= 2 ? last_from_ - from_ : step;
+    const bool continues = count_ > 0 && width == width_ && color == color_ && length > 0.0f &&
+                           std::hypot(to.x - last_to_.x - step.x, to.y - last_to_.y - step.y) <= same_step &&
+                           std::abs(step.x * d.x + step.y * d.y) / length <= same_step && across > same_step &&
+                           across <= width && step.x * before.x + step.y * before.y > 0.0f;
+    if (!continues) {
+        flush();
+        from_ = from;
+        to_ = to;
+        width_ = width;
+        color_ = color;
+    }
+    last_from_ = from;
+    last_to_ = to;
+    ++count_;
+}
+
+void LineStack::flush() {
+    const std::size_t count = std::exchange(count_, 0);
+    if (count == 0) return;
+    if (count == 1) {
+        painter_.line(from_, to_, width_, color_);
+        return;
+    }
+    const ImVec2 shift = last_from_ - from_;
+    painter_.line((from_ + last_from_) * 0.5f, (to_ + last_to_) * 0.5f, width_ + std::hypot(shift.x, shift.y), color_);
 }
 
 void Painter::fill_convex(std::span<const ImVec2> points, Color color) const {
@@ -202,15 +236,67 @@ void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, s
     pen.painter.text(origin, extent, label_text_size, FontFace::proportional, pen.color, text);
 }
 
-void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to) {
-    pen.painter.line(from, to, arrow_shaft_width, pen.color);
+void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
+                              std::string_view text) {
+    if (count < 2) {
+        draw_anchored_text(pen, last.x, last.y, anchor, text);
+        return;
+    }
+    const ImVec2 step = (last - first) / static_cast<float>(count - 1);
+    const ImVec2 extent = text_extent(text, label_text_size);
+    const ImVec2 grow(chip_grow, chip_grow);
+    const ImVec2 origin = anchored_origin(first.x, first.y, anchor, extent) - grow;
+    const ImVec2 size = extent + grow * 2.0f;
+    // The chips 0 … m − 1 under the last two (a stack along one axis): the pixels that i of
+    // them or more cover lie between the i-th lowest of their starts and the i-th highest of
+    // their ends. A chip's colour over another's changes a pixel by the share (1 − alpha) of
+    // what shows through, layer after layer.
+    const std::size_t m = count - 2;
+    const ImVec2 end = origin + step * static_cast<float>(m > 0 ? m - 1 : 0);
+    const ImVec2 lo(std::min(origin.x, end.x), std::min(origin.y, end.y));
+    const ImVec2 hi = ImVec2(std::max(origin.x, end.x), std::max(origin.y, end.y)) + size;
+    const ImVec2 inward(std::abs(step.x), std::abs(step.y));
+    const float clear = 1.0f - static_cast<float>(pen.label_background.a) / 255.0f;
+    float through = 1.0f;
+    for (std::size_t i = 0; i < m && pen.label_background.a != 0 && through * 255.0f >= 0.5f; ++i, through *= clear) {
+        const ImVec2 min = lo + inward * static_cast<float>(i), max = hi - inward * static_cast<float>(i);
+        if (!(min.x < max.x && min.y < max.y)) break;
+        pen.painter.rect(min, max, chip_rounding, pen.label_background);
+    }
+    const ImVec2 before_last = last - step;
+    draw_anchored_text(pen, before_last.x, before_last.y, anchor, text);
+    draw_anchored_text(pen, last.x, last.y, anchor, text);
+}
+
+namespace {
+
+// The head of an arrow from → to: its tip, then the corners of its base.
+std::array<ImVec2, 3> arrow_head(ImVec2 from, ImVec2 to) {
     const ImVec2 d = to - from;
     const float length = std::hypot(d.x, d.y);
     const ImVec2 u = length > 0.0f ? d / length : d;
     const ImVec2 base = to - u * arrow_head_length;
     const ImVec2 across = ImVec2(-u.y, u.x) * arrow_head_half;
-    const ImVec2 head[] = {to, base + across, base - across};
-    pen.painter.fill_convex(head, pen.color);
+    return {to, base + across, base - across};
+}
+
+}  // namespace
+
+void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to) {
+    pen.painter.line(from, to, arrow_shaft_width, pen.color);
+    pen.painter.fill_convex(arrow_head(from, to), pen.color);
+}
+
+void draw_arrow_stack(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 last_from, ImVec2 last_to) {
+    const ImVec2 shift = last_to - to;
+    const float span = std::hypot(shift.x, shift.y);
+    pen.painter.line((from + last_from) * 0.5f, (to + last_to) * 0.5f, arrow_shaft_width + span, pen.color);
+    // The heads' base corners on the side the shift leaves behind, then on the side it goes to.
+    const auto head = arrow_head(from, to), last_head = arrow_head(last_from, last_to);
+    const ImVec2 across = head[1] - head[2];
+    const bool forward = across.x * shift.x + across.y * shift.y >= 0.0f;
+    const ImVec2 hull[] = {head[0], forward ? head[2] : head[1], forward ? last_head[1] : last_head[2], last_head[0]};
+    pen.painter.fill_convex(hull, pen.color);
 }
 
 void moment_arc_points(ImVec2 centre, double a0, double a1, int n, int first, int last,

@@ -50,6 +50,30 @@ struct Painter {
     void shapes_at(std::span<const Shape> shapes, ImVec2 offset) const;
 };
 
+// Lines of one width and colour painted one after another, where each is the one before moved
+// across itself by no more than the width, always the same way (the columns, or the storeys,
+// of a large frame seen whole): painted as their union, one line as wide as they span. Its
+// edges are those of the outer lines; within, where neighbours more than a pixel less than
+// the width apart leave a faint gap between their opaque middles, it is opaque.
+class LineStack {
+public:
+    explicit LineStack(const Painter& painter) : painter_(painter) {}
+    LineStack(const LineStack&) = delete;
+    LineStack& operator=(const LineStack&) = delete;
+    ~LineStack() { flush(); }
+
+    // Paints what is held first unless the line continues it.
+    void add(ImVec2 from, ImVec2 to, float width, Color color);
+    void flush();
+
+private:
+    Painter painter_;
+    ImVec2 from_, to_, last_from_, last_to_;
+    float width_ = 0.0f;
+    Color color_;
+    std::size_t count_ = 0;
+};
+
 // Flat fills (as Painter::fill_flat) written one after another straight into room reserved
 // in the draw list ahead, for runs of thousands of small fills a frame (a diagram's quads and
 // triangles). While the writer holds room nothing else may be painted into the list: finish()
@@ -162,9 +186,25 @@ ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, st
 // grown by 1.5 px, corner radius 2, in the pen's label background.
 void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text);
 
+// `count` labels of one text at points evenly spaced from `first` to `last` (count ≥ 2), each
+// painted over the one before as draw_anchored_text paints them, where they lie closer than
+// their chips' margin (1.5 px), so that each chip hides the text before it: the union of the
+// chips but the last two, painted in layers (one for each chip over a pixel, up to where one
+// more would change no pixel), then the last two labels.
+void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
+                              std::string_view text);
+
+// The width of a force arrow's shaft, px.
+inline constexpr float arrow_shaft_width = 1.5f;
+
 // A force arrow: the shaft from → to, 1.5 px, and a filled head with its tip at `to`, 8 px
 // long and 8 px wide, in the pen's colour. With from = to the head is a point (no direction).
 void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to);
+
+// The arrows from → to moved across themselves from (from, to) to (last_from, last_to) by
+// steps no wider than the shaft, as their union: one shaft as wide as they span and the hull
+// of their heads.
+void draw_arrow_stack(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 last_from, ImVec2 last_to);
 
 // Points of the 18 px moment arc about `centre`: for each i of first ..= last, the angle
 // a0 + i·(a1 − a0)/n (rad, counter-clockwise on screen) and the point centre + 18·(cos, −sin),
