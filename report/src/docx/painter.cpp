@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "report/src/docx/glyph_masks.hpp"
+#include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
@@ -74,7 +75,7 @@ public:
     // first element is painted, unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
             SharedLayers* layers, bool ground_laid = true)
-        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.glyph_masks),
+        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.masks()),
           spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
@@ -96,6 +97,7 @@ public:
         flush();
         if (layer_cr_ != nullptr) cairo_destroy(layer_cr_);
         if (layer_surface_ != nullptr) cairo_surface_destroy(layer_surface_);
+        end_claim(nullptr);  // a drawing that ended inside its layer: the others paint it
     }
 
     void begin_layer(std::string_view key) override {
@@ -105,15 +107,15 @@ public:
         const int width = cairo_image_surface_get_width(cairo_get_target(page_cr_));
         const int height = cairo_image_surface_get_height(cairo_get_target(page_cr_));
         layer_key_ = fmt::format("{} at {} px per px, {}\u00d7{} px", key, scale_, width, height);
-        if (auto kept = layers_->find(layer_key_)) {
+        if (auto kept = layers_->find(layer_key_, claimed_)) {
             reused_ = std::move(kept);
             return;
         }
         // Painted apart on transparent pixels of the picture's size, of which only the runs
-        // that hold something are kept: the pixels are let go (for the heap to give the next
-        // layer), since fresh memory costs more than painting.
+        // that hold something are kept: the pixels are let go after, as one thread paints each
+        // of a report's few layers while the others wait for it.
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-        layer_pixels_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+        layer_pixels_ = PageBuffer(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
         layer_surface_ = cairo_image_surface_create_for_data(layer_pixels_.data(), CAIRO_FORMAT_ARGB32, width,
                                                              height, stride);
         layer_cr_ = cairo_create(layer_surface_);
@@ -141,11 +143,9 @@ public:
                                   cairo_image_surface_get_stride(layer_surface_));
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
-        std::vector<std::uint8_t>().swap(layer_pixels_);
-        if (layer) {
-            composite(*layer);
-            layers_->keep(layer_key_, std::move(layer));
-        }
+        layer_pixels_ = PageBuffer();
+        if (layer) composite(*layer);
+        end_claim(std::move(layer));
     }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
@@ -232,6 +232,15 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // Keeps the layer this painter claimed, or, without one, lets another thread paint it.
+    void end_claim(std::shared_ptr<const SharedLayers::Layer> layer) {
+        if (layers_ == nullptr) return;
+        if (!claimed_) return;
+        claimed_ = false;
+        if (layer) layers_->keep(layer_key_, std::move(layer));
+        else layers_->give_up(layer_key_);
+    }
+
     // Whether `rect` fills every pixel of the picture wholly (an opaque fill of a rectangle
     // that reaches past its edges), whatever they held before.
     bool covers_picture(PagePoint origin, PagePoint size, const ShapeStyle& style) const {
@@ -540,7 +549,7 @@ private:
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
     gint size_units_ = 0;      // of `size_`, in Pango's units
-    GlyphMasks& masks_;
+    GlyphLookup masks_;
     std::vector<PlacedGlyph> placed_;  // glyphs of the colour gathered, not yet painted
     std::vector<PagePoint> device_points_;  // of the stroke being rasterised
     Rgb colour_;                 // of what is gathered
@@ -556,18 +565,30 @@ private:
     std::string error_;  // of the deflater that took the text
     SharedLayers* layers_;
     std::string layer_key_;
+    bool claimed_ = false;  // this painter is the one to paint the layer of `layer_key_`
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    std::vector<std::uint8_t> layer_pixels_;             // while a layer is painted apart
+    PageBuffer layer_pixels_;                            // while a layer is painted apart
     cairo_surface_t* layer_surface_ = nullptr;           // over `layer_pixels_`
     cairo_t* layer_cr_ = nullptr;
 };
 
 }  // namespace
 
-std::shared_ptr<const SharedLayers::Layer> SharedLayers::find(const std::string& key) const {
-    const std::lock_guard lock(mutex_);
-    const auto found = layers_.find(key);
-    return found == layers_.end() ? nullptr : found->second;
+std::shared_ptr<const SharedLayers::Layer> SharedLayers::find(const std::string& key, bool& claimed) {
+    std::unique_lock lock(mutex_);
+    painted_.wait(lock, [&] { return !claimed_.contains(key); });
+    claimed = false;
+    if (const auto found = layers_.find(key); found != layers_.end()) return found->second;
+    if (layers_.size() + claimed_.size() < max_layers) claimed = claimed_.insert(key).second;
+    return nullptr;
+}
+
+void SharedLayers::give_up(const std::string& key) {
+    {
+        const std::lock_guard lock(mutex_);
+        claimed_.erase(key);
+    }
+    painted_.notify_all();
 }
 
 std::size_t SharedLayers::size() const {
@@ -576,8 +597,11 @@ std::size_t SharedLayers::size() const {
 }
 
 void SharedLayers::keep(const std::string& key, std::shared_ptr<const Layer> layer) {
-    const std::lock_guard lock(mutex_);
-    if (layers_.size() < max_layers) layers_.emplace(key, std::move(layer));
+    {
+        const std::lock_guard lock(mutex_);
+        if (claimed_.erase(key) > 0) layers_.emplace(key, std::move(layer));
+    }
+    painted_.notify_all();
 }
 
 std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,

@@ -210,7 +210,7 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
 void PictureDeflater::trim() {
     constexpr std::size_t largest_kept = std::size_t{4} << 20;  // bytes of stream: a report figure needs one or two
     if (out_capacity_ > largest_kept) {
-        out_.reset();
+        out_ = PageBuffer();
         out_capacity_ = out_size_ = 0;
     }
     if (tokens_.capacity() > 2 * (block_stream_bytes + line_)) std::vector<std::uint32_t>().swap(tokens_);
@@ -219,12 +219,12 @@ void PictureDeflater::trim() {
 std::uint8_t* PictureDeflater::room(std::size_t bytes) {
     if (out_size_ + bytes > out_capacity_) {
         const std::size_t capacity = std::max(2 * out_capacity_, std::max<std::size_t>(out_size_ + bytes, 1 << 16));
-        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-        if (out_size_ > 0) std::memcpy(grown.get(), out_.get(), out_size_);
+        PageBuffer grown(capacity);
+        if (out_size_ > 0) std::memcpy(grown.data(), out_.data(), out_size_);
         out_ = std::move(grown);
         out_capacity_ = capacity;
     }
-    return out_.get() + out_size_;
+    return out_.data() + out_size_;
 }
 
 void PictureDeflater::literal(std::uint8_t byte) {
@@ -466,7 +466,7 @@ std::span<const std::uint8_t> PictureDeflater::finish() {
     std::uint8_t* tail = room(4);
     for (const int shift : {24, 16, 8, 0}) *tail++ = static_cast<std::uint8_t>(adler_ >> shift);
     out_size_ += 4;
-    return {out_.get(), out_size_};
+    return {out_.data(), out_size_};
 }
 
 }  // namespace quillbeam::report

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "report/src/docx/page_buffer.hpp"
+
 namespace quillbeam::report {
 
 // One deflater serves picture after picture, keeping its buffers (a picture's stream and its
@@ -63,7 +65,7 @@ private:
     std::uint32_t adler_ = 1;
     std::uint64_t bits_ = 0;  // not yet written, the first in the lowest bit
     unsigned bit_count_ = 0;
-    std::unique_ptr<std::uint8_t[]> out_;  // grown without clearing: a block writes it all
+    PageBuffer out_;  // grown as blocks are written
     std::size_t out_size_ = 0, out_capacity_ = 0;
 };
 
