@@ -66,6 +66,50 @@ ShapeRaster& thread_shape_raster(int width, int height) {
     return *kept;
 }
 
+// The kinds of outline a painter gathers: `points` holds a polyline's or polygon's points, a
+// rectangle's origin and size, or a circle's centre and (radius, 0).
+enum class Outline : std::uint8_t { open, closed, rect, circle };
+struct Piece {
+    Outline kind;
+    std::uint32_t first, count;  // in `points`
+};
+struct Gathered {
+    std::vector<PagePoint> points;
+    std::vector<Piece> pieces;
+    bool empty() const { return pieces.empty(); }
+    void clear() {
+        points.clear();
+        pieces.clear();
+    }
+};
+
+// The lists a painter fills and empties as it goes, kept by its thread from one picture to the
+// next: a grid's diagrams gather megabytes of points, cheaper kept than found afresh.
+struct PainterLists {
+    Gathered fills, strokes;
+    std::vector<PlacedGlyph> placed;
+    std::vector<PagePoint> device_points;
+};
+
+std::unique_ptr<PainterLists>& kept_lists() {
+    thread_local std::unique_ptr<PainterLists> kept;
+    return kept;
+}
+
+// This thread's lists, or new ones while another painter of the thread holds them.
+std::unique_ptr<PainterLists> take_lists() {
+    if (auto& kept = kept_lists()) return std::move(kept);
+    return std::make_unique<PainterLists>();
+}
+
+void give_back(std::unique_ptr<PainterLists> lists) {
+    lists->fills.clear();
+    lists->strokes.clear();
+    lists->placed.clear();
+    lists->device_points.clear();
+    kept_lists() = std::move(lists);
+}
+
 // Paints the elements as an SVG renderer on cairo draws their text: the fill first (non-zero
 // rule), then the stroke with round caps and joins; texts laid out by Pango at the page's
 // scale, without hinting, their baseline at the given point.
@@ -98,6 +142,7 @@ public:
         if (layer_cr_ != nullptr) cairo_destroy(layer_cr_);
         if (layer_surface_ != nullptr) cairo_surface_destroy(layer_surface_);
         end_claim(nullptr);  // a drawing that ended inside its layer: the others paint it
+        give_back(std::move(lists_));
     }
 
     void begin_layer(std::string_view key) override {
@@ -310,45 +355,42 @@ private:
         layer->width = width;
         layer->height = height;
         enum Kind { none, opaque, partial };
-        for (int y = 0; y < height; ++y) {
-            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-            const auto kind_at = [&](int x) {
-                std::uint32_t word;
-                std::memcpy(&word, row + std::size_t(x) * 4, 4);
-                return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
-            };
-            for (int x = 0; x < width;) {
-                const Kind kind = kind_at(x);
-                int end = x + 1;
-                while (end < width && kind_at(end) == kind) ++end;
-                if (kind != none) {
-                    layer->spans.push_back({y, x, end, layer->pixels.size(), kind == opaque});
-                    layer->pixels.insert(layer->pixels.end(), row + std::size_t(x) * 4, row + std::size_t(end) * 4);
+        // `span(y, from, to, opaque)` for each run of one kind but none, row by row.
+        const auto each_span = [&](const auto& span) {
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+                const auto kind_at = [&](int x) {
+                    std::uint32_t word;
+                    std::memcpy(&word, row + std::size_t(x) * 4, 4);
+                    return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
+                };
+                for (int x = 0; x < width;) {
+                    const Kind kind = kind_at(x);
+                    int end = x + 1;
+                    while (end < width && kind_at(end) == kind) ++end;
+                    if (kind != none) span(y, x, end, kind == opaque);
+                    x = end;
                 }
-                x = end;
             }
-        }
-        layer->spans.shrink_to_fit();
-        layer->pixels.shrink_to_fit();
+        };
+        // Counted first, so that the lists are made at their size instead of grown.
+        std::size_t spans = 0, pixels = 0;
+        each_span([&](int, int from, int to, bool) {
+            ++spans;
+            pixels += std::size_t(to - from) * 4;
+        });
+        layer->spans.reserve(spans);
+        layer->pixels.resize(pixels);
+        std::size_t at = 0;
+        each_span([&](int y, int from, int to, bool is_opaque) {
+            layer->spans.push_back({y, from, to, at, is_opaque});
+            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+            std::memcpy(layer->pixels.data() + at, row + std::size_t(from) * 4, std::size_t(to - from) * 4);
+            at += std::size_t(to - from) * 4;
+        });
         return layer;
     }
 
-    // The kinds of outline gathered: `points` holds a polyline's or polygon's points, a
-    // rectangle's origin and size, or a circle's centre and (radius, 0).
-    enum class Outline : std::uint8_t { open, closed, rect, circle };
-    struct Piece {
-        Outline kind;
-        std::uint32_t first, count;  // in `points`
-    };
-    struct Gathered {
-        std::vector<PagePoint> points;
-        std::vector<Piece> pieces;
-        bool empty() const { return pieces.empty(); }
-        void clear() {
-            points.clear();
-            pieces.clear();
-        }
-    };
 
     // Elements painted in one colour give the same pixels in any order (each leaves the colour
     // over what its coverage takes), so while the colour stays the painter gathers: the
@@ -550,13 +592,15 @@ private:
     double size_ = -1.0;
     gint size_units_ = 0;      // of `size_`, in Pango's units
     GlyphLookup masks_;
-    std::vector<PlacedGlyph> placed_;  // glyphs of the colour gathered, not yet painted
-    std::vector<PagePoint> device_points_;  // of the stroke being rasterised
+    std::unique_ptr<PainterLists> lists_ = take_lists();
+    std::vector<PlacedGlyph>& placed_ = lists_->placed;  // glyphs of the colour gathered, not yet painted
+    std::vector<PagePoint>& device_points_ = lists_->device_points;  // of the stroke being rasterised
     Rgb colour_;                 // of what is gathered
     char colour_text_[7] = {};   // "#rrggbb" of `colour_`, when `colour_known_`
     bool colour_known_ = false;
     bool glyphs_ = false;        // cairo's path holds glyphs not yet filled
-    Gathered fills_, strokes_;
+    Gathered& fills_ = lists_->fills;
+    Gathered& strokes_ = lists_->strokes;
     double stroke_width_ = 1.0;  // page px, of `strokes_`
     bool dashed_ = false;
     std::size_t gathered_count_ = 0;
