@@ -120,8 +120,9 @@ TEST(PngEncode, OpaquePicturesDropTheirAlpha) {
 
 // Pictures of every kind the deflater meets decode to the pixels they were made from: flat
 // ground over several blocks, rows repeated from the first on, slanted and vertical edges,
-// noise that leaves only literals, literals whose counts make the longest Huffman codes pass
-// 15 bits, rows wider than DEFLATE's window, and pictures of one pixel, one column or one row.
+// noise that leaves only literals, bands of repeated rows all through the rows the deflater
+// holds, literals whose counts make the longest Huffman codes pass 15 bits, rows wider than
+// DEFLATE's window, and pictures of one pixel, one column or one row.
 TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
     struct Row {
         const char* name;
@@ -147,6 +148,10 @@ TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
              return static_cast<std::uint8_t>(line ? 20 + 40 * c : 250 - ((x ^ y) % 3));
          }},
         {"noise", 257, 131, false, noise},
+        {"bands of repeated noisy rows", 251, 100, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
+             const std::uint32_t band = y / 3;
+             return static_cast<std::uint8_t>((x * 31 + band * 17 + c * 7) % 11 < 4 ? band * 9 : 250);
+         }},
         {"noise, translucent", 129, 65, true, noise},
         {"counts that pass 15 bits", 2000, 40, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
              // Value k in about one byte of 1.6^k: a Fibonacci-like spread of literal counts.

@@ -31,8 +31,11 @@ PageBuffer::PageBuffer(std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(mapping_);
     data_ = reinterpret_cast<std::uint8_t*>((start + huge_page - 1) & ~(huge_page - 1));
     size_ = bytes;
+    // Huge pages for the whole 2 MB pieces only: the kernel clears a huge page whole at its
+    // first touch, and the rest of the buffer is cleared a 4 kB page at a time as it is used.
     // A refusal (no huge pages on this system) leaves ordinary pages: nothing to report.
-    (void)::madvise(data_, whole, MADV_HUGEPAGE);
+    if (const std::size_t pieces = bytes / huge_page * huge_page; pieces > 0)
+        (void)::madvise(data_, pieces, MADV_HUGEPAGE);
 }
 
 PageBuffer::~PageBuffer() { release(); }

@@ -17,6 +17,7 @@ namespace quillbeam::report {
 namespace {
 
 constexpr std::size_t block_stream_bytes = std::size_t{1} << 18;  // rows of a block, about
+constexpr std::size_t row_slots = 32;  // rows held one after the other, the one before the current among them
 constexpr std::size_t min_match = 3;
 constexpr std::size_t max_match = 258;
 constexpr std::uint32_t match_flag = 0x80000000u;
@@ -185,7 +186,8 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
     row_bytes_ = row_bytes;
     line_ = 1 + row_bytes;
     pixel_bytes_ = std::clamp<std::size_t>(pixel_bytes, 1, 4);
-    rows_.assign(2 * line_ + 16, 0);
+    rows_.assign(row_slots * line_ + 16, 0);
+    current_ = line_;
     distance_count_ = 0;
     for (const std::size_t d : {pixel_bytes_, line_ - pixel_bytes_, line_, line_ + pixel_bytes_})
         if (d >= 1 && d <= max_distance && std::find(distances_, distances_ + distance_count_, d) == distances_ + distance_count_)
@@ -248,9 +250,13 @@ void PictureDeflater::emit_run(std::size_t run, std::size_t distance_index) {
 }
 
 void PictureDeflater::add_row(const std::uint8_t* row) {
-    std::uint8_t* current = rows_.data() + line_;
+    std::memcpy(row_to_write(), row, row_bytes_);
+    add_written_row();
+}
+
+void PictureDeflater::add_written_row() {
+    std::uint8_t* current = rows_.data() + current_;
     current[0] = 0;  // filter type none
-    std::memcpy(current + 1, row, row_bytes_);
     adler_ = libdeflate_adler32(adler_, current, line_);
     tokenise();
     end_row();
@@ -260,11 +266,11 @@ void PictureDeflater::add_repeated_row() {
     const std::size_t* row_back = std::find(distances_, distances_ + distance_count_, line_);
     if (stream_bytes_ == 0 || row_back == distances_ + distance_count_) {
         // Before the first row, or a row wider than the window: the row is matched as any.
-        std::vector<std::uint8_t> copy(rows_.begin() + 1, rows_.begin() + static_cast<std::ptrdiff_t>(line_));
-        add_row(copy.data());
+        std::memcpy(row_to_write(), rows_.data() + current_ - line_ + 1, row_bytes_);
+        add_written_row();
         return;
     }
-    adler_ = libdeflate_adler32(adler_, rows_.data(), line_);
+    adler_ = libdeflate_adler32(adler_, rows_.data() + current_ - line_, line_);
     emit_run(line_, static_cast<std::size_t>(row_back - distances_));
     stream_bytes_ += line_;
     block_bytes_ += line_;
@@ -272,14 +278,20 @@ void PictureDeflater::add_repeated_row() {
 }
 
 void PictureDeflater::end_row() {
-    std::memcpy(rows_.data(), rows_.data() + line_, line_);
+    // The next row goes after this one; when the rows held are full, this one goes first.
+    if (current_ + 2 * line_ + 16 > rows_.size()) {
+        std::memcpy(rows_.data(), rows_.data() + current_, line_);
+        current_ = line_;
+    } else {
+        current_ += line_;
+    }
     stream_bytes_ += line_;
     block_bytes_ += line_;
     if (block_bytes_ >= block_stream_bytes) write_block(false);
 }
 
 void PictureDeflater::tokenise() {
-    const std::uint8_t* current = rows_.data() + line_;
+    const std::uint8_t* current = rows_.data() + current_;
     // Of 16 bytes compared at once, the first 14 tell whether a match of 3 starts there.
     constexpr std::size_t window = 14;
     for (std::size_t i = 0; i < line_;) {

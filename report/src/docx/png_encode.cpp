@@ -40,20 +40,18 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
                                                              SameRow same_row) {
     const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
     const std::size_t line = channels * width;
-    // This thread's deflater and row, kept from one picture to the next.
+    // This thread's deflater, kept from one picture to the next; rows are written into it.
     thread_local PictureDeflater deflater;
-    thread_local std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> out;
     try {
         deflater.start(line, channels);
-        row.resize(line + 1);  // a byte of slack: an RGB pixel may be written as a word
         for (std::uint32_t y = 0; y < height; ++y) {
             if (y > 0 && same_row(y)) {
                 deflater.add_repeated_row();
                 continue;
             }
-            row_bytes(y, row.data());
-            deflater.add_row(row.data());
+            row_bytes(y, deflater.row_to_write());  // with slack: an RGB pixel may be written as a word
+            deflater.add_written_row();
         }
         const std::span<const std::uint8_t> stream = deflater.finish();
         out.reserve(64 + stream.size() + 12 * (stream.size() / idat_chunk_size + 1));
