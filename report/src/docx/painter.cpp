@@ -14,7 +14,6 @@
 #include <numbers>
 
 #include "report/src/docx/glyph_masks.hpp"
-#include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
@@ -157,10 +156,10 @@ public:
             return;
         }
         // Painted apart on transparent pixels of the picture's size, of which only the runs
-        // that hold something are kept: the pixels are let go after, as one thread paints each
-        // of a report's few layers while the others wait for it.
+        // that hold something are kept: the pixels are let go (for the heap to give the next
+        // layer), since fresh memory costs more than painting.
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-        layer_pixels_ = PageBuffer(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+        layer_pixels_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
         layer_surface_ = cairo_image_surface_create_for_data(layer_pixels_.data(), CAIRO_FORMAT_ARGB32, width,
                                                              height, stride);
         layer_cr_ = cairo_create(layer_surface_);
@@ -188,7 +187,7 @@ public:
                                   cairo_image_surface_get_stride(layer_surface_));
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
-        layer_pixels_ = PageBuffer();
+        std::vector<std::uint8_t>().swap(layer_pixels_);
         if (layer) composite(*layer);
         end_claim(std::move(layer));
     }
@@ -611,7 +610,7 @@ private:
     std::string layer_key_;
     bool claimed_ = false;  // this painter is the one to paint the layer of `layer_key_`
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    PageBuffer layer_pixels_;                            // while a layer is painted apart
+    std::vector<std::uint8_t> layer_pixels_;             // while a layer is painted apart
     cairo_surface_t* layer_surface_ = nullptr;           // over `layer_pixels_`
     cairo_t* layer_cr_ = nullptr;
 };

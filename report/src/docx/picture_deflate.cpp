@@ -415,23 +415,23 @@ void PictureDeflater::write_block(bool last) {
         distance_bits[k] = distance_lengths[code] + distance_extra[code];
     }
 
-    // At most 48 bits a token, and a few hundred bytes of header.
+    // At most 48 bits a token, and a few hundred bytes of header; each write puts 8 bytes.
     std::uint8_t* out = room(8 * tokens_.size() + 1024);
     std::size_t at = 0;
     std::uint64_t bits = bits_;
     unsigned count = bit_count_;
+    // Up to 32 bits after the fewer than 8 not yet whole bytes: the whole bytes are written
+    // (as the low bytes of a little-endian word, of which the rest is written over later).
     const auto bits_out = [&](std::uint32_t value, unsigned n) {
         bits |= std::uint64_t{value} << count;
         count += n;
-        if (count >= 32) {
-            const auto word = static_cast<std::uint32_t>(bits);
-            const std::uint8_t le[4] = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
-                                        static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
-            std::memcpy(out + at, le, 4);
-            at += 4;
-            bits >>= 32;
-            count -= 32;
-        }
+        std::uint64_t le = bits;
+        if constexpr (std::endian::native == std::endian::big) le = std::byteswap(le);
+        std::memcpy(out + at, &le, 8);
+        const unsigned whole = count >> 3;
+        at += whole;
+        bits >>= 8 * whole;
+        count &= 7u;
     };
     bits_out(last ? 1u : 0u, 1);
     bits_out(2, 2);  // dynamic Huffman codes
