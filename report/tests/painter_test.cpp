@@ -178,9 +178,12 @@ TEST(Painter, PaintsTheSharedStructureOnce) {
     const Difference d = difference(testing::decode_png(reused), testing::decode_png(paint(moment, nullptr)));
     EXPECT_LT(d.rmse, 1.0);
     EXPECT_LT(d.changed, 0.0002);
-    // Another palette or no labels is another layer.
-    paint(options_for(DiagramKind::shear, false, false), &layers);
-    paint(options_for(DiagramKind::shear, true, true), &layers);
+    // Another palette or no labels is another layer, painted on the pixels the layer before
+    // was painted on, cleared.
+    for (const SvgOptions& other : {options_for(DiagramKind::shear, false, false), options_for(DiagramKind::shear, true, true)}) {
+        SharedLayers alone;
+        EXPECT_TRUE(paint(other, &layers) == paint(other, &alone));
+    }
     EXPECT_EQ(layers.size(), 3u);
 }
 

@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "report/src/docx/glyph_masks.hpp"
+#include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
@@ -156,10 +157,9 @@ public:
             return;
         }
         // Painted apart on transparent pixels of the picture's size, of which only the runs
-        // that hold something are kept: the pixels are let go (for the heap to give the next
-        // layer), since fresh memory costs more than painting.
+        // that hold something are kept: the pixels go back to the layers for the next one.
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-        layer_pixels_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+        layer_pixels_ = layers_->take_pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
         layer_surface_ = cairo_image_surface_create_for_data(layer_pixels_.data(), CAIRO_FORMAT_ARGB32, width,
                                                              height, stride);
         layer_cr_ = cairo_create(layer_surface_);
@@ -187,7 +187,7 @@ public:
                                   cairo_image_surface_get_stride(layer_surface_));
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
-        std::vector<std::uint8_t>().swap(layer_pixels_);
+        layers_->give_back(std::move(layer_pixels_));
         if (layer) composite(*layer);
         end_claim(std::move(layer));
     }
@@ -610,7 +610,7 @@ private:
     std::string layer_key_;
     bool claimed_ = false;  // this painter is the one to paint the layer of `layer_key_`
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    std::vector<std::uint8_t> layer_pixels_;             // while a layer is painted apart
+    PageBuffer layer_pixels_;                            // while a layer is painted apart
     cairo_surface_t* layer_surface_ = nullptr;           // over `layer_pixels_`
     cairo_t* layer_cr_ = nullptr;
 };
@@ -632,6 +632,27 @@ void SharedLayers::give_up(const std::string& key) {
         claimed_.erase(key);
     }
     painted_.notify_all();
+}
+
+PageBuffer SharedLayers::take_pixels(std::size_t bytes) {
+    PageBuffer pixels;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto fits = std::ranges::find_if(spare_pixels_, [&](const PageBuffer& p) { return p.size() == bytes; });
+        if (fits != spare_pixels_.end()) {
+            pixels = std::move(*fits);
+            spare_pixels_.erase(fits);
+        }
+    }
+    if (pixels.size() == 0) return PageBuffer(bytes);
+    std::memset(pixels.data(), 0, bytes);
+    return pixels;
+}
+
+void SharedLayers::give_back(PageBuffer pixels) {
+    if (pixels.size() == 0) return;
+    const std::lock_guard lock(mutex_);
+    if (spare_pixels_.size() < max_layers) spare_pixels_.push_back(std::move(pixels));
 }
 
 std::size_t SharedLayers::size() const {

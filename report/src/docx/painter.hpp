@@ -18,6 +18,7 @@
 #include <string>
 
 #include "report/src/docx/body_stream.hpp"
+#include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/svg/writer.hpp"
@@ -66,11 +67,18 @@ public:
     static constexpr std::size_t max_layers = 4;
     std::size_t size() const;
 
+    // Transparent pixels of `bytes` bytes to paint a layer apart on, given back once it is
+    // kept: the next layer, on whichever thread, paints on them again instead of on fresh
+    // memory. Throws std::bad_alloc.
+    PageBuffer take_pixels(std::size_t bytes);
+    void give_back(PageBuffer pixels);
+
 private:
     mutable std::mutex mutex_;
     std::condition_variable painted_;
     std::map<std::string, std::shared_ptr<const Layer>, std::less<>> layers_;  // guarded by mutex_
     std::set<std::string, std::less<>> claimed_;  // guarded by mutex_; being painted
+    std::vector<PageBuffer> spare_pixels_;         // guarded by mutex_
 };
 
 // Draws into a sink and returns the SVG text of what it drew.

@@ -220,7 +220,8 @@ void PictureDeflater::trim() {
 
 std::uint8_t* PictureDeflater::room(std::size_t bytes) {
     if (out_size_ + bytes > out_capacity_) {
-        const std::size_t capacity = std::max(2 * out_capacity_, std::max<std::size_t>(out_size_ + bytes, 1 << 16));
+        // From one huge page on: a report picture's stream mostly fits in it.
+        const std::size_t capacity = std::max(2 * out_capacity_, std::max<std::size_t>(out_size_ + bytes, std::size_t{2} << 20));
         PageBuffer grown(capacity);
         if (out_size_ > 0) std::memcpy(grown.data(), out_.data(), out_size_);
         out_ = std::move(grown);
