@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,8 +84,9 @@ TEST(ZipArchive, RefusesWhatTheFormatCannotHold) {
               "big.svg is larger than 4 GiB");
 }
 
-// An opaque picture is written as RGB, one with any transparency as RGBA; both decode to the
-// pixels they were made from, and cairo's premultiplied words to the straight colours.
+// An opaque picture is written as RGB, one with any transparency (in any row) as RGBA; both
+// decode to the pixels they were made from, and cairo's premultiplied words to the straight
+// colours.
 TEST(PngEncode, OpaquePicturesDropTheirAlpha) {
     const std::uint32_t w = 7, h = 5;
     std::vector<std::uint8_t> rgba(w * h * 4);
@@ -116,12 +118,40 @@ TEST(PngEncode, OpaquePicturesDropTheirAlpha) {
     ASSERT_TRUE(from_cairo.has_value());
     EXPECT_EQ(testing::decode_png(*from_cairo).rgba,
               (std::vector<std::uint8_t>{255, 0, 0, 128, 255, 255, 255, 255}));
+
+    // Cairo's words opaque but where a row (the first, a middle one after repeated rows, the
+    // last) has one transparent pixel: RGBA only then, and the same pixels either way.
+    struct Row {
+        const char* name;
+        int row;  // with the transparent pixel; -1: none
+        std::uint8_t type;
+    };
+    for (const Row& row : {Row{"opaque", -1, 2}, Row{"first row", 0, 6}, Row{"after repeated rows", 3, 6},
+                           Row{"last row", 4, 6}}) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::uint32_t> argb(std::size_t{w} * h, 0xff2040a0u);
+        for (std::uint32_t x = 0; x < w; ++x) argb[4 * w + x] = 0xff000000u | (x * 30);
+        if (row.row >= 0) argb[static_cast<std::size_t>(row.row) * w + 2] = 0;
+        const auto png = encode_png_argb32(reinterpret_cast<const std::uint8_t*>(argb.data()), 4 * w, w, h);
+        ASSERT_TRUE(png.has_value());
+        EXPECT_EQ(colour_type(*png), row.type);
+        const testing::Pixels decoded = testing::decode_png(*png);
+        ASSERT_EQ(decoded.rgba.size(), argb.size() * 4);
+        for (std::size_t p = 0; p < argb.size(); ++p) {
+            const std::uint32_t a = argb[p] >> 24;
+            const std::uint8_t expected[4] = {static_cast<std::uint8_t>(a == 0 ? 0 : argb[p] >> 16),
+                                              static_cast<std::uint8_t>(a == 0 ? 0 : argb[p] >> 8),
+                                              static_cast<std::uint8_t>(a == 0 ? 0 : argb[p]), static_cast<std::uint8_t>(a)};
+            EXPECT_TRUE(std::equal(expected, expected + 4, decoded.rgba.data() + 4 * p)) << "pixel " << p;
+        }
+    }
 }
 
 // Pictures of every kind the deflater meets decode to the pixels they were made from: flat
 // ground over several blocks, rows repeated from the first on, slanted and vertical edges,
-// noise that leaves only literals, literals whose counts make the longest Huffman codes pass
-// 15 bits, rows wider than DEFLATE's window, and pictures of one pixel, one column or one row.
+// noise that leaves only literals, bands of repeated rows all through the rows the deflater
+// holds, literals whose counts make the longest Huffman codes pass 15 bits, rows wider than
+// DEFLATE's window, and pictures of one pixel, one column or one row.
 TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
     struct Row {
         const char* name;
@@ -147,6 +177,10 @@ TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
              return static_cast<std::uint8_t>(line ? 20 + 40 * c : 250 - ((x ^ y) % 3));
          }},
         {"noise", 257, 131, false, noise},
+        {"bands of repeated noisy rows", 251, 100, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
+             const std::uint32_t band = y / 3;
+             return static_cast<std::uint8_t>((x * 31 + band * 17 + c * 7) % 11 < 4 ? band * 9 : 250);
+         }},
         {"noise, translucent", 129, 65, true, noise},
         {"counts that pass 15 bits", 2000, 40, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
              // Value k in about one byte of 1.6^k: a Fibonacci-like spread of literal counts.

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "report/src/docx/painter.hpp"
+#include "report/src/docx/render_fonts.hpp"
 #include "report/src/svg/buckling_svg.hpp"
 #include "report/src/svg/structure_svg.hpp"
 #include "report/tests/png_pixels.hpp"
@@ -174,10 +178,95 @@ TEST(Painter, PaintsTheSharedStructureOnce) {
     const Difference d = difference(testing::decode_png(reused), testing::decode_png(paint(moment, nullptr)));
     EXPECT_LT(d.rmse, 1.0);
     EXPECT_LT(d.changed, 0.0002);
-    // Another palette or no labels is another layer.
-    paint(options_for(DiagramKind::shear, false, false), &layers);
-    paint(options_for(DiagramKind::shear, true, true), &layers);
+    // Another palette or no labels is another layer, painted on the pixels the layer before
+    // was painted on, cleared.
+    for (const SvgOptions& other : {options_for(DiagramKind::shear, false, false), options_for(DiagramKind::shear, true, true)}) {
+        SharedLayers alone;
+        EXPECT_TRUE(paint(other, &layers) == paint(other, &alone));
+    }
     EXPECT_EQ(layers.size(), 3u);
+}
+
+// The threads that paint one report's pictures share its layers and its glyph masks: a layer
+// is painted by the first thread that asks for it while the others wait for it, a glyph is
+// filled once for all of them, and each picture has the bytes it has painted alone.
+TEST(Painter, ThreadsShareTheLayersAndGlyphsOfOneReport) {
+    testing::ModelBuilder b = testing::portal_with_loads();
+    b.model.nodes.at(2).label = "Eave 12.5 kN";
+    const analysis::CaseResult result = testing::portal_result(b.model);
+    SvgOptions options;
+    options.width = 900.0;
+    options.height = 640.0;
+    options.labels = options.reactions = true;
+    options.diagram = DiagramKind::moment;
+    const auto draw = [&](ElementSink& sink) {
+        return write_structure_svg(b.model, &result, core::DisplayUnits{}, options, &sink);
+    };
+    const auto png_of = [&](const RenderSettings& settings, SharedLayers& layers) {
+        auto painted = paint_drawing(settings, 900.0, 640.0, 2.0f, draw, painted_text_bytes, &layers);
+        return painted ? painted->picture.png : std::vector<std::uint8_t>{};
+    };
+    const RenderSettings alone = figure_render_options();
+    SharedLayers alone_layers;
+    const std::vector<std::uint8_t> expected = png_of(alone, alone_layers);
+    ASSERT_FALSE(expected.empty());
+    const std::size_t glyphs = alone.fonts()->masks().size();
+    EXPECT_GT(glyphs, 0u);
+
+    const RenderSettings report = figure_render_options();
+    SharedLayers layers;
+    constexpr std::size_t threads = 4;
+    std::vector<RenderSettings> own;
+    for (std::size_t k = 0; k < threads; ++k) own.push_back(report.for_another_thread());
+    std::vector<std::vector<std::uint8_t>> pngs(threads);
+    std::vector<std::thread> running;
+    for (std::size_t k = 0; k < threads; ++k)
+        running.emplace_back([&, k] { pngs[k] = png_of(own[k], layers); });
+    for (std::thread& thread : running) thread.join();
+    for (std::size_t k = 0; k < threads; ++k) EXPECT_TRUE(pngs[k] == expected) << "thread " << k;
+    EXPECT_EQ(layers.size(), 1u);
+    EXPECT_EQ(report.fonts()->masks().size(), glyphs);
+    for (const RenderSettings& settings : own) EXPECT_EQ(settings.fonts()->glyph_masks.size(), 0u);
+}
+
+// A layer is claimed by the first to ask for it: the others wait for it and take it once it is
+// kept, or claim it in turn when the first gives it up; claims count towards the layers kept.
+TEST(SharedLayers, TheFirstToAskPaintsALayerAndTheOthersTakeIt) {
+    SharedLayers layers;
+    bool claimed = false;
+    EXPECT_EQ(layers.find("a", claimed), nullptr);
+    EXPECT_TRUE(claimed);
+    const auto painted = std::make_shared<const SharedLayers::Layer>(SharedLayers::Layer{3, 2, {}, {}});
+    std::shared_ptr<const SharedLayers::Layer> taken;
+    bool other_claimed = true;
+    std::thread other([&] { taken = layers.find("a", other_claimed); });
+    layers.keep("a", painted);
+    other.join();
+    EXPECT_EQ(taken, painted);
+    EXPECT_FALSE(other_claimed);
+
+    EXPECT_EQ(layers.find("b", claimed), nullptr);
+    ASSERT_TRUE(claimed);
+    std::thread next([&] { taken = layers.find("b", other_claimed); });
+    layers.give_up("b");
+    next.join();
+    EXPECT_EQ(taken, nullptr);
+    EXPECT_TRUE(other_claimed);  // the other paints it now
+    layers.give_up("b");
+    EXPECT_EQ(layers.size(), 1u);
+
+    // "a" kept, "b" … "d" claimed: no fifth layer is claimed, and nothing waits for it.
+    for (const char* key : {"b", "c", "d"}) {
+        EXPECT_EQ(layers.find(key, claimed), nullptr);
+        EXPECT_TRUE(claimed) << key;
+    }
+    EXPECT_EQ(layers.find("e", claimed), nullptr);
+    EXPECT_FALSE(claimed);
+    layers.keep("e", painted);  // not claimed: not kept
+    for (const char* key : {"b", "c", "d"}) layers.keep(key, painted);
+    EXPECT_EQ(layers.size(), SharedLayers::max_layers);
+    EXPECT_EQ(layers.find("e", claimed), nullptr);
+    EXPECT_FALSE(claimed);
 }
 
 // Shapes of one colour are painted together: where two overlap, the overlap is filled

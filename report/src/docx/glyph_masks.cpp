@@ -62,8 +62,20 @@ GlyphMasks::Glyph fill_glyph(cairo_scaled_font_t* font, unsigned long index) {
 const GlyphMasks::Glyph& GlyphMasks::glyph(cairo_scaled_font_t* font, std::uint64_t font_key,
                                            unsigned long index) {
     const Key key{font_key, index};
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    return glyphs_.emplace(key, fill_glyph(font, index)).first->second;
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    }
+    // Filled without the lock, so that other threads go on finding theirs; a thread that fills
+    // the same glyph meanwhile makes the same bytes, and the first one kept stays.
+    Glyph filled = fill_glyph(font, index);
+    const std::lock_guard lock(mutex_);
+    return glyphs_.emplace(key, std::move(filled)).first->second;
+}
+
+std::size_t GlyphMasks::size() const {
+    const std::lock_guard lock(mutex_);
+    return glyphs_.size();
 }
 
 void draw_glyphs(std::uint8_t* data, int stride, int width, int height, std::uint32_t rgb,

@@ -10,12 +10,16 @@
 //
 // Pixels are cairo's ARGB32 (premultiplied, native-endian words); positions are device pixels,
 // x to the right and y downwards.
+//
+// One set of masks serves every thread that paints a report's pictures: a glyph is filled by
+// the first thread that shows it and read by all after, never changed once it is kept.
 
 #include <cairo.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -32,11 +36,6 @@ public:
     static constexpr int steps = 4;            // offsets per pixel
     static constexpr int phases = steps + 1;   // offsets filled per axis, both ends included
 
-    // The fills of `glyph` in `font` (whose matrix and device scale are those of the picture),
-    // made on first use. `font_key` tells fonts apart: the same key, the same font.
-    const Glyph& glyph(cairo_scaled_font_t* font, std::uint64_t font_key, unsigned long glyph);
-
-private:
     struct Key {
         std::uint64_t font;
         unsigned long glyph;
@@ -45,7 +44,35 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const { return std::hash<std::uint64_t>()(key.font * 0x100000001b3ull ^ key.glyph); }
     };
-    std::unordered_map<Key, Glyph, KeyHash> glyphs_;  // nodes stay where they are as it grows
+
+    // The fills of `glyph` in `font` (whose matrix and device scale are those of the picture),
+    // made on first use. `font_key` tells fonts apart: the same key, the same font, whichever
+    // thread's font map `font` comes from. Safe to call from several threads at once; the
+    // glyph stays where it is while the masks live.
+    const Glyph& glyph(cairo_scaled_font_t* font, std::uint64_t font_key, unsigned long glyph);
+    std::size_t size() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;  // guarded by mutex_; nodes stay where they are as it grows
+};
+
+// One painter's way to the masks: the glyphs it has shown already, found without taking the
+// masks' lock again (a figure places the same few glyphs thousands of times).
+class GlyphLookup {
+public:
+    explicit GlyphLookup(GlyphMasks& masks) : masks_(masks) {}
+    const GlyphMasks::Glyph& glyph(cairo_scaled_font_t* font, std::uint64_t font_key, unsigned long index) {
+        const GlyphMasks::Key key{font_key, index};
+        if (const auto found = seen_.find(key); found != seen_.end()) return *found->second;
+        const GlyphMasks::Glyph& made = masks_.glyph(font, font_key, index);
+        seen_.emplace(key, &made);
+        return made;
+    }
+
+private:
+    GlyphMasks& masks_;
+    std::unordered_map<GlyphMasks::Key, const GlyphMasks::Glyph*, GlyphMasks::KeyHash> seen_;
 };
 
 // Each 8-bit channel of `word` times `a` / 255 (a ≤ 255), rounded to nearest as pixman rounds,

@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "report/src/docx/glyph_masks.hpp"
+#include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
@@ -65,6 +66,50 @@ ShapeRaster& thread_shape_raster(int width, int height) {
     return *kept;
 }
 
+// The kinds of outline a painter gathers: `points` holds a polyline's or polygon's points, a
+// rectangle's origin and size, or a circle's centre and (radius, 0).
+enum class Outline : std::uint8_t { open, closed, rect, circle };
+struct Piece {
+    Outline kind;
+    std::uint32_t first, count;  // in `points`
+};
+struct Gathered {
+    std::vector<PagePoint> points;
+    std::vector<Piece> pieces;
+    bool empty() const { return pieces.empty(); }
+    void clear() {
+        points.clear();
+        pieces.clear();
+    }
+};
+
+// The lists a painter fills and empties as it goes, kept by its thread from one picture to the
+// next: a grid's diagrams gather megabytes of points, cheaper kept than found afresh.
+struct PainterLists {
+    Gathered fills, strokes;
+    std::vector<PlacedGlyph> placed;
+    std::vector<PagePoint> device_points;
+};
+
+std::unique_ptr<PainterLists>& kept_lists() {
+    thread_local std::unique_ptr<PainterLists> kept;
+    return kept;
+}
+
+// This thread's lists, or new ones while another painter of the thread holds them.
+std::unique_ptr<PainterLists> take_lists() {
+    if (auto& kept = kept_lists()) return std::move(kept);
+    return std::make_unique<PainterLists>();
+}
+
+void give_back(std::unique_ptr<PainterLists> lists) {
+    lists->fills.clear();
+    lists->strokes.clear();
+    lists->placed.clear();
+    lists->device_points.clear();
+    kept_lists() = std::move(lists);
+}
+
 // Paints the elements as an SVG renderer on cairo draws their text: the fill first (non-zero
 // rule), then the stroke with round caps and joins; texts laid out by Pango at the page's
 // scale, without hinting, their baseline at the given point.
@@ -74,7 +119,7 @@ public:
     // first element is painted, unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
             SharedLayers* layers, bool ground_laid = true)
-        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.glyph_masks),
+        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.masks()),
           spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
@@ -96,6 +141,8 @@ public:
         flush();
         if (layer_cr_ != nullptr) cairo_destroy(layer_cr_);
         if (layer_surface_ != nullptr) cairo_surface_destroy(layer_surface_);
+        end_claim(nullptr);  // a drawing that ended inside its layer: the others paint it
+        give_back(std::move(lists_));
     }
 
     void begin_layer(std::string_view key) override {
@@ -105,15 +152,14 @@ public:
         const int width = cairo_image_surface_get_width(cairo_get_target(page_cr_));
         const int height = cairo_image_surface_get_height(cairo_get_target(page_cr_));
         layer_key_ = fmt::format("{} at {} px per px, {}\u00d7{} px", key, scale_, width, height);
-        if (auto kept = layers_->find(layer_key_)) {
+        if (auto kept = layers_->find(layer_key_, claimed_)) {
             reused_ = std::move(kept);
             return;
         }
         // Painted apart on transparent pixels of the picture's size, of which only the runs
-        // that hold something are kept: the pixels are let go (for the heap to give the next
-        // layer), since fresh memory costs more than painting.
+        // that hold something are kept: the pixels go back to the layers for the next one.
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-        layer_pixels_.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+        layer_pixels_ = layers_->take_pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
         layer_surface_ = cairo_image_surface_create_for_data(layer_pixels_.data(), CAIRO_FORMAT_ARGB32, width,
                                                              height, stride);
         layer_cr_ = cairo_create(layer_surface_);
@@ -141,11 +187,9 @@ public:
                                   cairo_image_surface_get_stride(layer_surface_));
         cairo_surface_destroy(layer_surface_);
         layer_surface_ = nullptr;
-        std::vector<std::uint8_t>().swap(layer_pixels_);
-        if (layer) {
-            composite(*layer);
-            layers_->keep(layer_key_, std::move(layer));
-        }
+        layers_->give_back(std::move(layer_pixels_));
+        if (layer) composite(*layer);
+        end_claim(std::move(layer));
     }
 
     void line(PagePoint from, PagePoint to, const ShapeStyle& style) override {
@@ -232,6 +276,15 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // Keeps the layer this painter claimed, or, without one, lets another thread paint it.
+    void end_claim(std::shared_ptr<const SharedLayers::Layer> layer) {
+        if (layers_ == nullptr) return;
+        if (!claimed_) return;
+        claimed_ = false;
+        if (layer) layers_->keep(layer_key_, std::move(layer));
+        else layers_->give_up(layer_key_);
+    }
+
     // Whether `rect` fills every pixel of the picture wholly (an opaque fill of a rectangle
     // that reaches past its edges), whatever they held before.
     bool covers_picture(PagePoint origin, PagePoint size, const ShapeStyle& style) const {
@@ -301,45 +354,42 @@ private:
         layer->width = width;
         layer->height = height;
         enum Kind { none, opaque, partial };
-        for (int y = 0; y < height; ++y) {
-            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
-            const auto kind_at = [&](int x) {
-                std::uint32_t word;
-                std::memcpy(&word, row + std::size_t(x) * 4, 4);
-                return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
-            };
-            for (int x = 0; x < width;) {
-                const Kind kind = kind_at(x);
-                int end = x + 1;
-                while (end < width && kind_at(end) == kind) ++end;
-                if (kind != none) {
-                    layer->spans.push_back({y, x, end, layer->pixels.size(), kind == opaque});
-                    layer->pixels.insert(layer->pixels.end(), row + std::size_t(x) * 4, row + std::size_t(end) * 4);
+        // `span(y, from, to, opaque)` for each run of one kind but none, row by row.
+        const auto each_span = [&](const auto& span) {
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+                const auto kind_at = [&](int x) {
+                    std::uint32_t word;
+                    std::memcpy(&word, row + std::size_t(x) * 4, 4);
+                    return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
+                };
+                for (int x = 0; x < width;) {
+                    const Kind kind = kind_at(x);
+                    int end = x + 1;
+                    while (end < width && kind_at(end) == kind) ++end;
+                    if (kind != none) span(y, x, end, kind == opaque);
+                    x = end;
                 }
-                x = end;
             }
-        }
-        layer->spans.shrink_to_fit();
-        layer->pixels.shrink_to_fit();
+        };
+        // Counted first, so that the lists are made at their size instead of grown.
+        std::size_t spans = 0, pixels = 0;
+        each_span([&](int, int from, int to, bool) {
+            ++spans;
+            pixels += std::size_t(to - from) * 4;
+        });
+        layer->spans.reserve(spans);
+        layer->pixels.resize(pixels);
+        std::size_t at = 0;
+        each_span([&](int y, int from, int to, bool is_opaque) {
+            layer->spans.push_back({y, from, to, at, is_opaque});
+            const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
+            std::memcpy(layer->pixels.data() + at, row + std::size_t(from) * 4, std::size_t(to - from) * 4);
+            at += std::size_t(to - from) * 4;
+        });
         return layer;
     }
 
-    // The kinds of outline gathered: `points` holds a polyline's or polygon's points, a
-    // rectangle's origin and size, or a circle's centre and (radius, 0).
-    enum class Outline : std::uint8_t { open, closed, rect, circle };
-    struct Piece {
-        Outline kind;
-        std::uint32_t first, count;  // in `points`
-    };
-    struct Gathered {
-        std::vector<PagePoint> points;
-        std::vector<Piece> pieces;
-        bool empty() const { return pieces.empty(); }
-        void clear() {
-            points.clear();
-            pieces.clear();
-        }
-    };
 
     // Elements painted in one colour give the same pixels in any order (each leaves the colour
     // over what its coverage takes), so while the colour stays the painter gathers: the
@@ -540,14 +590,16 @@ private:
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
     gint size_units_ = 0;      // of `size_`, in Pango's units
-    GlyphMasks& masks_;
-    std::vector<PlacedGlyph> placed_;  // glyphs of the colour gathered, not yet painted
-    std::vector<PagePoint> device_points_;  // of the stroke being rasterised
+    GlyphLookup masks_;
+    std::unique_ptr<PainterLists> lists_ = take_lists();
+    std::vector<PlacedGlyph>& placed_ = lists_->placed;  // glyphs of the colour gathered, not yet painted
+    std::vector<PagePoint>& device_points_ = lists_->device_points;  // of the stroke being rasterised
     Rgb colour_;                 // of what is gathered
     char colour_text_[7] = {};   // "#rrggbb" of `colour_`, when `colour_known_`
     bool colour_known_ = false;
     bool glyphs_ = false;        // cairo's path holds glyphs not yet filled
-    Gathered fills_, strokes_;
+    Gathered& fills_ = lists_->fills;
+    Gathered& strokes_ = lists_->strokes;
     double stroke_width_ = 1.0;  // page px, of `strokes_`
     bool dashed_ = false;
     std::size_t gathered_count_ = 0;
@@ -556,18 +608,51 @@ private:
     std::string error_;  // of the deflater that took the text
     SharedLayers* layers_;
     std::string layer_key_;
+    bool claimed_ = false;  // this painter is the one to paint the layer of `layer_key_`
     std::shared_ptr<const SharedLayers::Layer> reused_;  // while the drawing writes a kept layer
-    std::vector<std::uint8_t> layer_pixels_;             // while a layer is painted apart
+    PageBuffer layer_pixels_;                            // while a layer is painted apart
     cairo_surface_t* layer_surface_ = nullptr;           // over `layer_pixels_`
     cairo_t* layer_cr_ = nullptr;
 };
 
 }  // namespace
 
-std::shared_ptr<const SharedLayers::Layer> SharedLayers::find(const std::string& key) const {
+std::shared_ptr<const SharedLayers::Layer> SharedLayers::find(const std::string& key, bool& claimed) {
+    std::unique_lock lock(mutex_);
+    painted_.wait(lock, [&] { return !claimed_.contains(key); });
+    claimed = false;
+    if (const auto found = layers_.find(key); found != layers_.end()) return found->second;
+    if (layers_.size() + claimed_.size() < max_layers) claimed = claimed_.insert(key).second;
+    return nullptr;
+}
+
+void SharedLayers::give_up(const std::string& key) {
+    {
+        const std::lock_guard lock(mutex_);
+        claimed_.erase(key);
+    }
+    painted_.notify_all();
+}
+
+PageBuffer SharedLayers::take_pixels(std::size_t bytes) {
+    PageBuffer pixels;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto fits = std::ranges::find_if(spare_pixels_, [&](const PageBuffer& p) { return p.size() == bytes; });
+        if (fits != spare_pixels_.end()) {
+            pixels = std::move(*fits);
+            spare_pixels_.erase(fits);
+        }
+    }
+    if (pixels.size() == 0) return PageBuffer(bytes);
+    std::memset(pixels.data(), 0, bytes);
+    return pixels;
+}
+
+void SharedLayers::give_back(PageBuffer pixels) {
+    if (pixels.size() == 0) return;
     const std::lock_guard lock(mutex_);
-    const auto found = layers_.find(key);
-    return found == layers_.end() ? nullptr : found->second;
+    if (spare_pixels_.size() < max_layers) spare_pixels_.push_back(std::move(pixels));
 }
 
 std::size_t SharedLayers::size() const {
@@ -576,8 +661,11 @@ std::size_t SharedLayers::size() const {
 }
 
 void SharedLayers::keep(const std::string& key, std::shared_ptr<const Layer> layer) {
-    const std::lock_guard lock(mutex_);
-    if (layers_.size() < max_layers) layers_.emplace(key, std::move(layer));
+    {
+        const std::lock_guard lock(mutex_);
+        if (claimed_.erase(key) > 0) layers_.emplace(key, std::move(layer));
+    }
+    painted_.notify_all();
 }
 
 std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& settings,

@@ -6,16 +6,19 @@
 //
 // Pictures are in PNG pixels: `scale` of them per page pixel, x to the right and y downwards.
 
+#include <condition_variable>
 #include <cstdint>
 #include <expected>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 #include <memory>
 #include <string>
 
 #include "report/src/docx/body_stream.hpp"
+#include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/rasterize.hpp"
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/svg/writer.hpp"
@@ -51,16 +54,31 @@ public:
         std::vector<Span> spans;
         std::vector<std::uint8_t> pixels;
     };
-    // The layer painted for `key`; null when none is kept.
-    std::shared_ptr<const Layer> find(const std::string& key) const;
-    // Keeps `layer` for `key`, up to `max_layers` layers (a report repeats two or three).
+    // The layer painted for `key`. While another thread paints it, waits for that layer rather
+    // than paint it again. Null when none is kept: `claimed` then tells whether the caller is
+    // the one to paint it, and must end the claim with `keep` or `give_up`; a caller that does
+    // not claim it (all `max_layers` are kept or claimed) paints it for itself alone.
+    std::shared_ptr<const Layer> find(const std::string& key, bool& claimed);
+    // Keeps `layer` for `key`, which the caller claimed, and ends the claim. Up to `max_layers`
+    // layers are kept or claimed at once (a report repeats two or three).
     void keep(const std::string& key, std::shared_ptr<const Layer> layer);
+    // Ends the caller's claim of `key` with no layer: another thread may claim it.
+    void give_up(const std::string& key);
     static constexpr std::size_t max_layers = 4;
     std::size_t size() const;
 
+    // Transparent pixels of `bytes` bytes to paint a layer apart on, given back once it is
+    // kept: the next layer, on whichever thread, paints on them again instead of on fresh
+    // memory. Throws std::bad_alloc.
+    PageBuffer take_pixels(std::size_t bytes);
+    void give_back(PageBuffer pixels);
+
 private:
     mutable std::mutex mutex_;
+    std::condition_variable painted_;
     std::map<std::string, std::shared_ptr<const Layer>, std::less<>> layers_;  // guarded by mutex_
+    std::set<std::string, std::less<>> claimed_;  // guarded by mutex_; being painted
+    std::vector<PageBuffer> spare_pixels_;         // guarded by mutex_
 };
 
 // Draws into a sink and returns the SVG text of what it drew.

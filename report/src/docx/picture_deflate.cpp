@@ -17,6 +17,7 @@ namespace quillbeam::report {
 namespace {
 
 constexpr std::size_t block_stream_bytes = std::size_t{1} << 18;  // rows of a block, about
+constexpr std::size_t row_slots = 32;  // rows held one after the other, the one before the current among them
 constexpr std::size_t min_match = 3;
 constexpr std::size_t max_match = 258;
 constexpr std::uint32_t match_flag = 0x80000000u;
@@ -185,7 +186,8 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
     row_bytes_ = row_bytes;
     line_ = 1 + row_bytes;
     pixel_bytes_ = std::clamp<std::size_t>(pixel_bytes, 1, 4);
-    rows_.assign(2 * line_ + 16, 0);
+    rows_.assign(row_slots * line_ + 16, 0);
+    current_ = line_;
     distance_count_ = 0;
     for (const std::size_t d : {pixel_bytes_, line_ - pixel_bytes_, line_, line_ + pixel_bytes_})
         if (d >= 1 && d <= max_distance && std::find(distances_, distances_ + distance_count_, d) == distances_ + distance_count_)
@@ -210,7 +212,7 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
 void PictureDeflater::trim() {
     constexpr std::size_t largest_kept = std::size_t{4} << 20;  // bytes of stream: a report figure needs one or two
     if (out_capacity_ > largest_kept) {
-        out_.reset();
+        out_ = PageBuffer();
         out_capacity_ = out_size_ = 0;
     }
     if (tokens_.capacity() > 2 * (block_stream_bytes + line_)) std::vector<std::uint32_t>().swap(tokens_);
@@ -218,13 +220,14 @@ void PictureDeflater::trim() {
 
 std::uint8_t* PictureDeflater::room(std::size_t bytes) {
     if (out_size_ + bytes > out_capacity_) {
-        const std::size_t capacity = std::max(2 * out_capacity_, std::max<std::size_t>(out_size_ + bytes, 1 << 16));
-        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-        if (out_size_ > 0) std::memcpy(grown.get(), out_.get(), out_size_);
+        // From one huge page on: a report picture's stream mostly fits in it.
+        const std::size_t capacity = std::max(2 * out_capacity_, std::max<std::size_t>(out_size_ + bytes, std::size_t{2} << 20));
+        PageBuffer grown(capacity);
+        if (out_size_ > 0) std::memcpy(grown.data(), out_.data(), out_size_);
         out_ = std::move(grown);
         out_capacity_ = capacity;
     }
-    return out_.get() + out_size_;
+    return out_.data() + out_size_;
 }
 
 void PictureDeflater::literal(std::uint8_t byte) {
@@ -248,9 +251,13 @@ void PictureDeflater::emit_run(std::size_t run, std::size_t distance_index) {
 }
 
 void PictureDeflater::add_row(const std::uint8_t* row) {
-    std::uint8_t* current = rows_.data() + line_;
+    std::memcpy(row_to_write(), row, row_bytes_);
+    add_written_row();
+}
+
+void PictureDeflater::add_written_row() {
+    std::uint8_t* current = rows_.data() + current_;
     current[0] = 0;  // filter type none
-    std::memcpy(current + 1, row, row_bytes_);
     adler_ = libdeflate_adler32(adler_, current, line_);
     tokenise();
     end_row();
@@ -260,11 +267,11 @@ void PictureDeflater::add_repeated_row() {
     const std::size_t* row_back = std::find(distances_, distances_ + distance_count_, line_);
     if (stream_bytes_ == 0 || row_back == distances_ + distance_count_) {
         // Before the first row, or a row wider than the window: the row is matched as any.
-        std::vector<std::uint8_t> copy(rows_.begin() + 1, rows_.begin() + static_cast<std::ptrdiff_t>(line_));
-        add_row(copy.data());
+        std::memcpy(row_to_write(), rows_.data() + current_ - line_ + 1, row_bytes_);
+        add_written_row();
         return;
     }
-    adler_ = libdeflate_adler32(adler_, rows_.data(), line_);
+    adler_ = libdeflate_adler32(adler_, rows_.data() + current_ - line_, line_);
     emit_run(line_, static_cast<std::size_t>(row_back - distances_));
     stream_bytes_ += line_;
     block_bytes_ += line_;
@@ -272,14 +279,20 @@ void PictureDeflater::add_repeated_row() {
 }
 
 void PictureDeflater::end_row() {
-    std::memcpy(rows_.data(), rows_.data() + line_, line_);
+    // The next row goes after this one; when the rows held are full, this one goes first.
+    if (current_ + 2 * line_ + 16 > rows_.size()) {
+        std::memcpy(rows_.data(), rows_.data() + current_, line_);
+        current_ = line_;
+    } else {
+        current_ += line_;
+    }
     stream_bytes_ += line_;
     block_bytes_ += line_;
     if (block_bytes_ >= block_stream_bytes) write_block(false);
 }
 
 void PictureDeflater::tokenise() {
-    const std::uint8_t* current = rows_.data() + line_;
+    const std::uint8_t* current = rows_.data() + current_;
     // Of 16 bytes compared at once, the first 14 tell whether a match of 3 starts there.
     constexpr std::size_t window = 14;
     for (std::size_t i = 0; i < line_;) {
@@ -403,23 +416,23 @@ void PictureDeflater::write_block(bool last) {
         distance_bits[k] = distance_lengths[code] + distance_extra[code];
     }
 
-    // At most 48 bits a token, and a few hundred bytes of header.
+    // At most 48 bits a token, and a few hundred bytes of header; each write puts 8 bytes.
     std::uint8_t* out = room(8 * tokens_.size() + 1024);
     std::size_t at = 0;
     std::uint64_t bits = bits_;
     unsigned count = bit_count_;
+    // Up to 32 bits after the fewer than 8 not yet whole bytes: the whole bytes are written
+    // (as the low bytes of a little-endian word, of which the rest is written over later).
     const auto bits_out = [&](std::uint32_t value, unsigned n) {
         bits |= std::uint64_t{value} << count;
         count += n;
-        if (count >= 32) {
-            const auto word = static_cast<std::uint32_t>(bits);
-            const std::uint8_t le[4] = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
-                                        static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
-            std::memcpy(out + at, le, 4);
-            at += 4;
-            bits >>= 32;
-            count -= 32;
-        }
+        std::uint64_t le = bits;
+        if constexpr (std::endian::native == std::endian::big) le = std::byteswap(le);
+        std::memcpy(out + at, &le, 8);
+        const unsigned whole = count >> 3;
+        at += whole;
+        bits >>= 8 * whole;
+        count &= 7u;
     };
     bits_out(last ? 1u : 0u, 1);
     bits_out(2, 2);  // dynamic Huffman codes
@@ -466,7 +479,7 @@ std::span<const std::uint8_t> PictureDeflater::finish() {
     std::uint8_t* tail = room(4);
     for (const int shift : {24, 16, 8, 0}) *tail++ = static_cast<std::uint8_t>(adler_ >> shift);
     out_size_ += 4;
-    return {out_.get(), out_size_};
+    return {out_.data(), out_size_};
 }
 
 }  // namespace quillbeam::report

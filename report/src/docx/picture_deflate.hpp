@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "report/src/docx/page_buffer.hpp"
+
 namespace quillbeam::report {
 
 // One deflater serves picture after picture, keeping its buffers (a picture's stream and its
@@ -24,6 +26,10 @@ public:
 
     // The next row, its filter byte excluded; `row` holds `row_bytes` bytes.
     void add_row(const std::uint8_t* row);
+    // Where the next row's bytes may be written in place, with 16 bytes of room past them;
+    // `add_written_row` then takes them as `add_row` takes a row.
+    std::uint8_t* row_to_write() { return rows_.data() + current_ + 1; }
+    void add_written_row();
     // The next row, whose bytes are those of the row before it.
     void add_repeated_row();
 
@@ -50,9 +56,11 @@ private:
     std::size_t distances_[4] = {};
     std::size_t distance_codes_[4] = {};  // DEFLATE's distance code of each
     std::size_t distance_count_ = 0;
-    // The row before and the row being added, each as the stream holds it, one after the
-    // other (so that a match may reach into the row before), then slack for wide reads.
+    // Rows as the stream holds them, one after the other (so that a match may reach into the
+    // row before), then slack for wide reads: the row being added starts at `current_`, the
+    // one before it just before.
     std::vector<std::uint8_t> rows_;
+    std::size_t current_ = 0;
     std::uint64_t stream_bytes_ = 0;  // before the row being added
     // A literal byte, or a match: the length in the low bits, the distance's index above it
     // and the top bit set.
@@ -63,7 +71,7 @@ private:
     std::uint32_t adler_ = 1;
     std::uint64_t bits_ = 0;  // not yet written, the first in the lowest bit
     unsigned bit_count_ = 0;
-    std::unique_ptr<std::uint8_t[]> out_;  // grown without clearing: a block writes it all
+    PageBuffer out_;  // grown as blocks are written
     std::size_t out_size_ = 0, out_capacity_ = 0;
 };
 

@@ -32,28 +32,31 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<
 }
 
 // The rows of a picture of `channels` bytes a pixel: `row_bytes(y, out)` writes row y's
-// pixels (`out` has a byte of room past them), `same_row(y)` tells whether row y holds the
-// pixels of row y − 1 (which are then not written again).
+// pixels (`out` has a byte of room past them), or tells with false that they cannot be written
+// in this colour type, which gives up the picture (an empty file); `same_row(y)` tells whether
+// row y holds the pixels of row y − 1 (which are then not written again).
 template <typename RowBytes, typename SameRow>
 std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width, std::uint32_t height,
                                                              std::uint8_t colour_type, RowBytes row_bytes,
                                                              SameRow same_row) {
     const std::size_t channels = colour_type == colour_rgb ? 3 : 4;
     const std::size_t line = channels * width;
-    // This thread's deflater and row, kept from one picture to the next.
+    // This thread's deflater, kept from one picture to the next; rows are written into it.
     thread_local PictureDeflater deflater;
-    thread_local std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> out;
     try {
         deflater.start(line, channels);
-        row.resize(line + 1);  // a byte of slack: an RGB pixel may be written as a word
         for (std::uint32_t y = 0; y < height; ++y) {
             if (y > 0 && same_row(y)) {
                 deflater.add_repeated_row();
                 continue;
             }
-            row_bytes(y, row.data());
-            deflater.add_row(row.data());
+            // With slack: an RGB pixel may be written as a word.
+            if (!row_bytes(y, deflater.row_to_write())) {
+                deflater.trim();
+                return std::vector<std::uint8_t>{};
+            }
+            deflater.add_written_row();
         }
         const std::span<const std::uint8_t> stream = deflater.finish();
         out.reserve(64 + stream.size() + 12 * (stream.size() / idat_chunk_size + 1));
@@ -99,48 +102,49 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_rgba(
         const std::uint8_t* in = rgba.data() + stride * y;
         if (!opaque) {
             std::memcpy(out, in, stride);
-            return;
+            return true;
         }
         for (std::uint32_t x = 0; x < width; ++x, in += 4, out += 3) {
             out[0] = in[0];
             out[1] = in[1];
             out[2] = in[2];
         }
+        return true;
     }, [&](std::uint32_t y) { return std::memcmp(rgba.data() + stride * y, rgba.data() + stride * (y - 1), stride) == 0; });
 }
 
 std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
     const std::uint8_t* pixels, std::size_t stride, std::uint32_t width, std::uint32_t height) {
-    // Opaque when every alpha byte is 255: the bits of all pixels taken together.
-    std::uint32_t all = 0xffffffffu;
-    for (std::uint32_t y = 0; y < height && (all >> 24) == 255u; ++y) {
-        const std::uint8_t* row = pixels + stride * y;
-        for (std::uint32_t x = 0; x < width; ++x) all &= load_word(row + std::size_t{x} * 4);
-    }
-    const bool opaque = (all >> 24) == 255u;
     const auto same_row = [&](std::uint32_t y) {
         return std::memcmp(pixels + stride * y, pixels + stride * (y - 1), std::size_t{width} * 4) == 0;
     };
-    if (opaque) {
-        return encode(width, height, colour_rgb, [&](std::uint32_t y, std::uint8_t* out) {
-            const std::uint8_t* row = pixels + stride * y;
-            if constexpr (std::endian::native == std::endian::little) {
-                // Red, green and blue as the first three bytes of a word; the fourth is written
-                // over by the next pixel, or falls in the row's slack.
-                for (std::uint32_t x = 0; x < width; ++x, out += 3) {
-                    const std::uint32_t bytes = std::byteswap(load_word(row + std::size_t{x} * 4) << 8);
-                    std::memcpy(out, &bytes, 4);
-                }
-                return;
-            }
+    // A picture is opaque when every alpha byte is 255, as drawings on their ground are: it is
+    // written as RGB while the alpha bytes of the rows written are (a repeated row holds those
+    // of the row before), and written again as RGBA once a row's are not.
+    auto rgb = encode(width, height, colour_rgb, [&](std::uint32_t y, std::uint8_t* out) {
+        const std::uint8_t* row = pixels + stride * y;
+        std::uint32_t all = 0xffffffffu;  // the bits of the row's pixels taken together
+        if constexpr (std::endian::native == std::endian::little) {
+            // Red, green and blue as the first three bytes of a word; the fourth is written
+            // over by the next pixel, or falls in the row's slack.
             for (std::uint32_t x = 0; x < width; ++x, out += 3) {
                 const std::uint32_t pixel = load_word(row + std::size_t{x} * 4);
+                all &= pixel;
+                const std::uint32_t bytes = std::byteswap(pixel << 8);
+                std::memcpy(out, &bytes, 4);
+            }
+        } else {
+            for (std::uint32_t x = 0; x < width; ++x, out += 3) {
+                const std::uint32_t pixel = load_word(row + std::size_t{x} * 4);
+                all &= pixel;
                 out[0] = static_cast<std::uint8_t>(pixel >> 16);
                 out[1] = static_cast<std::uint8_t>(pixel >> 8);
                 out[2] = static_cast<std::uint8_t>(pixel);
             }
-        }, same_row);
-    }
+        }
+        return (all >> 24) == 255u;
+    }, same_row);
+    if (!rgb || !rgb->empty()) return rgb;
     return encode(width, height, colour_rgba, [&](std::uint32_t y, std::uint8_t* out) {
         const std::uint8_t* row = pixels + stride * y;
         for (std::uint32_t x = 0; x < width; ++x, out += 4) {
@@ -157,6 +161,7 @@ std::expected<std::vector<std::uint8_t>, std::string> encode_png_argb32(
             out[2] = static_cast<std::uint8_t>(b);
             out[3] = static_cast<std::uint8_t>(a);
         }
+        return true;
     }, same_row);
 }
 

@@ -23,9 +23,10 @@ struct RenderFonts {
     std::shared_ptr<const RenderFonts> origin;
     std::vector<std::string> families;  // of the embedded face, the default first
     std::string error;
-    // The glyphs the pictures painted with `font_map` show, filled once; like the map, used
-    // by one thread at a time.
+    // The glyphs the pictures show, filled once for the report: the set that owns the font
+    // file keeps them, and the sets of other threads use those (`masks()`).
     mutable GlyphMasks glyph_masks;
+    GlyphMasks& masks() const { return origin ? origin->glyph_masks : glyph_masks; }
 
     RenderFonts() = default;
     RenderFonts(const RenderFonts&) = delete;

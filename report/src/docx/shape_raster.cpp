@@ -64,7 +64,7 @@ void narrow(double& x_lo, double& x_hi, double k, double c, double lo, double hi
 }  // namespace
 
 ShapeRaster::ShapeRaster(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), coverage_(static_cast<std::size_t>(width_) * height_, 0) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), coverage_(static_cast<std::size_t>(width_) * height_) {}
 
 void ShapeRaster::add(std::span<const PagePoint> points, bool closed, double half_width,
                        std::span<const double> dash) {

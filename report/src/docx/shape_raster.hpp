@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "report/src/docx/glyph_masks.hpp"
+#include "report/src/docx/page_buffer.hpp"
 #include "report/src/svg/page.hpp"
 
 namespace quillbeam::report {
 
 class ShapeRaster {
 public:
-    // Shapes over a picture of `width` × `height` pixels.
+    // Shapes over a picture of `width` × `height` pixels. Throws std::bad_alloc.
     ShapeRaster(int width, int height);
 
     // The stroke of the polyline through `points` (closed back to the first when `closed`),
@@ -46,7 +47,7 @@ private:
     void axis_capsule(PagePoint a, PagePoint b, double r);
 
     int width_, height_;
-    std::vector<std::uint8_t> coverage_;  // 0 … 255 a pixel; 0 outside the runs
+    PageBuffer coverage_;  // 0 … 255 a pixel, `width_` a row; 0 outside the runs
     struct Run {
         int y, from, to;  // pixels from … to of row y, both included
     };
