@@ -359,6 +359,79 @@ TEST_F(ResultOverlays, AReactionArrowMovesOffTheMemberItWouldCover) {
     EXPECT_NEAR(label->origin.x + label->extent.x, 577.0f, 0.01f);  // 3 px beyond the far end, to its left
 }
 
+TEST_F(ResultOverlays, ARowOfReactionsCloserThanAShaftCostsItsLengthNotItsCount) {
+    // Fixed posts side by side, each pushed alike at its top: Rx = 5 kN, Ry = 10 kN and a
+    // moment at every support, the supports `step` m apart (100 px/m).
+    const auto painted = [&](int posts, double step) {
+        fem::fixtures::ModelBuilder b;
+        const core::Id lc = b.load_case();
+        for (int i = 0; i < posts; ++i) {
+            const core::Id foot = b.node(step * i, 0.0), top = b.node(step * i, 0.5);
+            b.fix(foot);
+            b.member(foot, top);
+            b.nodal_load(lc, top, -5e3, -10e3);
+        }
+        solve(std::move(b));
+        state.result_view.show_reactions = true;
+        draw();
+        std::vector<Shape> reactions;
+        for (const Shape& shape : record)
+            std::visit([&](const auto& s) {
+                if constexpr (requires { s.color; })
+                    if (s.color == palette().reactions) reactions.push_back(shape);
+            }, shape);
+        return reactions;
+    };
+    const struct {
+        const char* name;
+        double step;  // m
+        bool packed;
+    } cases[] = {{"1.6 px apart", 0.016, true}, {"5 px apart", 0.05, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto few = painted(12, c.step), many = painted(24, c.step);
+        if (!c.packed) {
+            // Two arrows (a shaft and a head each), a moment (an arc, its head's shaft and
+            // head) and three labels a support.
+            EXPECT_EQ(many.size(), 2 * few.size());
+            EXPECT_EQ(few.size(), 12u * 10u);
+            continue;
+        }
+        EXPECT_EQ(many.size(), few.size());
+        // The vertical arrows as one shaft as wide as the row; the last two supports' labels.
+        const float first = 640.0f, last = 640.0f + 23 * 1.6f;
+        std::vector<LineShape> shafts;
+        std::vector<TextShape> texts;
+        std::vector<FilledShape> fills;
+        for (const Shape& shape : many) {
+            if (const auto* l = std::get_if<LineShape>(&shape)) shafts.push_back(*l);
+            if (const auto* t = std::get_if<TextShape>(&shape)) texts.push_back(*t);
+            if (const auto* f = std::get_if<FilledShape>(&shape)) fills.push_back(*f);
+        }
+        EXPECT_TRUE(std::ranges::any_of(shafts, [&](const LineShape& l) {
+            return std::abs(l.width - (1.5f + (last - first))) < 1e-3f &&
+                   std::abs(l.from.x - (first + last) / 2.0f) < 1e-3f;
+        }));
+        ASSERT_EQ(texts.size(), 6u);
+        EXPECT_EQ(texts[4].text, "10.00 kN");
+        EXPECT_NEAR(texts[4].origin.x + texts[4].extent.x / 2.0f, last, 1e-3f);  // below the last arrow
+        // The moment symbols' sweep: its top, the arcs' stroke 18.75 px above the supports,
+        // runs from the first one to the last.
+        float top = 1e9f, left = 1e9f, right = -1e9f;
+        for (const FilledShape& fill : fills)
+            for (const ImVec2 p : fill.points) top = std::min(top, p.y);
+        for (const FilledShape& fill : fills)
+            for (const ImVec2 p : fill.points)
+                if (p.y < top + 0.5f) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                }
+        EXPECT_NEAR(top, 400.0f - 18.75f, 0.05f);
+        EXPECT_NEAR(left, first, 4.0f);
+        EXPECT_NEAR(right, last, 4.0f);
+    }
+}
+
 TEST_F(ResultOverlays, StaleFailedAndMissingResultsAreNamedAndNotDrawn) {
     solve(cantilever_with_tip_load());
     state.result_view.diagram = DiagramKind::m;

@@ -55,6 +55,22 @@ void draw_moment_symbol(const CanvasPen& pen, ImVec2 point, bool positive) {
     draw_arrow(pen, points[0], points[1]);
 }
 
+void draw_moment_symbol_swept(const CanvasPen& pen, ImVec2 from, ImVec2 to, bool positive) {
+    thread_local std::vector<ImVec2> points;
+    points.clear();
+    moment_arc_points(from, arc_from, arc_to, arc_segments, 0, arc_segments, points);
+    const ImVec2 shift = to - from;
+    const float width = load_stroke_width(pen.color);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        fill_swept_segment(pen.painter, points[i - 1], points[i], width, shift, pen.color);
+    points.clear();
+    if (positive)
+        moment_arc_points(from, arc_to - head_span, arc_to, 1, 0, 1, points);
+    else
+        moment_arc_points(from, arc_from + head_span, arc_from, 1, 0, 1, points);
+    draw_arrow_swept(pen, points[0], points[1], shift);
+}
+
 void segment_points(ImVec2 a, ImVec2 b, int n, std::vector<ImVec2>& out) {
     const ImVec2 d = b - a;
     for (int i = 0; i <= n; ++i) out.push_back(a + d * (static_cast<float>(i) / static_cast<float>(n)));

@@ -49,6 +49,11 @@ LabelSpot arrow_label_placement(ImVec2 tail, ImVec2 tip);
 // positive moment, clockwise for a negative one.
 void draw_moment_symbol(const CanvasPen& pen, ImVec2 point, bool positive);
 
+// The moment symbol swept from the point `from` to `to`: the union of the symbols of a row
+// of moments at points between them no further apart than its stroke is wide, each of its
+// strokes and its head the hull of where they start and end.
+void draw_moment_symbol_swept(const CanvasPen& pen, ImVec2 from, ImVec2 to, bool positive);
+
 // The anchor point of a moment's label: 22 px right of and 18 px above its point, anchored at
 // the label's left bottom corner.
 inline ImVec2 moment_label_point(ImVec2 point) { return ImVec2(point.x + 22.0f, point.y - 18.0f); }

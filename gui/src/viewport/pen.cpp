@@ -236,6 +236,76 @@ void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, s
     pen.painter.text(origin, extent, label_text_size, FontFace::proportional, pen.color, text);
 }
 
+ImRect label_chip(float x, float y, Anchor anchor, std::string_view text) {
+    const ImVec2 extent = text_extent(text, label_text_size);
+    const ImVec2 origin = anchored_origin(x, y, anchor, extent);
+    const ImVec2 grow(chip_grow, chip_grow);
+    return ImRect(origin - grow, origin + extent + grow);
+}
+
+namespace {
+
+// Keeps the `depth` lowest values seen in `kept` (the first `count` of them, ascending), or
+// the highest (descending) when `sign` is −1.
+void keep_extreme(std::array<float, ChipLayers::depth>& kept, std::size_t count, float value, float sign) {
+    std::size_t at = std::min(count, kept.size());
+    if (at == kept.size()) {
+        if (!(sign * value < sign * kept[at - 1])) return;
+        --at;
+    }
+    for (; at > 0 && sign * value < sign * kept[at - 1]; --at) kept[at] = kept[at - 1];
+    kept[at] = value;
+}
+
+}  // namespace
+
+void ChipLayers::add(const ImRect& chip) {
+    keep_extreme(lo_x_, count_, chip.Min.x, 1.0f);
+    keep_extreme(lo_y_, count_, chip.Min.y, 1.0f);
+    keep_extreme(hi_x_, count_, chip.Max.x, -1.0f);
+    keep_extreme(hi_y_, count_, chip.Max.y, -1.0f);
+    ++count_;
+}
+
+void ChipLayers::paint(const CanvasPen& pen) const {
+    const float clear = 1.0f - static_cast<float>(pen.label_background.a) / 255.0f;
+    float through = 1.0f;
+    const std::size_t layers = std::min(count_, depth);
+    for (std::size_t i = 0; i < layers && pen.label_background.a != 0 && through * 255.0f >= 0.5f; ++i, through *= clear) {
+        const ImVec2 min(lo_x_[i], lo_y_[i]), max(hi_x_[i], hi_y_[i]);
+        if (!(min.x < max.x && min.y < max.y)) break;
+        pen.painter.rect(min, max, chip_rounding, pen.label_background);
+    }
+}
+
+void fill_swept(const Painter& painter, std::span<const ImVec2> points, ImVec2 shift, Color color) {
+    // The hull of at most 8 points by the monotone chain.
+    std::array<ImVec2, 8> all{};
+    const std::size_t n = std::min<std::size_t>(points.size(), 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        all[i] = points[i];
+        all[n + i] = points[i] + shift;
+    }
+    const std::size_t m = 2 * n;
+    std::sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(m),
+              [](ImVec2 a, ImVec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto cross = [](ImVec2 o, ImVec2 a, ImVec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::array<ImVec2, 16> hull{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], all[i]) <= 0.0f) --k;
+        hull[k++] = all[i];
+    }
+    for (std::size_t i = m - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], all[i]) <= 0.0f) --k;
+        hull[k++] = all[i];
+    }
+    if (k > 1) --k;  // the first point closes the chain
+    if (k >= 3) painter.fill_convex(std::span(hull.data(), k), color);
+}
+
 void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
                               std::string_view text) {
     if (count < 2) {
@@ -288,8 +358,17 @@ void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to) {
 }
 
 void draw_arrow_stack(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 last_from, ImVec2 last_to) {
-    const ImVec2 shift = last_to - to;
-    const float span = std::hypot(shift.x, shift.y);
+    const ImVec2 shift = last_to - to, d = to - from;
+    const float span = std::hypot(shift.x, shift.y), length = std::hypot(d.x, d.y);
+    // px: how far off the arrow's line a step along it may go.
+    constexpr float along_within = 0.01f;
+    if (length > 0.0f && span > 0.0f && std::abs(d.x * shift.y - d.y * shift.x) / length <= along_within) {
+        const bool forward = d.x * shift.x + d.y * shift.y > 0.0f;
+        pen.painter.line(forward ? from : last_from, forward ? last_to : to, arrow_shaft_width, pen.color);
+        const auto head = arrow_head(from, to);
+        fill_swept(pen.painter, head, shift, pen.color);
+        return;
+    }
     pen.painter.line((from + last_from) * 0.5f, (to + last_to) * 0.5f, arrow_shaft_width + span, pen.color);
     // The heads' base corners on the side the shift leaves behind, then on the side it goes to.
     const auto head = arrow_head(from, to), last_head = arrow_head(last_from, last_to);
@@ -297,6 +376,22 @@ void draw_arrow_stack(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 last_
     const bool forward = across.x * shift.x + across.y * shift.y >= 0.0f;
     const ImVec2 hull[] = {head[0], forward ? head[2] : head[1], forward ? last_head[1] : last_head[2], last_head[0]};
     pen.painter.fill_convex(hull, pen.color);
+}
+
+void fill_swept_segment(const Painter& painter, ImVec2 a, ImVec2 b, float width, ImVec2 shift, Color color) {
+    const ImVec2 d = b - a;
+    const float length = std::hypot(d.x, d.y);
+    if (!(length > 0.0f)) return;
+    const ImVec2 n = ImVec2(-d.y, d.x) * (0.5f * width / length);
+    const ImVec2 corners[] = {a + n, b + n, b - n, a - n};
+    fill_swept(painter, corners, shift, color);
+}
+
+void draw_arrow_swept(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 shift) {
+    // The shaft half a pixel in, as Painter::line.
+    const ImVec2 half(0.5f, 0.5f);
+    fill_swept_segment(pen.painter, from + half, to + half, arrow_shaft_width, shift, pen.color);
+    fill_swept(pen.painter, arrow_head(from, to), shift, pen.color);
 }
 
 void moment_arc_points(ImVec2 centre, double a0, double a1, int n, int first, int last,

@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -194,6 +195,31 @@ void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, s
 void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
                               std::string_view text);
 
+// The chip draw_anchored_text paints behind the text placed so.
+ImRect label_chip(float x, float y, Anchor anchor, std::string_view text);
+
+// The chips of labels painted one over another along a screen axis, of one extent across it,
+// each moved on from the one before by no more than a ninth of its extent along it, the same
+// way: the pixels under i of them or more (i ≤ 8) lie between the i-th lowest of their starts
+// and the i-th highest of their ends. paint() paints their union in layers, one for each chip
+// over a pixel up to where one more would change no pixel, as draw_anchored_text_stack does.
+class ChipLayers {
+public:
+    static constexpr std::size_t depth = 8;
+
+    void clear() { count_ = 0; }
+    void add(const ImRect& chip);
+    void paint(const CanvasPen& pen) const;
+
+private:
+    std::array<float, depth> lo_x_{}, lo_y_{}, hi_x_{}, hi_y_{};  // lowest starts, highest ends
+    std::size_t count_ = 0;
+};
+
+// The convex polygon `points` swept along `shift` (the hull of it and of it moved by `shift`),
+// filled as Painter::fill_convex; up to 4 points.
+void fill_swept(const Painter& painter, std::span<const ImVec2> points, ImVec2 shift, Color color);
+
 // The width of a force arrow's shaft, px.
 inline constexpr float arrow_shaft_width = 1.5f;
 
@@ -203,8 +229,18 @@ void draw_arrow(const CanvasPen& pen, ImVec2 from, ImVec2 to);
 
 // The arrows from → to moved across themselves from (from, to) to (last_from, last_to) by
 // steps no wider than the shaft, as their union: one shaft as wide as they span and the hull
-// of their heads.
+// of their heads. Moved along themselves instead, one shaft from the rearmost tail to the
+// foremost tip and the hull of the heads (which leaves out notches between the heads half a
+// step deep).
 void draw_arrow_stack(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 last_from, ImVec2 last_to);
+
+// The stroke a → b, `width` px (a line's butt-ended rectangle), swept along `shift`.
+void fill_swept_segment(const Painter& painter, ImVec2 a, ImVec2 b, float width, ImVec2 shift, Color color);
+
+// The arrow from → to as draw_arrow paints it, swept along `shift`: the union of the arrow
+// moved on by any part of the shift (its shaft and head each the hull of where they start and
+// end).
+void draw_arrow_swept(const CanvasPen& pen, ImVec2 from, ImVec2 to, ImVec2 shift);
 
 // Points of the 18 px moment arc about `centre`: for each i of first ..= last, the angle
 // a0 + i·(a1 − a0)/n (rad, counter-clockwise on screen) and the point centre + 18·(cos, −sin),

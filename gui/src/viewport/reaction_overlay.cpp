@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gui/src/viewport/load_arrows.hpp"
+#include "gui/src/viewport/reaction_row.hpp"
 #include "gui/src/viewport/result_overlay.hpp"
 
 namespace quillbeam::gui {
@@ -14,7 +15,6 @@ constexpr float tip_gap = 22.0f;      // px between the node and the tip of an a
 constexpr float flipped_gap = 18.0f;  // px between the node and the tail of an arrow moved aside
 constexpr float arrow_length = 42.0f;  // px
 constexpr float blocked = 0.94f;       // cosine beyond which a member lies where an arrow would
-const ImVec2 moment_label_offset(-22.0f, 18.0f);  // px from the node, the label's right-top corner
 
 // One force component: its value along a unit model direction.
 struct Component {
@@ -22,8 +22,10 @@ struct Component {
     double dx, dy;
 };
 
-void draw_component(const ResultDrawContext& context, const CanvasPen& pen, ImVec2 node, const Component& component,
-                    std::span<const ImVec2> members) {
+// The component's arrow pointing at the node, or moved aside where a member runs where it
+// would lie; none when the component is negligible.
+void add_component(const ResultDrawContext& context, ReactionFigure& figure, const Component& component,
+                   std::span<const ImVec2> members) {
     const double force_zero = negligible_reaction_share * context.refs.force_ref;
     if (!std::isfinite(component.value) || !(std::abs(component.value) > force_zero)) return;
     const auto u = screen_direction(component.value * component.dx, component.value * component.dy);
@@ -34,21 +36,17 @@ void draw_component(const ResultDrawContext& context, const CanvasPen& pen, ImVe
         behind = behind || along < -blocked;
         ahead = ahead || along > blocked;
     }
-    ImVec2 near, far;
+    const ImVec2 node = figure.node;
+    LoadArrow arrow;
     if (behind && !ahead) {  // a member runs where the arrow would lie: point away from the far side
-        near = node + *u * flipped_gap;
-        far = node + *u * (flipped_gap + arrow_length);
-        draw_arrow(pen, near, far);
+        arrow = {node + *u * flipped_gap, node + *u * (flipped_gap + arrow_length)};
     } else {
-        near = node - *u * tip_gap;
-        far = near - *u * arrow_length;
-        draw_arrow(pen, far, near);
+        arrow.tip = node - *u * tip_gap;
+        arrow.tail = arrow.tip - *u * arrow_length;
     }
-    std::string& text = context.buffers->text;
-    text.clear();
-    core::append_quantity(text, std::abs(component.value), context.units.force, 2);
-    const LabelSpot spot = arrow_label_placement(far, near);
-    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
+    // The label beyond the end away from the node.
+    const ImVec2 near = behind && !ahead ? arrow.tail : arrow.tip, far = behind && !ahead ? arrow.tip : arrow.tail;
+    figure.arrows[figure.arrow_count++] = {arrow, arrow_label_placement(far, near), std::abs(component.value)};
 }
 
 }  // namespace
@@ -84,31 +82,28 @@ void draw_reactions(const ResultDrawContext& context, const analysis::CaseResult
     const CanvasRect near = context.rect.grown(node_reach);
     const double moment_zero = negligible_reaction_share * context.refs.moment_ref;
     std::vector<ImVec2>& members = context.buffers->directions;
+    ReactionRow row(pen, context.units, context.buffers->text);
     for (const auto& [node_id, reaction] : result.reactions) {
         const auto point = node_screen_point(*context.model, context.view, context.rect, node_id);
         if (!point || !near.contains(*point)) continue;
         member_directions_at_node(context, node_id, *point, members);
 
+        ReactionFigure figure;
+        figure.node = *point;
         const double rx = reaction.ux.value_or(0.0), ry = reaction.uy.value_or(0.0);
         const auto support = context.model->supports.find(node_id);
         const double angle = support == context.model->supports.end() ? 0.0 : support->second.angle;
         if (angle != 0.0 && std::isfinite(angle)) {
             const double c = std::cos(angle), s = std::sin(angle);
-            draw_component(context, pen, *point, {rx * c + ry * s, c, s}, members);
-            draw_component(context, pen, *point, {ry * c - rx * s, -s, c}, members);
+            add_component(context, figure, {rx * c + ry * s, c, s}, members);
+            add_component(context, figure, {ry * c - rx * s, -s, c}, members);
         } else {
-            if (reaction.ux) draw_component(context, pen, *point, {*reaction.ux, 1.0, 0.0}, members);
-            if (reaction.uy) draw_component(context, pen, *point, {*reaction.uy, 0.0, 1.0}, members);
+            if (reaction.ux) add_component(context, figure, {*reaction.ux, 1.0, 0.0}, members);
+            if (reaction.uy) add_component(context, figure, {*reaction.uy, 0.0, 1.0}, members);
         }
-
-        if (reaction.rz && std::isfinite(*reaction.rz) && std::abs(*reaction.rz) > moment_zero) {
-            draw_moment_symbol(pen, *point, *reaction.rz > 0.0);
-            std::string& text = context.buffers->text;
-            text.clear();
-            core::append_quantity(text, std::abs(*reaction.rz), context.units.moment, 2);
-            const ImVec2 at = *point + moment_label_offset;
-            draw_anchored_text(pen, at.x, at.y, anchor_right_top, text);
-        }
+        figure.moment = reaction.rz && std::isfinite(*reaction.rz) && std::abs(*reaction.rz) > moment_zero;
+        figure.mz = figure.moment ? *reaction.rz : 0.0;
+        if (figure.arrow_count > 0 || figure.moment) row.add(figure);
     }
 }
 
