@@ -188,6 +188,14 @@ void draw_member(const ResultDrawContext& context, const DiagramPen& pen, const 
     context.painter.polyline(std::span(out, drawn), false, line.a == 0 ? 0.0f : outline_width, line);
 }
 
+// The diagram of member `index` of `sampled` on its own.
+void draw_member_alone(const ResultDrawContext& context, const DiagramPen& pen, const SampledDiagram& sampled,
+                       std::size_t index, double s) {
+    const MemberDiagramSamples& member = sampled.members[index];
+    draw_member(context, pen, screen_axis(context.view, context.rect, member.axis),
+                std::span(sampled.samples).subspan(member.first, member.count), nullptr, 1.0, s);
+}
+
 // The members of one run drawn together: their samples and outlines, in the run's order.
 struct RunPiece {
     const ResultDrawContext& context;
@@ -231,14 +239,8 @@ bool RunPiece::add(const ScreenAxis& screen, std::span<const fem::DiagramPoint> 
     }
     outline.push_back(end);
     const std::span<const ImVec2> own = std::span(outline).subspan(had_points);
-    ImVec2 lo = own[0], hi = own[0];
-    for (const ImVec2 p : own) {
-        lo = ImVec2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-        hi = ImVec2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    }
-    const ImVec2 corners[] = {lo, hi};
-    if (!drawable || (context.hidden(corners, outline_width * 0.5f + 1.0f) &&
-                      context.hidden(corners, stroke_reach(own, outline_width)))) {
+    if (!drawable || (context.hidden(own, outline_width * 0.5f + 1.0f) &&
+                      context.hidden(own, stroke_reach(own, outline_width)))) {
         run.resize(had_samples);
         outline.resize(had_points);
         return false;
@@ -253,9 +255,7 @@ bool RunPiece::add(const ScreenAxis& screen, std::span<const fem::DiagramPoint> 
 void RunPiece::flush(const SampledDiagram& sampled, double s) {
     ResultOverlayBuffers& buffers = *context.buffers;
     if (members == 1) {
-        const MemberDiagramSamples& member = sampled.members[single];
-        draw_member(context, pen, screen_axis(context.view, context.rect, member.axis),
-                    std::span(sampled.samples).subspan(member.first, member.count), nullptr, 1.0, s);
+        draw_member_alone(context, pen, sampled, single, s);
     } else if (members > 1) {
         pixel_stations(buffers.run_samples, buffers.stations);
         fill_run_strip(context.painter, buffers.stations, along_x, axis, pen.positive, pen.negative);
@@ -279,11 +279,7 @@ void draw_run_diagrams(const ResultDrawContext& context, const DiagramPen& pen, 
     buffers.run_samples.clear();
     buffers.run_points.clear();
     RunPiece piece{context, pen};
-    const auto draw_alone = [&](std::size_t index) {
-        const MemberDiagramSamples& member = sampled.members[index];
-        draw_member(context, pen, screen_axis(context.view, context.rect, member.axis),
-                    std::span(sampled.samples).subspan(member.first, member.count), nullptr, 1.0, s);
-    };
+    const auto draw_alone = [&](std::size_t index) { draw_member_alone(context, pen, sampled, index, s); };
     for (std::size_t r = 0; context.model && r < runs.run_count(); ++r) {
         for (std::size_t k = runs.starts[r]; k < runs.starts[r + 1]; ++k) {
             const MemberRuns::Step& step = runs.steps[k];

@@ -275,7 +275,6 @@ bool LoadBandRun::stacks_on(const Band& band, int& sense) const {
 
 void LoadBandRun::close_row() {
     if (!std::exchange(open_, false)) return;
-    ++rows_;
     int sense = 0;
     if (stacks_on(row_, sense)) {
         last_ = row_;
@@ -297,7 +296,6 @@ void LoadBandRun::flush() {
 
 void LoadBandRun::paint_stack() {
     if (!std::exchange(stacked_, false)) return;
-    ++bands_;
     // Towards their tails the last row's tails bound the stack, towards their tips the first's.
     const Band& tails = sense_ > 0 ? last_ : first_;
     const Band& tips = sense_ > 0 ? first_ : last_;

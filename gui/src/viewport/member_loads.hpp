@@ -129,10 +129,6 @@ public:
     void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
     void flush();
 
-    // The rows painted (or covered) so far, and the bands they were painted as.
-    std::size_t rows() const { return rows_; }
-    std::size_t bands() const { return bands_; }
-
 private:
     // A band between its arrows' tails (the outlined edge) and their tips.
     struct Band {
@@ -155,7 +151,6 @@ private:
     bool stacked_ = false;
     Band first_, last_;
     int sense_ = 0;
-    std::size_t rows_ = 0, bands_ = 0;
 };
 
 // Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.

@@ -56,8 +56,6 @@ namespace {
 // px: how far the arrows of a row may differ, or step along themselves.
 constexpr float same_arrow_within = 0.01f;
 
-float dot(ImVec2 a, ImVec2 b) { return a.x * b.x + a.y * b.y; }
-
 }  // namespace
 
 bool NodalLoadRow::continues(const CanvasPen& pen, const NodalLoadFigure& figure) const {
@@ -77,9 +75,9 @@ bool NodalLoadRow::continues(const CanvasPen& pen, const NodalLoadFigure& figure
     if (std::abs(u.x) > 1e-6f && std::abs(u.y) > 1e-6f) return false;
     const ImVec2 step = arrow.tip - before.tip;
     const float across = std::hypot(step.x, step.y);
-    if (!(across > same_arrow_within && across <= arrow_shaft_width) || std::abs(dot(step, u)) > same_arrow_within)
+    if (!(across > same_arrow_within && across <= arrow_shaft_width) || std::abs(ImDot(step, u)) > same_arrow_within)
         return false;
-    if (count_ >= 2 && dot(step, before.tip - first_.arrows[0].tip) <= 0.0f) return false;
+    if (count_ >= 2 && ImDot(step, before.tip - first_.arrows[0].tip) <= 0.0f) return false;
     return true;
 }
 
@@ -96,7 +94,6 @@ void NodalLoadRow::add(const CanvasPen& pen, const NodalLoadFigure& figure) {
 void NodalLoadRow::flush() {
     const std::size_t count = std::exchange(count_, 0);
     if (count == 0) return;
-    ++rows_;
     if (count == 1) {
         paint_nodal_load(pen_, first_, units_, text_);
         return;

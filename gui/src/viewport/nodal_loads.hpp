@@ -54,9 +54,6 @@ public:
     void add(const CanvasPen& pen, const NodalLoadFigure& figure);
     void flush();
 
-    // The rows painted so far (a figure on its own is a row of one).
-    std::size_t rows() const { return rows_; }
-
 private:
     bool continues(const CanvasPen& pen, const NodalLoadFigure& figure) const;
 
@@ -64,7 +61,7 @@ private:
     std::string& text_;
     CanvasPen pen_;
     NodalLoadFigure first_, last_;
-    std::size_t count_ = 0, rows_ = 0;
+    std::size_t count_ = 0;
 };
 
 // One nodal load at the node's screen point (also the tool preview's ghost).

@@ -26,7 +26,6 @@ void pixel_stations(std::span<const RunSample> samples, std::vector<RunSample>& 
 
     // The candidates: the first sample, the line's points on the centre lines strictly inside
     // the run, the last sample.
-    std::size_t begin = out.size();
     out.push_back(samples[0]);
     float t = std::floor(t_first + 0.5f) + 0.5f;
     if (t <= t_first) t += 1.0f;
@@ -45,14 +44,14 @@ void pixel_stations(std::span<const RunSample> samples, std::vector<RunSample>& 
     // kept beside it crosses within its band, with one sign from one kept point to the next.
     // The slopes (across per t) from the last point kept that pass every band since are
     // [low, high].
-    const std::size_t m = out.size() - begin;
+    const std::size_t m = out.size();
     if (m <= 2) return;
-    std::size_t kept = begin + 1;  // out[begin, kept) are kept; out[kept - 1] is the last one
+    std::size_t kept = 1;  // out[0, kept) are kept; out[kept - 1] is the last one
     float low = -std::numeric_limits<float>::infinity(), high = std::numeric_limits<float>::infinity();
     const auto slope = [&](const RunSample& from, float across, const RunSample& to) {
         return (across - from.across) / (forward * (to.along - from.along));
     };
-    for (std::size_t j = begin + 1; j < begin + m; ++j) {
+    for (std::size_t j = 1; j < m; ++j) {
         const RunSample candidate = out[j];
         const RunSample* from = &out[kept - 1];
         const float s = slope(*from, candidate.across, candidate);
@@ -63,7 +62,7 @@ void pixel_stations(std::span<const RunSample> samples, std::vector<RunSample>& 
             low = -std::numeric_limits<float>::infinity();
             high = std::numeric_limits<float>::infinity();
         }
-        const bool last = j + 1 == begin + m;
+        const bool last = j + 1 == m;
         if (last || sign_of(candidate.value) == 0 || sign_of(candidate.value) != sign_of(from->value)) {
             // The last sample and a change of sign stay.
             out[kept++] = candidate;
@@ -142,19 +141,18 @@ void straighten(std::span<const ImVec2> points, float tolerance, std::vector<ImV
             continue;
         }
         if (i + 1 == n) break;
+        // tan(a ± s) from tan a and tan s = tolerance / √(d² − tolerance²).
+        const float spread = tolerance / std::sqrt(distance2 - tolerance * tolerance);
         if (!have_direction) {
             const float distance = std::sqrt(distance2);
             towards = ImVec2(d.x / distance, d.y / distance);
             have_direction = true;
             // The point lies on `towards`: its bounds are ± the tangent of its spread.
-            const float spread = tolerance / std::sqrt(distance2 - tolerance * tolerance);
             low = -spread;
             high = spread;
             continue;
         }
-        // tan(a ± s) from tan a and tan s = tolerance / √(d² − tolerance²); a bound past a
-        // quarter turn stays open.
-        const float spread = tolerance / std::sqrt(distance2 - tolerance * tolerance);
+        // A bound past a quarter turn stays open.
         const float below = 1.0f + tangent * spread, above = 1.0f - tangent * spread;
         if (below > 0.0f) low = std::max(low, (tangent - spread) / below);
         if (above > 0.0f) high = std::min(high, (tangent + spread) / above);

@@ -18,13 +18,7 @@ const ImRect moment_marks(-23.0f, -20.5f, 23.0f, 15.0f);
 constexpr float longest_step = arrow_shaft_width + 0.5f;
 constexpr float fringe = 0.5f;  // px of anti-aliased edge beyond a fill's outline or a stroke's sides
 
-bool rects_meet(const ImRect& a, const ImRect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 bool same_point(ImVec2 a, ImVec2 b) { return std::hypot(a.x - b.x, a.y - b.y) <= same_reaction_within; }
-
-float dot_of(ImVec2 a, ImVec2 b) { return a.x * b.x + a.y * b.y; }
 
 // How far two boxes overlap, px: the lesser of their overlaps along x and y (≤ 0: apart).
 float overlap(const ImRect& a, const ImRect& b) {
@@ -84,7 +78,7 @@ bool ReactionRow::continues(const Held& next) const {
     if (!(length > same_reaction_within && length <= longest_step) ||
         (std::abs(step.x) > same_reaction_within && std::abs(step.y) > same_reaction_within))
         return false;
-    if (count_ >= 2 && dot_of(step, last.node - first_.figure.node) <= 0.0f) return false;
+    if (count_ >= 2 && ImDot(step, last.node - first_.figure.node) <= 0.0f) return false;
     const bool across_x = std::abs(step.x) > same_reaction_within;  // the row runs along x
     for (std::size_t k = 0; k < f.arrow_count; ++k) {
         const LoadArrow& a = f.arrows[k].arrow;
@@ -94,7 +88,7 @@ bool ReactionRow::continues(const Held& next) const {
             return false;
         // The step across the arrow or along it.
         const ImVec2 d = a.tip - a.tail;
-        const float along = std::abs(dot_of(d, step)), off = std::abs(d.x * step.y - d.y * step.x);
+        const float along = std::abs(ImDot(d, step)), off = std::abs(d.x * step.y - d.y * step.x);
         const float span = std::hypot(d.x, d.y) * same_reaction_within;
         if (along > span && off > span) return false;
     }
@@ -119,15 +113,15 @@ bool ReactionRow::orders(const Held& next, std::array<bool, parts>& under, std::
         if (chip.Min.x > chip.Max.x) continue;
         // Under its own later marks it keeps the order of a figure alone.
         for (std::size_t later = part + 1; later < parts; ++later)
-            if (rects_meet(chip, next.marks[later])) return false;
+            if (chip.Overlaps(next.marks[later])) return false;
         for (std::size_t earlier = 0; earlier <= part; ++earlier)
-            if (rects_meet(chip, next.marks[earlier])) under[part] = false;
+            if (chip.Overlaps(next.marks[earlier])) under[part] = false;
         if (in_row) {
-            if (rects_meet(chip, row_marks_)) under[part] = false;
+            if (chip.Overlaps(row_marks_)) under[part] = false;
             ImRect before = layer_chips_[part];
             before.Add(before_last_.chips[part]);
             for (const ImRect& marks : next.marks) {
-                if (count_ >= 2 && rects_meet(marks, before)) over[part] = false;
+                if (count_ >= 2 && marks.Overlaps(before)) over[part] = false;
                 // The last label is painted over the marks that come after it: by under a pixel.
                 if (overlap(marks, last_.chips[part]) >= 1.0f) return false;
             }
@@ -180,7 +174,6 @@ void ReactionRow::flush() {
     layer_chips_ = {nothing, nothing, nothing};
     row_marks_ = nothing;
     if (count == 0) return;
-    ++rows_;
     if (count == 1) {
         paint_alone(first_.figure);
         return;

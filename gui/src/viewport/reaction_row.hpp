@@ -51,9 +51,6 @@ public:
     void add(const ReactionFigure& figure);
     void flush();
 
-    // The rows painted so far (a figure on its own is a row of one).
-    std::size_t rows() const { return rows_; }
-
 private:
     static constexpr std::size_t parts = 3;  // the two arrows' labels, the moment's
 
@@ -84,7 +81,7 @@ private:
     // (none lies over an earlier mark), or over them (none lies under a later mark).
     std::array<bool, parts> under_{}, over_{};
     bool alone_ = false;  // the first figure's labels lie under its own later marks
-    std::size_t count_ = 0, rows_ = 0;
+    std::size_t count_ = 0;
 };
 
 }  // namespace quillbeam::gui

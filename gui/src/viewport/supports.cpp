@@ -72,8 +72,6 @@ constexpr float filled_row_coverage = 0.85f;
 
 bool row_same_angle(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-float row_dot(ImVec2 u, ImVec2 v) { return u.x * v.x + u.y * v.y; }
-
 // The ground of the support when it may take part in a row.
 std::optional<SymbolGround> row_ground(const PlacedSupport& placed) {
     if (placed.color.a == 0 || shows_springs(*placed.support)) return std::nullopt;
@@ -94,10 +92,10 @@ std::size_t row_end(std::span<const PlacedSupport> placed, std::size_t first, co
             !row_same_angle(next.support->angle, support.angle) || support_glyph(*next.support) != glyph)
             break;
         const ImVec2 d = next.at - placed[j - 1].at;
-        if (std::abs(row_dot(d, ground.a)) > row_step_off_line) break;
-        const float step = row_dot(d, ground.p);
+        if (std::abs(ImDot(d, ground.a)) > row_step_off_line) break;
+        const float step = ImDot(d, ground.p);
         if (j == first + 1) along = step < 0.0f ? ImVec2(-ground.p.x, -ground.p.y) : ground.p;
-        const float forward = row_dot(d, along);
+        const float forward = ImDot(d, along);
         if (!(forward > 0.0f && forward <= hatch_pitch)) break;
     }
     return j;
@@ -109,7 +107,7 @@ bool SupportRows::paint_row(const Painter& painter, std::size_t first, std::size
                             ImVec2 along, Color background, SupportShapeCache& cache) {
     const std::span<const PlacedSupport> row = std::span(placed).subspan(first, end - first);
     const ImVec2 origin = row.front().at;
-    const float last = row_dot(row.back().at - origin, along);
+    const float last = ImDot(row.back().at - origin, along);
     // Along the ground, px from the first node: the strip [reach, last − reach] lies where
     // every support that may hatch it belongs to the row. The supports a reach or more within
     // it have all their hatches in it; it must leave room for one.
@@ -117,9 +115,9 @@ bool SupportRows::paint_row(const Painter& painter, std::size_t first, std::size
     if (!(zone_to - zone_from > 2.0f * row_ground_reach)) return false;
     const auto samples = static_cast<std::size_t>(std::ceil((zone_to - zone_from) * row_samples_per_px));
     covered.assign(samples, 0);
-    const float sign = row_dot(ground.p, along);  // ±1: hatch offsets are measured along p
+    const float sign = ImDot(ground.p, along);  // ±1: hatch offsets are measured along p
     for (const PlacedSupport& s : row) {
-        const float t = row_dot(s.at - origin, along);
+        const float t = ImDot(s.at - origin, along);
         for (int k = 0; k < ground_hatches; ++k) {
             const float c = t + sign * (hatch_first + hatch_pitch * static_cast<float>(k)) - zone_from;
             const auto from = static_cast<std::ptrdiff_t>(std::ceil((c - row_hatch_half_across) * row_samples_per_px));
@@ -143,7 +141,7 @@ bool SupportRows::paint_row(const Painter& painter, std::size_t first, std::size
     painter.fill_convex(strip, blend(color, background, 1.0f - coverage));
     painter.line(base - along * row_ground_reach, base + along * (last + row_ground_reach), ground.width, color);
     for (const PlacedSupport& s : row) {
-        const float t = row_dot(s.at - origin, along);
+        const float t = ImDot(s.at - origin, along);
         const bool inside = t - row_ground_reach >= zone_from && t + row_ground_reach <= zone_to;
         cache.draw(painter, s.node_id, *s.support, s.at, s.color, !inside);
     }

@@ -442,7 +442,7 @@ bool line_footprint(const DrawPrimitive& q, LineFootprint& f) {
     return true;
 }
 
-// Walks the sorted list from the front and copies into `kept`, back to front, each primitive
+// Walks the sorted list from the front and copies into `kept`, front to back, each primitive
 // some pixel of which neither the opaque triangles after it nor the node dots paint whole: a
 // triangle's pixels and a line's quad, each grown by the renderer's margin, are asked about.
 // False, with nothing copied, when the view has no pixels.
@@ -478,9 +478,6 @@ bool keep_uncovered(DrawList3d& list) {
         list.kept.push_back(q);
         list.kept_how.push_back(static_cast<std::uint8_t>(how));
     }
-    // Back to front, to be read in turn.
-    std::reverse(list.kept.begin(), list.kept.end());
-    std::reverse(list.kept_how.begin(), list.kept_how.end());
     return true;
 }
 
@@ -854,14 +851,14 @@ void paint_primitives(DrawList3d& list, ImDrawList& draw_list) {
     }
     if (n >= 2) sort_by_key(list.order, list.order_buffer);
     const bool walked = list.occlude && list.cull.on() && keep_uncovered(list);
-    // The primitives to write back to front, and how each is written: those the walk kept, in
-    // turn, else all in the order's, far apart in memory, each asked for ahead of its use.
+    // The primitives to write back to front, and how each is written: those the walk kept, from
+    // its last, else all in the order's, far apart in memory, each asked for ahead of its use.
     const std::size_t count = walked ? list.kept.size() : n;
     const auto how_of = [&](std::size_t at) {
-        return walked ? std::uint32_t{list.kept_how[at]} : list.order[at].second >> order_index_bits;
+        return walked ? std::uint32_t{list.kept_how[count - 1 - at]} : list.order[at].second >> order_index_bits;
     };
     const auto primitive = [&](std::size_t at) -> const DrawPrimitive& {
-        return walked ? list.kept[at] : list.primitives[list.order[at].second & order_index_mask];
+        return walked ? list.kept[count - 1 - at] : list.primitives[list.order[at].second & order_index_mask];
     };
     const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     std::size_t i = 0;

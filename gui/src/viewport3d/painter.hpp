@@ -90,7 +90,7 @@ struct DrawList3d {
     // it).
     bool occlude = false;
     PixelMask occlusion;  // the walk's pixels, reused frame by frame
-    // What the walk keeps, back to front, and how each is written (a line's path, or 7 for a
+    // What the walk keeps, front to back, and how each is written (a line's path, or 7 for a
     // triangle); reused.
     std::vector<DrawPrimitive> kept;
     std::vector<std::uint8_t> kept_how;

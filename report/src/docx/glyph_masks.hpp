@@ -94,7 +94,7 @@ class OpaqueColour {
 public:
     explicit OpaqueColour(std::uint32_t rgb) {
         const std::uint32_t source = 0xff000000u | rgb;
-        for (std::uint32_t cover = 0; cover < 256; ++cover) part_[cover] = scaled(source, cover);
+        for (std::uint32_t cover = 0; cover < 256; ++cover) part_[cover] = scaled_channels(source, cover);
     }
     void over(std::uint8_t* pixel, std::uint32_t cover) const {
         if (cover >= 255) {
@@ -103,7 +103,7 @@ public:
         }
         std::uint32_t word;
         std::memcpy(&word, pixel, 4);
-        const std::uint32_t result = part_[cover] + scaled(word, 255 - cover);
+        const std::uint32_t result = part_[cover] + scaled_channels(word, 255 - cover);
         std::memcpy(pixel, &result, 4);
     }
 
@@ -113,7 +113,6 @@ public:
     }
 
 private:
-    static std::uint32_t scaled(std::uint32_t word, std::uint32_t a) { return scaled_channels(word, a); }
     std::uint32_t part_[256];
 };
 

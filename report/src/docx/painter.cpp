@@ -115,11 +115,11 @@ void give_back(std::unique_ptr<PainterLists> lists) {
 // scale, without hinting, their baseline at the given point.
 class Painter final : public ElementSink {
 public:
-    // Unless `ground_laid`, the picture may hold another's pixels: it is cleared before the
-    // first element is painted, unless that element is a fill that covers every pixel.
+    // The picture may hold another's pixels: it is cleared before the first element is painted,
+    // unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
-            SharedLayers* layers, bool ground_laid = true)
-        : cr_(cr), page_cr_(cr), scale_(scale), ground_laid_(ground_laid), masks_(fonts.masks()),
+            SharedLayers* layers)
+        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.masks()),
           spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
@@ -278,8 +278,7 @@ public:
 private:
     // Keeps the layer this painter claimed, or, without one, lets another thread paint it.
     void end_claim(std::shared_ptr<const SharedLayers::Layer> layer) {
-        if (layers_ == nullptr) return;
-        if (!claimed_) return;
+        if (!claimed_) return;  // claimed only through `layers_`
         claimed_ = false;
         if (layer) layers_->keep(layer_key_, std::move(layer));
         else layers_->give_up(layer_key_);
@@ -584,7 +583,7 @@ private:
     cairo_t* cr_;       // what elements are painted on: the picture, or the layer being painted
     cairo_t* page_cr_;  // the picture
     float scale_;
-    bool ground_laid_;  // the picture's pixels are cleared, or covered by the first element
+    bool ground_laid_ = false;  // the picture's pixels are cleared, or covered by the first element
     std::unique_ptr<PangoContext, GObjectFree> context_;
     std::unique_ptr<PangoLayout, GObjectFree> layout_;
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
@@ -687,7 +686,7 @@ std::expected<PaintedDrawing, std::string> paint_drawing(const RenderSettings& s
     const PictureSurface surface = std::move(*made);
     {
         const PictureContext cr(cairo_create(surface.get()));
-        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers, false);
+        Painter painter(cr.get(), *settings.fonts(), scale, spill_bytes, layers);
         out.svg = draw(painter);
         painter.flush();
         if (!painter.error().empty()) return std::unexpected(painter.error());

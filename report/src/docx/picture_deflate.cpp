@@ -250,11 +250,6 @@ void PictureDeflater::emit_run(std::size_t run, std::size_t distance_index) {
     }
 }
 
-void PictureDeflater::add_row(const std::uint8_t* row) {
-    std::memcpy(row_to_write(), row, row_bytes_);
-    add_written_row();
-}
-
 void PictureDeflater::add_written_row() {
     std::uint8_t* current = rows_.data() + current_;
     current[0] = 0;  // filter type none

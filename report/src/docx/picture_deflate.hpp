@@ -24,10 +24,8 @@ public:
     // Starts a stream of rows of `row_bytes` bytes, pixels of `pixel_bytes` (1 … 4) bytes each.
     void start(std::size_t row_bytes, std::size_t pixel_bytes);
 
-    // The next row, its filter byte excluded; `row` holds `row_bytes` bytes.
-    void add_row(const std::uint8_t* row);
-    // Where the next row's bytes may be written in place, with 16 bytes of room past them;
-    // `add_written_row` then takes them as `add_row` takes a row.
+    // Where the next row's bytes (its filter byte excluded, `row_bytes` of them) are written in
+    // place, with 16 bytes of room past them; `add_written_row` then takes them as the next row.
     std::uint8_t* row_to_write() { return rows_.data() + current_ + 1; }
     void add_written_row();
     // The next row, whose bytes are those of the row before it.

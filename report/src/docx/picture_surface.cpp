@@ -54,7 +54,7 @@ std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, 
         return PictureSurface(cairo_surface_reference(kept.get()));
     }
     PictureSurface surface = page_surface(w, h);
-    if (!surface || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::unexpected("empty drawing");
+    if (!surface) return std::unexpected("empty drawing");  // a surface cairo refused is none
     if (std::size_t{width} * height * 4 <= largest_kept) kept.reset(cairo_surface_reference(surface.get()));
     else kept.reset();
     return surface;
