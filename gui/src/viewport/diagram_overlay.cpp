@@ -27,6 +27,9 @@ constexpr double tiny_member = 3.0;  // px
 // same pixels), the outline to the extremes of each pixel column, so that a row of thousands
 // costs by its length on screen.
 constexpr double short_run_member = 16.0;  // px
+// A diagram of this many vertices or more is handed over as the pixels it paints when that
+// takes fewer: the diagrams of a large frame's rows and columns pile up a few pixels apart.
+constexpr int flat_least_vertices = 16384;
 // Axis points within this of a run's axis lie on it.
 constexpr float on_axis = 1e-3f;  // px
 
@@ -368,7 +371,13 @@ bool draw_result_diagrams(const ResultDrawContext& context, ResultCopy& shown, D
     const auto reach = [&](const MemberDiagramSamples& member) {
         return static_cast<float>(std::abs(s) * member.largest) + diagram_label_gap + 1.0f;
     };
-    if (!previous) draw_run_diagrams(context, pen, sampled, s, reach);
+    if (!previous) {
+        ImDrawList& list = *context.painter.draw_list;
+        FlatLayer& flat = context.buffers->flat;
+        flat.begin(list);
+        draw_run_diagrams(context, pen, sampled, s, reach);
+        if (!context.painter.record) flat.finish(list, flat_least_vertices);
+    }
     for (const MemberDiagramSamples& member : sampled.members) {
         const ScreenAxis axis = screen_axis(context.view, context.rect, member.axis);
         if (!previous && !axis.touches(context.rect, reach(member))) continue;

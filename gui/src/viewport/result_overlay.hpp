@@ -19,6 +19,7 @@
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/viewport/draw_capture.hpp"
+#include "gui/src/viewport/flat_layer.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/member_runs.hpp"
 #include "gui/src/viewport/pen.hpp"
@@ -125,6 +126,7 @@ struct ResultOverlayBuffers {
     std::vector<ImVec2> run_points, reduced;
     std::vector<ImVec2> run_ends;  // the first and last point of each member of a deformed run
     std::vector<ImVec2> run_dots, straight;
+    FlatLayer flat;  // the diagrams where they pile up
     CaptionCache caption;
     BucklingShapeCache buckling;
 };

@@ -49,6 +49,7 @@ struct Scene {
     Model model;
     Shown shown;
     double zoom;  // about the canvas centre after the fit; 1 keeps the fitted view
+    bool loads = true;  // the current case's loads shown
 };
 
 const Scene scenes[] = {
@@ -68,6 +69,10 @@ const Scene scenes[] = {
     {"grid-geometry-half", Model::grid, Shown::geometry, 0.5},
     {"grid-results-half", Model::grid, Shown::results, 0.5},
     {"grid-3d-half", Model::grid, Shown::view3d, 0.5},
+    // The diagram with nothing over it, where the diagrams of rows and columns a few pixels
+    // apart overlap.
+    {"grid-results-bare", Model::grid, Shown::results, 1.0, false},
+    {"grid-results-bare-half", Model::grid, Shown::results, 0.5, false},
 };
 
 App scene_app(const Scene& scene, const std::filesystem::path& example) {
@@ -92,6 +97,7 @@ App scene_app(const Scene& scene, const std::filesystem::path& example) {
         app.canvas.result_view.show_reactions = true;
     }
     app.canvas.view3d_active = scene.shown == Shown::view3d;
+    app.canvas.show_loads = scene.loads;
     return app;
 }
 
