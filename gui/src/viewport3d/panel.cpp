@@ -22,6 +22,7 @@
 #include "gui/src/viewport3d/layers.hpp"
 #include "gui/src/viewport3d/member_chains.hpp"
 #include "gui/src/viewport3d/node_cover.hpp"
+#include "gui/src/viewport/flat_layer.hpp"
 #include "gui/src/viewport/picture_store.hpp"
 #include "gui/src/viewport3d/painter.hpp"
 #include "gui/src/viewport3d/scene_bounds.hpp"
@@ -39,6 +40,9 @@ constexpr float zoom3d_per_scroll_point = 0.0015f;
 // A solid narrower on screen than this is drawn as a line this wide: it colours about the same
 // pixels with a fraction of the triangles.
 constexpr float thin_solid_pixels = 1.5f;
+// Node dots of this many vertices or more are handed over as the pixels they paint when that
+// takes fewer.
+constexpr int flat_least_dot_vertices = 4096;
 
 // What the drawn scene depends on; the scene is rebuilt when any of it changes.
 struct SceneKey {
@@ -281,6 +285,7 @@ struct View3dScratch {
     std::vector<ImVec2> dashes;
     PixelMarks dots;  // the pixels that hold a plain node dot of the picture
     NodeCover cover;  // the pixels its plain node dots paint whole
+    FlatLayer flat_nodes;  // the node dots where they crowd (the edges of a large frame)
     // The last two frames' keys of the drawing, and the drawing of the last frame kept when its
     // key matched the one before (a view that stays still), to be copied while it stays.
     DrawnKey drawn, drawn_before;
@@ -508,7 +513,10 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         // 16. The layers over the solids.
         draw_centrelines(scene_painter, layers);
         draw_release_markers(scene_painter, layers);
+        // Thousands of dots along a large frame's edges are handed over as the pixels they paint.
+        s.flat_nodes.begin(list);
         draw_nodes(scene_painter, layers);
+        s.flat_nodes.finish(list, flat_least_dot_vertices);
         if (in.show_member_labels) draw_member_labels(scene_painter, layers);
     };
     KeptPicture3d& kept = s.picture;
