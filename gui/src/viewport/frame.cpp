@@ -471,8 +471,6 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
             ImDrawList& list = kept.list.begin(draw_list->GetClipRectMin(), draw_list->GetClipRectMax());
             drawn_results = paint_picture(Painter{&list, nullptr}, inputs, std::nullopt, std::nullopt);
             kept.serial = store->render(PictureSlot::canvas, list, min, max);
-            // Rendered, the picture's vertices are needed no more.
-            kept.list.release();
             kept.failed = kept.serial == 0;
             // A running transition changes the picture with the clock: it is not kept.
             kept.key.reset();
@@ -483,6 +481,9 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
             store->show(PictureSlot::canvas, *draw_list);
             paint_hover(painter, inputs, hover, out.hovered_load);
         }
+        // Rendered, the picture's vertices are needed no more; while a pan drags on, the next
+        // frame paints a picture as large into the same buffers.
+        if (!pointer.pan_dragging) kept.list.release();
     }
     if (!pictured) drawn_results = paint_picture(painter, inputs, hover, out.hovered_load);
 
