@@ -179,8 +179,9 @@ TEST_F(FlatLayers, APileOfTranslucentShapesIsHandedOverAsThePixelsItPaints) {
 }
 
 TEST_F(FlatLayers, DrawingsThatCannotBeFlattenedOrWouldNotGetCheaperStayAsDrawn) {
-    enum class Case { few_vertices, second_clip, other_texture, sparse };
-    for (const Case c : {Case::few_vertices, Case::second_clip, Case::other_texture, Case::sparse}) {
+    enum class Case { few_vertices, second_clip, other_texture, sparse, two_pixels_a_point };
+    for (const Case c :
+         {Case::few_vertices, Case::second_clip, Case::other_texture, Case::sparse, Case::two_pixels_a_point}) {
         SCOPED_TRACE(static_cast<int>(c));
         list->_ResetForNewFrame();
         list->PushClipRect(ImVec2(0.0f, 0.0f), ImVec2(side, side));
@@ -207,9 +208,14 @@ TEST_F(FlatLayers, DrawingsThatCannotBeFlattenedOrWouldNotGetCheaperStayAsDrawn)
                 list->AddLine(ImVec2(3.1f * static_cast<float>(i) + 0.4f, 0.3f), ImVec2(3.1f * static_cast<float>(i) + 1.9f, 159.6f),
                               IM_COL32(i * 5, 90, 200 - i * 3, 255), 1.0f);
             break;
+        case Case::two_pixels_a_point:
+            ImGui::GetIO().DisplayFramebufferScale = ImVec2(2.0f, 2.0f);
+            draw_pile(220);
+            break;
         }
         const int vertices = list->VtxBuffer.Size, indices = list->IdxBuffer.Size;
         EXPECT_FALSE(flat.finish(*list, c == Case::few_vertices ? 1000 : 100));
+        ImGui::GetIO().DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
         EXPECT_EQ(list->VtxBuffer.Size, vertices);
         EXPECT_EQ(list->IdxBuffer.Size, indices);
     }

@@ -115,6 +115,10 @@ bool FlatLayer::finish(ImDrawList& list, int least_vertices) {
         return false;
     const ImFontAtlas* atlas = list._Data->Font->ContainerAtlas;
     if (!atlas || (!atlas->TexPixelsRGBA32 && !atlas->TexPixelsAlpha8)) return false;
+    // The pixels are blended a point each: a framebuffer of more pixels than points would show
+    // the blocks coarser than the shapes.
+    const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
+    if (scale.x != 1.0f || scale.y != 1.0f) return false;
     // One clip rectangle and the atlas throughout.
     const ImDrawCmd& first = list.CmdBuffer[mark_.commands];
     const ImVec4 clip = first.ClipRect;

@@ -29,8 +29,9 @@ public:
     // Replaces what `list` gained since `begin` with its pixels' rectangles when it gained at
     // least `least_vertices` vertices and the rectangles take fewer; says whether it did. A
     // drawing under more than one clip rectangle, or textured from anything but the font atlas
-    // the list draws with, stays as it was drawn, and so does one within a quarter of the
-    // vertices of the last that the rectangles would not have made cheaper.
+    // the list draws with, stays as it was drawn, and so do one within a quarter of the
+    // vertices of the last that the rectangles would not have made cheaper and every drawing
+    // for a framebuffer of more pixels than points.
     bool finish(ImDrawList& list, int least_vertices);
 
 
