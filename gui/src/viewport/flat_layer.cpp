@@ -14,6 +14,9 @@ constexpr float subpixels = 256.0f;
 // Positions farther than this from the box (px) are not snapped exactly in 64 bits: such a
 // drawing is handed over as it is.
 constexpr float farthest = 1 << 20;
+// The most pixels a drawing is blended over (16 bytes each): a canvas of about 1,900 × 1,100
+// px; a larger one is handed over as drawn.
+constexpr std::int64_t largest_box = std::int64_t{1} << 21;
 // A pixel whose alpha rounds to 0 in 8 bits paints nothing.
 constexpr float least_alpha = 0.5f / 255.0f;
 // Neighbouring pixels are painted in one colour when each of their premultiplied channels lies
@@ -148,6 +151,7 @@ bool FlatLayer::finish(ImDrawList& list, int least_vertices) {
     const int y1 = std::min(floor_of(hi_y), floor_of(clip.w)) + 2;
     width_ = std::max(x1 - x0_, 0);
     height_ = std::max(y1 - y0_, 0);
+    if (static_cast<std::int64_t>(width_) * height_ > largest_box) return false;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f);
     blend_triangles(list);
     make_blocks();

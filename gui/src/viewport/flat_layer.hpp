@@ -30,8 +30,8 @@ public:
     // least `least_vertices` vertices and the rectangles take fewer; says whether it did. A
     // drawing under more than one clip rectangle, or textured from anything but the font atlas
     // the list draws with, stays as it was drawn, and so do one within a quarter of the
-    // vertices of the last that the rectangles would not have made cheaper and every drawing
-    // for a framebuffer of more pixels than points.
+    // vertices of the last that the rectangles would not have made cheaper, every drawing for
+    // a framebuffer of more pixels than points and one over more than 2²¹ pixels.
     bool finish(ImDrawList& list, int least_vertices);
 
 
