@@ -197,7 +197,7 @@ void FlatLayer::blend_triangles(const ImDrawList& list) {
         return true;
     };
     // The triangles from the last painted to the first, each blended under what lies over it:
-    // once a pixel is as good as opaque_enough nothing beneath shows in it, and a triangle whose
+    // once a pixel is as good as opaque nothing beneath shows in it, and a triangle whose
     // pixels all are is passed over.
     for (int command = list.CmdBuffer.Size - 1; command >= mark_.commands; --command) {
         const ImDrawCmd& cmd = list.CmdBuffer[command];
