@@ -88,7 +88,9 @@ Edge edge(const Corner& a, const Corner& b, std::int64_t px, std::int64_t py) {
     return {dx * (py - a.y) - dy * (px - a.x), -dy * subpixel_steps, dx * subpixel_steps, top_left ? 0 : 1};
 }
 
-ImU32 packed(const float* p) {
+// The 8-bit colour with straight alpha, as the toolkit takes it, of a premultiplied pixel; 0 when
+// its alpha rounds to 0.
+ImU32 pixel_color(const float* p) {
     const float a = p[3];
     if (!(a >= least_alpha)) return 0;
     const float k = 255.0f / a;
@@ -343,7 +345,7 @@ void FlatLayer::put_back(ImDrawList& list) const {
             const std::array<float, 4> mid{(b.range.low[0] + b.range.high[0]) * 0.5f, (b.range.low[1] + b.range.high[1]) * 0.5f,
                                            (b.range.low[2] + b.range.high[2]) * 0.5f, (b.range.low[3] + b.range.high[3]) * 0.5f};
             list.PrimRect(ImVec2(ox + static_cast<float>(b.x0), oy + static_cast<float>(b.y0)),
-                          ImVec2(ox + static_cast<float>(b.x1), oy + static_cast<float>(b.y1)), packed(mid.data()));
+                          ImVec2(ox + static_cast<float>(b.x1), oy + static_cast<float>(b.y1)), pixel_color(mid.data()));
         }
     }
 }
