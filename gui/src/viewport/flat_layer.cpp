@@ -29,49 +29,39 @@ constexpr int tile = 8;  // px, the side of the squares whose filled pixels are 
 // Rectangles are reserved this many at a time, so that no stretch of 16-bit indices overflows.
 constexpr int rects_per_reserve = 4096;
 
-struct Rgba {
-    float r, g, b, a;
-};
-
-Rgba unpacked(ImU32 c) {
-    constexpr float k = 1.0f / 255.0f;
-    return {static_cast<float>((c >> IM_COL32_R_SHIFT) & 0xFF) * k, static_cast<float>((c >> IM_COL32_G_SHIFT) & 0xFF) * k,
-            static_cast<float>((c >> IM_COL32_B_SHIFT) & 0xFF) * k, static_cast<float>((c >> IM_COL32_A_SHIFT) & 0xFF) * k};
-}
-
 // The font atlas's texels as the renderer filters them: linearly between the four nearest
 // texel centres, the edges clamped.
 struct AtlasSampler {
     const unsigned int* texels = nullptr;  // or, white, the alphas
     const unsigned char* alphas = nullptr;
     int width = 0, height = 0;
-    ImVec2 white;
 
-    Rgba texel(int at) const {
-        if (texels) return unpacked(texels[at]);
+    ImVec4 texel(int at) const {
+        if (texels) return ImGui::ColorConvertU32ToFloat4(texels[at]);
         return {1.0f, 1.0f, 1.0f, static_cast<float>(alphas[at]) * (1.0f / 255.0f)};
     }
 
-    Rgba sample(ImVec2 uv) const {
+    ImVec4 sample(ImVec2 uv) const {
         const float tx = uv.x * static_cast<float>(width) - 0.5f, ty = uv.y * static_cast<float>(height) - 0.5f;
         const float fx0 = std::floor(tx), fy0 = std::floor(ty);
         const float fx = tx - fx0, fy = ty - fy0;
         const auto clamp_x = [&](float x) { return std::clamp(static_cast<int>(x), 0, width - 1); };
         const auto clamp_y = [&](float y) { return std::clamp(static_cast<int>(y), 0, height - 1); };
         const int x0 = clamp_x(fx0), x1 = clamp_x(fx0 + 1.0f), y0 = clamp_y(fy0), y1 = clamp_y(fy0 + 1.0f);
-        const Rgba a = texel(y0 * width + x0), b = texel(y0 * width + x1);
-        const Rgba c = texel(y1 * width + x0), d = texel(y1 * width + x1);
+        const ImVec4 a = texel(y0 * width + x0), b = texel(y0 * width + x1);
+        const ImVec4 c = texel(y1 * width + x0), d = texel(y1 * width + x1);
         const auto mix = [&](float p, float q, float r, float s) {
             return (p + (q - p) * fx) + ((r + (s - r) * fx) - (p + (q - p) * fx)) * fy;
         };
-        return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+        return {mix(a.x, b.x, c.x, d.x), mix(a.y, b.y, c.y, d.y), mix(a.z, b.z, c.z, d.z), mix(a.w, b.w, c.w, d.w)};
     }
 };
 
 // Triangle corners relative to the box's origin, in 1/256 px.
 struct Corner {
     std::int64_t x, y;
-    Rgba color;
+    ImU32 packed;  // the vertex's colour as given …
+    ImVec4 color;  // … and as the renderer reads it
     ImVec2 uv;
 };
 
@@ -93,13 +83,7 @@ Edge edge(const Corner& a, const Corner& b, std::int64_t px, std::int64_t py) {
 ImU32 pixel_color(const float* p) {
     const float a = p[3];
     if (!(a >= least_alpha)) return 0;
-    const float k = 255.0f / a;
-    const auto channel = [&](float v) {
-        return static_cast<ImU32>(std::clamp(static_cast<int>(std::lround(v * k)), 0, 255));
-    };
-    const auto alpha = static_cast<ImU32>(std::clamp(static_cast<int>(std::lround(a * 255.0f)), 0, 255));
-    return (channel(p[0]) << IM_COL32_R_SHIFT) | (channel(p[1]) << IM_COL32_G_SHIFT) |
-           (channel(p[2]) << IM_COL32_B_SHIFT) | (alpha << IM_COL32_A_SHIFT);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(p[0] / a, p[1] / a, p[2] / a, a));
 }
 
 }  // namespace
@@ -181,9 +165,8 @@ bool FlatLayer::finish(ImDrawList& list, int least_vertices) {
 void FlatLayer::blend_triangles(const ImDrawList& list) {
     if (width_ == 0 || height_ == 0) return;
     const ImFontAtlas& atlas = *list._Data->Font->ContainerAtlas;
-    const AtlasSampler sampler{atlas.TexPixelsRGBA32, atlas.TexPixelsAlpha8, atlas.TexWidth, atlas.TexHeight,
-                               list._Data->TexUvWhitePixel};
-    const ImVec2 white = sampler.white;
+    const AtlasSampler sampler{atlas.TexPixelsRGBA32, atlas.TexPixelsAlpha8, atlas.TexWidth, atlas.TexHeight};
+    const ImVec2 white = list._Data->TexUvWhitePixel;
     const float ox = static_cast<float>(x0_), oy = static_cast<float>(y0_);
     // The tiles of the box and how many of their pixels are still to be filled.
     const int tiles_x = (width_ + tile - 1) / tile, tiles_y = (height_ + tile - 1) / tile;
@@ -211,8 +194,8 @@ void FlatLayer::blend_triangles(const ImDrawList& list) {
             std::array<Corner, 3> c;
             for (int k = 0; k < 3; ++k) {
                 const ImDrawVert& v = vertices[indices[i + k]];
-                c[k] = {std::llrint((v.pos.x - ox) * subpixels), std::llrint((v.pos.y - oy) * subpixels),
-                        unpacked(v.col), v.uv};
+                c[k] = {std::llrint((v.pos.x - ox) * subpixels), std::llrint((v.pos.y - oy) * subpixels), v.col,
+                        ImGui::ColorConvertU32ToFloat4(v.col), v.uv};
             }
             std::int64_t area = (c[1].x - c[0].x) * (c[2].y - c[0].y) - (c[1].y - c[0].y) * (c[2].x - c[0].x);
             if (area == 0) continue;
@@ -230,16 +213,13 @@ void FlatLayer::blend_triangles(const ImDrawList& list) {
             if (from_x > to_x || from_y > to_y || tiles_full(from_x, from_y, to_x, to_y)) continue;
             const std::int64_t cx = from_x * subpixel_steps + subpixel_steps / 2, cy = from_y * subpixel_steps + subpixel_steps / 2;
             Edge ea = edge(c[1], c[2], cx, cy), eb = edge(c[2], c[0], cx, cy), ec = edge(c[0], c[1], cx, cy);
-            const bool flat_color = c[0].color.r == c[1].color.r && c[0].color.r == c[2].color.r &&
-                                    c[0].color.g == c[1].color.g && c[0].color.g == c[2].color.g &&
-                                    c[0].color.b == c[1].color.b && c[0].color.b == c[2].color.b &&
-                                    c[0].color.a == c[1].color.a && c[0].color.a == c[2].color.a;
-            const bool untextured = c[0].uv.x == white.x && c[0].uv.y == white.y && c[1].uv.x == white.x &&
-                                    c[1].uv.y == white.y && c[2].uv.x == white.x && c[2].uv.y == white.y;
+            const bool flat_color = c[0].packed == c[1].packed && c[0].packed == c[2].packed;
+            const auto is_white = [&](ImVec2 uv) { return uv.x == white.x && uv.y == white.y; };
+            const bool untextured = is_white(c[0].uv) && is_white(c[1].uv) && is_white(c[2].uv);
             const float inverse_area = static_cast<float>(1.0 / static_cast<double>(area));
             // One colour over the whole triangle: its premultiplied channels once.
-            const Rgba& solid = c[0].color;
-            const float solid_r = solid.r * solid.a, solid_g = solid.g * solid.a, solid_b = solid.b * solid.a;
+            const ImVec4& solid = c[0].color;
+            const float solid_r = solid.x * solid.w, solid_g = solid.y * solid.w, solid_b = solid.z * solid.w;
             const auto blend_under = [&](float* q, float r, float g, float b, float a, std::int64_t px, std::int64_t py) {
                 const float room = 1.0f - q[3];
                 q[0] += r * room;
@@ -254,24 +234,24 @@ void FlatLayer::blend_triangles(const ImDrawList& list) {
                 for (std::int64_t px = from_x; px <= to_x; ++px, p += 4, wa += ea.step_x, wb += eb.step_x, wc += ec.step_x) {
                     if (((wa - ea.bias) | (wb - eb.bias) | (wc - ec.bias)) < 0 || p[3] >= opaque_enough) continue;
                     if (flat_color && untextured) {
-                        blend_under(p, solid_r, solid_g, solid_b, solid.a, px, py);
+                        blend_under(p, solid_r, solid_g, solid_b, solid.w, px, py);
                         continue;
                     }
                     const float la = static_cast<float>(wa) * inverse_area, lb = static_cast<float>(wb) * inverse_area,
                                 lc = static_cast<float>(wc) * inverse_area;
-                    Rgba s = solid;
+                    ImVec4 s = solid;
                     if (!flat_color) {
-                        s = {c[0].color.r * la + c[1].color.r * lb + c[2].color.r * lc,
-                             c[0].color.g * la + c[1].color.g * lb + c[2].color.g * lc,
-                             c[0].color.b * la + c[1].color.b * lb + c[2].color.b * lc,
-                             c[0].color.a * la + c[1].color.a * lb + c[2].color.a * lc};
+                        s = {c[0].color.x * la + c[1].color.x * lb + c[2].color.x * lc,
+                             c[0].color.y * la + c[1].color.y * lb + c[2].color.y * lc,
+                             c[0].color.z * la + c[1].color.z * lb + c[2].color.z * lc,
+                             c[0].color.w * la + c[1].color.w * lb + c[2].color.w * lc};
                     }
                     if (!untextured) {
-                        const Rgba t = sampler.sample(ImVec2(c[0].uv.x * la + c[1].uv.x * lb + c[2].uv.x * lc,
+                        const ImVec4 t = sampler.sample(ImVec2(c[0].uv.x * la + c[1].uv.x * lb + c[2].uv.x * lc,
                                                              c[0].uv.y * la + c[1].uv.y * lb + c[2].uv.y * lc));
-                        s = {s.r * t.r, s.g * t.g, s.b * t.b, s.a * t.a};
+                        s = {s.x * t.x, s.y * t.y, s.z * t.z, s.w * t.w};
                     }
-                    blend_under(p, s.r * s.a, s.g * s.a, s.b * s.a, s.a, px, py);
+                    blend_under(p, s.x * s.w, s.y * s.w, s.z * s.w, s.w, px, py);
                 }
                 ea.value += ea.step_y;
                 eb.value += eb.step_y;
