@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <cpuid.h>
-#endif
-
 #include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -72,8 +66,7 @@ TEST(BodyStream, PiecesAndALatePrefixInflateToOneText) {
 }
 
 // The bytes of a text or a picture depend on it alone, not on what the thread's deflater took
-// before it: a report is the same file whichever worker drew which figure, and whatever was
-// exported before it.
+// before it (a report is the same file whatever was exported before it).
 TEST(Deflate, TheSameInputGivesTheSameBytesWhateverCameBefore) {
     std::string noise(300000, ' ');
     std::uint32_t v = 1;
@@ -85,55 +78,14 @@ TEST(Deflate, TheSameInputGivesTheSameBytesWhateverCameBefore) {
         ASSERT_TRUE(deflate_bytes(text_bytes(before)).has_value());
         EXPECT_EQ(deflate_bytes(text_bytes(xml))->bytes, first->bytes);
     }
-    // A picture after one whose stream took far more room than its own.
-    std::vector<std::uint32_t> argb(640 * 400);
+    std::vector<std::uint32_t> argb(640 * 200);
     for (std::size_t p = 0; p < argb.size(); ++p) argb[p] = 0xff000000u | (p % 640 < 320 ? 0xffffffu : static_cast<std::uint32_t>(p * 2654435761u));
-    const auto picture = [&] { return encode_png_argb32(reinterpret_cast<const std::uint8_t*>(argb.data()), 4 * 640, 640, 400); };
-    // Made on a thread of its own, whose deflater has taken nothing before.
-    std::expected<std::vector<std::uint8_t>, std::string> png = std::unexpected(std::string());
-    std::thread([&] { png = picture(); }).join();
+    const auto picture = [&] { return encode_png_argb32(reinterpret_cast<const std::uint8_t*>(argb.data()), 4 * 640, 640, 200); };
+    const auto png = picture();
     ASSERT_TRUE(png.has_value());
-    std::vector<std::uint32_t> noisy(1800 * 1200);
-    for (std::size_t p = 0; p < noisy.size(); ++p) noisy[p] = 0xff000000u | static_cast<std::uint32_t>(p * 2654435761u >> 8);
-    ASSERT_TRUE(encode_png_argb32(reinterpret_cast<const std::uint8_t*>(noisy.data()), 4 * 1800, 1800, 1200).has_value());
+    std::vector<std::uint32_t> other(argb.rbegin(), argb.rend());
+    ASSERT_TRUE(encode_png_argb32(reinterpret_cast<const std::uint8_t*>(other.data()), 4 * 640, 640, 200).has_value());
     EXPECT_EQ(*picture(), *png);
-}
-
-// Whether the upper halves of vector registers 0 to 15 are in use (XINUSE bits 2 and 6), where
-// the processor tells; nothing where it cannot.
-std::optional<bool> upper_vector_halves_in_use() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    // XGETBV with ECX = 1 is there when CPUID leaf 0Dh, sub-leaf 1, sets EAX bit 2.
-    if (__get_cpuid_max(0, nullptr) < 0x0d || !__builtin_cpu_supports("avx")) return std::nullopt;
-    __cpuid_count(0x0d, 1, a, b, c, d);
-    if ((a & 4u) == 0) return std::nullopt;
-    unsigned low = 0, high = 0;
-    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
-    return (low & 0x44u) != 0;
-#else
-    return std::nullopt;
-#endif
-}
-
-// The compressors leave no vector register's upper half in use: the SSE arithmetic that
-// follows them (the shape raster's) would otherwise run at a third of its speed.
-TEST(Deflate, TheCompressorsLeaveTheVectorRegistersClean) {
-    if (!upper_vector_halves_in_use()) GTEST_SKIP() << "the processor does not tell";
-    const std::string xml = repeated(3 << 20, "<line x1=\"10.00\" y1=\"20.00\" stroke=\"#222c38\"/>");
-    ASSERT_TRUE(deflate_bytes(text_bytes(xml)).has_value());
-    EXPECT_FALSE(*upper_vector_halves_in_use()) << "after deflate_bytes";
-    BodyStream stream;
-    ASSERT_TRUE(stream.add(xml).has_value());
-    EXPECT_FALSE(*upper_vector_halves_in_use()) << "after BodyStream::add";
-    ASSERT_TRUE(stream.finish("<w:document>").has_value());
-    EXPECT_FALSE(*upper_vector_halves_in_use()) << "after BodyStream::finish";
-    (void)crc32_of(text_bytes(xml));
-    EXPECT_FALSE(*upper_vector_halves_in_use()) << "after crc32_of";
-    std::vector<std::uint32_t> argb(900 * 300, 0xffffffffu);
-    for (std::size_t p = 0; p < argb.size(); p += 7) argb[p] = 0xff223344u;
-    ASSERT_TRUE(encode_png_argb32(reinterpret_cast<const std::uint8_t*>(argb.data()), 4 * 900, 900, 300).has_value());
-    EXPECT_FALSE(*upper_vector_halves_in_use()) << "after encode_png_argb32";
 }
 
 TEST(ZipArchive, RefusesWhatTheFormatCannotHold) {

@@ -29,26 +29,11 @@ void append_stored_blocks(std::vector<std::uint8_t>& out, std::span<const std::u
     }
 }
 
-// ISA-L and libdeflate return with the upper halves of the vector registers still in use. On
-// processors that track that state, every SSE instruction of the code that runs next (the
-// report's own arithmetic is SSE: the shape raster, the drawings' geometry) then waits on
-// those halves and costs about three times as much, until something clears them: so they are
-// cleared on the way out of every call. The lower halves, where SSE code keeps its values, are
-// left as they are.
-void clear_upper_vector_halves() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) __asm__ volatile("vzeroupper");
-#endif
-}
-
 // ISA-L takes at most 4 GiB a call: a text is handed over in pieces of at most this.
 constexpr std::size_t max_piece = std::size_t{1} << 30;
 
-// The room for compressed bytes handed to each call of the compressor. ISA-L ends its blocks
-// where the room runs out, so the room is the same at every call, whatever the output's
-// capacity: the bytes then depend on the input alone.
-constexpr std::size_t call_room = std::size_t{256} << 10;
+// Room grown for the compressed bytes of a call: a report's texts deflate to a tenth or less.
+constexpr std::size_t min_room = std::size_t{64} << 10;
 
 std::string compressor_error(int code) {
     return code == ISAL_INVALID_LEVEL_BUF ? "out of memory" : "the compressor failed (" + std::to_string(code) + ")";
@@ -61,9 +46,7 @@ std::span<const std::uint8_t> text_bytes(std::string_view text) {
 }
 
 std::uint32_t crc32_of(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
-    crc = libdeflate_crc32(crc, bytes.data(), bytes.size());
-    clear_upper_vector_halves();
-    return crc;
+    return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
 struct DeflateStream::State {
@@ -71,8 +54,8 @@ struct DeflateStream::State {
     Wrapper wrapper;
     // The hash tables and token room of level 1.
     std::unique_ptr<std::uint8_t[]> level_buffer{new std::uint8_t[ISAL_DEF_LVL1_DEFAULT]};
-    // The state and the tables are cleared for every stream, which then holds nothing of the
-    // texts before it.
+    // The state and the tables are cleared for every stream: the compressor may look at
+    // entries it has not written, and the bytes it writes must depend on its input alone.
     void start() {
         std::memset(level_buffer.get(), 0, ISAL_DEF_LVL1_DEFAULT);
         z = isal_zstream{};
@@ -105,14 +88,15 @@ std::expected<void, std::string> DeflateStream::add(std::span<const std::uint8_t
             z.end_of_stream = last && piece == input.size() ? 1 : 0;
             // Until the piece is taken in and, at the end, the stream is closed.
             while (z.avail_in > 0 || (z.end_of_stream != 0 && z.internal_state.state != ZSTATE_END)) {
+                if (out.capacity() - out.size() < min_room)
+                    out.reserve(std::max(2 * out.capacity(), out.size() + std::max(min_room, piece / 8)));
                 const std::size_t at = out.size();
-                if (out.capacity() - at < call_room) out.reserve(std::max(2 * out.capacity(), at + call_room));
-                out.resize(at + call_room);
+                const std::size_t room = std::min<std::size_t>(out.capacity() - at, UINT32_MAX);
+                out.resize(at + room);
                 z.next_out = out.data() + at;
-                z.avail_out = static_cast<std::uint32_t>(call_room);
+                z.avail_out = static_cast<std::uint32_t>(room);
                 const int code = isal_deflate(&z);
-                clear_upper_vector_halves();
-                out.resize(at + (call_room - z.avail_out));
+                out.resize(at + (room - z.avail_out));
                 if (code != COMP_OK) return std::unexpected(compressor_error(code));
             }
             input = input.subspan(piece);
@@ -135,7 +119,7 @@ std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8
         if (!stream) stream = std::make_unique<DeflateStream>();
         else stream->restart();
         // About what report XML deflates to; grown when it takes more.
-        out.bytes.reserve(prefix.size() + 5 * (prefix.size() / max_stored_block + 1) + bulk.size() / 8 + call_room);
+        out.bytes.reserve(prefix.size() + 5 * (prefix.size() / max_stored_block + 1) + bulk.size() / 8 + min_room);
         append_stored_blocks(out.bytes, prefix);
     } catch (const std::bad_alloc&) {
         return std::unexpected("out of memory");
