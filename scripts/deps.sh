@@ -15,7 +15,7 @@ packages=(
   libxtst6
   libxml2-utils librsvg2-bin
   zenity
-  libzip-dev libisal-dev libdeflate-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  libzip-dev libdeflate-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   unzip libreoffice-writer-nogui fonts-crosextra-carlito poppler-utils python3-docx
 )
 

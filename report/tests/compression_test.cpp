@@ -65,29 +65,6 @@ TEST(BodyStream, PiecesAndALatePrefixInflateToOneText) {
     }
 }
 
-// The bytes of a text or a picture depend on it alone, not on what the thread's deflater took
-// before it (a report is the same file whatever was exported before it).
-TEST(Deflate, TheSameInputGivesTheSameBytesWhateverCameBefore) {
-    std::string noise(300000, ' ');
-    std::uint32_t v = 1;
-    for (char& c : noise) c = static_cast<char>(' ' + ((v = v * 1103515245u + 12345u) >> 16) % 64);
-    const std::string xml = repeated(400000, "<line x1=\"10.00\" y1=\"20.00\" stroke=\"#222c38\"/>") + noise;
-    const auto first = deflate_bytes(text_bytes(xml));
-    ASSERT_TRUE(first.has_value());
-    for (const std::string& before : {noise, xml.substr(1000), std::string()}) {
-        ASSERT_TRUE(deflate_bytes(text_bytes(before)).has_value());
-        EXPECT_EQ(deflate_bytes(text_bytes(xml))->bytes, first->bytes);
-    }
-    std::vector<std::uint32_t> argb(640 * 200);
-    for (std::size_t p = 0; p < argb.size(); ++p) argb[p] = 0xff000000u | (p % 640 < 320 ? 0xffffffu : static_cast<std::uint32_t>(p * 2654435761u));
-    const auto picture = [&] { return encode_png_argb32(reinterpret_cast<const std::uint8_t*>(argb.data()), 4 * 640, 640, 200); };
-    const auto png = picture();
-    ASSERT_TRUE(png.has_value());
-    std::vector<std::uint32_t> other(argb.rbegin(), argb.rend());
-    ASSERT_TRUE(encode_png_argb32(reinterpret_cast<const std::uint8_t*>(other.data()), 4 * 640, 640, 200).has_value());
-    EXPECT_EQ(*picture(), *png);
-}
-
 TEST(ZipArchive, RefusesWhatTheFormatCannotHold) {
     const StoredBytes empty = stored_bytes({});
     const std::vector<ZipEntry> twice{zip_entry("a.xml", empty), zip_entry("a.xml", empty)};
@@ -172,9 +149,9 @@ TEST(PngEncode, OpaquePicturesDropTheirAlpha) {
 
 // Pictures of every kind the deflater meets decode to the pixels they were made from: flat
 // ground over several blocks, rows repeated from the first on, slanted and vertical edges,
-// noise that leaves only literals, bands of repeated rows within and across the bands of rows
-// the deflater takes at once, literals whose counts make the longest Huffman codes pass 15
-// bits, rows wider than DEFLATE's window, and pictures of one pixel, one column or one row.
+// noise that leaves only literals, bands of repeated rows all through the rows the deflater
+// holds, literals whose counts make the longest Huffman codes pass 15 bits, rows wider than
+// DEFLATE's window, and pictures of one pixel, one column or one row.
 TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
     struct Row {
         const char* name;
@@ -203,13 +180,6 @@ TEST(PngEncode, EveryKindOfPictureDecodesToItsPixels) {
         {"bands of repeated noisy rows", 251, 100, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
              const std::uint32_t band = y / 3;
              return static_cast<std::uint8_t>((x * 31 + band * 17 + c * 7) % 11 < 4 ? band * 9 : 250);
-         }},
-        // 48 rows of 1800 px go to the deflater at once: rows 48, 96, … repeat the last row
-        // of the band before.
-        {"repeated rows where a band is handed over", 1800, 200, false,
-         [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {
-             const std::uint32_t band = y / 5;
-             return static_cast<std::uint8_t>((x * 13 + band * 29 + c * 5) % 7 < 3 ? band * 5 : 250);
          }},
         {"noise, translucent", 129, 65, true, noise},
         {"counts that pass 15 bits", 2000, 40, false, [](std::uint32_t x, std::uint32_t y, std::uint32_t c) {

@@ -1,17 +1,37 @@
 #include "report/src/docx/deflate.hpp"
 
-#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <string>
 
 namespace quillbeam::report {
 
 namespace {
+
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
+
+// One compressor per thread and level: making one allocates some hundreds of kB.
+libdeflate_compressor* compressor(int level) {
+    thread_local Compressor cached;
+    thread_local int cached_level = -1;
+    if (!cached || cached_level != level) {
+        cached.reset(libdeflate_alloc_compressor(level));
+        cached_level = cached ? level : -1;
+    }
+    return cached.get();
+}
+
+// A buffer whose pages are only touched as they are written: a bound on a compressed size
+// is about the size of the input, most of which a report never fills.
+std::unique_ptr<std::uint8_t[]> uninitialised(std::size_t size) {
+    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]);
+}
 
 constexpr std::size_t max_stored_block = 65535;
 
@@ -29,14 +49,43 @@ void append_stored_blocks(std::vector<std::uint8_t>& out, std::span<const std::u
     }
 }
 
-// ISA-L takes at most 4 GiB a call: a text is handed over in pieces of at most this.
-constexpr std::size_t max_piece = std::size_t{1} << 30;
+// This thread's room for compressed bytes: a report deflates a figure's source after another,
+// and a buffer kept costs less than one the system must find and clear each time.
+class Scratch {
+public:
+    std::uint8_t* room(std::size_t size) {
+        if (size > capacity_) {
+            bytes_ = uninitialised(size);
+            capacity_ = bytes_ ? size : 0;
+        }
+        return bytes_.get();
+    }
+    // Lets go of a buffer grown for a whole document.
+    void trim() {
+        constexpr std::size_t largest_kept = std::size_t{2} << 20;  // the source of a figure of a few hundred members
+        if (capacity_ > largest_kept) {
+            bytes_.reset();
+            capacity_ = 0;
+        }
+    }
 
-// Room grown for the compressed bytes of a call: a report's texts deflate to a tenth or less.
-constexpr std::size_t min_room = std::size_t{64} << 10;
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
+};
 
-std::string compressor_error(int code) {
-    return code == ISAL_INVALID_LEVEL_BUF ? "out of memory" : "the compressor failed (" + std::to_string(code) + ")";
+// `input` deflated at `level` into this thread's scratch room, which holds the bytes until
+// the next call.
+std::expected<std::span<const std::uint8_t>, std::string> raw_deflate(std::span<const std::uint8_t> input, int level,
+                                                                      Scratch& scratch) {
+    libdeflate_compressor* c = compressor(level);
+    if (c == nullptr) return std::unexpected("out of memory");
+    const std::size_t room = libdeflate_deflate_compress_bound(c, input.size());
+    std::uint8_t* out = scratch.room(room);
+    if (out == nullptr) return std::unexpected("out of memory");
+    const std::size_t size = libdeflate_deflate_compress(c, input.data(), input.size(), out, room);
+    if (size == 0) return std::unexpected("the compressed data does not fit its bound");
+    return std::span<const std::uint8_t>(out, size);
 }
 
 }  // namespace
@@ -49,82 +98,30 @@ std::uint32_t crc32_of(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
     return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
-struct DeflateStream::State {
-    isal_zstream z{};
-    Wrapper wrapper;
-    // The hash tables and token room of level 1.
-    std::unique_ptr<std::uint8_t[]> level_buffer{new std::uint8_t[ISAL_DEF_LVL1_DEFAULT]};
-    // The state and the tables are cleared for every stream: the compressor may look at
-    // entries it has not written, and the bytes it writes must depend on its input alone.
-    void start() {
-        std::memset(level_buffer.get(), 0, ISAL_DEF_LVL1_DEFAULT);
-        z = isal_zstream{};
-        isal_deflate_init(&z);
-        z.level = 1;
-        z.level_buf = level_buffer.get();
-        z.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
-        z.gzip_flag = wrapper == Wrapper::zlib ? IGZIP_ZLIB : IGZIP_DEFLATE;
-        z.flush = NO_FLUSH;
-    }
-};
-
-DeflateStream::DeflateStream(Wrapper wrapper) : state_(std::make_unique<State>()) {
-    state_->wrapper = wrapper;
-    state_->start();
-}
-
-DeflateStream::~DeflateStream() = default;
-
-void DeflateStream::restart() { state_->start(); }
-
-std::expected<void, std::string> DeflateStream::add(std::span<const std::uint8_t> input, bool last,
-                                                    std::vector<std::uint8_t>& out) {
-    isal_zstream& z = state_->z;
-    try {
-        do {
-            const std::size_t piece = std::min(input.size(), max_piece);
-            z.next_in = const_cast<std::uint8_t*>(input.data());
-            z.avail_in = static_cast<std::uint32_t>(piece);
-            z.end_of_stream = last && piece == input.size() ? 1 : 0;
-            // Until the piece is taken in and, at the end, the stream is closed.
-            while (z.avail_in > 0 || (z.end_of_stream != 0 && z.internal_state.state != ZSTATE_END)) {
-                if (out.capacity() - out.size() < min_room)
-                    out.reserve(std::max(2 * out.capacity(), out.size() + std::max(min_room, piece / 8)));
-                const std::size_t at = out.size();
-                const std::size_t room = std::min<std::size_t>(out.capacity() - at, UINT32_MAX);
-                out.resize(at + room);
-                z.next_out = out.data() + at;
-                z.avail_out = static_cast<std::uint32_t>(room);
-                const int code = isal_deflate(&z);
-                out.resize(at + (room - z.avail_out));
-                if (code != COMP_OK) return std::unexpected(compressor_error(code));
-            }
-            input = input.subspan(piece);
-        } while (!input.empty());
-    } catch (const std::bad_alloc&) {
-        return std::unexpected("out of memory");
-    }
-    return {};
-}
-
 std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8_t> bulk,
-                                                      std::span<const std::uint8_t> prefix) {
-    // One stream per thread: a report deflates a figure's source after another.
-    thread_local std::unique_ptr<DeflateStream> stream;
+                                                      std::span<const std::uint8_t> prefix,
+                                                      int level) {
+    thread_local Scratch scratch;
+    auto deflated = raw_deflate(bulk, level, scratch);
+    if (!deflated) {
+        scratch.trim();
+        return std::unexpected(deflated.error());
+    }
+    const std::size_t written = deflated->size();
+
     StoredBytes out;
     out.deflated = true;
     out.size = prefix.size() + bulk.size();
     out.crc32 = crc32_of(bulk, crc32_of(prefix));
     try {
-        if (!stream) stream = std::make_unique<DeflateStream>();
-        else stream->restart();
-        // About what report XML deflates to; grown when it takes more.
-        out.bytes.reserve(prefix.size() + 5 * (prefix.size() / max_stored_block + 1) + bulk.size() / 8 + min_room);
+        out.bytes.reserve(prefix.size() + 5 * (prefix.size() / max_stored_block + 1) + written);
         append_stored_blocks(out.bytes, prefix);
+        out.bytes.insert(out.bytes.end(), deflated->begin(), deflated->end());
     } catch (const std::bad_alloc&) {
+        scratch.trim();
         return std::unexpected("out of memory");
     }
-    if (auto added = stream->add(bulk, true, out.bytes); !added) return std::unexpected(added.error());
+    scratch.trim();
     return out;
 }
 

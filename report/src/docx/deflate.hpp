@@ -1,20 +1,18 @@
 #pragma once
-// DEFLATE and CRC-32 for the package and its pictures: every byte of a report is deflated
-// once, at ISA-L's fast level 1, which takes report XML and drawing rows to less than zlib's
-// fastest level does in a quarter to a sixth of its time. CRC-32 is libdeflate's.
-//
-// ISA-L picks the code for the processor it runs on: a report reads the same on every
-// machine, but its compressed bytes may differ between processors of different kinds.
+// DEFLATE and CRC-32 for the package and its pictures, through libdeflate: the whole input is
+// compressed in one call, at a fast level, so that each byte of a report is deflated once.
 
 #include <cstdint>
 #include <expected>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillbeam::report {
+
+// libdeflate's level 1: the fastest, which still takes report XML to about a twentieth.
+inline constexpr int fast_deflate_level = 1;
 
 std::span<const std::uint8_t> text_bytes(std::string_view text);
 
@@ -30,35 +28,11 @@ struct StoredBytes {
     friend bool operator==(const StoredBytes&, const StoredBytes&) = default;
 };
 
-// A DEFLATE stream made piece by piece: raw (as a ZIP entry holds it) or in the zlib wrapper
-// of RFC 1950 (as a PNG picture's rows are). One stream serves one thread at a time and may be
-// started again for the next text, keeping its buffers.
-class DeflateStream {
-public:
-    enum class Wrapper : std::uint8_t { raw, zlib };
-    // Throws std::bad_alloc.
-    explicit DeflateStream(Wrapper wrapper = Wrapper::raw);
-    ~DeflateStream();
-    DeflateStream(const DeflateStream&) = delete;
-    DeflateStream& operator=(const DeflateStream&) = delete;
-
-    // Deflates `input` after what came before, appending the compressed bytes to `out`; `last`
-    // ends the stream. Fails with "out of memory" or the compressor's code, after which the
-    // stream must be started again.
-    std::expected<void, std::string> add(std::span<const std::uint8_t> input, bool last,
-                                         std::vector<std::uint8_t>& out);
-    // Starts a new stream, the same wrapper.
-    void restart();
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
-
 // `prefix` then `bulk`, as one raw DEFLATE stream: the short prefix in stored blocks, the bulk
-// deflated at the fast level. Fails with "out of memory".
+// deflated at `level`. Fails with "out of memory".
 std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8_t> bulk,
-                                                      std::span<const std::uint8_t> prefix = {});
+                                                      std::span<const std::uint8_t> prefix = {},
+                                                      int level = fast_deflate_level);
 // `bytes` kept as they are.
 StoredBytes stored_bytes(std::span<const std::uint8_t> bytes);
 

@@ -45,10 +45,10 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
     thread_local PictureDeflater deflater;
     std::vector<std::uint8_t> out;
     try {
-        deflater.start(line);
+        deflater.start(line, channels);
         for (std::uint32_t y = 0; y < height; ++y) {
             if (y > 0 && same_row(y)) {
-                if (auto added = deflater.add_repeated_row(); !added) return std::unexpected(added.error());
+                deflater.add_repeated_row();
                 continue;
             }
             // With slack: an RGB pixel may be written as a word.
@@ -56,11 +56,9 @@ std::expected<std::vector<std::uint8_t>, std::string> encode(std::uint32_t width
                 deflater.trim();
                 return std::vector<std::uint8_t>{};
             }
-            if (auto added = deflater.add_written_row(); !added) return std::unexpected(added.error());
+            deflater.add_written_row();
         }
-        const auto finished = deflater.finish();
-        if (!finished) return std::unexpected(finished.error());
-        const std::span<const std::uint8_t> stream = *finished;
+        const std::span<const std::uint8_t> stream = deflater.finish();
         out.reserve(64 + stream.size() + 12 * (stream.size() / idat_chunk_size + 1));
         constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         out.insert(out.end(), signature, signature + 8);
