@@ -6,11 +6,8 @@
 #include <cstring>
 
 namespace quillbeam::gui {
-namespace {
 
 bool same_rect(const ImVec4& a, const ImVec4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-
-}  // namespace
 
 DrawConditions draw_conditions(const ImDrawList& list) {
     return {i18n_state().language, ImGui::GetStyle().Alpha, list.Flags, list._FringeScale, ImGui::GetIO().Fonts};

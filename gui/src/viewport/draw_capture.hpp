@@ -36,6 +36,9 @@ struct CapturedDrawing {
 
 DrawMark draw_mark(const ImDrawList& list);
 
+// Whether two clip rectangles are the same, corner for corner.
+bool same_rect(const ImVec4& a, const ImVec4& b);
+
 // What changes a drawing's vertices besides the drawing's own inputs: the language of its
 // texts, the style's alpha (which fades a disabled scope), the list's anti-aliasing and
 // fringe, and the font atlas of its glyphs.

@@ -114,9 +114,7 @@ bool FlatLayer::finish(ImDrawList& list, int least_vertices) {
     for (int c = mark_.commands; c < list.CmdBuffer.Size; ++c) {
         const ImDrawCmd& cmd = list.CmdBuffer[c];
         if (static_cast<int>(cmd.IdxOffset + cmd.ElemCount) <= mark_.indices) continue;
-        if (cmd.UserCallback || cmd.TextureId != atlas->TexID || cmd.ClipRect.x != clip.x || cmd.ClipRect.y != clip.y ||
-            cmd.ClipRect.z != clip.z || cmd.ClipRect.w != clip.w)
-            return false;
+        if (cmd.UserCallback || cmd.TextureId != atlas->TexID || !same_rect(cmd.ClipRect, clip)) return false;
     }
 
     // The box: the pixels the clip rectangle and the drawing's vertices share, a pixel wider
@@ -322,8 +320,8 @@ void FlatLayer::put_back(ImDrawList& list) const {
         list.PrimReserve(static_cast<int>(count) * 6, static_cast<int>(count) * 4);
         for (std::size_t k = first; k < first + count; ++k) {
             const Block& b = blocks_[k];
-            const std::array<float, 4> mid{(b.range.low[0] + b.range.high[0]) * 0.5f, (b.range.low[1] + b.range.high[1]) * 0.5f,
-                                           (b.range.low[2] + b.range.high[2]) * 0.5f, (b.range.low[3] + b.range.high[3]) * 0.5f};
+            std::array<float, 4> mid;
+            for (int c = 0; c < 4; ++c) mid[c] = (b.range.low[c] + b.range.high[c]) * 0.5f;
             list.PrimRect(ImVec2(ox + static_cast<float>(b.x0), oy + static_cast<float>(b.y0)),
                           ImVec2(ox + static_cast<float>(b.x1), oy + static_cast<float>(b.y1)), pixel_color(mid.data()));
         }

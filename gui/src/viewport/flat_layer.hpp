@@ -34,7 +34,6 @@ public:
     // a framebuffer of more pixels than points and one over more than 2²¹ pixels.
     bool finish(ImDrawList& list, int least_vertices);
 
-
 private:
     struct Range {
         std::array<float, 4> low, high;  // of each premultiplied channel
