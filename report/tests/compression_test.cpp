@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "report/src/docx/body_stream.hpp"
 #include "report/src/docx/deflate.hpp"
+#include "report/src/docx/deflate_blocks.hpp"
 #include "report/src/docx/png_encode.hpp"
 #include "report/src/docx/zip_archive.hpp"
 #include "report/tests/png_pixels.hpp"
@@ -44,13 +48,113 @@ TEST(Deflate, PrefixAndBulkInflateToOneText) {
     EXPECT_EQ(crc32_of(text_bytes("123456789")), 0xcbf43926u);
 }
 
+// A raw DEFLATE stream inflated by zlib, as word processors read the package; nullopt when zlib
+// finds it invalid or it does not end where its bytes do.
+std::optional<std::string> zlib_inflated(std::span<const std::uint8_t> stream) {
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return std::nullopt;
+    std::string out;
+    char room[65536];
+    z.next_in = const_cast<Bytef*>(stream.data());
+    z.avail_in = static_cast<uInt>(stream.size());
+    int code = Z_OK;
+    while (code == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(room);
+        z.avail_out = sizeof room;
+        code = inflate(&z, Z_NO_FLUSH);
+        out.append(room, sizeof room - z.avail_out);
+        if (code == Z_BUF_ERROR && z.avail_in == 0) break;
+    }
+    const bool whole = code == Z_STREAM_END && z.avail_in == 0;
+    inflateEnd(&z);
+    return whole ? std::optional(out) : std::nullopt;
+}
+
+// Bytes no match shortens, which libdeflate keeps in stored blocks.
+std::string noise(std::size_t size, std::uint32_t seed) {
+    std::string out(size, '\0');
+    for (char& c : out) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    return out;
+}
+
+// The last block of streams of each block type, and streams that break the format.
+TEST(Deflate, LastBlockOfAStream) {
+    struct Row {
+        std::vector<std::uint8_t> stream;
+        std::size_t header_bit, end_bit;  // 0, 0: invalid
+    };
+    const Row rows[] = {
+        {{0x03, 0x00}, 0, 10},                          // fixed codes, the end of block alone
+        {{0x01, 0x00, 0x00, 0xff, 0xff}, 0, 40},        // stored, empty
+        {{0x00, 0x00, 0x00, 0xff, 0xff, 0x03, 0x00}, 40, 50},  // an empty stored block first
+        {{0x07}, 0, 0},                                 // block type 3
+        {{}, 0, 0},
+        {{0x01, 0x05, 0x00, 0x00, 0x00}, 0, 0},         // NLEN not the complement of LEN
+        {{0x01, 0x05, 0x00, 0xfa, 0xff, 'a'}, 0, 0},    // ends before its stored bytes
+        {{0x02, 0x00}, 0, 0},                           // an open stream with no last block
+    };
+    for (const Row& row : rows) {
+        const auto block = last_deflate_block(row.stream);
+        if (row.end_bit == 0) {
+            EXPECT_FALSE(block.has_value()) << row.stream.size();
+            continue;
+        }
+        ASSERT_TRUE(block.has_value()) << block.error();
+        EXPECT_EQ(block->header_bit, row.header_bit);
+        EXPECT_EQ(block->end_bit, row.end_bit);
+    }
+    // libdeflate's own streams of several dynamic blocks: the last ends where its bytes do,
+    // and a stream cut short has no last block.
+    const std::string text = repeated(3 << 20, "<w:tc><w:p><w:r><w:t>-123.45</w:t></w:r></w:p></w:tc>") + noise(5000, 7);
+    const auto stored = deflate_bytes(text_bytes(text));
+    ASSERT_TRUE(stored.has_value());
+    const auto block = last_deflate_block(stored->bytes);
+    ASSERT_TRUE(block.has_value()) << block.error();
+    EXPECT_GT(block->header_bit, 0u);
+    EXPECT_EQ((block->end_bit + 7) / 8, stored->bytes.size());
+    const std::vector<std::uint8_t> cut(stored->bytes.begin(), stored->bytes.end() - 3);
+    EXPECT_FALSE(last_deflate_block(cut).has_value());
+}
+
+// Pieces deflated apart join into one stream that zlib reads as their text: long and short
+// pieces, empty ones, noise kept in stored blocks, and ends at every bit of a byte.
+TEST(Deflate, PiecesJoinIntoOneStream) {
+    std::vector<std::string> many;  // of 1 … 60 bytes: their streams end at every bit
+    for (std::size_t k = 1; k <= 60; ++k) many.push_back(repeated(k, "w:t" + std::to_string(k * k)));
+    const std::vector<std::vector<std::string>> rows = {
+        {""},
+        {"", ""},
+        {repeated(300000, "<w:tr><w:tc>1.5</w:tc></w:tr>")},
+        {noise(70000, 1), "abcde", "", repeated(2 << 20, "<polyline points=\"1.25,2.50\"/>"), noise(10, 2)},
+        many,
+    };
+    for (const auto& pieces : rows) {
+        std::vector<std::uint8_t> stream;
+        std::string whole;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            ASSERT_TRUE(append_deflated_piece(stream, text_bytes(pieces[k]), k + 1 == pieces.size()).has_value());
+            whole += pieces[k];
+        }
+        EXPECT_EQ(zlib_inflated(stream), whole) << pieces.size() << " pieces";
+    }
+}
+
 // A text deflated piece by piece, with a prefix known only at the end, reads back whole.
 TEST(BodyStream, PiecesAndALatePrefixInflateToOneText) {
-    for (const std::size_t pieces : {0, 1, 7}) {
+    // Texts of a tenth of a piece each, of whole pieces, and of one long text across several.
+    struct Row {
+        std::size_t texts, size, step;
+    };
+    const Row rows[] = {{0, 0, 0}, {1, 100000, 0}, {7, 100000, 977}, {3, BodyStream::piece_bytes, 0},
+                        {2, 2 * BodyStream::piece_bytes + 12345, 0}, {40, 80000, 4999}};
+    for (const auto& [texts, size, step] : rows) {
         BodyStream stream;
         std::string whole;
-        for (std::size_t k = 0; k < pieces; ++k) {
-            const std::string piece = repeated(100000 + 977 * k, "<w:tr><w:tc><w:t>" + std::to_string(k) + "</w:t></w:tc></w:tr>");
+        for (std::size_t k = 0; k < texts; ++k) {
+            const std::string piece = repeated(size + step * k, "<w:tr><w:tc><w:t>" + std::to_string(k) + "</w:t></w:tc></w:tr>");
             ASSERT_TRUE(stream.add(piece).has_value());
             whole += piece;
         }
@@ -60,7 +164,8 @@ TEST(BodyStream, PiecesAndALatePrefixInflateToOneText) {
         ASSERT_TRUE(stored.has_value()) << stored.error();
         EXPECT_EQ(stored->size, prefix.size() + whole.size());
         EXPECT_EQ(stored->crc32, crc32_of(text_bytes(prefix + whole)));
-        EXPECT_EQ(testing::inflated(*stored), prefix + whole) << pieces;
+        EXPECT_EQ(testing::inflated(*stored), prefix + whole) << texts << " texts";
+        EXPECT_EQ(zlib_inflated(stored->bytes), prefix + whole) << texts << " texts";
         EXPECT_FALSE(stream.add("more").has_value());  // the stream has ended
     }
 }

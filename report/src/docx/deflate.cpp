@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 
+#include "report/src/docx/deflate_blocks.hpp"
+
 namespace quillbeam::report {
 
 namespace {
@@ -74,6 +76,11 @@ private:
     std::size_t capacity_ = 0;
 };
 
+Scratch& thread_scratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 // `input` deflated at `level` into this thread's scratch room, which holds the bytes until
 // the next call.
 std::expected<std::span<const std::uint8_t>, std::string> raw_deflate(std::span<const std::uint8_t> input, int level,
@@ -101,7 +108,7 @@ std::uint32_t crc32_of(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
 std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8_t> bulk,
                                                       std::span<const std::uint8_t> prefix,
                                                       int level) {
-    thread_local Scratch scratch;
+    Scratch& scratch = thread_scratch();
     auto deflated = raw_deflate(bulk, level, scratch);
     if (!deflated) {
         scratch.trim();
@@ -123,6 +130,36 @@ std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8
     }
     scratch.trim();
     return out;
+}
+
+std::expected<void, std::string> append_deflated_piece(std::vector<std::uint8_t>& out,
+                                                      std::span<const std::uint8_t> piece, bool last,
+                                                      int level) {
+    Scratch& scratch = thread_scratch();
+    auto deflated = raw_deflate(piece, level, scratch);
+    if (!deflated) return std::unexpected(deflated.error());
+    try {
+        if (last) {
+            out.insert(out.end(), deflated->begin(), deflated->end());
+            return {};
+        }
+        const auto block = last_deflate_block(*deflated);
+        if (!block) return std::unexpected(block.error());
+        const std::size_t base = out.size();
+        out.insert(out.end(), deflated->begin(), deflated->begin() + static_cast<std::ptrdiff_t>((block->end_bit + 7) / 8));
+        // The last block made an ordinary one, and no bit set past its end.
+        out[base + block->header_bit / 8] &= static_cast<std::uint8_t>(~(1u << (block->header_bit % 8)));
+        const unsigned used = block->end_bit % 8;  // bits of the last byte the block takes
+        if (used != 0) out.back() &= static_cast<std::uint8_t>((1u << used) - 1);
+        // An empty stored block brings the stream to a byte boundary: its three header bits
+        // (all clear) are the clear bits left in the last byte where there are three, else
+        // those of a byte of its own; then LEN 0 and NLEN 0xffff.
+        if (used == 0 || 8 - used < 3) out.push_back(0);
+        for (const std::uint8_t b : {0x00, 0x00, 0xff, 0xff}) out.push_back(b);
+    } catch (const std::bad_alloc&) {
+        return std::unexpected("out of memory");
+    }
+    return {};
 }
 
 std::vector<std::uint8_t> stored_blocks(std::span<const std::uint8_t> bytes) {

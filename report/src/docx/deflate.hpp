@@ -1,6 +1,7 @@
 #pragma once
-// DEFLATE and CRC-32 for the package and its pictures, through libdeflate: the whole input is
-// compressed in one call, at a fast level, so that each byte of a report is deflated once.
+// DEFLATE and CRC-32 for the package and its pictures, through libdeflate at a fast level, so
+// that each byte of a report is deflated once: an entry in one call, or a long text a piece at
+// a time, the pieces joined into one stream.
 
 #include <cstdint>
 #include <expected>
@@ -33,6 +34,15 @@ struct StoredBytes {
 std::expected<StoredBytes, std::string> deflate_bytes(std::span<const std::uint8_t> bulk,
                                                       std::span<const std::uint8_t> prefix = {},
                                                       int level = fast_deflate_level);
+// `piece` deflated on its own at `level` (no match reaches back before it) and appended to
+// `out` as the next blocks of a raw DEFLATE stream whose bytes `out` ends with. Unless `last`,
+// the stream stays open: its last block is made an ordinary one and the stream brought to a
+// byte boundary, for the next piece. So a long text is deflated by libdeflate a piece at a
+// time, each piece held only while it is compressed. Fails with "out of memory".
+std::expected<void, std::string> append_deflated_piece(std::vector<std::uint8_t>& out,
+                                                      std::span<const std::uint8_t> piece, bool last,
+                                                      int level = fast_deflate_level);
+
 // `bytes` kept as they are.
 StoredBytes stored_bytes(std::span<const std::uint8_t> bytes);
 
