@@ -75,4 +75,20 @@ void configure_process_heap() {
     }
 }
 
+// A thread other than the first allocates from an arena of its own, in heaps that glibc maps
+// apart, each 64 MB on a 64 MB boundary; their pages are ordinary 4 kB ones, faulted in one by
+// one (a figure worker writes about a megabyte of picture a figure, 250 faults). The first
+// heap of the calling thread's arena is found from a block it allocates and is asked for huge
+// pages. A block below the program break is in the main heap, set up at start; a refusal
+// leaves ordinary pages.
+void configure_thread_heap() {
+    constexpr std::uintptr_t arena_heap = std::uintptr_t{64} << 20;
+    void* probe = std::malloc(1);
+    if (probe == nullptr) return;
+    const auto at = reinterpret_cast<std::uintptr_t>(probe);
+    std::free(probe);
+    if (at < reinterpret_cast<std::uintptr_t>(sbrk(0))) return;
+    (void)madvise(reinterpret_cast<void*>(at & ~(arena_heap - 1)), arena_heap, MADV_HUGEPAGE);
+}
+
 }  // namespace quillbeam::fem

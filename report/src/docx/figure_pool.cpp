@@ -5,6 +5,8 @@
 #include <new>
 #include <system_error>
 
+#include "fem/src/process_heap.hpp"
+
 
 namespace quillbeam::report {
 
@@ -130,6 +132,8 @@ std::vector<RenderedFigure> FigurePool::finish() {
 }
 
 void FigurePool::work(const RenderSettings& settings) {
+    // A worker keeps the pictures it makes, a megabyte each, until the report is packed.
+    fem::configure_thread_heap();
     for (;;) {
         Job job;
         {
