@@ -4,7 +4,6 @@
 
 #include "core/src/text/unicode.hpp"
 #include "core/src/version.hpp"
-#include <optional>
 
 #include "report/src/docx/body_stream.hpp"
 #include "report/src/docx/chapters.hpp"
@@ -42,24 +41,6 @@ std::string results_reported_text(const std::vector<const analysis::CaseResult*>
     return fmt::format("{} load cases and {} load combinations", cases, current.size() - cases);
 }
 
-// About what the body will hold: every table cell takes some 200 bytes of WordprocessingML.
-// Reserved at once, so that a body of hundreds of megabytes is not copied as it grows (pages
-// reserved beyond the end are never touched).
-std::size_t estimated_body_bytes(const core::Model& model,
-                                 const std::vector<const analysis::CaseResult*>& current) {
-    constexpr std::size_t bytes_per_cell = 200;
-    std::size_t cells = 3 * model.nodes.size() + 8 * model.members.size() +
-                        5 * (model.sections.size() + model.materials.size() +
-                             model.supports.size() + model.load_cases.size()) +
-                        3 * (model.member_profiles.size() + model.load_combinations.size()) +
-                        4 * (model.nodal_loads.size() + model.member_loads.size());
-    for (const auto& [id, load_case] : model.load_cases) cells += 4 * load_case.support_displacements.size();
-    for (const analysis::CaseResult* result : current)
-        cells += 4 * (result->displacements.size() + result->reactions.size()) +
-                 7 * result->end_forces.size() + 9 * result->diagrams.size() + 6;
-    return (1u << 16) + bytes_per_cell * cells;
-}
-
 // The bare structure: no loads, no result, no labels, no title block.
 SvgOptions title_figure_base() {
     SvgOptions base = figure_base_options("");
@@ -95,8 +76,8 @@ ReportResult<void> write_title_page(DocxBody& body, const ReportContext& context
     return {};
 }
 
-// The body of a report with figures, deflated as it is written: its drawings' workers need
-// the memory that hundreds of megabytes of tables would hold. What precedes the contents
+// The body of a report, deflated as it is written: hundreds of megabytes of tables are never
+// held (nor the pages found for them), and a report's drawings' workers have the memory. What precedes the contents
 // stays in the body until the contents are filled in; the rest is handed over chapter by
 // chapter.
 class StreamedBody {
@@ -203,11 +184,9 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         input.model, input.units, options.print_theme, options.include_figures};
 
     DocxBody body;
-    // A report of tables alone is held whole and deflated at once, the faster way; one with
-    // figures streams its body (about a chapter of it is held at a time).
-    std::optional<StreamedBody> streamed;
-    if (options.include_figures) streamed.emplace();
-    body.body.reserve(streamed ? std::size_t{32} << 20 : estimated_body_bytes(input.model, current));
+    // The body is handed over to the stream about a chapter at a time.
+    StreamedBody streamed;
+    body.body.reserve(std::size_t{32} << 20);
     FigureContext figures{{}, figure_render_options(), 0};
     if (options.include_figures && render_threads > 0)
         figures.pool = std::make_unique<FigurePool>(figures.renderer, figure_scale, render_threads);
@@ -216,10 +195,8 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         return std::unexpected(page.error());
     push_page_break(body);
     push_contents(body);
-    if (streamed) streamed->start(body);
-    const auto step = [&]() -> ReportResult<void> {
-        return streamed ? streamed->hand_over(body, figures) : ReportResult<void>{};
-    };
+    streamed.start(body);
+    const auto step = [&]() -> ReportResult<void> { return streamed.hand_over(body, figures); };
     if (auto chapters = write_chapters(body, context, figures, all, current, buckling,
                                        input.buckling.size() - buckling.size(), step);
         !chapters)
@@ -229,9 +206,8 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
         return std::unexpected(placed.error());
     const DocProperties properties{context.title, "Structural analysis report",
                                    std::string(author), std::string(description)};
-    if (!streamed) return write_docx_package(finish_body(std::move(body)), figures.media, properties);
-    if (auto rest = streamed->hand_over(body, figures, true); !rest) return std::unexpected(rest.error());
-    auto document = streamed->finish(finish_body(std::move(body)));
+    if (auto rest = streamed.hand_over(body, figures, true); !rest) return std::unexpected(rest.error());
+    auto document = streamed.finish(finish_body(std::move(body)));
     if (!document) return std::unexpected(document.error());
     return write_docx_package(std::move(*document), std::move(figures.media), properties);
 }
