@@ -5,7 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <utility>
-#include <vector>
+
+#include "report/src/docx/deflate_format.hpp"
 
 namespace quillbeam::report {
 
@@ -73,10 +74,7 @@ enum Kind : std::uint32_t { literal = 0, length = 1, end_of_block = 2, invalid =
 // A code's role: the extra bits and the kind of each of its symbols.
 enum class Role { literals, distances, lengths_of_lengths };
 
-constexpr std::uint8_t length_extra_bits[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::uint8_t distance_extra_bits[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                                  6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+using deflate_format::distance_extra_bits, deflate_format::length_extra_bits;
 
 std::pair<Kind, unsigned> meaning(Role role, std::size_t symbol) {
     switch (role) {
@@ -212,7 +210,7 @@ bool pass_dynamic_block(Bits& bits) {
     const std::size_t distance_count = bits.take(5) + 1;
     const std::size_t length_code_count = bits.take(4) + 4;
     if (literal_count > 286 || distance_count > 30) return false;
-    static constexpr std::uint8_t order[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+    constexpr const auto& order = deflate_format::code_length_order;
     std::array<std::uint8_t, 19> length_lengths{};
     for (std::size_t k = 0; k < length_code_count; ++k) length_lengths[order[k]] = static_cast<std::uint8_t>(bits.take(3));
     Code length_code;

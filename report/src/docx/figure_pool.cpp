@@ -7,7 +7,6 @@
 
 #include "fem/src/process_heap.hpp"
 
-
 namespace quillbeam::report {
 
 namespace {

@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "report/src/docx/deflate_format.hpp"
+
 namespace quillbeam::report {
 
 namespace {
@@ -33,16 +35,13 @@ struct LengthCode {
 };
 
 constexpr std::array<LengthCode, max_match + 1> length_codes = [] {
-    constexpr std::uint16_t base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-    constexpr std::uint8_t extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    using deflate_format::length_base, deflate_format::length_extra_bits;
     std::array<LengthCode, max_match + 1> table{};
     std::size_t k = 0;
     for (std::size_t length = min_match; length <= max_match; ++length) {
-        while (k + 1 < 29 && base[k + 1] <= length) ++k;
-        table[length] = {static_cast<std::uint16_t>(257 + k), extra[k],
-                         static_cast<std::uint16_t>(length - base[k])};
+        while (k + 1 < 29 && length_base[k + 1] <= length) ++k;
+        table[length] = {static_cast<std::uint16_t>(257 + k), length_extra_bits[k],
+                         static_cast<std::uint16_t>(length - length_base[k])};
     }
     return table;
 }();
@@ -165,12 +164,7 @@ std::size_t run_length(const std::uint8_t* at, std::size_t back, std::size_t lim
     return limit;
 }
 
-// DEFLATE's distance codes: the first distance of each and its extra bits.
-constexpr std::uint16_t distance_base[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                             33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
-                                             1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
-constexpr std::uint8_t distance_extra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
-                                             6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+using deflate_format::distance_base, deflate_format::distance_extra_bits;
 constexpr std::size_t max_distance = 32768;
 constexpr std::size_t distance_symbols = 30;
 
@@ -391,8 +385,7 @@ void PictureDeflater::write_block(bool last) {
     if (used(length_counts.data(), 19) < 2) length_counts[length_counts[0] == 0 ? 0 : 1] += 1;
     std::array<std::uint8_t, 19> length_lengths{};
     code_lengths(length_counts.data(), 19, max_length_code_bits, length_lengths.data());
-    static constexpr std::uint8_t length_order[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                                      11, 4,  12, 3, 13, 2, 14, 1, 15};
+    constexpr const auto& length_order = deflate_format::code_length_order;
     std::size_t length_code_count = 19;
     while (length_code_count > 4 && length_lengths[length_order[length_code_count - 1]] == 0) --length_code_count;
 
@@ -408,7 +401,7 @@ void PictureDeflater::write_block(bool last) {
         const std::size_t code = distance_code(distances_[k]);
         distance_value[k] = distance_codes[code] | static_cast<std::uint32_t>(distances_[k] - distance_base[code])
                                                        << distance_lengths[code];
-        distance_bits[k] = distance_lengths[code] + distance_extra[code];
+        distance_bits[k] = distance_lengths[code] + distance_extra_bits[code];
     }
 
     // At most 48 bits a token, and a few hundred bytes of header; each write puts 8 bytes.

@@ -77,9 +77,9 @@ ReportResult<void> write_title_page(DocxBody& body, const ReportContext& context
 }
 
 // The body of a report, deflated as it is written: hundreds of megabytes of tables are never
-// held (nor the pages found for them), and a report's drawings' workers have the memory. What precedes the contents
-// stays in the body until the contents are filled in; the rest is handed over chapter by
-// chapter.
+// held (nor the pages found for them), and a report's drawings' workers have the memory. What
+// precedes the contents stays in the body until the contents are filled in; the rest is
+// handed over chapter by chapter.
 class StreamedBody {
 public:
     // From here on the body's text is streamed.
