@@ -1,11 +1,13 @@
 #include "core/src/units/number_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include <fmt/format.h>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -120,19 +122,42 @@ std::optional<std::int64_t> scaled_integer(double value) {
 // binary value with ties to even; a text of zeros without its minus sign. The integer of its
 // digits is written straight into `out`; a value it cannot decide takes std::to_chars, which
 // rounds the same way.
+// The two digits of each number 0 … 99, one after the other.
+constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t k = 0; k < 100; ++k) {
+        pairs[2 * k] = static_cast<char>('0' + k / 10);
+        pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// The digits of `value` (< 100) as two characters ending at `at`; the new start.
+char* put_digit_pair(char* at, std::uint64_t value) {
+    at -= 2;
+    std::memcpy(at, digit_pairs.data() + 2 * value, 2);
+    return at;
+}
+
 template <std::size_t Decimals>
 void append_compiled_fixed(std::string& out, double value) {
+    static_assert(Decimals == 2 || Decimals == 3);
     if (const auto n = scaled_integer<Decimals>(value)) {
         char buffer[32];
         char* end = buffer + sizeof buffer;
         char* at = end;
         std::uint64_t digits = static_cast<std::uint64_t>(*n < 0 ? -*n : *n);
-        for (std::size_t k = 0; k < Decimals; ++k, digits /= 10) *--at = static_cast<char>('0' + digits % 10);
-        *--at = '.';
-        do {
+        // Two digits at a time: the divisions are what a drawing's millions of numbers cost.
+        at = put_digit_pair(at, digits % 100);
+        digits /= 100;
+        if constexpr (Decimals == 3) {
             *--at = static_cast<char>('0' + digits % 10);
             digits /= 10;
-        } while (digits != 0);
+        }
+        *--at = '.';
+        for (; digits >= 100; digits /= 100) at = put_digit_pair(at, digits % 100);
+        if (digits >= 10) at = put_digit_pair(at, digits);
+        else *--at = static_cast<char>('0' + digits);
         if (*n < 0) *--at = '-';
         out.append(at, static_cast<std::size_t>(end - at));
         return;

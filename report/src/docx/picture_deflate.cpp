@@ -188,9 +188,12 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
             distances_[distance_count_++] = d;
     for (std::size_t k = 0; k < distance_count_; ++k) distance_codes_[k] = distance_code(distances_[k]);
     stream_bytes_ = 0;
-    tokens_.clear();
-    tokens_.reserve(block_stream_bytes + line_);
+    // A block ends after the row that brings it to `block_stream_bytes`, and a row takes at
+    // most a token a byte.
+    tokens_.resize(block_stream_bytes + line_);
+    token_count_ = 0;
     std::fill(std::begin(literal_counts_), std::end(literal_counts_), 0u);
+    std::fill(&byte_counts_[0][0], &byte_counts_[0][0] + 2 * 256, 0u);
     std::fill(std::begin(distance_counts_), std::end(distance_counts_), 0u);
     block_bytes_ = 0;
     adler_ = 1;
@@ -224,13 +227,24 @@ std::uint8_t* PictureDeflater::room(std::size_t bytes) {
     return out_.data() + out_size_;
 }
 
-void PictureDeflater::literal(std::uint8_t byte) {
-    tokens_.push_back(byte);
-    ++literal_counts_[byte];
+void PictureDeflater::literals(const std::uint8_t* bytes, std::size_t count) {
+    std::uint32_t* token = tokens_.data() + token_count_;
+    std::size_t k = 0;
+    for (; k + 2 <= count; k += 2) {
+        token[k] = bytes[k];
+        token[k + 1] = bytes[k + 1];
+        ++byte_counts_[0][bytes[k]];
+        ++byte_counts_[1][bytes[k + 1]];
+    }
+    if (k < count) {
+        token[k] = bytes[k];
+        ++byte_counts_[0][bytes[k]];
+    }
+    token_count_ += count;
 }
 
 void PictureDeflater::match(std::size_t length, std::size_t distance_index) {
-    tokens_.push_back(match_flag | static_cast<std::uint32_t>(distance_index << 9 | length));
+    tokens_[token_count_++] = match_flag | static_cast<std::uint32_t>(distance_index << 9 | length);
     ++literal_counts_[length_codes[length].symbol];
     ++distance_counts_[distance_codes_[distance_index]];
 }
@@ -300,13 +314,13 @@ void PictureDeflater::tokenise() {
         if (remaining < 16) starts &= remaining >= min_match ? (1u << (remaining + 1 - min_match)) - 1 : 0u;
         if (starts == 0) {
             const std::size_t n = std::min(window, remaining);
-            for (std::size_t j = 0; j < n; ++j) literal(current[i + j]);
+            literals(current + i, n);
             i += n;
             continue;
         }
-        const auto literals = static_cast<std::size_t>(std::countr_zero(starts));
-        for (std::size_t j = 0; j < literals; ++j) literal(current[i + j]);
-        i += literals;
+        const auto before = static_cast<std::size_t>(std::countr_zero(starts));
+        literals(current + i, before);
+        i += before;
         const std::size_t limit = std::min(line_ - i, max_match);
         std::size_t best = 0, best_length = 0;
         for (std::size_t k = 0; k < distance_count_ && best_length < limit; ++k) {
@@ -324,6 +338,7 @@ void PictureDeflater::tokenise() {
 
 void PictureDeflater::write_block(bool last) {
     std::uint32_t* counts = literal_counts_;
+    for (std::size_t b = 0; b < 256; ++b) counts[b] += byte_counts_[0][b] + byte_counts_[1][b];
     counts[256] = 1;  // the end of the block
     const auto used = [](const std::uint32_t* c, std::size_t n) {
         return std::count_if(c, c + n, [](std::uint32_t v) { return v > 0; });
@@ -405,7 +420,7 @@ void PictureDeflater::write_block(bool last) {
     }
 
     // At most 48 bits a token, and a few hundred bytes of header; each write puts 8 bytes.
-    std::uint8_t* out = room(8 * tokens_.size() + 1024);
+    std::uint8_t* out = room(8 * token_count_ + 1024);
     std::size_t at = 0;
     std::uint64_t bits = bits_;
     unsigned count = bit_count_;
@@ -434,8 +449,20 @@ void PictureDeflater::write_block(bool last) {
         bits_out(length_code_codes[c.symbol], length_lengths[c.symbol]);
         if (repeat_bits[c.symbol] != 0) bits_out(c.extra, repeat_bits[c.symbol]);
     }
-    for (const std::uint32_t token : tokens_) {
+    const std::uint32_t* tokens = tokens_.data();
+    for (std::size_t t = 0; t < token_count_; ++t) {
+        const std::uint32_t token = tokens[t];
         if ((token & match_flag) == 0) {
+            // Two literals in a row (a drawing's edges are runs of them) go out as one write of
+            // at most 30 bits.
+            const std::uint32_t next = t + 1 < token_count_ ? tokens[t + 1] : match_flag;
+            if ((next & match_flag) == 0) {
+                const unsigned first_bits = literal_lengths[token];
+                bits_out(literal_codes[token] | std::uint32_t{literal_codes[next]} << first_bits,
+                         first_bits + literal_lengths[next]);
+                ++t;
+                continue;
+            }
             bits_out(literal_codes[token], literal_lengths[token]);
             continue;
         }
@@ -456,8 +483,9 @@ void PictureDeflater::write_block(bool last) {
     out_size_ += at;
     bits_ = bits;
     bit_count_ = count;
-    tokens_.clear();
+    token_count_ = 0;
     std::fill(std::begin(literal_counts_), std::end(literal_counts_), 0u);
+    std::fill(&byte_counts_[0][0], &byte_counts_[0][0] + 2 * 256, 0u);
     std::fill(std::begin(distance_counts_), std::end(distance_counts_), 0u);
     block_bytes_ = 0;
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     void tokenise();
-    void literal(std::uint8_t byte);
+    void literals(const std::uint8_t* bytes, std::size_t count);
     void match(std::size_t length, std::size_t distance_index);
     void emit_run(std::size_t run, std::size_t distance_index);
     void end_row();
@@ -61,9 +61,14 @@ private:
     std::size_t current_ = 0;
     std::uint64_t stream_bytes_ = 0;  // before the row being added
     // A literal byte, or a match: the length in the low bits, the distance's index above it
-    // and the top bit set.
+    // and the top bit set; sized for a block's tokens, of which the first `token_count_` hold.
     std::vector<std::uint32_t> tokens_;
+    std::size_t token_count_ = 0;
     std::uint32_t literal_counts_[286] = {};
+    // Literal bytes counted apart, alternately in two tables, which `write_block` adds to the
+    // others: counting a run of one byte value in one table would make each count wait for
+    // the one before.
+    std::uint32_t byte_counts_[2][256] = {};
     std::uint32_t distance_counts_[30] = {};
     std::size_t block_bytes_ = 0;  // of the stream, in the tokens not yet written
     std::uint32_t adler_ = 1;
