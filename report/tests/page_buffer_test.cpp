@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "fem/tests/huge_pages.hpp"
 #include "report/src/docx/page_buffer.hpp"
 
 namespace quillbeam::report {
@@ -32,6 +35,24 @@ TEST(PageBuffer, IsZeroedAlignedAndMoves) {
     const PageBuffer empty(0);
     EXPECT_EQ(empty.data(), nullptr);
     EXPECT_EQ(empty.size(), 0u);
+}
+
+// Asking for huge pages on the room a large vector reserved makes its whole 2 MB pieces
+// eligible and leaves the room as it was; a room without a whole piece is left alone.
+TEST(PageBuffer, ARoomOfTheHeapGetsHugePages) {
+    std::vector<std::uint8_t> small;
+    small.reserve(1000);
+    advise_huge_pages(small.data(), small.capacity());
+    small.assign(1000, 3);
+    EXPECT_EQ(small[999], 3);
+    if (!fem::testing::huge_pages_on_request()) GTEST_SKIP() << "transparent huge pages are off";
+    std::vector<std::uint8_t> room;
+    room.reserve(std::size_t{40} << 20);  // a mapping of its own, of ordinary pages
+    advise_huge_pages(room.data(), room.capacity());
+    const std::uint8_t* inside = room.data() + (std::size_t{8} << 20);
+    EXPECT_NE(fem::testing::huge_page_line(inside).find('1'), std::string::npos) << fem::testing::huge_page_line(inside);
+    room.assign(std::size_t{40} << 20, 5);
+    EXPECT_EQ(room.back(), 5);
 }
 
 }  // namespace

@@ -240,5 +240,25 @@ TEST(StructureSvg, AnalysedPortal) {
     EXPECT_EQ(title_lines(svg)[5], "First-order linear");
 }
 
+// The extremes a report found before draw what the drawing finds itself; extremes that are
+// not the result's (another count of members) are not used.
+TEST(StructureSvg, ExtremesFoundBeforeDrawTheSame) {
+    ModelBuilder b = testing::portal();
+    b.member_load(1, 2, core::UniformLoad{0.0, -8e3});
+    const auto result = analysis::run_load_case(b.model, 1);
+    ASSERT_TRUE(result);
+    const std::vector<MemberExtremes> extremes = result_extremes(*result);
+    ASSERT_EQ(extremes.size(), result->diagrams.size());
+    const std::vector<MemberExtremes> too_few(extremes.begin(), extremes.end() - 1);
+    for (const DiagramKind kind : {DiagramKind::axial, DiagramKind::shear, DiagramKind::moment}) {
+        SvgOptions o;
+        o.diagram = kind;
+        o.labels = o.deformed = true;
+        const std::string own = write_structure_svg(b.model, &*result, core::DisplayUnits{}, o);
+        EXPECT_EQ(write_structure_svg(b.model, &*result, core::DisplayUnits{}, o, nullptr, extremes), own);
+        EXPECT_EQ(write_structure_svg(b.model, &*result, core::DisplayUnits{}, o, nullptr, too_few), own);
+    }
+}
+
 }  // namespace
 }  // namespace quillbeam::report

@@ -24,10 +24,11 @@ namespace quillbeam::report {
 // the Key results and each result's extremes table read them, found once.
 using ReportedExtremes = std::span<const std::vector<MemberExtremes>>;
 
-// 1. Governing extremes and the overview of the reported results; nothing without any.
+// 1. Governing extremes and the overview of the reported results; nothing without any. The
+// extremes of each result are found on up to `threads` threads.
 void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported);
 void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported,
-                       ReportedExtremes extremes);
+                       ReportedExtremes extremes, std::size_t threads = 1);
 // 2. The model as entered, with its geometry drawing.
 ReportResult<void> write_model_chapter(DocxBody& body, const ReportContext& context,
                                        FigureContext& figures);
@@ -40,7 +41,8 @@ ReportResult<void> write_loads_chapter(DocxBody& body, const ReportContext& cont
 void write_analysis_chapter(DocxBody& body, const ReportContext& context,
                             ReportedResults reported, std::size_t stale_results,
                             std::size_t stale_buckling);
-// 5. One section per reported result; `extremes` are those of its diagrams.
+// 5. One section per reported result; `extremes` are those of its diagrams, which its drawings
+// read too: they must stay valid until `place_pending_figures`.
 ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
                                         FigureContext& figures,
                                         const analysis::CaseResult& result);

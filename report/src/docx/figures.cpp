@@ -36,16 +36,16 @@ double figure_page_height(const core::Model& model, bool title_block) {
 
 ReportResult<void> add_structure_figure(const ReportContext& context, DocxBody& body,
                                         FigureContext& figures, const analysis::CaseResult* result,
-                                        const SvgOptions& base,
+                                        std::span<const MemberExtremes> extremes, const SvgOptions& base,
                                         std::optional<std::string_view> caption) {
     if (!context.include_figures) return {};
     const SvgOptions options = figure_svg_options(context, base);
-    // The model, the result and the units outlive the report's figures.
+    // The model, the result, its extremes and the units outlive the report's figures.
     const core::Model& model = context.model;
     const core::DisplayUnits& units = context.units;
     return embed_drawing(figures, body, options.width, options.height,
-                         [&model, &units, result, options](ElementSink& sink) {
-                             return write_structure_svg(model, result, units, options, &sink);
+                         [&model, &units, result, extremes, options](ElementSink& sink) {
+                             return write_structure_svg(model, result, units, options, &sink, extremes);
                          },
                          caption);
 }
@@ -75,14 +75,21 @@ SvgOptions figure_svg_options(const ReportContext& context, const SvgOptions& ba
 
 ReportResult<void> add_title_figure(const ReportContext& context, DocxBody& body,
                                     FigureContext& figures, const SvgOptions& base) {
-    return add_structure_figure(context, body, figures, nullptr, base, std::nullopt);
+    return add_structure_figure(context, body, figures, nullptr, {}, base, std::nullopt);
 }
 
 ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
                                      FigureContext& figures, const analysis::CaseResult* result,
                                      const SvgOptions& base,
                                      std::optional<std::string_view> caption) {
-    return add_structure_figure(context, body, figures, result, base, caption);
+    return add_structure_figure(context, body, figures, result, {}, base, caption);
+}
+
+ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
+                                     FigureContext& figures, const analysis::CaseResult& result,
+                                     std::span<const MemberExtremes> extremes, const SvgOptions& base,
+                                     std::optional<std::string_view> caption) {
+    return add_structure_figure(context, body, figures, &result, extremes, base, caption);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "report/src/docx/render_settings.hpp"
 #include "report/src/docx/report_context.hpp"
 #include "report/src/svg/options.hpp"
+#include "report/src/svg/reference_magnitudes.hpp"
 
 namespace quillbeam::report {
 
@@ -72,6 +74,12 @@ ReportResult<void> add_title_figure(const ReportContext& context, DocxBody& body
 ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
                                      FigureContext& figures, const analysis::CaseResult* result,
                                      const SvgOptions& base, std::optional<std::string_view> caption);
+// The same with the extremes of the result's diagrams found before (`result_extremes`), which
+// must stay valid until `place_pending_figures`, as the result must.
+ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
+                                     FigureContext& figures, const analysis::CaseResult& result,
+                                     std::span<const MemberExtremes> extremes, const SvgOptions& base,
+                                     std::optional<std::string_view> caption);
 
 // Places a drawing that is already SVG text: rasterised, stored and appended with its
 // caption ("Figure k. " + caption). On failure nothing is added and the error names the

@@ -14,6 +14,7 @@
 #include "report/src/docx/chapter_tables.hpp"
 #include "report/src/docx/chapters.hpp"
 #include "report/src/docx/format.hpp"
+#include "report/src/docx/parallel_indices.hpp"
 
 namespace quillbeam::report {
 
@@ -217,17 +218,18 @@ void write_key_results(DocxBody& body, const ReportContext& context, ReportedRes
 }
 
 void write_key_results(DocxBody& body, const ReportContext& context, ReportedResults reported,
-                       ReportedExtremes diagram_extremes) {
+                       ReportedExtremes diagram_extremes, std::size_t threads) {
     if (reported.empty()) return;
     push_heading(body, HeadingKind::heading1, "Key results");
     push_paragraph(body, "The governing values among all reported load cases and combinations. "
                          "Largest means largest in magnitude; signs follow the conventions at "
                          "the end of the report.");
     std::vector<ResultExtremes> extremes(reported.size());
-    for (std::size_t r = 0; r < reported.size(); ++r)
+    for_each_index(reported.size(), threads, [&](std::size_t r) {
         for (std::size_t q = 0; q < key_quantity_count; ++q)
             extremes[r][q] = result_extreme(*reported[r], diagram_extremes[r], quantity_at(q),
                                             context.model, context.units.length);
+    });
     push_governing_table(body, context, reported, extremes);
     push_styled_paragraph(body, "Heading2", "All results at a glance");
     push_overview_table(body, context, reported, extremes);

@@ -63,4 +63,11 @@ void PageBuffer::release() {
     mapped_ = 0;
 }
 
+void advise_huge_pages(void* data, std::size_t bytes) {
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t from = (start + huge_page - 1) & ~(huge_page - 1);
+    const std::uintptr_t to = (start + bytes) & ~(huge_page - 1);
+    if (to > from) (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 }  // namespace quillbeam::report

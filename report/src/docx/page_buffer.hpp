@@ -33,4 +33,10 @@ private:
     std::size_t mapped_ = 0;
 };
 
+// Asks for huge pages on the whole 2 MB pieces of the `bytes` at `data`, room not yet written
+// that the heap gave out: a block of tens of megabytes (the archive of a report) is mapped
+// apart with ordinary pages, tens of thousands of faults the first time it is written. A
+// refusal leaves ordinary pages.
+void advise_huge_pages(void* data, std::size_t bytes);
+
 }  // namespace quillbeam::report

@@ -9,6 +9,7 @@
 #include "report/src/docx/chapters.hpp"
 #include "report/src/docx/figures.hpp"
 #include "report/src/docx/package.hpp"
+#include "report/src/docx/parallel_indices.hpp"
 #include "report/src/svg/structure_svg.hpp"
 
 namespace quillbeam::report {
@@ -85,10 +86,11 @@ public:
     // From here on the body's text is streamed.
     void start(const DocxBody& body) { kept_ = body.body.size(); }
 
-    // Hands over what the body holds beyond the kept part, once it is worth a call; never while
-    // a figure's paragraph waits to be inserted into the text.
+    // Hands over what the body holds beyond the kept part once it fills a piece of the stream,
+    // so that the text is deflated while the figure workers paint and not after the last
+    // figure; never while a figure's paragraph waits to be inserted into the text.
     ReportResult<void> hand_over(DocxBody& body, const FigureContext& figures, bool all = false) {
-        constexpr std::size_t piece = std::size_t{8} << 20;
+        constexpr std::size_t piece = BodyStream::piece_bytes;
         if (body.body.size() <= kept_ || (!all && body.body.size() - kept_ < piece)) return {};
         for (const PendingFigure& figure : figures.pending)
             if (!figure.placed) return {};
@@ -120,13 +122,9 @@ ReportResult<void> write_chapters(DocxBody& body, const ReportContext& context,
                                   const std::vector<const analysis::CaseResult*>& all,
                                   const std::vector<const analysis::CaseResult*>& current,
                                   const std::vector<const analysis::BucklingResult*>& buckling,
-                                  std::size_t stale_buckling, Step step) {
-    // The extremes of every reported result's diagrams: the Key results and the results'
-    // extremes tables read them.
-    std::vector<std::vector<MemberExtremes>> extremes;
-    extremes.reserve(current.size());
-    for (const analysis::CaseResult* result : current) extremes.push_back(result_extremes(*result));
-    write_key_results(body, context, current, extremes);
+                                  std::size_t stale_buckling, ReportedExtremes extremes,
+                                  std::size_t threads, Step step) {
+    write_key_results(body, context, current, extremes, threads);
     if (auto written = write_model_chapter(body, context, figures); !written) return written;
     if (auto stepped = step(); !stepped) return stepped;
     if (auto written = write_loads_chapter(body, context, figures); !written) return written;
@@ -187,6 +185,10 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
     // The body is handed over to the stream about a chapter at a time.
     StreamedBody streamed;
     body.body.reserve(std::size_t{32} << 20);
+    // The threads that work falling into pieces (one per result) may take: the report's own
+    // and the figure workers, idle until the first drawings are asked for.
+    const std::size_t threads = render_threads + 1;
+    std::vector<std::vector<MemberExtremes>> extremes(current.size());
     FigureContext figures{{}, figure_render_options(), 0};
     if (options.include_figures && render_threads > 0)
         figures.pool = std::make_unique<FigurePool>(figures.renderer, figure_scale, render_threads);
@@ -197,8 +199,12 @@ ReportResult<std::vector<std::uint8_t>> write_report(const ReportInput& input,
     push_contents(body);
     streamed.start(body);
     const auto step = [&]() -> ReportResult<void> { return streamed.hand_over(body, figures); };
+    // The extremes of every reported result's diagrams, found once, on the figure workers'
+    // share of the machine too: the Key results, the results' extremes tables and their
+    // drawings read them, so they stay until the pool is gone (declared before it).
+    for_each_index(current.size(), threads, [&](std::size_t r) { extremes[r] = result_extremes(*current[r]); });
     if (auto chapters = write_chapters(body, context, figures, all, current, buckling,
-                                       input.buckling.size() - buckling.size(), step);
+                                       input.buckling.size() - buckling.size(), extremes, threads, step);
         !chapters)
         return std::unexpected(chapters.error());
 

@@ -44,15 +44,16 @@ void push_equilibrium(DocxBody& body, const analysis::EquilibriumCheck& check,
     push_table(body, table);
 }
 
+// `extremes` outlive the report's figures, as the result does.
 ReportResult<void> push_figures(DocxBody& body, const ReportContext& context,
                                 FigureContext& figures, const analysis::CaseResult& result,
-                                const std::string& caption) {
+                                std::span<const MemberExtremes> extremes, const std::string& caption) {
     push_styled_paragraph(body, "Heading2", "Drawings");
     const SvgOptions base = figure_base_options(caption);
 
     SvgOptions deformed = base;
     deformed.labels = deformed.deformed = deformed.reactions = true;
-    if (auto added = add_report_figure(context, body, figures, &result, deformed,
+    if (auto added = add_report_figure(context, body, figures, result, extremes, deformed,
                                        "Deformed shape and support reactions, " + caption + ".");
         !added)
         return added;
@@ -64,7 +65,7 @@ ReportResult<void> push_figures(DocxBody& body, const ReportContext& context,
     for (const auto& [kind, name] : diagrams) {
         SvgOptions options = base;
         options.diagram = kind;
-        if (auto added = add_report_figure(context, body, figures, &result, options,
+        if (auto added = add_report_figure(context, body, figures, result, extremes, options,
                                            fmt::format("{}, {}.", name, caption));
             !added)
             return added;
@@ -163,24 +164,18 @@ void push_extremes(DocxBody& body, const core::Model& model, const analysis::Cas
     table.finish();
 }
 
-}  // namespace
-
-ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
-                                        FigureContext& figures,
-                                        const analysis::CaseResult& result) {
-    return write_result_section(body, context, figures, result, result_extremes(result));
-}
-
-ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
-                                        FigureContext& figures, const analysis::CaseResult& result,
-                                        std::span<const MemberExtremes> extremes) {
+// The section with the extremes of the tables; the drawings read `figure_extremes`, or find
+// their own when there are none.
+ReportResult<void> write_section(DocxBody& body, const ReportContext& context, FigureContext& figures,
+                                 const analysis::CaseResult& result, std::span<const MemberExtremes> extremes,
+                                 std::span<const MemberExtremes> figure_extremes) {
     const core::Model& model = context.model;
     const core::DisplayUnits& units = context.units;
     const std::string caption = case_caption(model, result.source);
     push_heading(body, HeadingKind::heading1, "Results: " + caption);
     push_paragraph(body, method_sentence(result));
     push_equilibrium(body, result.equilibrium, units);
-    if (auto drawn = push_figures(body, context, figures, result, caption); !drawn) return drawn;
+    if (auto drawn = push_figures(body, context, figures, result, figure_extremes, caption); !drawn) return drawn;
     push_displacements(body, model, result, units);
     push_reactions(body, model, result, units);
     push_end_forces(body, model, result, units);
@@ -189,6 +184,21 @@ ReportResult<void> write_result_section(DocxBody& body, const ReportContext& con
                           "Extremes are taken from the exact piecewise-polynomial diagrams along "
                           "each member; x is measured from the member's start node.");
     return {};
+}
+
+}  // namespace
+
+ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
+                                        FigureContext& figures,
+                                        const analysis::CaseResult& result) {
+    // Found for the tables alone: the drawings may be made after they are gone.
+    return write_section(body, context, figures, result, result_extremes(result), {});
+}
+
+ReportResult<void> write_result_section(DocxBody& body, const ReportContext& context,
+                                        FigureContext& figures, const analysis::CaseResult& result,
+                                        std::span<const MemberExtremes> extremes) {
+    return write_section(body, context, figures, result, extremes, extremes);
 }
 
 }  // namespace quillbeam::report

@@ -1,5 +1,7 @@
 #include "report/src/docx/zip_archive.hpp"
 
+#include "report/src/docx/page_buffer.hpp"
+
 #include <limits>
 #include <set>
 #include <new>
@@ -87,6 +89,7 @@ std::expected<std::vector<std::uint8_t>, std::string> zip_archive(std::span<cons
     } catch (const std::bad_alloc&) {
         return std::unexpected("out of memory");
     }
+    advise_huge_pages(out.data(), out.capacity());
     Writer w(out);
     std::vector<std::uint32_t> offsets;
     offsets.reserve(entries.size());

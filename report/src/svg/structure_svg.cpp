@@ -118,6 +118,12 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
 std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
                                 const core::DisplayUnits& units, const SvgOptions& options,
                                 ElementSink* sink) {
+    return write_structure_svg(model, results, units, options, sink, {});
+}
+
+std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
+                                const core::DisplayUnits& units, const SvgOptions& options,
+                                ElementSink* sink, std::span<const MemberExtremes> known_extremes) {
     const double width = page_width(options);
     const double height = page_height(options);
     const PageFit fit = fit_page(core::finite_node_bounds(model), width, height,
@@ -135,7 +141,14 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
 
     // The extremes of every diagram, found once: the reference sizes, the diagram and its note
     // read them.
-    const std::vector<MemberExtremes> extremes = current ? result_extremes(*current) : std::vector<MemberExtremes>{};
+    std::vector<MemberExtremes> found;
+    std::span<const MemberExtremes> extremes;
+    if (current && known_extremes.size() == current->diagrams.size()) {
+        extremes = known_extremes;
+    } else if (current) {
+        found = result_extremes(*current);
+        extremes = found;
+    }
     ReferenceMagnitudes refs;
     if (current) refs = result_reference_magnitudes(*current, extremes);
     if (current && draws_diagram(options.diagram)) {

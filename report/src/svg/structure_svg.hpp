@@ -7,12 +7,14 @@
 // says so. Results are drawn only when they belong to the model's revision.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "analysis/src/results.hpp"
 #include "core/src/model/records.hpp"
 #include "core/src/units/mod.hpp"
 #include "report/src/svg/options.hpp"
+#include "report/src/svg/reference_magnitudes.hpp"
 #include "report/src/svg/writer.hpp"
 
 namespace quillbeam::report {
@@ -24,6 +26,12 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
 std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
                                 const core::DisplayUnits& units, const SvgOptions& options,
                                 ElementSink* sink);
+// The same with the extremes of the diagrams of `results` found before (`result_extremes`), as
+// a report has them for the several drawings of one result; extremes of another count of
+// members are not used.
+std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
+                                const core::DisplayUnits& units, const SvgOptions& options,
+                                ElementSink* sink, std::span<const MemberExtremes> extremes);
 
 // Computed from this model revision by a finished run.
 bool result_is_current(const analysis::CaseResult& result, const core::Model& model);
