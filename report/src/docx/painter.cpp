@@ -18,6 +18,7 @@
 #include "report/src/docx/picture_surface.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/docx/shape_raster.hpp"
+#include "report/src/docx/text_layouts.hpp"
 #include "report/src/svg/escape.hpp"
 
 namespace quillbeam::report {
@@ -119,7 +120,7 @@ public:
     // unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
             SharedLayers* layers)
-        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.masks()),
+        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.masks()), layouts_(fonts.text_layouts),
           spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
@@ -234,23 +235,34 @@ public:
             pango_font_description_set_size(description_.get(), size_units_);
             pango_layout_set_font_description(layout_.get(), description_.get());
         }
-        pango_layout_set_text(layout_.get(), shown.data(), static_cast<int>(shown.size()));
-        PangoRectangle logical;
-        pango_layout_get_extents(layout_.get(), nullptr, &logical);
-        const double advance = static_cast<double>(logical.width) / PANGO_SCALE;
-        const double baseline = static_cast<double>(pango_layout_get_baseline(layout_.get())) / PANGO_SCALE;
-        const double x = anchor == TextAnchor::middle ? at.x - advance / 2.0
-                         : anchor == TextAnchor::end  ? at.x - advance
+        const std::uint64_t key = font_key();
+        const LaidText* laid = layouts_.find(key, shown);
+        LaidText fresh;
+        if (laid == nullptr) {
+            fresh = lay_out(shown, key);
+            laid = &fresh;
+        }
+        const double x = anchor == TextAnchor::middle ? at.x - laid->advance / 2.0
+                         : anchor == TextAnchor::end  ? at.x - laid->advance
                                                       : at.x;
+        const double y = at.y - laid->baseline;
         // The glyphs' outlines filled, as an SVG renderer fills them: each glyph's fills laid
         // where the text puts it, or, for a text with a glyph the font lacks (drawn as a box),
         // the outlines gathered in cairo's path while the colour stays.
         if (!same_colour(colour)) start_colour(colour);
-        if (!place_glyphs(x, at.y - baseline)) {
-            cairo_move_to(cr_, x, at.y - baseline);
+        if (laid->known) {
+            for (const LaidGlyph& glyph : laid->glyphs) {
+                double gx = x + glyph.x, gy = y + glyph.y;
+                cairo_user_to_device(cr_, &gx, &gy);
+                placed_.push_back({glyph.glyph, gx, gy});
+            }
+        } else {
+            pango_layout_set_text(layout_.get(), shown.data(), static_cast<int>(shown.size()));
+            cairo_move_to(cr_, x, y);
             pango_cairo_layout_path(cr_, layout_.get());
             glyphs_ = true;
         }
+        if (laid == &fresh) layouts_.keep(key, shown, std::move(fresh));
         counted();
     }
 
@@ -443,14 +455,22 @@ private:
     static constexpr std::size_t max_gathered = 2048;
 
 
-    // The glyphs of the layout whose top-left is (x, y), placed for `paint_glyphs`; false, and
-    // nothing placed, when one of them is not in the font.
-    bool place_glyphs(double x, double y) {
-        const std::size_t before = placed_.size();
-        const std::uint64_t font_key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(size_units_)) << 32 |
-                                       std::bit_cast<std::uint32_t>(scale_);
+    // The font of the texts now written: its size and the picture's scale.
+    std::uint64_t font_key() const {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(size_units_)) << 32 |
+               std::bit_cast<std::uint32_t>(scale_);
+    }
+
+    // `text` laid out by Pango in the current font: its box and its glyphs from the box's
+    // top-left; not known when a glyph is not in the font.
+    LaidText lay_out(const std::string& text, std::uint64_t key) {
+        pango_layout_set_text(layout_.get(), text.data(), static_cast<int>(text.size()));
+        LaidText laid;
+        PangoRectangle box;
+        pango_layout_get_extents(layout_.get(), nullptr, &box);
+        laid.advance = static_cast<double>(box.width) / PANGO_SCALE;
+        laid.baseline = static_cast<double>(pango_layout_get_baseline(layout_.get())) / PANGO_SCALE;
         PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
-        bool known = true;
         do {
             const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
             if (run == nullptr) continue;
@@ -458,26 +478,25 @@ private:
             pango_layout_iter_get_run_extents(iter, nullptr, &logical);
             const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter));
             cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
-            if (font == nullptr) known = false;
+            if (font == nullptr) laid.known = false;
             int advance = 0;
-            for (int k = 0; known && k < run->glyphs->num_glyphs; ++k) {
+            for (int k = 0; laid.known && k < run->glyphs->num_glyphs; ++k) {
                 const PangoGlyphInfo& info = run->glyphs->glyphs[k];
                 const int at = advance;
                 advance += info.geometry.width;
                 if (info.glyph == PANGO_GLYPH_EMPTY) continue;
                 if ((info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0) {
-                    known = false;
+                    laid.known = false;
                     break;
                 }
-                double gx = x + static_cast<double>(logical.x + at + info.geometry.x_offset) / PANGO_SCALE;
-                double gy = y + (baseline + info.geometry.y_offset) / PANGO_SCALE;
-                cairo_user_to_device(cr_, &gx, &gy);
-                placed_.push_back({&masks_.glyph(font, font_key, info.glyph), gx, gy});
+                laid.glyphs.push_back({&masks_.glyph(font, key, info.glyph),
+                                       static_cast<double>(logical.x + at + info.geometry.x_offset) / PANGO_SCALE,
+                                       (baseline + info.geometry.y_offset) / PANGO_SCALE});
             }
-        } while (known && pango_layout_iter_next_run(iter));
+        } while (laid.known && pango_layout_iter_next_run(iter));
         pango_layout_iter_free(iter);
-        if (!known) placed_.resize(before);
-        return known;
+        if (!laid.known) laid.glyphs.clear();
+        return laid;
     }
 
     // The glyphs in cairo's path are filled before any other outline is traced there.
@@ -590,6 +609,7 @@ private:
     double size_ = -1.0;
     gint size_units_ = 0;      // of `size_`, in Pango's units
     GlyphLookup masks_;
+    TextLayouts& layouts_;  // of this thread's font map
     std::unique_ptr<PainterLists> lists_ = take_lists();
     std::vector<PlacedGlyph>& placed_ = lists_->placed;  // glyphs of the colour gathered, not yet painted
     std::vector<PagePoint>& device_points_ = lists_->device_points;  // of the stroke being rasterised

@@ -5,6 +5,7 @@
 #include <pango/pango.h>
 
 #include "report/src/docx/glyph_masks.hpp"
+#include "report/src/docx/text_layouts.hpp"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ struct RenderFonts {
     // file keeps them, and the sets of other threads use those (`masks()`).
     mutable GlyphMasks glyph_masks;
     GlyphMasks& masks() const { return origin ? origin->glyph_masks : glyph_masks; }
+    // The texts this set's map has laid out, for its thread's painters; their glyphs are those
+    // of `masks()`, which outlive them.
+    mutable TextLayouts text_layouts;
 
     RenderFonts() = default;
     RenderFonts(const RenderFonts&) = delete;
