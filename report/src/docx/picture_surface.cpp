@@ -13,50 +13,76 @@ namespace {
 
 const cairo_user_data_key_t pixels_key{};
 
-// A transparent ARGB32 surface whose pixels are a page buffer of their own, let go with the
-// surface; null when the size is not one cairo takes or the memory cannot be mapped.
-PictureSurface page_surface(int width, int height) {
+// A transparent ARGB32 surface of `width` × `height` pixels on `pixels`, which it shares and
+// lets go with itself; null when the size is not one cairo takes or does not fit them.
+PictureSurface surface_on(const std::shared_ptr<PageBuffer>& pixels, int width, int height) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    if (stride <= 0 || width <= 0 || height <= 0) return nullptr;
-    std::unique_ptr<PageBuffer> pixels;
-    try {
-        pixels = std::make_unique<PageBuffer>(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
-    } catch (const std::bad_alloc&) {
+    if (stride <= 0 || width <= 0 || height <= 0 ||
+        static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) > pixels->size())
         return nullptr;
-    }
     PictureSurface surface(
         cairo_image_surface_create_for_data(pixels->data(), CAIRO_FORMAT_ARGB32, width, height, stride));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    const auto free_pixels = [](void* buffer) { delete static_cast<PageBuffer*>(buffer); };
-    if (cairo_surface_set_user_data(surface.get(), &pixels_key, pixels.get(), free_pixels) != CAIRO_STATUS_SUCCESS)
+    auto held = std::make_unique<std::shared_ptr<PageBuffer>>(pixels);
+    const auto let_go = [](void* share) { delete static_cast<std::shared_ptr<PageBuffer>*>(share); };
+    if (cairo_surface_set_user_data(surface.get(), &pixels_key, held.get(), let_go) != CAIRO_STATUS_SUCCESS)
         return nullptr;  // the surface goes before the pixels it was made on
-    pixels.release();  // the surface's now
+    held.release();  // the surface's now
     return surface;
+}
+
+// The pixels for a surface of `width` × `height`, a page buffer of their own; null when the
+// size is not one cairo takes or the memory cannot be mapped.
+std::shared_ptr<PageBuffer> page_pixels(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0 || width <= 0 || height <= 0) return nullptr;
+    try {
+        return std::make_shared<PageBuffer>(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
 
 std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height,
                                                            bool cleared) {
-    // A report's pictures mostly share one size: the last surface of this thread is cleared
-    // and taken again when no one else holds it, instead of a new one whose pages the system
-    // must find and clear for every figure.
+    // A report's pictures mostly share one size (the title page's is a few rows shorter): the
+    // pixels of this thread's last surface are taken again when no one else holds it, instead
+    // of new ones whose pages the system must find and clear for every figure.
     thread_local PictureSurface kept;
+    thread_local std::shared_ptr<PageBuffer> kept_pixels;
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes: a 4096 × 4096 px picture
-    if (kept && cairo_surface_get_reference_count(kept.get()) == 1 &&
-        cairo_image_surface_get_width(kept.get()) == w && cairo_image_surface_get_height(kept.get()) == h) {
-        if (!cleared) return PictureSurface(cairo_surface_reference(kept.get()));
-        cairo_surface_flush(kept.get());
-        std::memset(cairo_image_surface_get_data(kept.get()), 0,
-                    static_cast<std::size_t>(cairo_image_surface_get_stride(kept.get())) * height);
-        cairo_surface_mark_dirty(kept.get());
-        return PictureSurface(cairo_surface_reference(kept.get()));
+    PictureSurface surface;
+    if (kept && cairo_surface_get_reference_count(kept.get()) == 1) {
+        if (cairo_image_surface_get_width(kept.get()) == w && cairo_image_surface_get_height(kept.get()) == h) {
+            surface.reset(cairo_surface_reference(kept.get()));
+        } else {
+            kept.reset();  // its pixels stay for the surface of the new size, if they hold it
+            surface = surface_on(kept_pixels, w, h);
+        }
+        if (surface && cleared) {
+            cairo_surface_flush(surface.get());
+            std::memset(cairo_image_surface_get_data(surface.get()), 0,
+                        static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) * height);
+            cairo_surface_mark_dirty(surface.get());
+        }
+        if (surface) {
+            if (!kept) kept.reset(cairo_surface_reference(surface.get()));
+            return surface;
+        }
     }
-    PictureSurface surface = page_surface(w, h);
+    std::shared_ptr<PageBuffer> pixels = page_pixels(w, h);
+    if (pixels) surface = surface_on(pixels, w, h);
     if (!surface) return std::unexpected("empty drawing");  // a surface cairo refused is none
-    if (std::size_t{width} * height * 4 <= largest_kept) kept.reset(cairo_surface_reference(surface.get()));
-    else kept.reset();
+    if (std::size_t{width} * height * 4 <= largest_kept) {
+        kept.reset(cairo_surface_reference(surface.get()));
+        kept_pixels = std::move(pixels);
+    } else {
+        kept.reset();
+        kept_pixels.reset();
+    }
     return surface;
 }
 
