@@ -98,17 +98,23 @@ std::vector<std::uint8_t> report_bytes(const bench::AnalysedModel& grid, bool fi
     return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
 }
 
+// Arguments: bays, and 0 for the report's thread alone or 1 for the threads the program gives
+// a report (its per-result work shared with the idle figure workers).
 void BM_DocxTables(benchmark::State& state) {
     const auto bays = static_cast<std::size_t>(state.range(0));
     const bench::AnalysedModel& grid = square_grid(bays);
     if (!analysed(state, grid)) return;
+    const std::size_t threads = state.range(1) == 0 ? 0 : default_render_threads();
     std::vector<std::uint8_t> docx;
-    Ratio(grid).run(state, [&] { docx = report_bytes(grid, false, 0); });
+    Ratio(grid).run(state, [&] { docx = report_bytes(grid, false, threads); });
     if (docx.empty()) state.SkipWithError("the report failed");
     state.counters["docx_MB"] = static_cast<double>(docx.size()) / 1e6;
+    state.counters["threads"] = static_cast<double>(threads);
     write_out("grid" + std::to_string(bays) + ".docx", docx);
 }
-BENCHMARK(BM_DocxTables)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DocxTables)
+    ->Args({20, 0})->Args({100, 0})->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The report with figures of a grid of `bays` made with `threads` figure workers (0: on the
 // report's own thread).
