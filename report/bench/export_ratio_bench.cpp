@@ -8,8 +8,9 @@
 // The report with figures runs once on the report's own thread alone (render threads 0) and
 // once with the figure workers (1: as many as the program starts); `peak_rss_MB` is the
 // process's peak resident size after it, so run that benchmark alone to read it for one
-// report. With QUILLBEAM_BENCH_OUT set to a folder, each report is also written there
-// (grid<bays>[-figures].docx), for a word processor to open.
+// report. `BM_ReportDrawing` paints a result's drawings one at a time. With QUILLBEAM_BENCH_OUT
+// set to a folder, each report is also written there (grid<bays>[-figures].docx), for a word
+// processor to open.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -23,6 +24,9 @@
 
 #include "report/bench/analysed_grid.hpp"
 #include "report/src/docx/figure_pool.hpp"
+#include "report/src/docx/figures.hpp"
+#include "report/src/docx/painter.hpp"
+#include "report/src/docx/render_settings.hpp"
 #include "report/src/docx/report.hpp"
 #include "report/src/svg/structure_svg.hpp"
 
@@ -149,6 +153,39 @@ void BM_DocxFigureWorkers(benchmark::State& state) {
 BENCHMARK(BM_DocxFigureWorkers)
     ->Args({20, 1})->Args({20, 2})->Args({20, 4})
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One report drawing of a grid's first load case, painted as the report paints it, its
+// structure layer kept from the first run: 0 the structure alone, 1 the deformed shape with
+// its reactions and labels, 2 … 4 the N, V and M diagrams. A report draws each of 1 … 4 once
+// for every result, so these tell where a report with figures spends its time.
+void BM_ReportDrawing(benchmark::State& state) {
+    const bench::AnalysedModel& grid = square_grid(static_cast<std::size_t>(state.range(0)));
+    if (!analysed(state, grid)) return;
+    const core::DisplayUnits units;
+    const ReportContext context{"Grid frame", grid.model, units, false, true};
+    SvgOptions base = figure_base_options("Load case 1");
+    const analysis::CaseResult* result = &grid.results.cases.at(1);
+    constexpr DiagramKind diagrams[] = {DiagramKind::axial, DiagramKind::shear, DiagramKind::moment};
+    if (state.range(1) == 0) result = nullptr;
+    if (state.range(1) == 1) base.labels = base.deformed = base.reactions = true;
+    if (state.range(1) >= 2) base.diagram = diagrams[state.range(1) - 2];
+    const SvgOptions options = figure_svg_options(context, base);
+    const RenderSettings settings = figure_render_options();
+    SharedLayers layers;
+    std::size_t png_bytes = 0;
+    Ratio(grid).run(state, [&] {
+        auto painted = paint_drawing(
+            settings, options.width, options.height, figure_scale,
+            [&](ElementSink& sink) { return write_structure_svg(grid.model, result, units, options, &sink); },
+            painted_text_bytes, &layers);
+        if (!painted) return state.SkipWithError("the drawing failed");
+        png_bytes = painted->picture.png.size();
+    });
+    state.counters["png_MB"] = static_cast<double>(png_bytes) / 1e6;
+}
+BENCHMARK(BM_ReportDrawing)
+    ->ArgsProduct({{20}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The drawing with everything it can show.
 void BM_SvgDrawing(benchmark::State& state) {
