@@ -118,10 +118,6 @@ std::optional<std::int64_t> scaled_integer(double value) {
     return static_cast<std::int64_t>(fraction < 0.5 ? whole : whole + 1.0);
 }
 
-// A finite `value` with a fixed number of decimals appended to `out`, rounded from the exact
-// binary value with ties to even; a text of zeros without its minus sign. The integer of its
-// digits is written straight into `out`; a value it cannot decide takes std::to_chars, which
-// rounds the same way.
 // The two digits of each number 0 … 99, one after the other.
 constexpr std::array<char, 200> digit_pairs = [] {
     std::array<char, 200> pairs{};
@@ -139,6 +135,10 @@ char* put_digit_pair(char* at, std::uint64_t value) {
     return at;
 }
 
+// A finite `value` with a fixed number of decimals appended to `out`, rounded from the exact
+// binary value with ties to even; a text of zeros without its minus sign. The integer of its
+// digits is written straight into `out`; a value it cannot decide takes std::to_chars, which
+// rounds the same way.
 template <std::size_t Decimals>
 void append_compiled_fixed(std::string& out, double value) {
     static_assert(Decimals == 2 || Decimals == 3);

@@ -1,5 +1,6 @@
 #include "report/src/docx/body_stream.hpp"
 
+// zlib for crc32_combine: the CRC of a prefix known last joined to that of the stream.
 #include <zlib.h>
 
 #include <algorithm>

@@ -12,7 +12,7 @@ namespace quillbeam::report {
 
 namespace {
 
-constexpr unsigned max_code_bits = 15;
+using deflate_format::max_code_bits;
 constexpr unsigned table_bits = 9;  // codes up to this long are looked up, longer ones read bit by bit
 constexpr std::size_t literal_symbols = 288;
 constexpr std::size_t distance_symbols = 32;
@@ -118,12 +118,7 @@ public:
         }
         std::array<std::uint16_t, max_code_bits + 2> offset{};
         for (unsigned bits = 1; bits <= max_code_bits; ++bits) offset[bits + 1] = offset[bits] + count_[bits];
-        std::array<std::uint32_t, max_code_bits + 1> next{};
-        std::uint32_t code = 0;
-        for (unsigned bits = 1; bits <= max_code_bits; ++bits) {
-            code = (code + count_[bits - 1]) << 1;
-            next[bits] = code;
-        }
+        std::array<std::uint32_t, max_code_bits + 1> next = deflate_format::first_codes(count_);
         table_.fill(0);
         for (std::size_t s = 0; s < n; ++s) {
             const unsigned bits = lengths[s];
@@ -131,8 +126,7 @@ public:
             symbols_[offset[bits]++] = static_cast<std::uint16_t>(s);
             const std::uint32_t value = next[bits]++;
             if (bits > table_bits) continue;
-            std::uint32_t reversed = 0;
-            for (unsigned b = 0; b < bits; ++b) reversed |= ((value >> b) & 1u) << (bits - 1 - b);
+            const std::uint32_t reversed = deflate_format::reversed_code(value, bits);
             const auto [kind, extra] = meaning(role, s);
             for (std::uint32_t r = reversed; r < (1u << table_bits); r += 1u << bits) table_[r] = entry(bits + extra, kind, s);
         }
@@ -168,7 +162,6 @@ private:
     std::array<std::uint16_t, literal_symbols> symbols_{};  // by length, then by symbol
     Role role_ = Role::literals;
 };
-
 
 // Passes the symbols of a block up to and past its end-of-block code.
 bool pass_symbols(Bits& stream, const Code& literals, const Code& distances) {

@@ -80,16 +80,9 @@ ReportResult<void> add_title_figure(const ReportContext& context, DocxBody& body
 
 ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
                                      FigureContext& figures, const analysis::CaseResult* result,
-                                     const SvgOptions& base,
-                                     std::optional<std::string_view> caption) {
-    return add_structure_figure(context, body, figures, result, {}, base, caption);
-}
-
-ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
-                                     FigureContext& figures, const analysis::CaseResult& result,
-                                     std::span<const MemberExtremes> extremes, const SvgOptions& base,
-                                     std::optional<std::string_view> caption) {
-    return add_structure_figure(context, body, figures, &result, extremes, base, caption);
+                                     const SvgOptions& base, std::optional<std::string_view> caption,
+                                     std::span<const MemberExtremes> extremes) {
+    return add_structure_figure(context, body, figures, result, extremes, base, caption);
 }
 
 namespace {

@@ -70,16 +70,13 @@ ReportResult<void> add_title_figure(const ReportContext& context, DocxBody& body
                                     FigureContext& figures, const SvgOptions& base);
 
 // A structure drawing with `result` (may be null) and an optional caption; nothing when the
-// report has no figures.
+// report has no figures. `extremes`, those of the result's diagrams found before
+// (`result_extremes`), must stay valid until `place_pending_figures`, as the result must;
+// without them the drawing finds its own.
 ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
                                      FigureContext& figures, const analysis::CaseResult* result,
-                                     const SvgOptions& base, std::optional<std::string_view> caption);
-// The same with the extremes of the result's diagrams found before (`result_extremes`), which
-// must stay valid until `place_pending_figures`, as the result must.
-ReportResult<void> add_report_figure(const ReportContext& context, DocxBody& body,
-                                     FigureContext& figures, const analysis::CaseResult& result,
-                                     std::span<const MemberExtremes> extremes, const SvgOptions& base,
-                                     std::optional<std::string_view> caption);
+                                     const SvgOptions& base, std::optional<std::string_view> caption,
+                                     std::span<const MemberExtremes> extremes = {});
 
 // Places a drawing that is already SVG text: rasterised, stored and appended with its
 // caption ("Figure k. " + caption). On failure nothing is added and the error names the

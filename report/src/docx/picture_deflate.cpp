@@ -24,7 +24,7 @@ constexpr std::size_t min_match = 3;
 constexpr std::size_t max_match = 258;
 constexpr std::uint32_t match_flag = 0x80000000u;
 constexpr std::size_t literal_symbols = 286;
-constexpr unsigned max_code_bits = 15;
+using deflate_format::max_code_bits;
 constexpr unsigned max_length_code_bits = 7;
 
 // The length symbols of DEFLATE (257 …) with their extra bits, for every match length.
@@ -124,21 +124,12 @@ void code_lengths(const std::uint32_t* counts, std::size_t n, unsigned limit, st
 // The canonical codes of `lengths`, bit-reversed: DEFLATE writes a code from its first bit
 // but packs bits from the lowest.
 void canonical_codes(const std::uint8_t* lengths, std::size_t n, std::uint16_t* codes) {
-    std::array<std::uint16_t, max_code_bits + 2> count{}, next{};
+    std::array<std::uint32_t, max_code_bits + 1> count{};
     for (std::size_t s = 0; s < n; ++s) ++count[lengths[s]];
-    count[0] = 0;
-    std::uint16_t code = 0;
-    for (unsigned bits = 1; bits <= max_code_bits; ++bits) {
-        code = static_cast<std::uint16_t>((code + count[bits - 1]) << 1);
-        next[bits] = code;
-    }
-    for (std::size_t s = 0; s < n; ++s) {
-        const unsigned bits = lengths[s];
-        if (bits == 0) continue;
-        std::uint16_t value = next[bits]++, reversed = 0;
-        for (unsigned b = 0; b < bits; ++b, value >>= 1) reversed = static_cast<std::uint16_t>(reversed << 1 | (value & 1u));
-        codes[s] = reversed;
-    }
+    std::array<std::uint32_t, max_code_bits + 1> next = deflate_format::first_codes(count);
+    for (std::size_t s = 0; s < n; ++s)
+        if (const unsigned bits = lengths[s]; bits != 0)
+            codes[s] = static_cast<std::uint16_t>(deflate_format::reversed_code(next[bits]++, bits));
 }
 
 // Bit k set where byte k of the 16 at `a` equals byte k of the 16 at `b`.
@@ -191,11 +182,7 @@ void PictureDeflater::start(std::size_t row_bytes, std::size_t pixel_bytes) {
     // A block ends after the row that brings it to `block_stream_bytes`, and a row takes at
     // most a token a byte.
     tokens_.resize(block_stream_bytes + line_);
-    token_count_ = 0;
-    std::fill(std::begin(literal_counts_), std::end(literal_counts_), 0u);
-    std::fill(&byte_counts_[0][0], &byte_counts_[0][0] + 2 * 256, 0u);
-    std::fill(std::begin(distance_counts_), std::end(distance_counts_), 0u);
-    block_bytes_ = 0;
+    start_block();
     adler_ = 1;
     bits_ = 0;
     bit_count_ = 0;
@@ -276,9 +263,7 @@ void PictureDeflater::add_repeated_row() {
     }
     adler_ = libdeflate_adler32(adler_, rows_.data() + current_ - line_, line_);
     emit_run(line_, static_cast<std::size_t>(row_back - distances_));
-    stream_bytes_ += line_;
-    block_bytes_ += line_;
-    if (block_bytes_ >= block_stream_bytes) write_block(false);
+    count_row();
 }
 
 void PictureDeflater::end_row() {
@@ -289,6 +274,10 @@ void PictureDeflater::end_row() {
     } else {
         current_ += line_;
     }
+    count_row();
+}
+
+void PictureDeflater::count_row() {
     stream_bytes_ += line_;
     block_bytes_ += line_;
     if (block_bytes_ >= block_stream_bytes) write_block(false);
@@ -413,7 +402,7 @@ void PictureDeflater::write_block(bool last) {
     // Each distance's code and extra bits, as one value.
     std::uint32_t distance_value[4] = {}, distance_bits[4] = {};
     for (std::size_t k = 0; k < distance_count_; ++k) {
-        const std::size_t code = distance_code(distances_[k]);
+        const std::size_t code = distance_codes_[k];
         distance_value[k] = distance_codes[code] | static_cast<std::uint32_t>(distances_[k] - distance_base[code])
                                                        << distance_lengths[code];
         distance_bits[k] = distance_lengths[code] + distance_extra_bits[code];
@@ -483,6 +472,10 @@ void PictureDeflater::write_block(bool last) {
     out_size_ += at;
     bits_ = bits;
     bit_count_ = count;
+    start_block();
+}
+
+void PictureDeflater::start_block() {
     token_count_ = 0;
     std::fill(std::begin(literal_counts_), std::end(literal_counts_), 0u);
     std::fill(&byte_counts_[0][0], &byte_counts_[0][0] + 2 * 256, 0u);

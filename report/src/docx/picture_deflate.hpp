@@ -43,6 +43,8 @@ private:
     void match(std::size_t length, std::size_t distance_index);
     void emit_run(std::size_t run, std::size_t distance_index);
     void end_row();
+    void count_row();    // the row just added, in the stream and its block; a full block is written
+    void start_block();  // no tokens and no counts
     void write_block(bool last);
     std::uint8_t* room(std::size_t bytes);
 

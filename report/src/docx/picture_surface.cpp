@@ -48,41 +48,24 @@ std::shared_ptr<PageBuffer> page_pixels(int width, int height) {
 std::expected<PictureSurface, std::string> picture_surface(std::uint32_t width, std::uint32_t height,
                                                            bool cleared) {
     // A report's pictures mostly share one size (the title page's is a few rows shorter): the
-    // pixels of this thread's last surface are taken again when no one else holds it, instead
-    // of new ones whose pages the system must find and clear for every figure.
-    thread_local PictureSurface kept;
+    // pixels of this thread's last surface are taken again when no surface holds them any
+    // more, instead of new ones whose pages the system must find and clear for every figure.
     thread_local std::shared_ptr<PageBuffer> kept_pixels;
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     constexpr std::size_t largest_kept = std::size_t{64} << 20;  // bytes: a 4096 × 4096 px picture
-    PictureSurface surface;
-    if (kept && cairo_surface_get_reference_count(kept.get()) == 1) {
-        if (cairo_image_surface_get_width(kept.get()) == w && cairo_image_surface_get_height(kept.get()) == h) {
-            surface.reset(cairo_surface_reference(kept.get()));
-        } else {
-            kept.reset();  // its pixels stay for the surface of the new size, if they hold it
-            surface = surface_on(kept_pixels, w, h);
-        }
-        if (surface && cleared) {
-            cairo_surface_flush(surface.get());
-            std::memset(cairo_image_surface_get_data(surface.get()), 0,
-                        static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) * height);
-            cairo_surface_mark_dirty(surface.get());
-        }
-        if (surface) {
-            if (!kept) kept.reset(cairo_surface_reference(surface.get()));
+    if (kept_pixels && kept_pixels.use_count() == 1) {
+        if (PictureSurface surface = surface_on(kept_pixels, w, h)) {
+            if (cleared)
+                std::memset(cairo_image_surface_get_data(surface.get()), 0,
+                            static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) * height);
             return surface;
         }
     }
     std::shared_ptr<PageBuffer> pixels = page_pixels(w, h);
-    if (pixels) surface = surface_on(pixels, w, h);
+    PictureSurface surface = pixels ? surface_on(pixels, w, h) : nullptr;
     if (!surface) return std::unexpected("empty drawing");  // a surface cairo refused is none
-    if (std::size_t{width} * height * 4 <= largest_kept) {
-        kept.reset(cairo_surface_reference(surface.get()));
-        kept_pixels = std::move(pixels);
-    } else {
-        kept.reset();
-        kept_pixels.reset();
-    }
+    if (std::size_t{width} * height * 4 <= largest_kept) kept_pixels = std::move(pixels);
+    else kept_pixels.reset();
     return surface;
 }
 

@@ -53,8 +53,8 @@ ReportResult<void> push_figures(DocxBody& body, const ReportContext& context,
 
     SvgOptions deformed = base;
     deformed.labels = deformed.deformed = deformed.reactions = true;
-    if (auto added = add_report_figure(context, body, figures, result, extremes, deformed,
-                                       "Deformed shape and support reactions, " + caption + ".");
+    if (auto added = add_report_figure(context, body, figures, &result, deformed,
+                                       "Deformed shape and support reactions, " + caption + ".", extremes);
         !added)
         return added;
     const std::pair<DiagramKind, const char*> diagrams[] = {
@@ -65,8 +65,8 @@ ReportResult<void> push_figures(DocxBody& body, const ReportContext& context,
     for (const auto& [kind, name] : diagrams) {
         SvgOptions options = base;
         options.diagram = kind;
-        if (auto added = add_report_figure(context, body, figures, result, extremes, options,
-                                           fmt::format("{}, {}.", name, caption));
+        if (auto added = add_report_figure(context, body, figures, &result, options,
+                                           fmt::format("{}, {}.", name, caption), extremes);
             !added)
             return added;
     }

@@ -111,17 +111,6 @@ std::string deformation_factor_text(double factor) {
 }
 
 std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
-                                const core::DisplayUnits& units, const SvgOptions& options) {
-    return write_structure_svg(model, results, units, options, nullptr);
-}
-
-std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
-                                const core::DisplayUnits& units, const SvgOptions& options,
-                                ElementSink* sink) {
-    return write_structure_svg(model, results, units, options, sink, {});
-}
-
-std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
                                 const core::DisplayUnits& units, const SvgOptions& options,
                                 ElementSink* sink, std::span<const MemberExtremes> known_extremes) {
     const double width = page_width(options);

@@ -19,19 +19,13 @@
 
 namespace quillbeam::report {
 
-// `results` may be null (no results).
-std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
-                                const core::DisplayUnits& units, const SvgOptions& options);
-// The same, every element also handed to `sink` as it is written.
-std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
-                                const core::DisplayUnits& units, const SvgOptions& options,
-                                ElementSink* sink);
-// The same with the extremes of the diagrams of `results` found before (`result_extremes`), as
-// a report has them for the several drawings of one result; extremes of another count of
-// members are not used.
+// `results` may be null (no results). With `sink`, every element is also handed to it as it
+// is written. `extremes` are those of the diagrams of `results` found before
+// (`result_extremes`), as a report has them for the several drawings of one result; without
+// them, or with extremes of another count of members, they are found here.
 std::string write_structure_svg(const core::Model& model, const analysis::CaseResult* results,
                                 const core::DisplayUnits& units, const SvgOptions& options,
-                                ElementSink* sink, std::span<const MemberExtremes> extremes);
+                                ElementSink* sink = nullptr, std::span<const MemberExtremes> extremes = {});
 
 // Computed from this model revision by a finished run.
 bool result_is_current(const analysis::CaseResult& result, const core::Model& model);
