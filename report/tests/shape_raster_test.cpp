@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -130,4 +132,27 @@ TEST(ShapeRaster, FillsPolygonsByTheirAreaInEachPixel) {
 }
 
 }  // namespace
+// Four pixels laid at once take the bytes each takes alone, for every cover, over opaque,
+// partly transparent and transparent pixels (premultiplied) in dark, light and mixed colours.
+TEST(OpaqueColour, LaysFourPixelsAtOnceAsEachAlone) {
+    const std::uint32_t colours[] = {0x000000, 0xffffff, 0x4a90d9, 0xe07b6a};
+    const std::uint32_t pixels[] = {0xfffafaf8u, 0xff000000u, 0x00000000u, 0x80402010u, 0x01010101u, 0xffffffffu};
+    for (const std::uint32_t rgb : colours) {
+        const OpaqueColour colour(rgb);
+        for (std::uint32_t cover = 0; cover < 256; ++cover) {
+            // The four covers differ, so that a cover laid on its neighbour's pixel shows.
+            const std::uint32_t covers[4] = {cover, 255 - cover, (cover * 7) & 0xffu, cover / 2};
+            std::uint8_t alone[16], together[16];
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t pixel = pixels[(cover + k) % std::size(pixels)];
+                std::memcpy(alone + 4 * k, &pixel, 4);
+                std::memcpy(together + 4 * k, &pixel, 4);
+                if (covers[k] != 0) colour.over(alone + 4 * k, covers[k]);
+            }
+            colour.over4(together, covers[0] | covers[1] << 8 | covers[2] << 16 | covers[3] << 24);
+            ASSERT_EQ(0, std::memcmp(alone, together, 16)) << "colour " << rgb << ", cover " << cover;
+        }
+    }
+}
+
 }  // namespace quillbeam::report

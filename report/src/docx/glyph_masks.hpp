@@ -23,6 +23,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillbeam::report {
 
 class GlyphMasks {
@@ -92,9 +96,8 @@ inline std::uint32_t scaled_channels(std::uint32_t word, std::uint32_t a) {
 // bytes as channel by channel (each part is below 256 and their sum at most 255).
 class OpaqueColour {
 public:
-    explicit OpaqueColour(std::uint32_t rgb) {
-        const std::uint32_t source = 0xff000000u | rgb;
-        for (std::uint32_t cover = 0; cover < 256; ++cover) part_[cover] = scaled_channels(source, cover);
+    explicit OpaqueColour(std::uint32_t rgb) : source_(0xff000000u | rgb) {
+        for (std::uint32_t cover = 0; cover < 256; ++cover) part_[cover] = scaled_channels(source_, cover);
     }
     void over(std::uint8_t* pixel, std::uint32_t cover) const {
         if (cover >= 255) {
@@ -112,7 +115,38 @@ public:
         for (int k = 0; k < count; ++k) std::memcpy(pixel + static_cast<std::size_t>(k) * 4, &part_[255], 4);
     }
 
+    // `over` for the four pixels from `pixels` on, their covers the bytes of `covers` from the
+    // lowest; the same bytes. A cover of 0 leaves its pixel as it was (the colour's part is 0
+    // and the pixel's all of it), one of 255 lays the colour.
+    void over4(std::uint8_t* pixels, std::uint32_t covers) const {
+#if defined(__SSE2__)
+        // Each channel as a 16-bit lane, two pixels a register: x · a + 128 is below 65,536
+        // for x, a ≤ 255, and so is it plus its high byte.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i half = _mm_set1_epi16(0x80);
+        const __m128i full = _mm_set1_epi16(0xff);
+        const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source_)), zero);
+        const __m128i c16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(covers)), zero);
+        const __m128i c_pairs = _mm_unpacklo_epi16(c16, c16);  // c0 c0 c1 c1 c2 c2 c3 c3
+        const __m128i c_low = _mm_unpacklo_epi32(c_pairs, c_pairs), c_high = _mm_unpackhi_epi32(c_pairs, c_pairs);
+        const auto scaled = [&](__m128i x, __m128i a) {
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        const __m128i low = _mm_add_epi16(scaled(source, c_low), scaled(_mm_unpacklo_epi8(words, zero), _mm_sub_epi16(full, c_low)));
+        const __m128i high = _mm_add_epi16(scaled(source, c_high), scaled(_mm_unpackhi_epi8(words, zero), _mm_sub_epi16(full, c_high)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
+#else
+        for (int k = 0; k < 4; ++k) {
+            const std::uint32_t cover = covers >> (8 * k) & 0xffu;
+            if (cover != 0) over(pixels + 4 * k, cover);
+        }
+#endif
+    }
+
 private:
+    std::uint32_t source_;
     std::uint32_t part_[256];
 };
 

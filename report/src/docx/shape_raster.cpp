@@ -27,6 +27,14 @@ public:
         if (r_ - e >= outer_) return 1.0;
         return side(r_ - e) + side(r_ + e) - 1.0;
     }
+    // The same area without a branch, for a row of pixels taken together: where the edge cuts
+    // off a corner the quadratic is the linear part less pc (|s| − inner)², which meets it
+    // with the same slope at inner.
+    double smooth_area(double d) const {
+        const double e = std::abs(d);
+        return smooth_side(r_ - e) + smooth_side(r_ + e) - 1.0;
+    }
+    double radius() const { return r_; }
 
 private:
     // The area on the inner side of an edge `s` from the pixel's centre.
@@ -43,8 +51,55 @@ private:
         }
         return 0.5 + s * per_a_;
     }
+    double smooth_side(double s) const {
+        const double t = std::min(std::max(s, -outer_), outer_);
+        const double m = std::max(std::abs(t) - inner_, 0.0);
+        const double corner = per_corner_ * m * m;
+        return 0.5 + t * per_a_ - std::copysign(corner, t);
+    }
     double r_, a_, b_, outer_, inner_, per_a_, per_corner_;
 };
+
+// A segment from a to a + (dx, dy) of `length` px, its unit direction u and normal n, as one
+// row of pixels at `ry` below a sees it.
+struct SegmentRow {
+    double ax, ry, ux, uy, nx, ny, dx, dy, length;
+};
+
+// Each pixel of `row` from `from` to `to` covered by at least the area of it the capsule of
+// `segment` and `band` takes. The areas are found without a branch, a few pixels at a time
+// where the processor can, then laid on the row's bytes.
+[[gnu::target_clones("avx2", "default")]]
+void cover_capsule_row(std::uint8_t* row, int from, int to, const SegmentRow& segment, const Band& band) {
+    // Copies: the row's bytes might be anything the references reach.
+    const Band b = band;
+    const SegmentRow s = segment;
+    const double r = b.radius();
+    constexpr int chunk = 64;  // pixels
+    alignas(32) double areas[chunk];
+    for (int start = from; start <= to; start += chunk) {
+        const int count = std::min(chunk, to - start + 1);
+        const int lanes = (count + 3) & ~3;  // past `count`, areas are found and not used
+        const double x0 = start + 0.5 - s.ax;
+        for (int k = 0; k < lanes; ++k) {
+            const double rx = x0 + k;
+            const double along = s.ux * rx + s.uy * s.ry;
+            const double in_band = b.smooth_area(s.nx * rx + s.ny * s.ry);
+            // About an end the edge is the cap's circle: its coverage taken from the distance
+            // alone, which for a circle of a pixel's radius or more is close.
+            const bool past = along > 0.0;
+            const double ex = past ? rx - s.dx : rx, ey = past ? s.ry - s.dy : s.ry;
+            const double at_end = r + 0.5 - std::sqrt(ex * ex + ey * ey);
+            const bool beside = past & (along < s.length);
+            areas[k] = std::min(std::max(beside ? in_band : at_end, 0.0), 1.0);
+        }
+        std::uint8_t* bytes = row + start;
+        for (int k = 0; k < count; ++k) {
+            const auto cover = static_cast<std::uint8_t>(areas[k] * 255.0 + 0.5);
+            bytes[k] = std::max(bytes[k], cover);
+        }
+    }
+}
 
 // [lo, hi] narrowed to where lo ≤ k · x + c ≤ hi holds for x; `k` may be 0.
 void narrow(double& x_lo, double& x_hi, double k, double c, double lo, double hi) {
@@ -173,25 +228,7 @@ void ShapeRaster::capsule(PagePoint a, PagePoint b, double r) {
         const int x_to = std::min(width_ - 1, static_cast<int>(std::floor(x_hi - 0.5)));
         if (x_from > x_to) continue;
         std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(y) * width_;
-        const double ry = py - a.y;
-        for (int x = x_from; x <= x_to; ++x) {
-            const double rx = x + 0.5 - a.x;
-            const double along = ux * rx + uy * ry;
-            double area;
-            if (along > 0.0 && along < length) {
-                area = band.area(nx * rx + ny * ry);
-            } else {
-                // About an end the edge is the cap's circle: its coverage taken from the
-                // distance alone, which for a circle of a pixel's radius or more is close.
-                const double ex = along <= 0.0 ? rx : rx - dx, ey = along <= 0.0 ? ry : ry - dy;
-                const double d2 = ex * ex + ey * ey;
-                if (d2 >= reach2) continue;
-                area = std::clamp(r + 0.5 - std::sqrt(d2), 0.0, 1.0);
-            }
-            if (area <= 0.0) continue;
-            const auto cover = static_cast<std::uint8_t>(area * 255.0 + 0.5);
-            row[x] = std::max(row[x], cover);
-        }
+        cover_capsule_row(row, x_from, x_to, {a.x, py - a.y, ux, uy, nx, ny, dx, dy, length}, band);
         runs_.push_back({y, x_from, x_to});
     }
 }
@@ -220,6 +257,9 @@ void ShapeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
     const int inside_from = static_cast<int>(std::floor(lo - 0.5)) + 1;
     const int inside_to = static_cast<int>(std::ceil(hi - 0.5)) - 1;
     const auto put = [](std::uint8_t& at, std::uint8_t cover) { at = std::max(at, cover); };
+    std::vector<std::uint8_t>& across_covers = across_covers_;
+    if (!horizontal) across_covers.resize(static_cast<std::size_t>(x_to - x_from + 1));
+    bool across_found = false;
     for (int y = y_from; y <= y_to; ++y) {
         const double py = y + 0.5;
         std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(y) * width_;
@@ -236,12 +276,15 @@ void ShapeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
                 }
                 put(row[x], cap(x + 0.5, off));
             }
-        } else {
-            const bool inside = y >= inside_from && y <= inside_to;
-            for (int x = x_from; x <= x_to; ++x) {
-                const double off = x + 0.5 - across;
-                put(row[x], inside ? coverage(band.area(off)) : cap(py, off));
+        } else if (y >= inside_from && y <= inside_to) {
+            // Along a vertical one every row between the caps takes the same covers, found once.
+            if (!across_found) {
+                for (int x = x_from; x <= x_to; ++x) across_covers[x - x_from] = coverage(band.area(x + 0.5 - across));
+                across_found = true;
             }
+            for (int x = x_from; x <= x_to; ++x) put(row[x], across_covers[x - x_from]);
+        } else {
+            for (int x = x_from; x <= x_to; ++x) put(row[x], cap(py, x + 0.5 - across));
         }
         runs_.push_back({y, x_from, x_to});
     }
@@ -349,23 +392,32 @@ void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
     for (const Run& run : runs_) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
-        for (int x = run.from; x <= run.to; ++x) {
-            if (cover[x] == 0) {
-                // Painted already by a run over it, or not covered: the rest of such a stretch
-                // is passed eight pixels at a time.
-                std::uint64_t eight;
-                while (x + 8 <= run.to && (std::memcpy(&eight, cover + x + 1, 8), eight == 0)) x += 8;
+        for (int x = run.from; x <= run.to;) {
+            if (x + 4 <= run.to + 1) {
+                // Four pixels at a time; a stretch not covered, or painted already by a run over
+                // it, passed eight at a time.
+                std::uint32_t four;
+                std::memcpy(&four, cover + x, 4);
+                if (four == 0) {
+                    std::uint64_t eight;
+                    x += 4;
+                    while (x + 8 <= run.to + 1 && (std::memcpy(&eight, cover + x, 8), eight == 0)) x += 8;
+                    continue;
+                }
+                if (four == 0xffffffffu) {
+                    // Wholly covered: the colour itself, along the whole stretch.
+                    int end = x + 4;
+                    while (end <= run.to && cover[end] == 255) ++end;
+                    colour.fill(pixels + static_cast<std::size_t>(x) * 4, end - x);
+                    x = end;
+                    continue;
+                }
+                colour.over4(pixels + static_cast<std::size_t>(x) * 4, four);
+                x += 4;
                 continue;
             }
-            if (cover[x] == 255) {
-                // Wholly covered: the colour itself, along the whole stretch.
-                int end = x + 1;
-                while (end <= run.to && cover[end] == 255) ++end;
-                colour.fill(pixels + static_cast<std::size_t>(x) * 4, end - x);
-                x = end - 1;
-                continue;
-            }
-            colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
+            if (cover[x] != 0) colour.over(pixels + static_cast<std::size_t>(x) * 4, cover[x]);
+            ++x;
         }
         // Every pixel of the run is painted now: another run over it leaves it.
         std::memset(cover + run.from, 0, static_cast<std::size_t>(run.to - run.from + 1));

@@ -54,6 +54,7 @@ private:
     std::vector<Run> runs_;  // where the shapes added since the last paint may cover
     std::vector<PagePoint> path_;  // of the stroke being added, its straight runs joined
     std::vector<float> area_;      // signed area a pixel of the polygon being filled, by row
+    std::vector<std::uint8_t> across_covers_;  // of a vertical stroke, along a row between its caps
     // The colours painted lately (a picture has a handful, painted in turn thousands of times).
     const OpaqueColour& colour(std::uint32_t rgb);
     std::vector<std::pair<std::uint32_t, OpaqueColour>> colours_;
