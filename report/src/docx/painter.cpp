@@ -13,6 +13,10 @@
 #include <memory>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "report/src/docx/glyph_masks.hpp"
 #include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/picture_surface.hpp"
@@ -332,10 +336,39 @@ private:
         for (const SharedLayers::Layer::Span& span : layer.spans) {
             const std::uint8_t* from = layer.pixels.data() + span.at;
             std::uint8_t* to = data + static_cast<std::size_t>(span.y) * stride + std::size_t(span.from) * 4;
-            if (span.opaque) std::memcpy(to, from, std::size_t(span.to - span.from) * 4);
-            else for (int x = span.from; x < span.to; ++x, from += 4, to += 4) over(to, from);
+            if (span.opaque) {
+                std::memcpy(to, from, std::size_t(span.to - span.from) * 4);
+                continue;
+            }
+            int x = span.from;
+            for (; x + 4 <= span.to; x += 4, from += 16, to += 16) over4(to, from);
+            for (; x < span.to; ++x, from += 4, to += 4) over(to, from);
         }
         cairo_surface_mark_dirty(target);
+    }
+
+    // `over` for four pixels at once, the same bytes: a layer pixel's channels plus the
+    // picture's scaled by 1 − its alpha, saturated. A transparent layer pixel leaves the picture's
+    // (scaled by 1) and an opaque one takes its place (the picture's scaled by 0).
+    static void over4(std::uint8_t* pixels, const std::uint8_t* layer_pixels) {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer_pixels));
+        const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        const __m128i left = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(source, 24));
+        const __m128i left16 = _mm_packs_epi32(left, left);       // l0 l1 l2 l3 l0 l1 l2 l3
+        const __m128i pairs = _mm_unpacklo_epi16(left16, left16);  // l0 l0 l1 l1 l2 l2 l3 l3
+        const __m128i half = _mm_set1_epi16(0x80);
+        const auto scaled = [&](__m128i x, __m128i a) {
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i low = scaled(_mm_unpacklo_epi8(words, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i high = scaled(_mm_unpackhi_epi8(words, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_adds_epu8(source, _mm_packus_epi16(low, high)));
+#else
+        for (int k = 0; k < 4; ++k) over(pixels + 4 * k, layer_pixels + 4 * k);
+#endif
     }
 
     static void over(std::uint8_t* pixel, const std::uint8_t* layer_pixel) {
@@ -357,15 +390,20 @@ private:
         std::memcpy(pixel, &result, 4);
     }
 
-    // The layer of `width` × `height` pixels at `data` (`stride` bytes a row) as the runs of
-    // its opaque pixels and those of its partly transparent ones.
+    // The layer of `width` × `height` pixels at `data` (`stride` bytes a row) as runs of its
+    // pixels that are not wholly transparent: a long run of opaque ones alone, to be copied;
+    // the others with the short runs and gaps (of a few transparent pixels) beside them, to be
+    // laid a few pixels at a time (a line's edge and middle across a row are a handful of
+    // pixels each).
     static std::shared_ptr<SharedLayers::Layer> compact_layer(const std::uint8_t* data, int width, int height,
                                                               int stride) {
         auto layer = std::make_shared<SharedLayers::Layer>();
         layer->width = width;
         layer->height = height;
+        constexpr int long_run = 16;   // opaque pixels copied apart
+        constexpr int short_gap = 4;   // transparent pixels kept in a run
         enum Kind { none, opaque, partial };
-        // `span(y, from, to, opaque)` for each run of one kind but none, row by row.
+        // `span(y, from, to, opaque)` for each run, row by row.
         const auto each_span = [&](const auto& span) {
             for (int y = 0; y < height; ++y) {
                 const std::uint8_t* row = data + static_cast<std::size_t>(y) * stride;
@@ -374,13 +412,33 @@ private:
                     std::memcpy(&word, row + std::size_t(x) * 4, 4);
                     return word == 0 ? none : (word >> 24) == 255 ? opaque : partial;
                 };
+                int open_from = -1, open_to = -1;  // the run being gathered
+                bool open_opaque = true;
+                const auto close = [&] {
+                    if (open_from >= 0) span(y, open_from, open_to, open_opaque);
+                    open_from = -1;
+                };
                 for (int x = 0; x < width;) {
                     const Kind kind = kind_at(x);
                     int end = x + 1;
                     while (end < width && kind_at(end) == kind) ++end;
-                    if (kind != none) span(y, x, end, kind == opaque);
+                    if (kind == opaque && end - x >= long_run) {
+                        close();
+                        span(y, x, end, true);
+                    } else if (kind != none) {
+                        if (open_from >= 0 && x - open_to <= short_gap) {
+                            open_opaque = open_opaque && kind == opaque && x == open_to;
+                            open_to = end;
+                        } else {
+                            close();
+                            open_from = x;
+                            open_to = end;
+                            open_opaque = kind == opaque;
+                        }
+                    }
                     x = end;
                 }
+                close();
             }
         };
         // Counted first, so that the lists are made at their size instead of grown.

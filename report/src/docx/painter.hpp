@@ -45,7 +45,7 @@ public:
     struct Layer {
         int width = 0, height = 0;  // of the pictures it is laid over
         // Pixels x = from … to − 1 of row y, whose 4 bytes each start at `at` in `pixels`, all
-        // opaque or all partly transparent: outside the spans the layer is wholly transparent.
+        // opaque when `opaque`: outside the spans the layer is wholly transparent.
         struct Span {
             int y, from, to;
             std::size_t at;
