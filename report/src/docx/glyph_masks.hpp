@@ -89,6 +89,25 @@ inline std::uint32_t scaled_channels(std::uint32_t word, std::uint32_t a) {
     return rb | ag;
 }
 
+#if defined(__SSE2__)
+// `scaled_channels` for 8-bit channels held in 16-bit lanes, each times its lane of `a`, with
+// the same rounding: x · a + 128 is below 65,536 for x, a ≤ 255, and so is it plus its high byte.
+inline __m128i scaled_lanes(__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Four pixels' values (16-bit lanes 0 … 3 of `values`) each in the lanes of its pixel's four
+// channels, as the pixels lie unpacked to 16 bits: pixels 0 and 1, then pixels 2 and 3.
+struct ChannelLanes {
+    __m128i low, high;
+};
+inline ChannelLanes per_channel(__m128i values) {
+    const __m128i pairs = _mm_unpacklo_epi16(values, values);  // v0 v0 v1 v1 v2 v2 v3 v3
+    return {_mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+}
+#endif
+
 // The opaque colour `rgb` (0xRRGGBB) laid over ARGB32 pixels where `cover` (of 255) of each
 // is covered, as cairo composites a coverage: each channel keeps the colour's part and the
 // pixel's, rounded as pixman rounds them. The colour's part is taken from a table made once
@@ -120,22 +139,16 @@ public:
     // and the pixel's all of it), one of 255 lays the colour.
     void over4(std::uint8_t* pixels, std::uint32_t covers) const {
 #if defined(__SSE2__)
-        // Each channel as a 16-bit lane, two pixels a register: x · a + 128 is below 65,536
-        // for x, a ≤ 255, and so is it plus its high byte.
+        // Each channel as a 16-bit lane, two pixels a register.
         const __m128i zero = _mm_setzero_si128();
-        const __m128i half = _mm_set1_epi16(0x80);
         const __m128i full = _mm_set1_epi16(0xff);
         const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source_)), zero);
-        const __m128i c16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(covers)), zero);
-        const __m128i c_pairs = _mm_unpacklo_epi16(c16, c16);  // c0 c0 c1 c1 c2 c2 c3 c3
-        const __m128i c_low = _mm_unpacklo_epi32(c_pairs, c_pairs), c_high = _mm_unpackhi_epi32(c_pairs, c_pairs);
-        const auto scaled = [&](__m128i x, __m128i a) {
-            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
+        const auto [c_low, c_high] = per_channel(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(covers)), zero));
         const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-        const __m128i low = _mm_add_epi16(scaled(source, c_low), scaled(_mm_unpacklo_epi8(words, zero), _mm_sub_epi16(full, c_low)));
-        const __m128i high = _mm_add_epi16(scaled(source, c_high), scaled(_mm_unpackhi_epi8(words, zero), _mm_sub_epi16(full, c_high)));
+        const __m128i low = _mm_add_epi16(scaled_lanes(source, c_low),
+                                          scaled_lanes(_mm_unpacklo_epi8(words, zero), _mm_sub_epi16(full, c_low)));
+        const __m128i high = _mm_add_epi16(scaled_lanes(source, c_high),
+                                           scaled_lanes(_mm_unpackhi_epi8(words, zero), _mm_sub_epi16(full, c_high)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
 #else
         for (int k = 0; k < 4; ++k) {

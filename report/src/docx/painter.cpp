@@ -13,10 +13,6 @@
 #include <memory>
 #include <numbers>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "report/src/docx/glyph_masks.hpp"
 #include "report/src/docx/page_buffer.hpp"
 #include "report/src/docx/picture_surface.hpp"
@@ -356,15 +352,9 @@ private:
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer_pixels));
         const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
         const __m128i left = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(source, 24));
-        const __m128i left16 = _mm_packs_epi32(left, left);       // l0 l1 l2 l3 l0 l1 l2 l3
-        const __m128i pairs = _mm_unpacklo_epi16(left16, left16);  // l0 l0 l1 l1 l2 l2 l3 l3
-        const __m128i half = _mm_set1_epi16(0x80);
-        const auto scaled = [&](__m128i x, __m128i a) {
-            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
-            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        };
-        const __m128i low = scaled(_mm_unpacklo_epi8(words, zero), _mm_unpacklo_epi32(pairs, pairs));
-        const __m128i high = scaled(_mm_unpackhi_epi8(words, zero), _mm_unpackhi_epi32(pairs, pairs));
+        const auto [left_low, left_high] = per_channel(_mm_packs_epi32(left, left));
+        const __m128i low = scaled_lanes(_mm_unpacklo_epi8(words, zero), left_low);
+        const __m128i high = scaled_lanes(_mm_unpackhi_epi8(words, zero), left_high);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_adds_epu8(source, _mm_packus_epi16(low, high)));
 #else
         for (int k = 0; k < 4; ++k) over(pixels + 4 * k, layer_pixels + 4 * k);

@@ -257,9 +257,12 @@ void ShapeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
     const int inside_from = static_cast<int>(std::floor(lo - 0.5)) + 1;
     const int inside_to = static_cast<int>(std::ceil(hi - 0.5)) - 1;
     const auto put = [](std::uint8_t& at, std::uint8_t cover) { at = std::max(at, cover); };
+    // Along a vertical one every row between the caps takes the same covers.
     std::vector<std::uint8_t>& across_covers = across_covers_;
-    if (!horizontal) across_covers.resize(static_cast<std::size_t>(x_to - x_from + 1));
-    bool across_found = false;
+    if (!horizontal) {
+        across_covers.resize(static_cast<std::size_t>(x_to - x_from + 1));
+        for (int x = x_from; x <= x_to; ++x) across_covers[x - x_from] = coverage(band.area(x + 0.5 - across));
+    }
     for (int y = y_from; y <= y_to; ++y) {
         const double py = y + 0.5;
         std::uint8_t* row = coverage_.data() + static_cast<std::size_t>(y) * width_;
@@ -277,11 +280,6 @@ void ShapeRaster::axis_capsule(PagePoint a, PagePoint b, double r) {
                 put(row[x], cap(x + 0.5, off));
             }
         } else if (y >= inside_from && y <= inside_to) {
-            // Along a vertical one every row between the caps takes the same covers, found once.
-            if (!across_found) {
-                for (int x = x_from; x <= x_to; ++x) across_covers[x - x_from] = coverage(band.area(x + 0.5 - across));
-                across_found = true;
-            }
             for (int x = x_from; x <= x_to; ++x) put(row[x], across_covers[x - x_from]);
         } else {
             for (int x = x_from; x <= x_to; ++x) put(row[x], cap(py, x + 0.5 - across));
@@ -393,7 +391,7 @@ void ShapeRaster::paint(std::uint8_t* data, int stride, std::uint32_t rgb) {
         std::uint8_t* cover = coverage_.data() + static_cast<std::size_t>(run.y) * width_;
         std::uint8_t* pixels = data + static_cast<std::size_t>(run.y) * stride;
         for (int x = run.from; x <= run.to;) {
-            if (x + 4 <= run.to + 1) {
+            if (x + 3 <= run.to) {
                 // Four pixels at a time; a stretch not covered, or painted already by a run over
                 // it, passed eight at a time.
                 std::uint32_t four;
