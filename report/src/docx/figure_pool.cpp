@@ -59,7 +59,7 @@ RenderedFigure render_figure(const RenderSettings& settings, const FigureJob& jo
 
 std::size_t default_render_threads() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return cores > 1 ? cores - 1 : 1;
+    return std::min<std::size_t>(cores > 1 ? cores - 1 : 1, max_render_threads);
 }
 
 FigurePool::FigurePool(const RenderSettings& settings, float scale, std::size_t threads)

@@ -38,7 +38,14 @@ struct RenderedFigure {
 // The pictures of one figure, as a worker makes them.
 RenderedFigure render_figure(const RenderSettings& settings, const FigureJob& job, float scale);
 
-// Workers for a report on this machine: every core but the one of the report's own thread.
+// A figure worker holds about 23 MB while it makes a picture: the 1800 × 1280 px picture's
+// pixels and coverage (11.5 MB), its drawing's text up to a piece, its outlines, the PNG being
+// deflated and its heap's share. More workers than this would take the report of a grid of
+// 100 × 100 bays past 1 GB, for little: 8 → 14 workers take it from 2.2 to 1.6 s.
+inline constexpr std::size_t max_render_threads = 14;
+
+// Workers for a report on this machine: every core but the one of the report's own thread, up
+// to `max_render_threads`.
 std::size_t default_render_threads();
 
 class FigurePool {

@@ -33,9 +33,11 @@ struct PaintedDrawing {
     std::unique_ptr<BodyStream> head = nullptr;
 };
 
-// The text a painted drawing holds before it deflates it (about what a grid of 40 × 40 bays
-// writes with its results): beyond, each of the figure workers would hold tens of megabytes.
-inline constexpr std::size_t painted_text_bytes = std::size_t{8} << 20;
+// The text a painted drawing holds before it deflates it: one piece of the stream, about what
+// a grid of 20 × 20 bays writes with its results. Each figure worker holds this much while it
+// paints, so a larger limit costs every worker its excess (8 MB: 5 MB a worker on a grid of
+// 100 × 100 bays) and saves nothing, since every piece is deflated once either way.
+inline constexpr std::size_t painted_text_bytes = BodyStream::piece_bytes;
 
 // The layers that several pictures of one report repeat, painted once, for every thread that
 // paints the report's pictures: each is kept as the runs of its premultiplied ARGB32 pixels
