@@ -50,7 +50,7 @@ std::string write_buckling_svg(const core::Model& model, const analysis::Bucklin
 
     SvgWriter writer;
     writer.sink = sink;
-    writer.out.reserve(expected_document_size(model, mode ? &mode->member_shapes : nullptr));
+    reserve_text(writer, expected_document_size(model, mode ? &mode->member_shapes : nullptr));
     write_document_start(writer, width, height, palette.background);
     write_structure_layer(writer, model, fit.transform, palette, options.labels);
 

@@ -124,7 +124,7 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
 
     SvgWriter writer;
     writer.sink = sink;
-    writer.out.reserve(expected_document_size(model, current));
+    reserve_text(writer, expected_document_size(model, current));
     std::vector<std::string> notes;
     write_document_start(writer, width, height, palette.background);
 

@@ -99,6 +99,13 @@ std::string style_attributes(const ShapeStyle& style) {
     return out;
 }
 
+void reserve_text(SvgWriter& writer, std::size_t expected) {
+    // Past the limit the element being written is finished before the text is handed over.
+    constexpr std::size_t element_room = std::size_t{64} << 10;
+    const std::size_t spill_at = writer.sink != nullptr ? writer.sink->spill_bytes() : 0;
+    writer.out.reserve(spill_at > 0 ? std::min(expected, spill_at + element_room) : expected);
+}
+
 void write_document_start(SvgWriter& writer, double width, double height,
                           std::string_view background) {
     std::string& out = writer.out;

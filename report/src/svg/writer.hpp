@@ -59,6 +59,11 @@ struct SvgWriter {
     ElementSink* sink = nullptr;  // not owned; may be null
 };
 
+// Room for a drawing's text of about `expected` bytes, or for what the writer holds of it
+// before its sink takes the text over (a spilled text of tens of megabytes would otherwise
+// keep its whole size reserved while it holds a megabyte).
+void reserve_text(SvgWriter& writer, std::size_t expected);
+
 // A value as the drawing's text writes it, to two decimals (the nearest double of that text).
 double drawn_value(double value);
 
