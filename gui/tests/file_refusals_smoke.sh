@@ -3,7 +3,9 @@
 # in-app chooser: no zenity on the path): a named pipe without a writer, /dev/zero, a folder
 # (the command line only: a chooser enters a folder) and a sparse file just past the 1 GiB that
 # is read. Each is refused at once with an error in the log and in the error dialog, and the
-# window goes on answering; it closes cleanly afterwards.
+# window goes on answering; it closes cleanly afterwards. Then File > Save As onto the named
+# pipe: the chooser asks before replacing it, the save is refused with an error in the log and
+# the dialog, and the pipe is still a pipe.
 # Usage: file_refusals_smoke.sh path/to/quillbeam OUT
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,6 +64,19 @@ for path in "$work/pipe.json" /dev/zero "$work/big.json"; do
   errors=$((errors + 1))
   expect_refusal "$errors" "$path through File > Open" "open_$(basename "$path" .json)"
 done
+
+# Save As: the offered name replaced by the pipe's path; the chooser then asks whether to
+# replace the file, and a second Return in the name field confirms.
+after_input xdotool key --window "$window" ctrl+shift+s || fail "Ctrl+Shift+S opened no chooser"
+click_at "${name_field[@]}"
+xdotool key ctrl+a
+xdotool type --delay 30 "$work/pipe.json"
+after_input xdotool key Return || fail "the chooser did not ask before replacing the pipe"
+click_at "${name_field[@]}"
+xdotool key Return
+errors=$((errors + 1))
+expect_refusal "$errors" "Save As onto the named pipe" save_as_pipe
+[[ -p "$work/pipe.json" ]] || fail "Save As replaced the named pipe"
 closes
 INNER
 run_session 1400x900 "$program" "$work" "$out"

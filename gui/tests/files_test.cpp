@@ -4,10 +4,17 @@
 
 #include "gui/tests/headless_fixture.hpp"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "core/src/model/edit.hpp"
+#include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/foundation/assets.hpp"
+#include "gui/src/foundation/settings_file.hpp"
+#include "gui/src/state/autosave.hpp"
 #include "gui/tests/fake_dialog.hpp"
 #include "io/src/project_file.hpp"
 
@@ -88,6 +95,72 @@ TEST_F(Files, CancelledAndFailedSavesChangeNothing) {
     ASSERT_TRUE(app.error_text.has_value());
     EXPECT_TRUE(app.error_text->starts_with("Could not save " + nowhere.string() + ": ")) << *app.error_text;
     EXPECT_EQ(app.messages.back(), (MessageEntry{*app.error_text, MessageSeverity::error}));
+}
+
+// Save As, an SVG export, the settings and the recovery copy each refuse to replace a named
+// pipe, naming the path and what it is in their own message; the pipe stays a pipe.
+TEST_F(Files, NoWriterReplacesANamedPipe) {
+    const std::string what = "it is a named pipe (FIFO), not a regular file";
+    App app = app_with_dialog();
+    app.document.project.name = "Hall";
+    struct Row {
+        fs::path pipe;
+        std::function<void(const fs::path&)> write;
+        std::function<std::string(const fs::path&)> message;
+    };
+    const Row rows[] = {
+        {config_dir_ / "hall.json",
+         [&](const fs::path& pipe) {
+             dialog_.answers = {DialogChosen{pipe}};
+             Frame frame;
+             EXPECT_FALSE(save_project_as(app, frame));
+             EXPECT_FALSE(app.document.path.has_value());
+             EXPECT_TRUE(has_unsaved_changes(app));
+         },
+         [&](const fs::path& pipe) {
+             return "Could not save " + pipe.string() + ": cannot write " + pipe.string() + ": " + what;
+         }},
+        {config_dir_ / "hall.svg", [&](const fs::path& pipe) { write_export_file(app, pipe, "<svg/>"); },
+         [&](const fs::path& pipe) { return "Could not write " + pipe.string() + ": " + what; }},
+        {config_dir_ / "settings.json",
+         [&](const fs::path&) {
+             AppSettings settings, saved;
+             settings.theme = ThemePreference::dark;
+             EXPECT_FALSE(save_settings(settings, saved, app.messages));
+             EXPECT_EQ(saved, AppSettings{});
+         },
+         [&](const fs::path& pipe) { return "Settings not saved: " + pipe.string() + ": " + what + "."; }},
+        // This run's own copy, written first, then replaced by a pipe.
+        {autosave_path(config_dir_ / "plan.json"),
+         [&](const fs::path& pipe) {
+             AutosaveState& autosave = app.autosave;
+             app.document.path = config_dir_ / "plan.json";
+             fs::remove(pipe);
+             autosave_step(autosave, app.document, true, 0.0, app.messages);
+             autosave_step(autosave, app.document, true, 60.0, app.messages);
+             ASSERT_EQ(autosave.written_path, std::optional<fs::path>(pipe));
+             fs::remove(pipe);
+             ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+             app.document.project.name = "Hall 2";
+             autosave_step(autosave, app.document, true, 120.0, app.messages);
+             autosave_step(autosave, app.document, true, 180.0, app.messages);
+         },
+         [&](const fs::path& pipe) {
+             return "Autosave failed: cannot write " + pipe.string() + ": " + what +
+                    ". Save the project to keep your changes.";
+         }},
+    };
+    for (const Row& row : rows) {
+        fs::remove(row.pipe);
+        ASSERT_EQ(::mkfifo(row.pipe.c_str(), 0600), 0) << row.pipe;
+        const std::size_t logged = app.messages.size();
+        row.write(row.pipe);
+        ASSERT_GT(app.messages.size(), logged) << row.pipe;
+        EXPECT_EQ(app.messages.back().text, row.message(row.pipe));
+        EXPECT_NE(app.messages.back().severity, MessageSeverity::info);
+        EXPECT_TRUE(fs::is_fifo(row.pipe)) << row.pipe;
+        fs::remove(row.pipe);
+    }
 }
 
 TEST_F(Files, SavingRecordsTheModelAndDropsColoursOfGoneSections) {

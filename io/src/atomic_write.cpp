@@ -23,6 +23,14 @@ constexpr std::uint32_t max_attempts = 64;
 // The links followed at most, as the kernel's own limit on one path.
 constexpr int max_link_hops = 40;
 
+// The path's text without trailing separators (a root stays "/"): lstat would look through a
+// link named "link/", and stat would not find a named pipe named "pipe/" at all.
+std::string without_trailing_separators(const std::filesystem::path& path) {
+    std::string text = path.native();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
 // The last component of `target`, ignoring trailing separators and "." components; empty
 // when the path names no file (empty, a root, or ending in "..").
 std::string file_name_of(const std::filesystem::path& target) {
@@ -43,8 +51,7 @@ std::string file_name_of(const std::filesystem::path& target) {
 }
 
 std::filesystem::path temporary_path(const std::filesystem::path& target, const std::string& name) {
-    std::string text = target.native();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    const std::string text = without_trailing_separators(target);
     const std::size_t slash = text.rfind('/');
     if (slash == std::string::npos) return name;
     return text.substr(0, slash + 1) + name;
@@ -70,9 +77,7 @@ std::expected<std::filesystem::path, AtomicWriteFailure> file_replaced(
     const std::filesystem::path& target) {
     std::filesystem::path path = target;
     for (int hops = 0;; ++hops) {
-        // Without the trailing separators: lstat would follow a link named "link/".
-        std::string text = path.native();
-        while (text.size() > 1 && text.back() == '/') text.pop_back();
+        const std::string text = without_trailing_separators(path);
         struct stat status {};
         if (::lstat(text.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
         if (hops == max_link_hops) {
@@ -86,6 +91,23 @@ std::expected<std::filesystem::path, AtomicWriteFailure> file_replaced(
                    ? link
                    : std::filesystem::path(text.substr(0, slash + 1)) / link;
     }
+}
+
+// What the file `replaced` is now, links followed; none when nothing is there (or it cannot be
+// looked at: creating the temporary file or the rename then reports why).
+std::optional<struct stat> status_of(const std::filesystem::path& replaced) {
+    struct stat status {};
+    if (::stat(without_trailing_separators(replaced).c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+// Only a regular file is replaced: the rename would put the new file in the place of a named
+// pipe, a device node or a socket as readily as in that of a file (a program run as root that
+// writes to /dev/null would replace the system's node), and fail only on a folder, after the
+// temporary file was made. Such a target is refused with what it is, as a read refuses it.
+std::optional<IoError> refusal(const std::optional<struct stat>& status) {
+    if (!status || S_ISREG(status->st_mode)) return std::nullopt;
+    return not_a_regular_file(status->st_mode);
 }
 
 // Gives the new file the permission bits `mode`, and the owner and group where given as far as
@@ -106,16 +128,23 @@ void give_permissions(int fd, const FilePermissions& permissions) {
 
 // The write itself, to the file `replaced` (no link is followed here), with the permissions
 // given, else those of the file replaced, else the creation mode under the umask.
+//
+// What `replaced` is, is looked at twice: before the temporary file is made, so that nothing
+// is created beside what is refused, and again just before the rename, so that a node put in
+// the file's place while the bytes were written and flushed (which may take seconds) is not
+// replaced either. Not guaranteed: a node put there between that last look and the rename,
+// or a folder of the path swapped in that moment, is still replaced, since a rename cannot be
+// made to depend on what it replaces. Only a process that may already change the entries of
+// that folder can do so, and it could as well remove or replace the node itself.
 std::expected<void, AtomicWriteFailure> write_replacing(const std::filesystem::path& replaced,
                                                         std::string_view bytes,
                                                         const TemporaryNames& names,
                                                         std::optional<FilePermissions> permissions) {
-    if (!permissions) {
-        struct stat existing {};
-        if (::stat(replaced.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-            permissions = FilePermissions{static_cast<std::uint32_t>(existing.st_mode & 07777), existing.st_uid,
-                                          existing.st_gid};
-    }
+    const auto existing = status_of(replaced);
+    if (auto refused = refusal(existing)) return failed(AtomicWriteStep::refuse_target, replaced, std::move(*refused));
+    if (!permissions && existing)
+        permissions = FilePermissions{static_cast<std::uint32_t>(existing->st_mode & 07777), existing->st_uid,
+                                      existing->st_gid};
     // Until it takes its final mode, the temporary file is readable by its owner only, so the
     // bytes of a private file are never open to others.
     const mode_t creation_mode = permissions ? 0600 : 0666;
@@ -152,6 +181,10 @@ std::expected<void, AtomicWriteFailure> write_replacing(const std::filesystem::p
     if (::fsync(fd) != 0) return write_failed(fd, last_os_error());
     // A failed close can report a write that did not reach the file: it fails the save too.
     if (::close(fd) != 0) return write_failed(-1, last_os_error());
+    if (auto refused = refusal(status_of(replaced))) {
+        discard(-1, temporary);
+        return failed(AtomicWriteStep::refuse_target, replaced, std::move(*refused));
+    }
     if (::rename(temporary.c_str(), replaced.c_str()) != 0) {
         const IoError error = last_os_error();
         discard(-1, temporary);

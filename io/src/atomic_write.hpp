@@ -17,6 +17,9 @@
 // symbolic link (or a chain of them, at most 40) is followed once, before the temporary file
 // is created, to the path it finally names; that file is replaced in its own folder and the
 // links stay as they are. A dangling link is written through: its target path is created.
+// Only a regular file is replaced: a target that, links followed, is a named pipe, a device,
+// a socket or a folder is refused with an error that says what it is ("it is a named pipe
+// (FIFO), not a regular file"), and nothing is created.
 
 #include <cstdint>
 #include <expected>
@@ -54,6 +57,8 @@ std::expected<void, IoError> atomic_write(const std::filesystem::path& target, s
 // the next.
 enum class AtomicWriteStep : std::uint8_t {
     follow_links,      // reading a symbolic link or too long a chain; `path` is the link
+    refuse_target,     // the file replaced is not a regular file (a named pipe, a device, a
+                       // folder); `path` is it and the error says what it is
     create_temporary,  // `path` is the temporary file
     names_exhausted,   // every name offered exists; `path` is the file replaced
     write_temporary,   // writing, flushing or closing; `path` is the temporary file

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <fmt/format.h>
 
 namespace quillbeam::io {
@@ -21,6 +23,16 @@ IoError io_error_from_errno(int errno_value) {
     // "No such file or directory (os error 2)"
     return IoError{kind, errno_value,
                    fmt::format("{} (os error {})", std::strerror(errno_value), errno_value)};
+}
+
+IoError not_a_regular_file(mode_t mode) {
+    if (S_ISDIR(mode)) return io_error_from_errno(EISDIR);
+    const char* what = "a special file";
+    if (S_ISFIFO(mode)) what = "a named pipe (FIFO)";
+    else if (S_ISCHR(mode)) what = "a character device";
+    else if (S_ISBLK(mode)) what = "a block device";
+    else if (S_ISSOCK(mode)) what = "a socket";
+    return IoError{IoErrorKind::not_regular_file, 0, fmt::format("it is {}, not a regular file", what)};
 }
 
 }  // namespace quillbeam::io

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <sys/types.h>
+
 namespace quillbeam::io {
 
 enum class IoErrorKind : std::uint8_t {
@@ -15,7 +17,7 @@ enum class IoErrorKind : std::uint8_t {
     invalid_data,   // the bytes are not what was expected (text that is not UTF-8)
     write_zero,     // a write reported that it wrote nothing
     is_directory,
-    not_regular_file,  // a named pipe, a device or a socket where a file's bytes were wanted
+    not_regular_file,  // a named pipe, a device or a socket where a regular file was wanted
     too_large,         // more bytes than a whole-file read takes
     other,
 };
@@ -30,5 +32,11 @@ struct IoError {
 
 // The error the operating system reported with `errno_value`.
 IoError io_error_from_errno(int errno_value);
+
+// The error for a path that names what is not a regular file, given its file type and mode as
+// stat reports them: a folder is is_directory as the operating system words it ("Is a
+// directory (os error 21)"), anything else not_regular_file naming what it is, as in "it is a
+// named pipe (FIFO), not a regular file". Reading and writing whole files refuse them alike.
+IoError not_a_regular_file(mode_t mode);
 
 }  // namespace quillbeam::io

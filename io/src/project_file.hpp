@@ -33,7 +33,8 @@ std::expected<core::Project, ProjectError> parse_project_json(std::string_view t
 std::expected<std::string, ProjectError> project_to_json(const core::Project& project);
 
 // project_to_json, then the atomic write (Write with a copy of the path on failure), the file
-// given `permissions` when they are set (see atomic_write).
+// given `permissions` when they are set (see atomic_write). Only a regular file is replaced: a
+// named pipe, a device or a folder at the path, links followed, gives Write saying what it is.
 std::expected<void, ProjectError> write_project_file(
     const std::filesystem::path& path, const core::Project& project,
     const std::optional<FilePermissions>& permissions = std::nullopt);

@@ -20,17 +20,6 @@ struct Descriptor {
     }
 };
 
-// What a path names when it is not a regular file, as the text after "cannot read {path}: ".
-IoError not_a_file(mode_t mode) {
-    if (S_ISDIR(mode)) return io_error_from_errno(EISDIR);
-    const char* what = "a special file";
-    if (S_ISFIFO(mode)) what = "a named pipe (FIFO)";
-    else if (S_ISCHR(mode)) what = "a character device";
-    else if (S_ISBLK(mode)) what = "a block device";
-    else if (S_ISSOCK(mode)) what = "a socket";
-    return IoError{IoErrorKind::not_regular_file, 0, fmt::format("it is {}, not a regular file", what)};
-}
-
 // "1 GiB", "1.5 GiB", "200.1 MiB", "512 bytes": binary units, one decimal unless whole, rounded
 // up, so that a size just past a limit never reads as the limit itself.
 std::string size_text(std::uint64_t bytes) {
@@ -63,7 +52,7 @@ std::expected<std::string, IoError> read_whole_file(const std::filesystem::path&
     if (file.fd < 0) return std::unexpected(io_error_from_errno(errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0) return std::unexpected(io_error_from_errno(errno));
-    if (!S_ISREG(status.st_mode)) return std::unexpected(not_a_file(status.st_mode));
+    if (!S_ISREG(status.st_mode)) return std::unexpected(not_a_regular_file(status.st_mode));
     const auto size = static_cast<std::uint64_t>(status.st_size);
     if (size > limit) return std::unexpected(too_large(size, limit));
     // A regular file is read as usual: reads of some file systems' files could fail with EAGAIN

@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,19 +131,6 @@ TEST_F(AtomicWrite, MissingFolderFailsAndCreatesNothing) {
     EXPECT_TRUE(entries().empty());
 }
 
-// The rename fails when the target is a folder: the temporary file is removed and the
-// folder is untouched.
-TEST_F(AtomicWrite, FailedRenameLeavesTargetAndNoTemporary) {
-    const fs::path target = folder_ / "house.json";
-    fs::create_directory(target);
-    put(target / "inside", "kept");
-    const auto result = atomic_write(target, "new");
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().kind, IoErrorKind::is_directory);
-    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
-    EXPECT_EQ(read(target / "inside"), "kept");
-}
-
 TEST_F(AtomicWrite, FailedWriteLeavesTargetAndNoTemporary) {
     const fs::path target = folder_ / "house.json";
     put(target, "kept");
@@ -173,6 +161,18 @@ int exit_status_unprivileged(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
+// How a write of "new" to `target` by an unprivileged user ended: `refused` with an error
+// that `expected` accepts, `written`, or `other_error`.
+enum : int { refused = 0, written = 1, other_error = 2 };
+int unprivileged_write(const fs::path& target, const std::function<bool(const IoError&)>& expected) {
+    return exit_status_unprivileged([&] {
+        const auto result = atomic_write(target, "new");
+        if (result) return int{written};
+        return expected(result.error()) ? int{refused} : int{other_error};
+    });
+}
+bool is_permission_denied(const IoError& error) { return error.kind == IoErrorKind::permission_denied; }
+
 TEST_F(AtomicWrite, ReadOnlyFolder) {
     const fs::path target = folder_ / "house.json";
     put(target, "kept");
@@ -180,13 +180,24 @@ TEST_F(AtomicWrite, ReadOnlyFolder) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read |
                                  fs::perms::others_exec);
-    enum : int { refused = 0, written = 1, other_error = 2, folder_writable = 3 };
-    const int status = exit_status_unprivileged([&] {
-        if (::access(folder_.c_str(), W_OK) == 0) return int{folder_writable};
-        const auto result = atomic_write(target, "new");
-        if (result) return int{written};
-        return result.error().kind == IoErrorKind::permission_denied ? int{refused} : int{other_error};
-    });
+    const int writable = exit_status_unprivileged([&] { return ::access(folder_.c_str(), W_OK) == 0 ? 1 : 0; });
+    ASSERT_NE(writable, cannot_drop) << "could not drop to an unprivileged user";
+    ASSERT_EQ(writable, 0) << "the folder is writable";
+    const int status = unprivileged_write(target, is_permission_denied);
+    EXPECT_EQ(status, refused);
+    EXPECT_EQ(read(target), "kept");
+    EXPECT_EQ(entries(), std::vector<std::string>{"house.json"});
+}
+
+// In a folder that everyone may write to but only owners may rename over (the sticky bit, as
+// on /tmp), another user's file cannot be replaced: the temporary file is made and written,
+// the rename fails, and the temporary file is removed.
+TEST_F(AtomicWrite, FailedRenameLeavesTargetAndNoTemporary) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may leave a file of another owner to an unprivileged user";
+    const fs::path target = folder_ / "house.json";
+    put(target, "kept");
+    ASSERT_EQ(::chmod(folder_.c_str(), 01777), 0);
+    const int status = unprivileged_write(target, is_permission_denied);
     ASSERT_NE(status, cannot_drop) << "could not drop to an unprivileged user";
     EXPECT_EQ(status, refused);
     EXPECT_EQ(read(target), "kept");
@@ -346,12 +357,16 @@ protected:
         fs::create_directory(real_);
         fs::create_directory(links_);
     }
+
+public:
     static std::vector<std::string> names_in(const fs::path& folder) {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
+
+protected:
     fs::path real_;
     fs::path links_;
 };
@@ -372,6 +387,128 @@ TEST_F(AtomicWriteThroughLinks, LinkStaysAndItsFileGetsTheBytes) {
         EXPECT_EQ(names_in(links_), std::vector<std::string>{"house.json"});
         fs::remove(link);
     }
+}
+
+// What a path names, links followed: the node itself, so that a check after a refused write
+// sees the same node (not one made anew in its place) with the same type and mode.
+struct NodeIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    dev_t numbers = 0;  // of a device node
+    friend bool operator==(const NodeIdentity&, const NodeIdentity&) = default;
+};
+NodeIdentity identity_of(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return {status.st_dev, status.st_ino, status.st_mode, status.st_rdev};
+}
+
+// One write to what is not a regular file, named or behind a link.
+struct Refusal {
+    fs::path written;  // the path given to the write
+    fs::path node;     // what it names, links followed
+    IoErrorKind kind;
+    std::string what;  // the error's description
+};
+
+// Each write is refused with what the node is; the node stays itself, and nothing is created
+// beside it or beside a link (no temporary name was even taken).
+void expect_refusals(const std::vector<Refusal>& rows, const std::vector<fs::path>& folders) {
+    std::vector<std::vector<std::string>> listed;
+    for (const fs::path& folder : folders) listed.push_back(AtomicWriteThroughLinks::names_in(folder));
+    for (const Refusal& row : rows) {
+        const NodeIdentity before = identity_of(row.node);
+        const std::uint64_t counter = next_temporary_file_counter();
+        const auto result = atomic_write(row.written, "new");
+        ASSERT_FALSE(result) << row.written;
+        EXPECT_EQ(result.error().kind, row.kind) << row.written;
+        EXPECT_EQ(result.error().description, row.what) << row.written;
+        EXPECT_EQ(identity_of(row.node), before) << row.written;
+        EXPECT_EQ(next_temporary_file_counter(), counter) << row.written;
+    }
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        EXPECT_EQ(AtomicWriteThroughLinks::names_in(folders[i]), listed[i]) << folders[i];
+}
+
+constexpr const char* fifo_text = "it is a named pipe (FIFO), not a regular file";
+constexpr const char* device_text = "it is a character device, not a regular file";
+
+// A named pipe and a folder, each named and behind a link (relative, absolute, a chain), are
+// never replaced; a link to a regular file is still written through.
+TEST_F(AtomicWriteThroughLinks, ReplacesOnlyARegularFile) {
+    const fs::path pipe = real_ / "pipe.json";
+    const fs::path folder = real_ / "folder.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    put(folder / "inside", "kept");
+    fs::create_symlink("../real/pipe.json", links_ / "pipe.json");
+    fs::create_symlink(folder, links_ / "folder.json");
+    fs::create_symlink("pipe.json", links_ / "chain.json");
+    const std::string folder_text = "Is a directory (os error 21)";
+    expect_refusals({{pipe, pipe, IoErrorKind::not_regular_file, fifo_text},
+                     {folder, folder, IoErrorKind::is_directory, folder_text},
+                     {real_ / "pipe.json/", pipe, IoErrorKind::not_regular_file, fifo_text},
+                     {links_ / "pipe.json", pipe, IoErrorKind::not_regular_file, fifo_text},
+                     {links_ / "chain.json", pipe, IoErrorKind::not_regular_file, fifo_text},
+                     {links_ / "folder.json", folder, IoErrorKind::is_directory, folder_text}},
+                    {real_, links_});
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(read(folder / "inside"), "kept");
+
+    put(real_ / "house.json", "old");
+    fs::create_symlink("../real/house.json", links_ / "house.json");
+    ASSERT_TRUE(atomic_write(links_ / "house.json", "new"));
+    EXPECT_EQ(read(real_ / "house.json"), "new");
+    EXPECT_EQ(fs::read_symlink(links_ / "house.json"), "../real/house.json");
+}
+
+// A character device with the numbers of /dev/null, named and behind a link, stays the node
+// it was. Making one takes the right to make device nodes.
+TEST_F(AtomicWriteThroughLinks, ReplacesNoDeviceNode) {
+    const fs::path device = real_ / "null.svg";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "mknod is not permitted here: " << io_error_from_errno(errno).description;
+    fs::create_symlink(device, links_ / "null.svg");
+    expect_refusals({{device, device, IoErrorKind::not_regular_file, device_text},
+                     {links_ / "null.svg", device, IoErrorKind::not_regular_file, device_text}},
+                    {real_, links_});
+    EXPECT_TRUE(fs::is_character_file(device));
+}
+
+// A link to the system's /dev/null is refused before anything is made in /dev. The write runs
+// as an unprivileged user, so that a write that did go through could not replace the node.
+TEST_F(AtomicWriteThroughLinks, ALinkToDevNullLeavesTheSystemsNode) {
+    const NodeIdentity before = identity_of("/dev/null");
+    ASSERT_TRUE(S_ISCHR(before.mode));
+    fs::create_symlink("/dev/null", links_ / "drawing.svg");
+    const int status = unprivileged_write(links_ / "drawing.svg", [](const IoError& error) {
+        return error == IoError{IoErrorKind::not_regular_file, 0, device_text};
+    });
+    ASSERT_NE(status, cannot_drop) << "could not drop to an unprivileged user";
+    EXPECT_EQ(status, refused);
+    EXPECT_EQ(identity_of("/dev/null"), before);
+    EXPECT_EQ(names_in(links_), std::vector<std::string>{"drawing.svg"});
+}
+
+// A named pipe put in the file's place while the bytes are written is not replaced either:
+// the file is looked at again just before the rename, and the temporary file is removed.
+TEST_F(AtomicWriteThroughLinks, ANodePutInPlaceDuringTheWriteIsNotReplaced) {
+    const fs::path file = real_ / "settings.json";
+    put(file, "old");
+    auto names = [&](std::uint32_t attempt) -> std::optional<std::string> {
+        if (attempt > 0) return std::nullopt;
+        fs::remove(file);
+        EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        return ".settings.json.tmp";
+    };
+    const auto result = atomic_write_named(file, "new", names);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().step, AtomicWriteStep::refuse_target);
+    EXPECT_EQ(result.error().path, file);
+    EXPECT_EQ(result.error().error.description, fifo_text);
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_EQ(names_in(real_), std::vector<std::string>{"settings.json"});
 }
 
 // links/first -> second (relative, same folder) -> real/house.json (absolute).

@@ -34,7 +34,8 @@ std::string export_svg_text(const App& app, const ExportSvgState& state);
 
 // Writes `bytes` to the file at `path` as a project is saved: to a temporary file beside it
 // that then takes its place, so that a failed write (a full disk) leaves the file that was
-// there whole. The operating system's error text on failure.
+// there whole. Only a regular file is replaced. The operating system's error text on failure,
+// or what the path names ("it is a named pipe (FIFO), not a regular file").
 std::optional<std::string> write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes `bytes` to `path`: `export-done` in the log, or `export-failed` in the log and the

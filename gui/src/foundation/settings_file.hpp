@@ -35,8 +35,9 @@ void clamp_secondary_dimmings(AppSettings& settings);
 std::string settings_temporary_name(std::uint64_t pid, std::uint32_t attempt);
 
 // Creates the folder of `path` with its parents and replaces the file atomically through the
-// first free temporary name of attempts 0 to 31. The error is the text of the settings-not-saved
-// message: the path that failed, ": " and the system's text.
+// first free temporary name of attempts 0 to 31; what is not a regular file (a named pipe, a
+// device, a folder) is not replaced. The error is the text of the settings-not-saved message:
+// the path that failed, ": " and the system's text or what the path names.
 std::expected<void, std::string> write_settings_file(const std::filesystem::path& path,
                                                      std::string_view text);
 
