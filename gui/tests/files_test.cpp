@@ -300,6 +300,33 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_FALSE(has_unsaved_changes(app));
 }
 
+TEST_F(Files, NewOpenAndTheExampleShowTheFirstHighlightAgain) {
+    const fs::path path = config_dir_ / "hall.json";
+    std::ofstream(path) << example_project_json();
+    const std::function<void(App&)> routes[] = {
+        [](App& app) {
+            Frame frame;
+            run_file_action(app, FileAction::new_project, frame);
+        },
+        [](App& app) {
+            Frame frame;
+            run_file_action(app, FileAction::example, frame);
+        },
+        [&](App& app) { open_project_path(app, path); },
+    };
+    for (const auto& route : routes) {
+        App app = app_with_dialog();
+        HighlightsDeck& deck = app.inspector_state.highlights;
+        deck.index = 2;  // the shear card of the old project, its pulse run out
+        deck.pulse_cause = PulseCause{.kind = 2, .source = {}, .revision = 1, .open = true};
+        deck.pulse_start = 1.0;
+        route(app);
+        EXPECT_EQ(deck.index, 0u);
+        EXPECT_FALSE(deck.pulse_cause.has_value());
+        EXPECT_EQ(deck.pulse_start, 0.0);
+    }
+}
+
 TEST_F(Files, FileCommandsWaitForTheUnsavedChangesDialog) {
     App app = app_with_dialog();
     Frame frame;

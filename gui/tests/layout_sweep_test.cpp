@@ -15,12 +15,14 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/stages.hpp"
 #include "gui/src/app/tool_windows.hpp"
 #include "gui/src/dialogs/combination/combination_draft.hpp"
 #include "gui/src/dialogs/material/material_draft.hpp"
 #include "gui/src/dialogs/profile/profile_draft.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/state/tool_names.hpp"
 #include "gui/src/tools/load_template.hpp"
 
 using namespace quillbeam;
@@ -277,6 +279,48 @@ TEST_P(LayoutSweep, EveryControlIsWholeInReachAndStillFromTheFirstFrame) {
         checked += recorded_widgets().size();
     }
     EXPECT_GT(checked, 1000u);  // the records are there to be checked
+}
+
+// The stage strip of each stage, with each of its tools in turn, with nothing selected and with
+// a node and a member selected (each load tool then offers to apply its load to them): the
+// strip is as high, and the canvas starts as far down, whichever tool is active.
+TEST_P(LayoutSweep, TheStageStripKeepsItsHeightWhenOnlyTheToolChanges) {
+    write_settings(std::string("{\"language\": \"") + std::string(language_code(GetParam().language)) +
+                   "\", \"auto_solve\": false}");
+    const auto top_of = [](const char* name) {
+        const ImGuiWindow* window = ImGui::FindWindowByName(name);
+        return window ? window->Pos.y + window->Size.y : -1.0f;
+    };
+    for (const bool selected : {false, true}) {
+        for (const Stage stage : {Stage::geometry, Stage::supports, Stage::loads}) {
+            App app = fresh_app();
+            set_stage(app, stage);
+            if (selected) {
+                const core::Model& model = app.document.project.model;
+                select_only(app, SelectionKind::node, {first_id(model.nodes)});
+                app.selection.items.insert(SelectionItem{SelectionKind::member, first_id(model.members)});
+            }
+            std::optional<float> strip_bottom;
+            std::string first_tool;
+            for (const Tool tool : stage_tools(stage)) {
+                app.tool_state.tool = tool;
+                (void)first_shown_frame(app);
+                run_frame(app);
+                const float bottom = top_of("quillbeam_stage_strip");
+                const ImGuiWindow* canvas = ImGui::FindWindowByName("quillbeam_central");
+                ASSERT_NE(canvas, nullptr);
+                EXPECT_EQ(canvas->Pos.y, bottom) << "the canvas starts below the strip";
+                if (!strip_bottom) {
+                    strip_bottom = bottom;
+                    first_tool = tool_name(tool);
+                }
+                EXPECT_EQ(bottom, *strip_bottom)
+                    << stage_name(stage) << (selected ? ", a node and a member selected" : "") << ": the strip ends at "
+                    << bottom << " px with " << tool_name(tool) << ", at " << *strip_bottom << " px with "
+                    << first_tool;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, LayoutSweep,

@@ -3,6 +3,7 @@
 
 #include "gui/src/app/status_bar.hpp"
 #include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/widgets/flow_row.hpp"
 #include "gui/tests/headless_fixture.hpp"
 
 using namespace quillbeam;
@@ -94,55 +95,100 @@ protected:
     StatusBarAction action = StatusBarAction::none;
 };
 
-TEST_F(StatusBar, TheGridAndThenTheUnitsAreDroppedWhenTheBarIsNarrow) {
-    canvas.drawn_grid_spacing.reset();
-    run(1280.0f);
-    ASSERT_TRUE(has_widget("Grid: 0.5 m"));
-    ASSERT_TRUE(has_widget("Units: kN, m"));
-    // The items are placed from the right edge, so the width left for the grid item shrinks
-    // with the bar: it is what lies left of the readout, less a separator and its spacing.
+// The width still free in the row left of `item`, once the separator after it is placed: where
+// the next item would go. The bar's region starts at x = 0; the sums are the bar's own.
+float free_left_of(const RecordedWidget& item) {
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    const float left_at_full = widget("X = \u2013  Y = \u2013").min.x - 2.0f * spacing - 1.0f;
-    const auto width_leaving = [&](float remaining) { return 1280.0f - (left_at_full - remaining); };
-    run(width_leaving(490.0f));
-    EXPECT_TRUE(has_widget("Grid: 0.5 m"));
-    run(width_leaving(470.0f));
-    EXPECT_FALSE(has_widget("Grid: 0.5 m"));
-    EXPECT_TRUE(has_widget("Units: kN, m"));
-    run(width_leaving(390.0f));
-    EXPECT_FALSE(has_widget("Units: kN, m"));
+    return item.min.x - spacing - separator_width - spacing;
+}
+
+TEST_F(StatusBar, TheGridAndThenTheUnitsAreShownWhileTheirWidthIsFree) {
+    // A long grid text, so that the grid item takes much of what the units item would need.
+    canvas.grid_spacing = 0.5;
+    canvas.drawn_grid_spacing = 1.0;
+    const std::string grid = "Grid: 0.5 m (shown 1 m)";
+    const std::string units_item = "Units: kN, m";
+    // Where the free width is read: left of the readout (the grid item's place, and the units
+    // item's while the grid item is left out), left of the grid item, or left of the 3D view's
+    // projection button.
+    enum class After { readout, grid, projection };
+    struct Row {
+        After after;
+        float free;  // px
+        bool grid, units;
+    };
+    const Row rows[] = {
+        {After::readout, 481.0f, true, false},  // the grid first; too little is left for the units
+        {After::readout, 480.0f, false, true},
+        {After::readout, 479.0f, false, true},
+        {After::readout, 401.0f, false, true},
+        {After::readout, 400.0f, false, false},
+        {After::readout, 399.0f, false, false},
+        {After::grid, 401.0f, true, true},
+        {After::grid, 400.0f, true, false},
+        {After::grid, 399.0f, true, false},
+        {After::projection, 481.0f, false, true},  // never a grid item in the 3D view
+        {After::projection, 401.0f, false, true},
+        {After::projection, 400.0f, false, false},
+    };
+    for (const Row& row : rows) {
+        canvas.view3d_active = row.after == After::projection;
+        const char* anchor = row.after == After::readout ? "X = \u2013  Y = \u2013"
+                             : row.after == After::grid  ? grid.c_str()
+                                                         : "Ortho";
+        // The bar's width at which exactly `row.free` px are free there: the items right of it
+        // keep their widths, so each try moves the anchor by what the width changed.
+        float width = 1280.0f;
+        float free = 0.0f;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            run(width);
+            const RecordedWidget* item = find_recorded_widget(anchor);
+            ASSERT_NE(item, nullptr) << anchor << " at " << width << " px";
+            free = free_left_of(*item);
+            if (free == row.free) break;
+            width += row.free - free;
+        }
+        ASSERT_EQ(free, row.free) << anchor;
+        EXPECT_EQ(has_widget(grid), row.grid) << anchor << ", " << row.free << " px free";
+        EXPECT_EQ(has_widget(units_item), row.units) << anchor << ", " << row.free << " px free";
+    }
     // The prompt takes what is left, cut, with the whole prompt as its tooltip.
-    const RecordedWidget& prompt = widget("Select: click or drag a box, Shift+click to add or remove");
+    const RecordedWidget& prompt = widget(icon_text(Icon::box, "3D view (read-only): drag to orbit, right-drag or "
+                                                               "Shift+drag to pan, click to select, V for 2D"));
     EXPECT_EQ(prompt.tooltip, prompt.caption);
+    EXPECT_LT(prompt.max.x - prompt.min.x, ImGui::CalcTextSize(prompt.caption.c_str()).x);
 }
 
 TEST_F(StatusBar, TheUnitsAndGridStayPutWhileThePointerMoves) {
-    // A long grid text at this zoom; the readout of every kind of snap, then none.
-    canvas.grid_spacing = 0.5;
-    canvas.drawn_grid_spacing = 1.0;
+    // The readout of every kind of snap, then none; the grid drawn at its spacing and, with a
+    // longer text, at another one.
     const std::vector<std::optional<SnapTarget>> snaps{std::nullopt, SnapFree{3.0, 2.0}, SnapGrid{-0.5, 0.0},
                                                        SnapNode{1234, 1.5, 2.25}, SnapFree{-12.5, 0.25}};
-    for (const float width : {1280.0f, 1024.0f}) {
-        std::optional<RecordedWidget> units_item;
-        std::optional<bool> grid_shown;
-        for (const auto& snap : snaps) {
-            canvas.snap_target = snap;
-            run(width);
-            const RecordedWidget* units_now = find_recorded_widget("Units: kN, m");
-            if (!units_item) units_item = units_now ? std::optional(*units_now) : std::nullopt;
-            ASSERT_EQ(units_now != nullptr, units_item.has_value()) << width;
-            if (units_now) {
-                EXPECT_EQ(units_now->min.x, units_item->min.x) << width;
-                EXPECT_EQ(units_now->max.x, units_item->max.x) << width;
+    canvas.grid_spacing = 0.5;
+    for (const std::optional<double> drawn : {std::optional<double>(), std::optional<double>(1.0)}) {
+        canvas.drawn_grid_spacing = drawn;
+        const std::string grid = drawn ? "Grid: 0.5 m (shown 1 m)" : "Grid: 0.5 m";
+        for (const float width : {1280.0f, 1024.0f}) {
+            // Where each item was in the first frame; absent when it was not shown.
+            std::optional<std::optional<RecordedWidget>> first_grid, first_units;
+            const auto same_place = [&](const char* item, std::optional<std::optional<RecordedWidget>>& first) {
+                const RecordedWidget* now = find_recorded_widget(item);
+                if (!first) first = now ? std::optional(*now) : std::nullopt;
+                ASSERT_EQ(now != nullptr, first->has_value()) << item << " at " << width;
+                if (!now) return;
+                EXPECT_EQ(now->min.x, (*first)->min.x) << item << " at " << width;
+                EXPECT_EQ(now->max.x, (*first)->max.x) << item << " at " << width;
+            };
+            for (const auto& snap : snaps) {
+                canvas.snap_target = snap;
+                run(width);
+                same_place(grid.c_str(), first_grid);
+                same_place("Units: kN, m", first_units);
             }
-            const bool grid_now = has_widget("Grid: 0.5 m (shown 1 m)");
-            if (!grid_shown) grid_shown = grid_now;
-            EXPECT_EQ(grid_now, *grid_shown) << width;
-        }
-        // At the window's default width both are shown; the units item is never the one dropped.
-        if (width == 1280.0f) {
-            EXPECT_TRUE(units_item.has_value());
-            EXPECT_TRUE(*grid_shown);
+            // At the window's default width the grid and units are both there to stay put.
+            if (width == 1280.0f && !drawn) {
+                EXPECT_TRUE(first_grid->has_value() && first_units->has_value());
+            }
         }
     }
 }

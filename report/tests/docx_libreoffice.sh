@@ -35,7 +35,7 @@ text=$work/report.txt
 pages=$(pages_of report)
 for wanted in 'Portal <frame> & "A"' "Structural analysis report" "Contents" "Page 1 of $pages" \
               "Page $pages of $pages" "Quillbeam 0.1.0" "Two columns and a beam." \
-              "1 load cases and 0 load combinations"; do
+              "1 load case and 0 load combinations"; do
   grep -qF -- "$wanted" "$text" || fail "report: no '$wanted'"
 done
 text=$work/blocks.txt

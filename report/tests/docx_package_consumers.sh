@@ -79,7 +79,7 @@ rows = [[cell.text for cell in row.cells] for row in report.tables[0].rows]
 check(rows[0] == ["Item", "Value"], "header %r" % rows[0])
 check([r[0] for r in rows[1:]] == ["Author", "Program", "Model revision", "Analysis theory",
                                    "Model", "Results reported"], "items %r" % rows)
-check(rows[6][1] == "1 load cases and 0 load combinations", "results %r" % rows[6])
+check(rows[6][1] == "1 load case and 0 load combinations", "results %r" % rows[6])
 check(report.tables[0].style.name == "Report Table", "table style")
 section = report.sections[0]
 check((section.page_width, section.page_height) == (11906 * 635, 16838 * 635), "page size")

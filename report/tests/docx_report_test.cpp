@@ -138,9 +138,11 @@ TEST_F(Report, OnlyCurrentResultsAreCounted) {
         {{unfinished}, {}, "none"},
         {{result(load_case_ref(1), 7)}, {result(load_combination_ref(1), 7),
                                          result(load_combination_ref(2), 7)},
-         "1 load cases and 2 load combinations"},
+         "1 load case and 2 load combinations"},
         {{result(load_case_ref(1), 7)}, {result(load_combination_ref(1), 6)},
-         "1 load cases and 0 load combinations"},
+         "1 load case and 0 load combinations"},
+        {{result(load_case_ref(1), 7), result(load_case_ref(2), 7)}, {result(load_combination_ref(1), 7)},
+         "2 load cases and 1 load combination"},
     };
     for (const Row& row : rows) {
         results = {};
@@ -148,6 +150,11 @@ TEST_F(Report, OnlyCurrentResultsAreCounted) {
         for (const auto& r : row.combinations) results.combinations[r.source.id] = r;
         EXPECT_EQ(value_of(parts()["word/document.xml"], "Results reported"), row.text);
     }
+}
+
+TEST_F(Report, TheModelRowCountsInTheSingularForOne) {
+    builder = fem::fixtures::cantilever(3.0);
+    EXPECT_EQ(value_of(parts()["word/document.xml"], "Model"), "2 nodes, 1 member, 1 support");
 }
 
 TEST_F(Report, SecondOrderTheory) {

@@ -59,6 +59,8 @@ void replace_document(App& app, Document document) {
     // The findings of the old document's model; the new model may have the same revision.
     app.diagnostics.validation_cache.reset();
     app.canvas.result_view = ResultView{};
+    // The Highlights card starts again at its first kind, and its pulse with the new results.
+    app.inspector_state.highlights = HighlightsDeck{};
     clear_result_transition(app.canvas.result_transition);
     app.canvas.grid_origin = {};
     app.canvas.picking_grid_origin = false;

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -305,9 +306,24 @@ void loads_panel(const StageStripInput& input) {
 }
 
 float stage_strip_height(const StageStripInput& input, float width) {
-    StripFlow flow = StripFlow::measuring(width);
-    (void)stage_items(flow, input);
-    return flow.height();
+    const auto measured = [&] {
+        StripFlow flow = StripFlow::measuring(width);
+        (void)stage_items(flow, input);
+        return flow.height();
+    };
+    // As high as the stage's tallest tool makes it, so that the canvas below stays where it is
+    // when only the tool changes. Each tool is measured as the active one and the active tool
+    // is put back as it was (a Member tool with its start).
+    ActiveTool& active = input.tools.tool;
+    const ActiveTool kept = active;
+    float height = measured();
+    for (const Tool tool : stage_tools(input.stage)) {
+        if (tool == kept.tool) continue;
+        active = tool;
+        height = std::max(height, measured());
+    }
+    active = kept;
+    return height;
 }
 
 ToolbarAction stage_strip(const StageStripInput& input) {

@@ -32,8 +32,9 @@ struct StageStripInput {
 
 // Lays out the panel of the current stage in rows that wrap where the width does not suffice.
 ToolbarAction stage_strip(const StageStripInput& input);
-// The height of the rows that `stage_strip` takes in `width` px, without the window's padding:
-// the strip's window is given it before it begins.
+// The height of the rows that `stage_strip` takes in `width` px with the tallest of the
+// stage's tools active, without the window's padding: the strip's window is given it before it
+// begins, and keeps it while only the tool changes.
 float stage_strip_height(const StageStripInput& input, float width);
 
 void geometry_panel(const StageStripInput& input);

@@ -406,26 +406,19 @@ StatusBarAction status_bar(const StatusBarInput& input) {
     line();
     separator_at(row);
 
-    // 6. The grid, while the 2D view is shown and there is room, and only where it leaves the
-    // units button (when that has its room) and a part of the prompt beside it: a long grid
-    // text never hides the button.
-    const std::string& units = units_label(input.units);
-    const bool units_shown = row.remaining() > status_units_min_width;
-    const float gap = separator_width + 2.0f * style.ItemSpacing.x;
-    const float units_room = units_shown ? small_width(units.c_str()) + gap : 0.0f;
-    const GridKey grid_key{canvas.show_grid, canvas.grid_spacing, canvas.drawn_grid_spacing, input.units.length,
-                           i18n_state().language};
-    const std::string& grid = kept_text(grid_key, [&] { return grid_status_text(canvas, input.units.length); });
-    const float grid_room = text_width(grid, FontFace::proportional) + gap;
-    if (!canvas.view3d_active && row.remaining() > status_grid_min_width &&
-        row.remaining() - grid_room - units_room >= status_prompt_min_width) {
+    // 6. The grid, while the 2D view is shown and more than its width of the row remains.
+    if (!canvas.view3d_active && row.remaining() > status_grid_min_width) {
+        const GridKey grid_key{canvas.show_grid, canvas.grid_spacing, canvas.drawn_grid_spacing, input.units.length,
+                               i18n_state().language};
+        const std::string& grid = kept_text(grid_key, [&] { return grid_status_text(canvas, input.units.length); });
         line();
         label_at(grid, {}, row.place(text_width(grid, FontFace::proportional)));
         line();
         separator_at(row);
     }
-    // 7. The units, while there is room.
-    if (units_shown) {
+    // 7. The units, while more than their width of the row remains after the grid.
+    if (row.remaining() > status_units_min_width) {
+        const std::string& units = units_label(input.units);
         line();
         if (small_button(units.c_str(), row.place(small_width(units.c_str())))) action = StatusBarAction::open_units;
         item_tooltip(texts.units_hint);

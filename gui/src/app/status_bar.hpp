@@ -14,11 +14,12 @@
 
 namespace quillbeam::gui {
 
-// Below these widths left for them, px, the grid item and then the units item are dropped.
+// The grid item is shown while more than the first width is still free in the row where it
+// would go, px; the units item while more than the second is free where it would go, after
+// the grid item when that is shown. The readout before them keeps a slot of a fixed width,
+// so that neither comes and goes as the pointer moves.
 inline constexpr float status_grid_min_width = 480.0f;
 inline constexpr float status_units_min_width = 400.0f;
-// px of the prompt that the grid item leaves beside the units button.
-inline constexpr float status_prompt_min_width = 160.0f;
 
 struct StatusBarInput {
     const CanvasState& canvas;

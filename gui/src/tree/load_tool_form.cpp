@@ -278,7 +278,10 @@ void load_tool_form(StripFlow& flow, ToolState& tools, const CanvasState& canvas
             place_nodal_loads(tools, nodes, model, messages);
         return;
     }
-    const double length = follow_reference_length(tools, model, selection);
+    // The template follows the selected member while the tool's form is drawn, not while the
+    // strip is measured with each of its tools.
+    const double length =
+        flow.placing_items() ? follow_reference_length(tools, model, selection) : tools.reference_length;
     if (const auto picked = member_load_kind_picker(flow, form_index(tools.member_load));
         picked && *picked != form_index(tools.member_load))
         tools.member_load = member_load_of_kind(tools.member_load, *picked, length);

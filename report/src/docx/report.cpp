@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/src/text/plural.hpp"
 #include "core/src/text/unicode.hpp"
 #include "core/src/version.hpp"
 
@@ -33,13 +34,23 @@ std::vector<const analysis::CaseResult*> current_of(
     return current;
 }
 
+// The report's counted words follow the English plural rule: "1 load case", "2 load cases".
+const core::CardinalPlurals& english_plurals() {
+    static const core::CardinalPlurals plurals("en");
+    return plurals;
+}
+
+std::string counted_text(std::size_t count, std::string_view one, std::string_view other) {
+    return core::counted(english_plurals(), static_cast<std::int64_t>(count), one, other);
+}
+
 std::string results_reported_text(const std::vector<const analysis::CaseResult*>& current) {
     if (current.empty()) return "none";
     std::size_t cases = 0;
     for (const analysis::CaseResult* result : current)
         if (result->source.kind == analysis::CaseKind::load_case) ++cases;
-    // The plural words stay for a count of 1.
-    return fmt::format("{} load cases and {} load combinations", cases, current.size() - cases);
+    return counted_text(cases, "load case", "load cases") + " and " +
+           counted_text(current.size() - cases, "load combination", "load combinations");
 }
 
 // The bare structure: no loads, no result, no labels, no title block.
@@ -69,9 +80,9 @@ ReportResult<void> write_title_page(DocxBody& body, const ReportContext& context
     table.rows.push_back({"Program", core::app_name_and_version});
     table.rows.push_back({"Model revision", fmt::format("{}", model.revision)});
     table.rows.push_back({"Analysis theory", analysis_theory_label(model)});
-    table.rows.push_back({"Model", fmt::format("{} nodes, {} members, {} supports",
-                                               model.nodes.size(), model.members.size(),
-                                               model.supports.size())});
+    table.rows.push_back({"Model", counted_text(model.nodes.size(), "node", "nodes") + ", " +
+                                       counted_text(model.members.size(), "member", "members") + ", " +
+                                       counted_text(model.supports.size(), "support", "supports")});
     table.rows.push_back({"Results reported", results_reported_text(current)});
     push_table(body, table);
     return {};

@@ -1,9 +1,6 @@
 #include "gui/src/foundation/i18n/fluent.hpp"
 
 #include <fmt/format.h>
-#include <unicode/locid.h>
-#include <unicode/plurrule.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <charconv>
@@ -348,23 +345,6 @@ Resource parse_resource(std::string_view source) {
     return Parser(without_carriage_returns(source)).run();
 }
 
-Bundle::Bundle(std::string_view locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::string tag(locale);
-    icu::Locale parsed = icu::Locale::forLanguageTag(tag, status);
-    const bool valid = U_SUCCESS(status) && !parsed.isBogus() && !tag.empty() &&
-                       parsed.getLanguage()[0] != '\0';
-    locale_ = valid ? tag : std::string("und");
-    if (!valid) parsed = icu::Locale::getRoot();
-    status = U_ZERO_ERROR;
-    plural_rules_.reset(icu::PluralRules::forLocale(parsed, status));
-    if (U_FAILURE(status)) plural_rules_.reset();
-}
-
-Bundle::~Bundle() = default;
-Bundle::Bundle(Bundle&&) noexcept = default;
-Bundle& Bundle::operator=(Bundle&&) noexcept = default;
-
 std::vector<std::string> Bundle::add_resource(Resource resource) {
     std::vector<std::string> errors;
     for (auto& message : resource.messages) {
@@ -380,13 +360,6 @@ std::vector<std::string> Bundle::add_resource(Resource resource) {
 const Pattern* Bundle::find(std::string_view id) const {
     const auto it = messages_.find(id);
     return it == messages_.end() ? nullptr : &it->second;
-}
-
-std::string Bundle::plural_category(std::int64_t number) const {
-    if (!plural_rules_) return "other";
-    std::string category;
-    plural_rules_->select(static_cast<double>(number)).toUTF8String(category);
-    return category;
 }
 
 std::string Bundle::format(const Pattern& pattern, const Arguments& args,

@@ -15,11 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include <unicode/uversion.h>
-
-U_NAMESPACE_BEGIN
-class PluralRules;
-U_NAMESPACE_END
+#include "core/src/text/plural.hpp"
 
 namespace quillbeam::gui::fluent {
 
@@ -81,12 +77,9 @@ class Bundle {
 public:
     // `locale` is a language identifier such as "en" or "pl"; one that does not parse gives
     // the undetermined locale "und".
-    explicit Bundle(std::string_view locale);
-    ~Bundle();
-    Bundle(Bundle&&) noexcept;
-    Bundle& operator=(Bundle&&) noexcept;
+    explicit Bundle(std::string_view locale) : plurals_(locale) {}
 
-    const std::string& locale() const { return locale_; }
+    const std::string& locale() const { return plurals_.locale(); }
 
     // Adds the resource's messages; an id already present keeps its earlier message and gives
     // one error text each.
@@ -100,15 +93,14 @@ public:
                        std::vector<std::string>& errors) const;
 
     // CLDR cardinal plural category of a number in this locale ("one", "few", "other", …).
-    std::string plural_category(std::int64_t number) const;
+    std::string plural_category(std::int64_t number) const { return plurals_.category(number); }
 
 private:
     void format_into(std::string& out, const Pattern& pattern, const Arguments& args,
                      std::vector<std::string>& errors) const;
 
-    std::string locale_;
+    core::CardinalPlurals plurals_;
     std::unordered_map<std::string, Pattern, IdHash, std::equal_to<>> messages_;
-    std::unique_ptr<icu::PluralRules> plural_rules_;
 };
 
 }  // namespace quillbeam::gui::fluent
