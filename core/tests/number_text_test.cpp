@@ -47,15 +47,16 @@ TEST(FixedText, RoundsTheExactBinaryValueTiesToEven) {
     }
 }
 
-TEST(FixedText, NeverUsesAnExponent) {
-    EXPECT_EQ(fixed_text(1e21, 0), "1000000000000000000000");
-    EXPECT_EQ(fixed_text(1e21, 2), "1000000000000000000000.00");
+// Below 1e15 every digit of the integer part is written; from there the shortest exponent form.
+TEST(FixedText, AnExponentOnlyFrom1e15) {
+    EXPECT_EQ(fixed_text(999999999999999.9, 1), "999999999999999.9");
+    EXPECT_EQ(fixed_text(-999999999999999.0, 2), "-999999999999999.00");
+    EXPECT_EQ(fixed_text(1e15, 2), "1e15");
+    EXPECT_EQ(fixed_text(1e21, 0), "1e21");
+    EXPECT_EQ(fixed_text(-1e21, 2), "-1e21");
     EXPECT_EQ(fixed_text(1e-7, 3), "0.000");
     EXPECT_EQ(fixed_text(1e-7, 7), "0.0000001");
-    const std::string largest = fixed_text(std::numeric_limits<double>::max(), 1);
-    EXPECT_EQ(largest.size(), 309u + 2u);
-    EXPECT_TRUE(largest.starts_with("17976931348623157"));
-    EXPECT_TRUE(largest.ends_with(".0"));
+    EXPECT_EQ(fixed_text(std::numeric_limits<double>::max(), 1), "1.7976931348623157e308");
 }
 
 TEST(FixedText, NegativeZeroAndNonFinite) {
@@ -81,7 +82,7 @@ TEST(FixedText, ManyDecimalsAreWrittenInFull) {
     EXPECT_EQ(fixed_text(1.0, max_fixed_decimals + 10).size(), 2u + max_fixed_decimals);
 }
 
-TEST(ShortestText, RoundTripsWithoutExponent) {
+TEST(ShortestText, PlainWithinFifteenPlacesOfThePoint) {
     struct Row { double value; std::string text; };
     const Row rows[] = {
         {0.1, "0.1"},
@@ -89,13 +90,18 @@ TEST(ShortestText, RoundTripsWithoutExponent) {
         {-2.5, "-2.5"},
         {1e-6, "0.000001"},
         {1.5e-9, "0.0000000015"},
-        {1e21, "1000000000000000000000"},
-        {1e23, "100000000000000000000000"},
-        {-1.5e300, "-15" + std::string(299, '0')},
-        {123456789012345680000.0, "123456789012345680000"},
+        {1e-15, "0.000000000000001"},
+        {1.2345e-15, "0.0000000000000012345"},
+        {9.99e-16, "9.99e-16"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1e15"},
+        {1e21, "1e21"},
+        {1e23, "1e23"},
+        {-1.5e300, "-1.5e300"},
+        {123456789012345680000.0, "1.2345678901234568e20"},
         {0.30000000000000004, "0.30000000000000004"},
         {123.456, "123.456"},
-        {5e-324, "0." + std::string(323, '0') + "5"},
+        {5e-324, "5e-324"},
         {-0.0, "0"},
         {0.0, "0"},
         {nan, "NaN"},
@@ -106,12 +112,15 @@ TEST(ShortestText, RoundTripsWithoutExponent) {
     for (const Row& row : rows) EXPECT_EQ(shortest_text(row.value), row.text) << row.value;
 }
 
+// Whether a finite value is written in exponent form by the shortest form.
+bool shortest_takes_exponent(double v) { return v != 0.0 && (std::abs(v) < 1e-15 || std::abs(v) >= 1e15); }
+
 TEST(ShortestText, ExtremesReadBack) {
     for (const double v : {std::numeric_limits<double>::denorm_min(),
                            -std::numeric_limits<double>::min(),
                            std::numeric_limits<double>::max(), 9007199254740993.0, 1.0 / 3.0}) {
         const std::string text = shortest_text(v);
-        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        EXPECT_EQ(text.find('e') != std::string::npos, shortest_takes_exponent(v)) << text;
         double back = 0.0;
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(back, v) << text;
@@ -130,6 +139,7 @@ TEST(FixedText, AgreesWithExactPrintfOverManyValues) {
         if (i % 4 == 0) value = std::round(value * 8.0) / 8.0;
         const unsigned d = decimals(random);
         std::snprintf(expected, sizeof expected, "%.*f", static_cast<int>(d), value);
+        if (std::abs(value) >= 1e15) std::snprintf(expected, sizeof expected, "%s", shortest_exponent_text(value).c_str());
         EXPECT_EQ(fixed_text(value, d), strip_negative_zero(expected)) << value << " with " << d;
         std::string appended = "x", wanted = "x";
         append_fixed_text(appended, value, d);
@@ -167,7 +177,7 @@ TEST(ShortestText, RoundTripsOverRandomBitPatterns) {
         const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
         ASSERT_EQ(result.ptr, text.data() + text.size()) << text;
         EXPECT_EQ(back, value) << text;
-        EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+        EXPECT_EQ(text.find('e') != std::string::npos, shortest_takes_exponent(value)) << text;
     }
 }
 
@@ -176,7 +186,7 @@ TEST(SvgNumber, TwoDecimalsTiesToEvenNoNegativeZero) {
     const Row rows[] = {
         {12.0, "12.00"},    {0.125, "0.12"},  {0.375, "0.38"},  {2.675, "2.67"},
         {-0.004, "0.00"},   {-0.0, "0.00"},   {-0.005, "-0.01"}, {-1.5, "-1.50"},
-        {1e21, "1000000000000000000000.00"},  {1e-9, "0.00"},   {nan, "NaN"},
+        {1e21, "1e21"},     {-1e308, "-1e308"}, {1e-9, "0.00"},   {nan, "NaN"},
         {-inf, "-inf"},
     };
     for (const Row& row : rows) {
@@ -209,6 +219,7 @@ TEST(SvgNumber, TheFastDigitsAreTheExactRounding) {
         values.push_back(-std::nextafter(tie, 1e9));
     }
     for (const double v : values) {
+        if (std::abs(v) >= 1e15) continue;  // the exponent form, tested above
         char buffer[400];
         const auto two = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
         std::string expected(buffer, two.ptr);
@@ -226,7 +237,7 @@ TEST(FormatThreeDecimals, ThreeDecimalsTiesToEvenNoNegativeZero) {
     const Row rows[] = {
         {2.5, "2.500"},     {-0.0004, "0.000"}, {-0.0, "0.000"},   {-0.001, "-0.001"},
         {0.0625, "0.062"},  {0.1875, "0.188"},  {-0.0001, "0.000"}, {-1234.5, "-1234.500"},
-        {1e21, "1000000000000000000000.000"},   {nan, "NaN"},      {inf, "inf"},
+        {1e21, "1e21"},     {-1e308, "-1e308"}, {nan, "NaN"},      {inf, "inf"},
         {-inf, "-inf"},
     };
     for (const Row& row : rows) EXPECT_EQ(format_three_decimals(row.value), row.text) << row.value;
@@ -240,6 +251,7 @@ TEST(DropFractionZeros, OnlyZerosAfterThePoint) {
     const Row rows[] = {
         {"12.50", "12.5"}, {"3.000", "3"}, {"100.00", "100"}, {"100", "100"},
         {"0.00", "0"},     {"0.020", "0.02"}, {"", ""},       {"NaN", "NaN"},
+        {"1.5e20", "1.5e20"}, {"-2.50e-10", "-2.50e-10"},
     };
     for (const Row& row : rows) {
         std::string text = row.in;

@@ -26,7 +26,7 @@ TEST(FormatQuantity, FixedDecimalsInTheDisplayUnit) {
         {format_quantity(2.5e3, DistributedLoadUnit::kn_per_m, 0), "2 kN/m"},  // tie to even
         {format_quantity(210e9, StressUnit::gpa, 0), "210 GPa"},
         {format_quantity(355e6, StressUnit::mpa, 1), "355.0 MPa"},
-        {format_quantity(1e27, ForceUnit::mn, 0), "1000000000000000000000 MN"},
+        {format_quantity(1e27, ForceUnit::mn, 0), "1e21 MN"},
         {format_quantity(nan, LengthUnit::m, 2), "NaN m"},
         {format_quantity(-inf, ForceUnit::n, 2), "-inf N"},
         {format_quantity(inf, LengthUnit::cm, 2), "inf cm"},
@@ -60,8 +60,8 @@ TEST(FormatSignificant, DigitsDecideTheDecimals) {
         {-0.0, 4, "0"},
         {1.0, 0, "1"},
         {0.05, 1, "0.05"},
-        {1e22, 4, "10000000000000000000000"},
-        {1e23, 4, "99999999999999991611392"},  // the exact stored value, never an exponent
+        {1e22, 4, "1e22"},
+        {1e23, 4, "1e23"},  // the shortest digits that read back, not the stored value
         {std::numeric_limits<double>::denorm_min(), 4, "0"},
         {nan, 4, "NaN"},
         {inf, 4, "inf"},

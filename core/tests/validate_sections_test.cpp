@@ -21,6 +21,18 @@ TEST(ValidateMaterials, Table) {
         {"Poisson's ratio at -1", [](Model& m) { m.materials[1].poisson_ratio = -1.0; },
          {{C::FEM004, material(1),
            "Material 1 has Poisson's ratio ν = -1; it must lie in (-1, 0.5)."}}},
+        {"huge and tiny values are written with an exponent, ordinary ones in full",
+         [](Model& m) {
+             m.materials[1].young_modulus = -1e308;
+             m.materials[1].density = -2.5e-20;
+             m.materials[1].thermal_expansion = -123456.789;
+         },
+         {{C::FEM004, material(1),
+           "Material 1 has Young's modulus E = -1e308 Pa; it must be finite and positive."},
+          {C::FEM004, material(1),
+           "Material 1 has density ρ = -2.5e-20 kg/m³; it must be finite and not negative."},
+          {C::FEM004, material(1),
+           "Material 1 has thermal expansion α = -123456.789 1/K; it must be finite and not negative."}}},
         {"negative zero density and expansion are accepted",
          [](Model& m) {
              m.materials[1].density = -0.0;

@@ -173,7 +173,8 @@ TEST(CanvasDimensions, LengthTextsDropTrailingZeros) {
         {4.5, core::LengthUnit::m, "4.5 m"},       {4.0, core::LengthUnit::m, "4 m"},
         {0.125, core::LengthUnit::m, "0.125 m"},   {12.3456, core::LengthUnit::m, "12.346 m"},
         {4.5, core::LengthUnit::cm, "450 cm"},     {0.0015, core::LengthUnit::mm, "1.5 mm"},
-        {-0.0001, core::LengthUnit::m, "0 m"},     {1e21, core::LengthUnit::m, "1000000000000000000000 m"},
+        {-0.0001, core::LengthUnit::m, "0 m"},     {1e21, core::LengthUnit::m, "1e21 m"},
+        {1.5e20, core::LengthUnit::m, "1.5e20 m"},  // the exponent's zeros are not the fraction's
         {nan_value, core::LengthUnit::m, "NaN m"},
     };
     for (const Row& row : rows) EXPECT_EQ(dimension_length_text(row.length, row.unit), row.text);

@@ -23,6 +23,10 @@ TEST(InternalForces, SliderFraction) {
     EXPECT_EQ(station_fraction_from_slider(7000.0, 6000.0), 1.0);
     EXPECT_EQ(station_fraction_from_slider(-5.0, 6000.0), 0.0);
     EXPECT_FALSE(station_fraction_from_slider(0.0, 0.0));  // zero length: t stays
+    // The slider's own text: printf's three decimals, or the exponent form on an absurd member.
+    EXPECT_EQ(station_slider_format(1500.0, 6000.0, core::LengthUnit::mm), "%.3f mm");
+    EXPECT_EQ(station_slider_format(2.5e299, 5e299, core::LengthUnit::m), "2.5e299 m");
+    EXPECT_EQ(station_slider_format(0.0, 5e299, core::LengthUnit::m), "0.000 m");
 }
 
 TEST(InternalForces, StationValuesClampToTheMember) {

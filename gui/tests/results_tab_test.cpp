@@ -196,6 +196,7 @@ TEST_F(ResultsTab, TheSummaryNamesItsLargestValuesAndTheEquilibriumCheck) {
     EXPECT_NE(results_summary_texts(result, in_m).equilibrium_line.find("about (150.000, -25.000) cm;"),
               std::string::npos);
     EXPECT_EQ(equilibrium_point_text(-0.0, 0.0, core::LengthUnit::m), "(-0.000, 0.000) m");
+    EXPECT_EQ(equilibrium_point_text(-0.0004, 2e300, core::LengthUnit::cm), "(-0.040, 2e302) cm");
 
     result.second_order = analysis::SecondOrderSummary{3.2e-9, 4.56e-12, 5, 4};
     EXPECT_EQ(results_summary_texts(result, in_m).order_line,

@@ -2,8 +2,10 @@
 // write, and the unsaved-changes and error dialogs the frame update shows.
 
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"
 
+#include <algorithm>
 
 #include "core/src/model/diagnostics.hpp"
 #include "core/src/model/edit.hpp"
@@ -170,6 +172,24 @@ TEST_F(Startup, TheCommandLineProjectOpensWithItsMessagesInOrder) {
               "Opened " + (config_dir_ / "cantilever.json").string() + " (2 nodes, 1 member).");
     EXPECT_EQ(opened.messages[2], (MessageEntry{"Model validation found no problems.", MessageSeverity::info}));
     EXPECT_EQ(opened.bottom_tab, BottomTab::messages);
+}
+
+// A modulus of -1e308 in the file is named in its finding and in the Messages panel in a few
+// characters, not in 309 digits over several lines.
+TEST_F(Startup, AnAbsurdValueInTheFileIsWrittenShortInTheMessages) {
+    core::Project project = clean_cantilever();
+    project.model.materials.at(1).young_modulus = -1e308;
+    App app = open_at_start(project_file("absurd.json", project));
+    const std::string line = "FEM004: Material 1 has Young's modulus E = -1e308 Pa; it must be finite and positive.";
+    EXPECT_NE(std::find(app.messages.begin(), app.messages.end(), MessageEntry{line, MessageSeverity::error}),
+              app.messages.end());
+    ASSERT_EQ(app.bottom_tab, BottomTab::messages);
+    run_frame(app);
+    run_frame(app);
+    std::string drawn = quillbeam::gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
+    EXPECT_NE(drawn.find(line), std::string::npos) << drawn;
+    const auto digits = std::ranges::search_n(drawn, 16, '0');
+    EXPECT_TRUE(digits.empty()) << drawn;
 }
 
 TEST_F(Startup, ARecoveryCopyBesideTheFileIsAnnouncedAndNotRead) {

@@ -220,6 +220,41 @@ TEST_F(NumberFields, RefusedTextEscapeAndOverflowLeaveTheValue) {
     EXPECT_FALSE(force_changed);
 }
 
+// A huge value is shown in exponent form, which the field's reader takes back exactly: an entry
+// closed without an edit keeps the value, and a typed exponent is read.
+TEST_F(NumberFields, AHugeValueShowsShortAndSurvivesItsEntry) {
+    double length = -1e300;  // m
+    double force = std::numeric_limits<double>::max();  // N
+    double modulus = -1e308;  // Pa, in a plain field showing the shortest text
+    int changes = 0;
+    const auto count = [&](const Response& response) { changes += response.changed ? 1 : 0; };
+    NumberFieldOptions plain;
+    plain.formatter = [](double value, unsigned) { return quillbeam::core::shortest_text(value); };
+    plain.suffix = " Pa";
+    const auto length_field = [&] { count(unit_field("##length", length, LengthUnit::mm, 3)); };
+    const auto force_field = [&] { count(unit_field("##force", force, ForceUnit::n, 2)); };
+    const auto modulus_field = [&] { count(number_field("##modulus", modulus, plain)); };
+
+    open_entry("-1e303 mm", length_field);
+    press(glfw_enter, length_field);
+    open_entry("1.7976931348623157e308 N", force_field);
+    press(glfw_enter, force_field);
+    open_entry("-1e308 Pa", modulus_field);
+    press(glfw_enter, modulus_field);
+    EXPECT_EQ(length, -1e300);
+    EXPECT_EQ(force, std::numeric_limits<double>::max());
+    EXPECT_EQ(modulus, -1e308);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(parse_unit_value("-1e303 mm", LengthUnit::mm), std::optional(-1e303));
+    EXPECT_EQ(parse_unit_value("1.5e-20 m", LengthUnit::m), std::optional(1.5e-20));
+
+    open_entry("-1e303 mm", length_field);
+    type("2.5e302", length_field);
+    press(glfw_enter, length_field);
+    EXPECT_DOUBLE_EQ(length, 2.5e299);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(NumberFields, AClickElsewhereTakesTheTextAndTypedValuesAreHeldInRange) {
     double angle = 0.0;
     bool changed = false;

@@ -38,7 +38,8 @@ TEST(ReportNumbers, FixedDecimalsInDisplayUnits) {
         {format_fixed_force(nan, ForceUnit::n, 0), "NaN"},
         {format_fixed_force(-inf, ForceUnit::kn, 2), "-inf"},
         {format_fixed_rotation(inf, RotationUnit::rad, 2), "inf"},
-        {format_fixed_length(1e21, LengthUnit::m, 0), "1000000000000000000000"},  // no exponent
+        {format_fixed_length(1e21, LengthUnit::m, 0), "1e21"},  // from 1e15 the exponent form
+        {format_fixed_force(-1e308, ForceUnit::n, 2), "-1e308"},
     };
     for (const Row& row : rows) EXPECT_EQ(row.text, row.expected);
 }

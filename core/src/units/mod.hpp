@@ -101,7 +101,8 @@ constexpr DisplayUnits structural_units() { return DisplayUnits{}; }
 // decimals, d = digits − 1 − floor(log10 |value|), kept within 0 to 15; trailing zeros of the
 // decimals and a bare point are then dropped, digits before the point never are:
 // (1.5, 4) → "1.5", (120.6, 2) → "121", (0.000123456, 4) → "0.0001235", (1e-20, 4) → "0".
-// Zero of either sign is "0"; non-finite values as in number_text.hpp.
+// Zero of either sign is "0"; non-finite values, and the exponent form from 1e15 in magnitude
+// ((1e23, 4) → "1e23"), as in number_text.hpp.
 std::string format_significant(double value, unsigned digits);
 
 namespace detail {

@@ -56,7 +56,14 @@ std::string with_exponent(std::string mantissa, int exponent) {
     return mantissa;
 }
 
+// The decimal exponents of the leading digit that the shortest form writes without exponent:
+// the digit stands within 15 places of the point.
+constexpr int lowest_plain_exponent = -15;
+constexpr int highest_plain_exponent = 14;
+
 }  // namespace
+
+bool takes_exponent_form(double value) { return std::abs(value) >= exponent_form_from && std::isfinite(value); }
 
 std::string strip_negative_zero(std::string_view text) {
     if (!text.starts_with('-')) return std::string(text);
@@ -80,6 +87,7 @@ std::string fixed_text_in(double value, unsigned decimals, char* buffer, std::si
 
 std::string fixed_text(double value, unsigned decimals) {
     if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    if (takes_exponent_form(value)) return shortest_exponent_text(value);
     decimals = std::min(decimals, max_fixed_decimals);
     // The few decimals of tables and labels fit on the stack: reports print millions of them.
     constexpr unsigned stack_decimals = 32;
@@ -89,6 +97,13 @@ std::string fixed_text(double value, unsigned decimals) {
     }
     std::string buffer(integer_part_room + decimals, '\0');
     return fixed_text_in(value, decimals, buffer.data(), buffer.size());
+}
+
+std::string signed_fixed_text(double value, unsigned decimals) {
+    std::string text = fixed_text(value, decimals);
+    // fixed_text drops the sign only from a text of zeros.
+    if (std::signbit(value) && !std::isnan(value) && !text.starts_with('-')) text.insert(0, 1, '-');
+    return text;
 }
 
 namespace {
@@ -162,6 +177,10 @@ void append_compiled_fixed(std::string& out, double value) {
         out.append(at, static_cast<std::size_t>(end - at));
         return;
     }
+    if (takes_exponent_form(value)) {
+        out += shortest_exponent_text(value);
+        return;
+    }
     char buffer[integer_part_room + Decimals];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                       static_cast<int>(Decimals));
@@ -172,7 +191,7 @@ void append_compiled_fixed(std::string& out, double value) {
 
 void append_fixed_text(std::string& out, double value, unsigned decimals) {
     constexpr unsigned buffered_decimals = 32;
-    if (decimals > buffered_decimals || !std::isfinite(value)) {
+    if (decimals > buffered_decimals || !std::isfinite(value) || takes_exponent_form(value)) {
         out += fixed_text(value, decimals);
         return;
     }
@@ -184,6 +203,7 @@ void append_fixed_text(std::string& out, double value, unsigned decimals) {
 
 std::string compact_number(double value) {
     if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    if (takes_exponent_form(value)) return shortest_exponent_text(value);
     if (value == 0.0) value = 0.0;  // −0 becomes +0; other values keep their sign
     char buffer[integer_part_room + 2];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
@@ -208,7 +228,7 @@ std::string format_three_decimals(double value) {
 }
 
 void drop_fraction_zeros(std::string& text) {
-    if (text.find('.') == std::string::npos) return;
+    if (text.find('.') == std::string::npos || text.find('e') != std::string::npos) return;
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
 }
@@ -219,16 +239,20 @@ std::string svg_number(double value) {
     return out;
 }
 
-std::string shortest_text(double value) {
-    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+namespace {
+
+// The shortest digits that read back to a finite `value`: laid out without exponent, padded
+// with zeros, when `always_plain` is set or the leading digit stands within 15 places of the
+// point; otherwise in the shortest exponent form.
+std::string shortest_form(double value, bool always_plain) {
     if (value == 0.0) return "0";
-    // The shortest digits that read back exactly come from the scientific form
-    // "-d.ddde±x"; they are then laid out without exponent, padded with zeros. (The fixed
-    // form of std::to_chars would write large values exactly instead: 1e23 as
+    // The shortest digits come from the scientific form "-d.ddde±x". (The fixed form of
+    // std::to_chars would write large values exactly instead: 1e23 as
     // 99999999999999991611392.)
     ScientificBuffer buffer;
-    const std::string_view scientific = shortest_scientific(value, buffer);
-    const auto [mantissa, exponent] = split_scientific(scientific);
+    const auto [mantissa, exponent] = split_scientific(shortest_scientific(value, buffer));
+    if (!always_plain && (exponent < lowest_plain_exponent || exponent > highest_plain_exponent))
+        return with_exponent(std::string(mantissa), exponent);
 
     // At most 17 significant digits; kept on the stack, as the many numbers of a result
     // table are each written this way.
@@ -255,6 +279,13 @@ std::string shortest_text(double value) {
         out += digits.substr(static_cast<std::size_t>(point));
     }
     return out;
+}
+
+}  // namespace
+
+std::string shortest_text(double value) {
+    if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
+    return shortest_form(value, false);
 }
 
 std::string exponent_text(double value, unsigned decimals) {
@@ -287,7 +318,8 @@ std::string list_number_text(double value) {
     if (value != 0.0 && (magnitude < 1e-4 || magnitude >= 1e16)) {
         return shortest_exponent_text(value);
     }
-    std::string out = shortest_signed_text(value);
+    // Within its range the list form is always plain.
+    std::string out = value == 0.0 && std::signbit(value) ? "-0" : shortest_form(value, true);
     if (out.find('.') == std::string::npos) out += ".0";
     return out;
 }

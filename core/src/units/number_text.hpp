@@ -6,8 +6,14 @@
 //
 // Rules shared by every form:
 // - Not-a-number (of either sign) is "NaN"; infinities are "inf" and "-inf".
-// - No exponent is written, except by `exponent_text`, `shortest_exponent_text` and the list
-//   forms: 1e21 is "1000000000000000000000", 1e-6 is "0.000001".
+// - Plain decimals as long as the leading digit stands within 15 places of the point:
+//   123456.789 is "123456.789", 1e-6 is "0.000001", 1e-15 is "0.000000000000001". A value
+//   past that, 1e15 or more in magnitude (in the shortest form also below 1e-15, zero
+//   aside), is written in the shortest exponent form by every form below, whatever its
+//   decimals: -1e308 is "-1e308", 1e-20 is "1e-20", so that an absurd value never runs to
+//   hundreds of digits on a label, in a table or in a message. The text reads back as the
+//   same value, so a field that shows it keeps the value when it is edited. Only
+//   `exponent_text`, `shortest_exponent_text` and the list forms have their own rules.
 // - A result that reads as zero never carries a minus sign ("-0.00" is written "0.00"),
 //   except in the finding-text forms below, which print a negative zero as "-0".
 // - The decimal point is '.', the minus sign the ASCII hyphen-minus; no grouping.
@@ -21,11 +27,21 @@ namespace quillbeam::core {
 // The largest number of decimals `fixed_text` writes; larger requests are cut to it.
 inline constexpr unsigned max_fixed_decimals = 65535;
 
+// The magnitude from which every form writes a value in the shortest exponent form: 1e15,
+// where the integer part would take 16 digits and more.
+inline constexpr double exponent_form_from = 1e15;
+// Finite with a magnitude of at least `exponent_form_from`: the fixed forms below write it as
+// `shortest_exponent_text` does, not with their decimals.
+bool takes_exponent_form(double value);
+
 // `value` in fixed notation with exactly `decimals` digits after the point (no point when
 // `decimals` is 0). Rounding is correct rounding of the exact binary value, an exact tie going
 // to the even digit: fixed_text(0.125, 2) is "0.12", fixed_text(12.5, 0) is "12",
-// fixed_text(0.15, 1) is "0.1" (0.15 is stored slightly below 0.15).
+// fixed_text(0.15, 1) is "0.1" (0.15 is stored slightly below 0.15). From 1e15 in magnitude
+// the exponent form: fixed_text(-1e308, 2) is "-1e308".
 std::string fixed_text(double value, unsigned decimals);
+// fixed_text, except that a value that rounds to zero from below keeps its sign ("-0.000").
+std::string signed_fixed_text(double value, unsigned decimals);
 // The same text written at the end of `out`, without a temporary string for the usual
 // numbers of a display (up to 32 decimals).
 void append_fixed_text(std::string& out, double value, unsigned decimals);
@@ -36,9 +52,10 @@ void append_fixed_text(std::string& out, double value, unsigned decimals);
 // "-0" and still reads as below zero.
 std::string compact_number(double value);
 
-// The shortest decimal that reads back to the same 64-bit value, in fixed notation:
-// shortest_text(0.1) is "0.1", shortest_text(1e-6) is "0.000001", shortest_text(2.0) is "2",
-// shortest_text(-0.0) is "0".
+// The shortest decimal that reads back to the same 64-bit value, in fixed notation within
+// 1e-15 … 1e15 in magnitude, in exponent form outside them: shortest_text(0.1) is "0.1",
+// shortest_text(1e-6) is "0.000001", shortest_text(2.0) is "2", shortest_text(-0.0) is "0",
+// shortest_text(1.5e-20) is "1.5e-20", shortest_text(2e15) is "2e15".
 std::string shortest_text(double value);
 
 // `value` in exponent form: a mantissa with exactly `decimals` digits after the point
@@ -74,8 +91,9 @@ void append_svg_number(std::string& out, double value);
 // "0.000", format_three_decimals(-0.001) is "-0.001", format_three_decimals(2.5) is "2.500".
 std::string format_three_decimals(double value);
 
-// When `text` holds a decimal point: its trailing '0' characters, then a trailing '.',
-// removed ("12.50" → "12.5", "3.000" → "3", "100.00" → "100"); other texts are left alone.
+// When `text` holds a decimal point and no exponent: its trailing '0' characters, then a
+// trailing '.', removed ("12.50" → "12.5", "3.000" → "3", "100.00" → "100"); other texts
+// ("1.5e20", "100") are left alone.
 void drop_fraction_zeros(std::string& text);
 
 // `text` without its leading '-' when everything after it is '0' or '.', so "-0.000" becomes

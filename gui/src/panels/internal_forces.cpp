@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/src/units/number_text.hpp"
 #include "fem/src/polynomial/mod.hpp"
 #include "gui/src/foundation/i18n/cached.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
@@ -130,7 +131,7 @@ void station_slider(double& t, double length, core::LengthUnit unit) {
     const double shown_length = length / core::unit_factor(unit);
     double shown = t * shown_length;
     const double low = 0.0;
-    const std::string format = "%.3f " + std::string(core::unit_symbol(unit));
+    const std::string format = station_slider_format(shown, shown_length, unit);
     ImGui::SetNextItemWidth(-1.0f);
     if (ImGui::SliderScalar("##member_station", ImGuiDataType_Double, &shown, &low, &shown_length, format.c_str()))
         if (const auto fraction = station_fraction_from_slider(shown, shown_length)) t = *fraction;
@@ -188,6 +189,14 @@ std::optional<double> station_fraction_from_slider(double shown, double shown_le
     const double t = shown / shown_length;
     if (std::isnan(t)) return std::nullopt;
     return std::clamp(t, 0.0, 1.0);
+}
+
+std::string station_slider_format(double shown, double shown_length, core::LengthUnit unit) {
+    // The number texts and unit symbols hold no '%'.
+    std::string format = core::takes_exponent_form(shown_length) ? core::fixed_text(shown, 3) : "%.3f";
+    format += ' ';
+    format += core::unit_symbol(unit);
+    return format;
 }
 
 bool internal_forces_section(const analysis::CaseResult* result, const core::DisplayUnits& units,

@@ -95,8 +95,8 @@ std::string in_member_text(const std::string& value, core::Id member, core::Leng
 
 std::string equilibrium_point_text(double x, double y, core::LengthUnit length) {
     const double factor = core::unit_factor(length);
-    // fmt rounds the exact binary value and keeps the sign of a negative zero.
-    return fmt::format("({:.3f}, {:.3f}) {}", x / factor, y / factor, core::unit_symbol(length));
+    return fmt::format("({}, {}) {}", core::signed_fixed_text(x / factor, 3), core::signed_fixed_text(y / factor, 3),
+                       core::unit_symbol(length));
 }
 
 SummaryTexts results_summary_texts(const analysis::CaseResult& result, const core::DisplayUnits& units) {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/src/model/queries.hpp"
+#include "core/src/units/number_text.hpp"
 
 namespace quillbeam::gui {
 
@@ -30,14 +31,10 @@ void distinct_sorted(std::vector<double>& values) {
 }
 
 std::string dimension_length_text(double length, core::LengthUnit unit) {
-    std::string text = core::format_quantity(length, unit, 3);
-    const std::size_t space = text.find(' ');
-    const std::size_t number_end = space == std::string::npos ? text.size() : space;
-    if (text.find('.') >= number_end) return text;
-    std::size_t end = number_end;
-    while (end > 0 && text[end - 1] == '0') --end;
-    if (end > 0 && text[end - 1] == '.') --end;
-    text.erase(end, number_end - end);
+    std::string text = core::fixed_text(length / core::unit_factor(unit), 3);
+    core::drop_fraction_zeros(text);
+    text += ' ';
+    text += core::unit_symbol(unit);
     return text;
 }
 

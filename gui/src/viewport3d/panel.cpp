@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "core/src/units/number_text.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/foundation/theme/palette.hpp"
@@ -202,7 +203,7 @@ const std::string& badge_text(std::string& cached, double& cached_for, UiLanguag
     return cached;
 }
 
-std::string two_decimals(double x) { return fmt::format("{:.2f}", x); }
+std::string two_decimals(double x) { return core::fixed_text(x, 2); }
 
 // What the background, the grid, the solids and the layers depend on besides the scene: when all
 // of it is as in the last frame, the last frame's drawing is copied instead of made again.
