@@ -65,8 +65,9 @@ void run_shortcut(App& app, Frame& frame, ShortcutCommand command) {
 
 void shortcut_step(App& app, Frame& frame) {
     if (!frame.key_presses || frame.key_presses->empty() || ImGui::GetIO().WantTextInput) return;
-    // Escape closes an open menu and does nothing else, whatever its entries did before (a
-    // check box leaves its menu open without giving it the keyboard).
+    // Escape closes an open menu (a drop-down, a context menu) and does nothing else, whatever
+    // was clicked in it before: the toolkit itself closes menus on Escape only with keyboard
+    // navigation, which the window leaves off.
     const auto escape = [](const KeyPress& press) { return press.key == key_escape; };
     if (std::ranges::any_of(*frame.key_presses, escape) && close_open_menus())
         std::erase_if(*frame.key_presses, escape);
