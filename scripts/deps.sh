@@ -16,6 +16,7 @@ packages=(
   libxml2-utils librsvg2-bin
   zenity
   libzip-dev libdeflate-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-symbola
   unzip libreoffice-writer-nogui fonts-crosextra-carlito poppler-utils python3-docx
 )
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gui/tests/headless_fixture.hpp"
+
+#include "gui/src/app/shortcuts.hpp"
 
 #include "gui/src/app/view_commands.hpp"
 #include "gui/tests/canvas_models.hpp"
@@ -45,6 +49,12 @@ protected:
         click_widget(app, entry);
     }
     static bool enabled(std::string_view entry) { return widget(entry).state.enabled; }
+    static bool is_open(std::string_view title) { return widget(title).state.selected; }
+    // The window of the menu open on top, null when none is.
+    static const ImGuiWindow* open_menu_window() {
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        return g.OpenPopupStack.empty() ? nullptr : g.OpenPopupStack.back().Window;
+    }
 };
 
 }  // namespace
@@ -241,5 +251,71 @@ TEST_F(Menus, WindowEntriesOpenTheirWindows) {
         open_menu(app, c.menu);
         click_widget(app, c.entry);
         EXPECT_TRUE(c.open(app));
+    }
+}
+
+TEST_F(Menus, EscapeOrAClickOnTheTitleClosesAMenuAlsoAfterACheckBoxKeptItOpen) {
+    struct Case {
+        const char* name;
+        bool tick_first;       // a check box of the menu clicked before
+        bool by_escape;        // else by a click on the menu's title
+    };
+    const Case cases[] = {
+        {"Escape", false, true},
+        {"Escape after a check box", true, true},
+        {"the title", false, false},
+        {"the title after a check box", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = started();
+        app.tool_state.tool = Tool::node;
+        open_menu(app, "View");
+        if (c.tick_first) {
+            click_widget(app, "Node labels");
+            ASSERT_TRUE(is_open("View")) << "a check box leaves the menu open";
+        }
+        if (c.by_escape)
+            press_key(app, key_escape);
+        else
+            click_widget(app, "View");
+        run_frame(app);
+        EXPECT_FALSE(is_open("View"));
+        EXPECT_EQ(open_menu_window(), nullptr);
+        // The Escape that closed the menu did nothing else.
+        EXPECT_EQ(app.tool_state.tool.tool, Tool::node);
+    }
+}
+
+TEST_F(Menus, AMenuInATinyWindowLeavesItsTitleToClickAndClosesAsInALargeOne) {
+    const ImVec2 tiny(308.0f, 136.0f);
+    struct Case {
+        const char* name;
+        std::function<void(App&)> close;
+    };
+    const Case cases[] = {
+        {"a click on the title", [this](App& app) { click_widget(app, "Edit"); }},
+        {"a click below the menu", [&](App& app) { click(app, ImVec2(150.0f, tiny.y - 1.0f)); }},
+        {"Escape", [this](App& app) { press_key(app, key_escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app = started();
+        ImGui::GetIO().DisplaySize = tiny;
+        run_frame(app);
+        click_widget(app, "Edit");
+        run_frame(app);
+        ASSERT_TRUE(is_open("Edit"));
+        const ImGuiWindow* menu = open_menu_window();
+        ASSERT_NE(menu, nullptr);
+        // Below the bar and inside the window, scrolling what does not fit.
+        EXPECT_GE(menu->Pos.y, ImGui::GetFrameHeight());
+        EXPECT_LE(menu->Pos.y + menu->Size.y, tiny.y);
+        EXPECT_LE(menu->Pos.x + menu->Size.x, tiny.x);
+        EXPECT_GT(menu->ScrollMax.y, 0.0f);
+        c.close(app);
+        run_frame(app);
+        EXPECT_FALSE(is_open("Edit"));
+        EXPECT_EQ(open_menu_window(), nullptr);
     }
 }

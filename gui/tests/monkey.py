@@ -5,8 +5,11 @@ Runs the program on an X display of its own (DISPLAY must name a virtual server 
 window manager), first with a project opened from the command line, then with an empty one,
 and plays random events at it through the XTest extension: clicks anywhere, double clicks,
 drags with each button, right clicks and picks in the menu that opens, picks in the menu bar,
-the tool keys, undo, redo, copy and paste, typing into whatever has the focus, the wheel, and
-resizes of the window down to 1 x 1 px. Between events it checks that the program still runs:
+the tool keys, undo, redo, copy and paste, typing into whatever has the focus, the wheel,
+resizes of the window down to 1 x 1 px, and menus opened in a window of 308 x 136 px. At the
+start of each phase it opens the first menu of the bar in that small window and checks that
+Escape closes it and that a click on its title does (the window below the bar must show again
+as before). Between events it checks that the program still runs:
 its event loop must answer a _NET_WM_PING within the time allowed (a program that hangs, or
 stops drawing frames, answers none), and its output must hold no sanitizer report. An exit
 with status 0 is a Quit the events chose: the program is started again. Any other exit, a
@@ -45,6 +48,14 @@ class XClientMessageEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", Window), ("message_type", Atom),
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage, up to the length of a row."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
 
 
 class XEvent(ctypes.Union):
@@ -179,6 +190,16 @@ class Screen:
                 return False
             select.select([fd], [], [], min(left, 0.5))
 
+    def region(self, window, x, y, width, height):
+        """The pixels of a rectangle of the window as bytes; None when they cannot be read."""
+        image = x11.XGetImage(self.display, window, x, y, width, height, ALL_PLANES, Z_PIXMAP)
+        if not image:
+            return None
+        fields = ctypes.cast(image, ctypes.POINTER(XImage)).contents
+        pixels = ctypes.string_at(fields.data, fields.bytes_per_line * fields.height)
+        x11.XDestroyImage(image)
+        return pixels
+
     def colours(self, window, width, height, samples=200, rng=None):
         """How many colours `samples` pixels of the window show; 0 when it cannot be read."""
         image = x11.XGetImage(self.display, window, 0, 0, width, height, ALL_PLANES, Z_PIXMAP)
@@ -198,6 +219,12 @@ TOOL_KEYS = ["n", "m", "b", "s", "l", "q", "v", "g", "Home", "Delete", "BackSpac
 CHORDS = ["ctrl+z", "ctrl+y", "ctrl+shift+z", "ctrl+c", "ctrl+v", "ctrl+a", "ctrl+s", "ctrl+n",
           "ctrl+o", "ctrl+shift+s", "shift+Tab", "ctrl+Return"]
 TYPED = "0123456789.,-+eE abcxyzKNm/*()"
+# The small window of the menu check, the height of the bar's titles and a point on the first
+# title (File in English, and the first in any language), px.
+TINY_MENU_WINDOW = (308, 136)
+MENU_TITLE_Y = 12
+FIRST_MENU_X = 20
+MENU_BAR_HEIGHT = 24
 
 
 class Generator:
@@ -269,6 +296,9 @@ class Generator:
         if r < 0.96:
             w, h = self.size()
             return f"resize {w} {h}"
+        if r < 0.98:  # a menu of the bar in a small window, then whatever comes
+            w, h = TINY_MENU_WINDOW
+            return f"resize {w} {h}\nclick 1 {rng.randrange(4, w)} {MENU_TITLE_Y}"
         return f"move {x} {y}"
 
 
@@ -280,10 +310,10 @@ MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
 
 
 class Player:
-    """Plays events at the program's window."""
+    """Plays events at the program's window; `play` returns why a check among them failed."""
 
-    def __init__(self, screen, window, pause):
-        self.screen, self.window, self.pause = screen, window, pause
+    def __init__(self, screen, window, pause, timeout):
+        self.screen, self.window, self.pause, self.timeout = screen, window, pause, timeout
         self.size = (1280, 800)
 
     def wait(self, factor=1.0):
@@ -378,8 +408,56 @@ class Player:
         elif name == "move":
             s.move(args[0], args[1])
             self.wait()
+        elif name == "menucheck":
+            return self.menu_check(args[0], args[1])
         else:
             raise ValueError(f"unknown event: {line}")
+        return None
+
+    def below_bar(self):
+        w, h = self.size
+        return self.screen.region(self.window, 0, MENU_BAR_HEIGHT, w, max(h - MENU_BAR_HEIGHT, 1))
+
+    def until(self, test):
+        """Looks at the window below the bar until `test` holds for it, up to `timeout` s."""
+        deadline = time.monotonic() + self.timeout
+        while True:
+            pixels = self.below_bar()
+            if pixels is not None and test(pixels):
+                return pixels
+            if time.monotonic() >= deadline:
+                return None
+            time.sleep(0.1)
+
+    def menu_check(self, x, y):
+        """Opens the menu whose title lies at (x, y) and closes it with Escape, then opens it and
+        closes it with a click on its title: each time the window below the bar must change
+        and then show again what it showed before. The reason it failed, else None."""
+        s = self.screen
+        s.move(x, y)
+        # What the window shows once it has drawn and settled: more than one colour (a window
+        # just resized is blank until its next frame), the same three times in a row.
+        seen = []
+
+        def settled(pixels):
+            drawn = len({pixels[i:i + 4] for i in range(0, len(pixels) - 3, 4 * 61)}) > 1
+            seen[:] = (seen + [pixels])[-3:] if drawn else []
+            return len(seen) == 3 and seen[0] == seen[1] == seen[2]
+
+        before = self.until(settled)
+        if before is None:
+            return "the window did not settle before the menu check"
+        for closer in ("Escape", "a click on its title"):
+            self.click(1, x, y)
+            if self.until(lambda pixels: pixels != before) is None:
+                return f"the menu at ({x}, {y}) did not open in a window of {self.size[0]} x {self.size[1]} px"
+            if closer == "Escape":
+                self.press("Escape")
+            else:
+                self.click(1, x, y)
+            if self.until(lambda pixels: pixels == before) is None:
+                return f"{closer} did not close the menu at ({x}, {y}) in a window of {self.size[0]} x {self.size[1]} px"
+        return None
 
 
 # --- The program ------------------------------------------------------------------------
@@ -494,7 +572,7 @@ class Run:
             self.fail(f"no window (exit status {self.program.process.poll()})")
         self.screen.focus(self.window)
         self.screen.move(640, 400)
-        self.player = Player(self.screen, self.window, self.options.pause)
+        self.player = Player(self.screen, self.window, self.options.pause, self.options.ping_timeout)
         self.played = []
 
     def check(self, draw=False):
@@ -540,13 +618,18 @@ class Run:
                 w, h = (int(v) for v in line.split()[1:3])
                 if w <= 40 or h <= 40:
                     self.totals["tiny"] += 1
-            self.player.play(line)
+            failure = self.player.play(line)
             if self.program.process.poll() is not None:
                 return
+            if failure:
+                self.fail(failure)
 
     def random(self, seconds):
         self.begin()
         deadline = time.monotonic() + seconds
+        w, h = TINY_MENU_WINDOW
+        self.play([f"resize {w} {h}", f"menucheck {FIRST_MENU_X} {MENU_TITLE_Y}"])
+        self.check()
         count = 0
         while time.monotonic() < deadline:
             self.play(self.generator.event(self.player.size).split("\n"))

@@ -2,8 +2,9 @@
 # The seeded monkey test of the real window under a virtual X server of its own (see
 # monkey.py): random input on the example project opened from the command line, then on an
 # empty project, for SECONDS in all (default 50) from SEED (default 50). It fails on any exit
-# that no Quit explains, any sanitizer report and any window that stops answering, and then
-# prints the seed and the events to replay.
+# that no Quit explains, any sanitizer report, any window that stops answering and a menu that
+# Escape or a click on its title does not close in a small window, and then prints the seed
+# and the events to replay.
 # Usage: monkey_smoke.sh path/to/quillbeam path/to/project.json [SECONDS] [SEED] [PING_TIMEOUT]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

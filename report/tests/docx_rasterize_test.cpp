@@ -40,9 +40,15 @@ TEST(ReportFonts, SansSerifResolvesToTheEmbeddedFace) {
     EXPECT_EQ(family, families.front());
     EXPECT_EQ(settings().resolved_family("sans-serif"), family);
     EXPECT_EQ(settings().resolved_family("Ubuntu Light"), family);
-    // Nothing installed on the machine takes part: any other family ends on the same face.
-    EXPECT_EQ(settings().resolved_family("DejaVu Sans"), family);
+    // No other font installed on the machine takes part: a family the set does not hold ends
+    // on the embedded face, not on a fallback face.
+    EXPECT_EQ(settings().resolved_family("Liberation Sans"), family);
     EXPECT_EQ(settings().resolved_family("serif"), family);
+    EXPECT_EQ(settings().resolved_family("monospace"), family);
+    // The fallback faces are in the set.
+    EXPECT_EQ(settings().resolved_family("DejaVu Sans"), "DejaVu Sans");
+    EXPECT_EQ(settings().resolved_family("WenQuanYi Micro Hei"), "WenQuanYi Micro Hei");
+    EXPECT_EQ(settings().resolved_family("Symbola"), "Symbola");
 }
 
 // A renderer for another thread uses the same font set: the same face, the same pixels of a

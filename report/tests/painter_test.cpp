@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "report/src/docx/painter.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/svg/buckling_svg.hpp"
@@ -313,7 +315,7 @@ TEST(Painter, DrawsAGlyphTheFontLacksAsABox) {
         return painted ? testing::decode_png(painted->picture.png) : testing::Pixels{};
     };
     const testing::Pixels known = paint("HH");
-    const testing::Pixels lacking = paint("HH\u4e2d");
+    const testing::Pixels lacking = paint("HH\U0010fffd");  // in no face of the set
     ASSERT_FALSE(known.rgba.empty());
     ASSERT_FALSE(lacking.rgba.empty());
     // Inked pixels (alpha) by column, over the picture's height.
@@ -330,6 +332,65 @@ TEST(Painter, DrawsAGlyphTheFontLacksAsABox) {
     const std::uint64_t before = ink(known, 0, end);
     EXPECT_NEAR(static_cast<double>(ink(lacking, 0, end)), static_cast<double>(before), 0.02 * static_cast<double>(before));
     EXPECT_GT(ink(lacking, end + 2, lacking.width), before / 8);  // the box
+}
+
+// Names in Chinese, Japanese, Korean, Arabic and emoji are drawn from the fallback faces, not
+// as the boxes the embedded face alone draws for them; what the embedded face has, and a
+// character no face has, look as they do without the fallbacks.
+TEST(Painter, DrawsWhatTheEmbeddedFaceLacksFromTheFallbackFaces) {
+    for (const std::string_view file : fallback_font_files())
+        ASSERT_EQ(::access(std::string(file).c_str(), R_OK), 0) << file << " (scripts/deps.sh installs it)";
+    const RenderSettings embedded_alone = figure_render_options({});
+    const auto paint = [](const RenderSettings& settings, std::string_view text) {
+        const auto draw = [&](ElementSink& sink) {
+            sink.text({10.0, 30.0}, 20.0, "#000000", TextAnchor::start, text);
+            return std::string();
+        };
+        const auto painted = paint_drawing(settings, 160.0, 40.0, 2.0f, draw);
+        EXPECT_TRUE(painted.has_value()) << text;
+        return painted ? testing::decode_png(painted->picture.png) : testing::Pixels{};
+    };
+    struct Case {
+        const char* text;
+        bool from_fallback;
+    };
+    const Case cases[] = {
+        {"\u6881 \u4e2d\u6587", true},        // 梁 中文
+        {"\u3042\u30ab \ud55c", true},         // あカ 한
+        {"\u0639\u0645\u0648\u062f", true},  // عمود
+        {"\U0001f3d7 \U0001f525", true},       // 🏗 🔥
+        {"Frame B-12", false},
+        {"\U0010fffd", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const testing::Pixels with = paint(renderer(), c.text);
+        const testing::Pixels without = paint(embedded_alone, c.text);
+        ASSERT_FALSE(with.rgba.empty());
+        std::uint64_t ink = 0;
+        for (std::size_t i = 3; i < with.rgba.size(); i += 4) ink += with.rgba[i];
+        EXPECT_GT(ink, 255u * 100u);
+        if (c.from_fallback)
+            EXPECT_GT(difference(with, without).changed, 0.01);
+        else
+            EXPECT_TRUE(with.rgba == without.rgba) << "the same picture with the embedded face alone";
+    }
+
+    // The faces number their glyphs each their own way: a report's glyphs shown first in one
+    // face are not taken for another face's glyphs of the same number. (A text with a glyph no
+    // face has is drawn apart from the kept glyphs, so it is left out here.)
+    std::string every_case;
+    for (const Case& c : cases)
+        if (std::string_view(c.text) != "\U0010fffd") (every_case += c.text) += ' ';
+    const testing::Pixels first = paint(figure_render_options(), every_case);
+    const RenderSettings after_others = figure_render_options();
+    for (char32_t c = 0x20; c < 0x800; ++c) {  // Latin, Greek, Cyrillic, Hebrew, Arabic, …
+        std::string one;
+        if (c < 0x80) one += static_cast<char>(c);
+        else (one += static_cast<char>(0xc0 | c >> 6)) += static_cast<char>(0x80 | (c & 0x3f));
+        paint(after_others, one);
+    }
+    EXPECT_TRUE(paint(after_others, every_case).rgba == first.rgba) << "the same picture after other glyphs";
 }
 
 // A picture of the size of the one before it starts from a clear ground too: painted after a

@@ -3,6 +3,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/foundation/theme/color.hpp"
 #include "gui/src/foundation/theme/shadow.hpp"
@@ -35,6 +38,23 @@ void record_entry(std::string_view label, WidgetKind kind, bool enabled, bool se
 }
 
 const char* shortcut_of(const MenuEntry& entry) { return entry.shortcut.empty() ? nullptr : entry.shortcut.c_str(); }
+
+// A menu of a bar opens below the bar, at most as tall as the room left beneath it, and
+// scrolls what does not fit. The toolkit would move a taller menu up over the bar, and in a
+// small window cover the whole window with it: no title and nothing outside it left to click.
+void fit_below_menu_bar() {
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    if (!window->DC.MenuBarAppending) return;
+    // The toolkit keeps a popup this far inside the display, when the display is larger than
+    // twice that margin.
+    const ImVec2 margin = ImGui::GetStyle().DisplaySafeAreaPadding;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float width = display.x > 2.0f * margin.x ? display.x - 2.0f * margin.x : display.x;
+    const float bottom = display.y > 2.0f * margin.y ? display.y - margin.y : display.y;
+    const float room = std::floor(bottom - window->ClipRect.Max.y);
+    // Not wider than the window either: the scroll bar would otherwise widen it past the edge.
+    ImGui::SetNextWindowSizeConstraints(ImVec2(0.0f, 0.0f), ImVec2(std::max(width, 1.0f), std::max(room, 1.0f)));
+}
 
 }  // namespace
 
@@ -74,6 +94,7 @@ bool menu_check(const MenuEntry& entry, bool& flag) {
 }
 
 bool begin_menu(const std::string& title, bool enabled) {
+    fit_below_menu_bar();
     const bool open = ImGui::BeginMenu(title.c_str(), enabled);
     // An open menu's title is the last item again once the menu has ended.
     if (open) shadow_current_window(true);
@@ -84,6 +105,13 @@ bool begin_menu(const std::string& title, bool enabled) {
 void end_menu(const std::string& title) {
     ImGui::EndMenu();
     record_entry(title, WidgetKind::selectable, true, true, false);
+}
+
+bool close_open_menus() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const int open = g.OpenPopupStack.Size;
+    ImGui::ClosePopupsExceptModals();
+    return g.OpenPopupStack.Size < open;
 }
 
 void entry_hints(bool enabled, std::string_view hover, std::string_view disabled) {

@@ -34,9 +34,14 @@ bool menu_command(const MenuEntry& entry, bool enabled = true);
 // A check box on `flag`, the menu kept open; true when clicked (the flag inverted).
 bool menu_check(const MenuEntry& entry, bool& flag);
 
-// BeginMenu with a title "label###key"; the caller ends an open menu with end_menu.
+// BeginMenu with a title "label###key"; the caller ends an open menu with end_menu. A menu of
+// a bar opens below it and scrolls when the window leaves it less room than it needs.
 bool begin_menu(const std::string& title, bool enabled = true);
 void end_menu(const std::string& title);
+
+// Closes every open menu, drop-down and context menu above the topmost modal window; true
+// when one was open.
+bool close_open_menus();
 
 // The tooltip of the entry added last: `hover` while it is enabled and hovered, `disabled`
 // while it is greyed and hovered. An empty text shows nothing.

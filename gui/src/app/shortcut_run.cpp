@@ -2,11 +2,14 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/app.hpp"
 #include "gui/src/app/clipboard_commands.hpp"
 #include "gui/src/app/escape.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/menu_items.hpp"
 #include "gui/src/app/tool_commands.hpp"
 #include "gui/src/app/undo_commands.hpp"
 #include "gui/src/app/view_commands.hpp"
@@ -62,6 +65,12 @@ void run_shortcut(App& app, Frame& frame, ShortcutCommand command) {
 
 void shortcut_step(App& app, Frame& frame) {
     if (!frame.key_presses || frame.key_presses->empty() || ImGui::GetIO().WantTextInput) return;
+    // Escape closes an open menu (a drop-down, a context menu) and does nothing else, whatever
+    // was clicked in it before: the toolkit itself closes menus on Escape only with keyboard
+    // navigation, which the window leaves off.
+    const auto escape = [](const KeyPress& press) { return press.key == key_escape; };
+    if (std::ranges::any_of(*frame.key_presses, escape) && close_open_menus())
+        std::erase_if(*frame.key_presses, escape);
     for (const ShortcutCommand command : shortcut_actions(*frame.key_presses)) run_shortcut(app, frame, command);
 }
 

@@ -120,7 +120,7 @@ public:
     // unless that element is a fill that covers every pixel.
     Painter(cairo_t* cr, const detail::RenderFonts& fonts, float scale, std::size_t spill_bytes,
             SharedLayers* layers)
-        : cr_(cr), page_cr_(cr), scale_(scale), masks_(fonts.masks()), layouts_(fonts.text_layouts),
+        : cr_(cr), page_cr_(cr), scale_(scale), fonts_(fonts), masks_(fonts.masks()), layouts_(fonts.text_layouts),
           spill_bytes_(spill_bytes), layers_(layers) {
         cairo_scale(cr_, scale, scale);
         context_.reset(pango_font_map_create_context(fonts.font_map));
@@ -527,6 +527,8 @@ private:
             const double baseline = static_cast<double>(pango_layout_iter_get_baseline(iter));
             cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
             if (font == nullptr) laid.known = false;
+            // The run's face in the key's top byte: glyph numbers are each face's own.
+            const std::uint64_t face_key = key | static_cast<std::uint64_t>(fonts_.face_of(run->item->analysis.font)) << 56;
             int advance = 0;
             for (int k = 0; laid.known && k < run->glyphs->num_glyphs; ++k) {
                 const PangoGlyphInfo& info = run->glyphs->glyphs[k];
@@ -537,7 +539,7 @@ private:
                     laid.known = false;
                     break;
                 }
-                laid.glyphs.push_back({&masks_.glyph(font, key, info.glyph),
+                laid.glyphs.push_back({&masks_.glyph(font, face_key, info.glyph),
                                        static_cast<double>(logical.x + at + info.geometry.x_offset) / PANGO_SCALE,
                                        (baseline + info.geometry.y_offset) / PANGO_SCALE});
             }
@@ -656,6 +658,7 @@ private:
     std::unique_ptr<PangoFontDescription, DescriptionFree> description_;
     double size_ = -1.0;
     gint size_units_ = 0;      // of `size_`, in Pango's units
+    const detail::RenderFonts& fonts_;
     GlyphLookup masks_;
     TextLayouts& layouts_;  // of this thread's font map
     std::unique_ptr<PainterLists> lists_ = take_lists();

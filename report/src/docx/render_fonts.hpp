@@ -23,6 +23,14 @@ struct RenderFonts {
     // set that owns them.
     std::shared_ptr<const RenderFonts> origin;
     std::vector<std::string> families;  // of the embedded face, the default first
+    // The set's faces, each a file and the face's number in it: the embedded font's copy, then
+    // the fallback faces found. A glyph's number is its face's own, so the glyph masks tell
+    // faces apart by their place here.
+    struct Face {
+        std::string file;
+        int index = 0;
+    };
+    std::vector<Face> faces;
     std::string error;
     // The glyphs the pictures show, filled once for the report: the set that owns the font
     // file keeps them, and the sets of other threads use those (`masks()`).
@@ -31,6 +39,10 @@ struct RenderFonts {
     // The texts this set's map has laid out, for its thread's painters; their glyphs are those
     // of `masks()`, which outlive them.
     mutable TextLayouts text_layouts;
+
+    // The place in `faces` of the face `font` (a font of this set's map) comes from; 0, the
+    // embedded face, when it is none of them.
+    std::size_t face_of(PangoFont* font) const;
 
     RenderFonts() = default;
     RenderFonts(const RenderFonts&) = delete;

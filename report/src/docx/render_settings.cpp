@@ -1,9 +1,12 @@
 #include "report/src/docx/render_settings.hpp"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <expected>
@@ -22,6 +25,19 @@ RenderFonts::~RenderFonts() {
     if (font_map != nullptr) g_object_unref(font_map);
     if (config != nullptr) FcConfigDestroy(config);
     if (!font_path.empty()) ::unlink(font_path.c_str());
+}
+
+std::size_t RenderFonts::face_of(PangoFont* font) const {
+    if (faces.size() < 2 || font == nullptr || !PANGO_IS_FC_FONT(font)) return 0;
+    const FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch) return 0;
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+    const auto found = std::find_if(faces.begin(), faces.end(), [&](const Face& face) {
+        return face.index == index && face.file == reinterpret_cast<const char*>(file);
+    });
+    return found == faces.end() ? 0 : static_cast<std::size_t>(found - faces.begin());
 }
 
 DefaultFontMap::DefaultFontMap(const RenderFonts& fonts) {
@@ -76,31 +92,75 @@ std::expected<void, std::string> attach_font_map(detail::RenderFonts& fonts) {
     return {};
 }
 
+// The family names of the face at `at` of the set's application fonts.
+std::vector<std::string> face_families(FcConfig* config, int at) {
+    std::vector<std::string> names;
+    const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    if (set == nullptr || at >= set->nfont) return names;
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(set->fonts[at], FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        names.emplace_back(reinterpret_cast<const char*>(family));
+    return names;
+}
+
+// The face at `at` of the set's application fonts, from `file`.
+detail::RenderFonts::Face application_face(FcConfig* config, int at, const std::string& file) {
+    detail::RenderFonts::Face face{file, 0};
+    if (const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication); set != nullptr && at < set->nfont)
+        FcPatternGetInteger(set->fonts[at], FC_INDEX, 0, &face.index);
+    return face;
+}
+
+int application_faces(FcConfig* config) {
+    const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    return set == nullptr ? 0 : set->nfont;
+}
+
 // Builds the font set in `fonts`; the reason it cannot.
-std::expected<void, std::string> build_fonts(detail::RenderFonts& fonts) {
+std::expected<void, std::string> build_fonts(detail::RenderFonts& fonts,
+                                             std::span<const std::string_view> fallbacks) {
     auto path = write_private_copy(report_font_ttf());
     if (!path) return std::unexpected(path.error());
     fonts.font_path = std::move(*path);
-    // A configuration of its own: no system font folders and no system rules, so nothing
-    // the machine has installed can change a picture.
+    // A configuration of its own: no system font folders and no system rules, so that no font
+    // the machine has installed but the fallbacks below can change a picture.
     fonts.config = FcConfigCreate();
     if (fonts.config == nullptr) return std::unexpected("no memory for a font configuration");
     const auto* file = reinterpret_cast<const FcChar8*>(fonts.font_path.c_str());
     if (!FcConfigAppFontAddFile(fonts.config, file))
         return std::unexpected("the embedded font is not a font");
-    const FcFontSet* set = FcConfigGetFonts(fonts.config, FcSetApplication);
-    if (set == nullptr || set->nfont < 1) return std::unexpected("the embedded font has no face");
+    if (application_faces(fonts.config) < 1) return std::unexpected("the embedded font has no face");
+    fonts.faces.push_back(application_face(fonts.config, 0, fonts.font_path));
     // A face can carry several family names (Ubuntu Light: the typographic family "Ubuntu"
     // and the family "Ubuntu Light"); each of them names this face, the first is the default.
-    FcChar8* family = nullptr;
-    for (int i = 0; FcPatternGetString(set->fonts[0], FC_FAMILY, i, &family) == FcResultMatch; ++i)
-        fonts.families.emplace_back(reinterpret_cast<const char*>(family));
+    fonts.families = face_families(fonts.config, 0);
+    // The fallbacks' families follow, in the order of the list: a character the embedded face
+    // lacks comes from the first of them that has it. A file that is not there adds nothing.
+    std::vector<std::string> preferred = fonts.families;
+    for (const std::string_view fallback : fallbacks) {
+        const std::string path(fallback);
+        const int before = application_faces(fonts.config);
+        if (::access(path.c_str(), R_OK) != 0 ||
+            !FcConfigAppFontAddFile(fonts.config, reinterpret_cast<const FcChar8*>(path.c_str())) ||
+            application_faces(fonts.config) <= before)
+            continue;
+        // A collection adds each of its faces.
+        for (int at = before; at < application_faces(fonts.config); ++at) {
+            fonts.faces.push_back(application_face(fonts.config, at, path));
+            for (std::string& name : face_families(fonts.config, at)) preferred.push_back(std::move(name));
+        }
+    }
     if (!fonts.families.empty()) {
-        std::string rules = "<?xml version=\"1.0\"?><fontconfig><alias binding=\"same\">"
-                            "<family>sans-serif</family><prefer>";
-        for (const std::string& name : fonts.families)
-            rules += "<family>" + xml_escape(name) + "</family>";
-        rules += "</prefer></alias></fontconfig>";
+        // "sans-serif" prefers them in that order, and every other family the set does not
+        // hold ends on them too, so that it falls to the embedded face, not to a fallback.
+        std::string families;
+        for (const std::string& name : preferred) families += "<family>" + xml_escape(name) + "</family>";
+        std::string appended;
+        for (const std::string& name : preferred) appended += "<string>" + xml_escape(name) + "</string>";
+        const std::string rules = "<?xml version=\"1.0\"?><fontconfig><alias binding=\"same\">"
+                                  "<family>sans-serif</family><prefer>" + families + "</prefer></alias>"
+                                  "<match target=\"pattern\"><edit name=\"family\" mode=\"append_last\" "
+                                  "binding=\"weak\">" + appended + "</edit></match></fontconfig>";
         if (!FcConfigParseAndLoadFromMemory(
                 fonts.config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcFalse))
             return std::unexpected("the font alias cannot be set");
@@ -157,6 +217,7 @@ RenderSettings RenderSettings::for_another_thread() const {
     }
     detail::RenderFonts& fonts = *copy.fonts_;
     fonts.families = fonts_->families;
+    fonts.faces = fonts_->faces;
     fonts.error = fonts_->error;
     if (fonts_->config == nullptr || !fonts.error.empty()) return copy;
     fonts.origin = fonts_->origin ? fonts_->origin : fonts_;
@@ -166,9 +227,18 @@ RenderSettings RenderSettings::for_another_thread() const {
     return copy;
 }
 
-RenderSettings figure_render_options() {
+std::span<const std::string_view> fallback_font_files() {
+    static constexpr std::array<std::string_view, 3> files{
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+    };
+    return files;
+}
+
+RenderSettings figure_render_options(std::span<const std::string_view> fallbacks) {
     RenderSettings settings;
-    if (auto built = build_fonts(*settings.fonts_); !built)
+    if (auto built = build_fonts(*settings.fonts_, fallbacks); !built)
         settings.fonts_->error = "the report font cannot be set up: " + built.error();
     return settings;
 }

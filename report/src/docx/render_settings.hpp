@@ -1,7 +1,10 @@
 #pragma once
 // The settings of the renderer that turns a report's SVG drawings into pictures: a font set
-// of its own holding only the embedded report font, so that every text of a drawing (whose
-// family is "sans-serif") renders in that font on every machine, whatever fonts it has.
+// of its own holding the embedded report font, so that every text of a drawing (whose family
+// is "sans-serif") renders in that font on every machine, whatever fonts it has. Characters the
+// embedded font lacks (Arabic, Chinese, Japanese, Korean, emoji) come from a few fallback
+// faces at their Debian places, each taken when it is installed; without them such characters
+// are drawn as boxes. No other installed font takes part.
 
 #include <memory>
 #include <span>
@@ -39,13 +42,18 @@ public:
     RenderSettings for_another_thread() const;
 
 private:
-    friend RenderSettings figure_render_options();
+    friend RenderSettings figure_render_options(std::span<const std::string_view> fallbacks);
     std::shared_ptr<detail::RenderFonts> fonts_;
 };
 
+// The fallback faces, tried in this order after the embedded one: DejaVu Sans for Arabic and
+// many symbols (fonts-dejavu-core), WenQuanYi Micro Hei for Chinese, Japanese and Korean
+// (fonts-wqy-microhei), Symbola for emoji (fonts-symbola).
+std::span<const std::string_view> fallback_font_files();
+
 // Writes the embedded font to a private file in the temporary folder (removed when the
-// settings are dropped) and builds the font set on it. Once per report: every picture of
-// the report shares it.
-RenderSettings figure_render_options();
+// settings are dropped) and builds the font set on it and on those of `fallbacks` that can be
+// read. Once per report: every picture of the report shares it.
+RenderSettings figure_render_options(std::span<const std::string_view> fallbacks = fallback_font_files());
 
 }  // namespace quillbeam::report
