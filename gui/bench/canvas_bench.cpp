@@ -166,6 +166,16 @@ void BM_CanvasFrameWithLoadsZoomedIn(benchmark::State& bench) {
 }
 BENCHMARK(BM_CanvasFrameWithLoadsZoomedIn)->Unit(benchmark::kMillisecond);
 
+// Zoomed out to a third the members come to 4 px: every load is a band, the rows of storeys
+// one stacked band, each row's labels their chips' union under the last.
+void BM_CanvasFrameWithLoadsZoomedOut(benchmark::State& bench) {
+    HeadlessCanvas canvas(Loads::uniform_on_every_member);
+    canvas.frame();
+    canvas.state.pending_zoom = 1.0 / 3.0;
+    run_frames(bench, canvas);
+}
+BENCHMARK(BM_CanvasFrameWithLoadsZoomedOut)->Unit(benchmark::kMillisecond);
+
 // The layout of the current case's loads, the nodal ones as resultants.
 void lay_out_loads(CaseLoadLayout& layout, const HeadlessCanvas& canvas, const NodeScreenPoints& points) {
     lay_out_case_loads(layout, canvas.model, points, window_rect, canvas.context.load_case,

@@ -119,7 +119,8 @@ TEST_F(LoadDrawing, DistributedLoadsStackBackAgainstTheirDirection) {
 }
 
 // Members under 6 px on screen show their distributed loads as the band their arrows would
-// fill, without arrows or labels; a straight row of them in one colour is one band.
+// fill, without arrows; a straight row of them in one colour is one band, its labels (each
+// over all but a sliver of the one before) their chips' union under the last label.
 TEST_F(LoadDrawing, LoadsOnShortMembersAreOneBandPerStraightRow) {
     for (core::Id i = 0; i < 5; ++i) node(i + 1, 0.05 * static_cast<double>(i), 0.0);  // 5 px apart
     node(6, 0.23, 0.03);  // the row turns up here (4.2 px)
@@ -133,7 +134,6 @@ TEST_F(LoadDrawing, LoadsOnShortMembersAreOneBandPerStraightRow) {
     EXPECT_TRUE(layout.members.arrows.empty());
 
     const auto shapes = painted();
-    EXPECT_TRUE(texts_of(shapes).empty());
     const auto bands = all_of<FilledShape>(shapes);
     const auto outlines = all_of<LineShape>(shapes);
     ASSERT_EQ(bands.size(), 2u);
@@ -149,10 +149,28 @@ TEST_F(LoadDrawing, LoadsOnShortMembersAreOneBandPerStraightRow) {
     EXPECT_EQ(bands[0].color, palette.loads);
     EXPECT_NEAR(outlines[0].from.x, 640.0f, 1e-3f);
     EXPECT_NEAR(outlines[0].to.x, 660.0f, 1e-3f);
+    // Each label 3 px above its member's middle arrow tail: member 4's whole over the union
+    // of the chips of 1 to 3, then member 5's alone.
+    const auto texts = all_of<TextShape>(shapes);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const TextShape& t : texts) EXPECT_EQ(t.text, "5.00 kN/m");
+    const float w = texts[0].extent.x;
+    EXPECT_NEAR(texts[0].origin.x + w / 2.0f, 657.5f, 1e-3f);
+    EXPECT_NEAR(texts[0].origin.y + texts[0].extent.y, 367.0f, 1e-3f);
+    const auto chips = all_of<RectShape>(shapes);
+    ASSERT_EQ(chips.size(), 5u);  // three layers of the union, a chip under each whole label
+    EXPECT_NEAR(chips[0].min.x, 642.5f - w / 2.0f - 1.5f, 1e-3f);
+    EXPECT_NEAR(chips[0].max.x, 652.5f + w / 2.0f + 1.5f, 1e-3f);
+    EXPECT_NEAR(chips[2].min.x, 652.5f - w / 2.0f - 1.5f, 1e-3f);  // where all three lie
+    EXPECT_NEAR(chips[2].max.x, 642.5f + w / 2.0f + 1.5f, 1e-3f);
+    EXPECT_EQ(chips[0].fill, palette.label_background);
 
     // A hovered load is a band of its own in the hover colour, between the two halves.
-    const auto lit = all_of<FilledShape>(painted(LoadHit{LoadHitPart::fixed_body, 2}));
+    const auto lit_shapes = painted(LoadHit{LoadHitPart::fixed_body, 2});
+    const auto lit = all_of<FilledShape>(lit_shapes);
     ASSERT_EQ(lit.size(), 4u);
+    const auto lit_texts = all_of<TextShape>(lit_shapes);
+    EXPECT_EQ(std::ranges::count(lit_texts, palette.hover, &TextShape::color), 1);
     EXPECT_EQ(lit[1].color, palette.hover);
     EXPECT_NEAR(lit[1].points[0].x, 645.0f, 1e-3f);
     EXPECT_NEAR(lit[1].points[1].x, 650.0f, 1e-3f);
@@ -160,6 +178,58 @@ TEST_F(LoadDrawing, LoadsOnShortMembersAreOneBandPerStraightRow) {
     const auto hit = pick(ImVec2(652.0f, 385.0f));
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->load_id, 3u);
+}
+
+// The labels of a banded row that runs aslant: the union of their chips is the hexagon they
+// sweep, in layers; and storeys whose bands stack stepping away from their labels (numbered
+// from the top) keep every storey's label, painted over the band in storey order.
+TEST_F(LoadDrawing, BandLabelsAlongASlantAndOverAStack) {
+    for (core::Id i = 0; i <= 10; ++i) node(i + 1, 0.03 * static_cast<double>(i), 0.03 * static_cast<double>(i));
+    for (core::Id i = 1; i <= 10; ++i) {
+        member(i, i, i + 1);
+        member_load(i, i, down);
+    }
+    auto shapes = painted();
+    ASSERT_EQ(std::ranges::count(all_of<FilledShape>(shapes), palette.loads, &FilledShape::color), 1);  // one band
+    const auto texts = all_of<TextShape>(shapes);
+    ASSERT_EQ(texts.size(), 1u);  // the last whole
+    const ImVec2 extent = texts[0].extent;
+    // Member k's label sits 3 px above its middle arrow's tail, 30 px above the member.
+    const auto centre = [](int k) { return ImVec2(641.5f + 3.0f * static_cast<float>(k - 1), 365.5f - 3.0f * static_cast<float>(k - 1)); };
+    EXPECT_NEAR(texts[0].origin.x + extent.x / 2.0f, centre(10).x, 1e-2f);
+    EXPECT_NEAR(texts[0].origin.y + extent.y, centre(10).y, 1e-2f);
+    std::vector<FilledShape> layers;
+    for (const FilledShape& f : all_of<FilledShape>(shapes))
+        if (f.color == palette.label_background) layers.push_back(f);
+    ASSERT_EQ(layers.size(), 4u);  // a fifth chip over a pixel would change it by under half a level
+    // The outer layer is the hull of the chips of members 1 and 9.
+    ImRect hull(layers[0].points[0], layers[0].points[0]);
+    for (const ImVec2 p : layers[0].points) hull.Add(p);
+    EXPECT_NEAR(hull.Min.x, centre(1).x - extent.x / 2.0f - 1.5f, 1e-2f);
+    EXPECT_NEAR(hull.Max.x, centre(9).x + extent.x / 2.0f + 1.5f, 1e-2f);
+    EXPECT_NEAR(hull.Min.y, centre(9).y - extent.y - 1.5f, 1e-2f);
+    EXPECT_NEAR(hull.Max.y, centre(1).y + 1.5f, 1e-2f);
+    EXPECT_EQ(layers[0].points.size(), 6u);
+
+    reset();
+    constexpr int storeys = 12;
+    for (int k = 0; k < storeys; ++k) {
+        const double y = -0.2 * k;  // 20 px apart, downwards: towards the loads' tips
+        const auto a = static_cast<core::Id>(2 * k + 1);
+        node(a, 0.0, y);
+        node(a + 1, 0.05, y);
+        member(static_cast<core::Id>(k + 1), a, a + 1);
+        member_load(static_cast<core::Id>(k + 1), static_cast<core::Id>(k + 1), down);
+    }
+    shapes = painted();
+    ASSERT_EQ(all_of<FilledShape>(shapes).size(), 1u);
+    const auto band = std::ranges::find_if(shapes, [](const Shape& s) { return std::holds_alternative<FilledShape>(s); });
+    const auto first_text = std::ranges::find_if(shapes, [](const Shape& s) { return std::holds_alternative<TextShape>(s); });
+    EXPECT_LT(band, first_text);
+    const auto labels = all_of<TextShape>(shapes);
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(storeys));
+    for (int k = 0; k < storeys; ++k)
+        EXPECT_NEAR(labels[static_cast<std::size_t>(k)].origin.y + labels[0].extent.y, 367.0f + 20.0f * k, 1e-2f) << k;
 }
 
 TEST_F(LoadDrawing, AxialRowsRunBesideTheMember) {
@@ -385,8 +455,12 @@ TEST_F(LoadDrawing, StackedBandsAndColumnsOfWindLoadsCostTheirLengthNotTheirCoun
         const std::size_t heads = c.one_arrow_column ? 1 : storeys;
         ASSERT_EQ(bands.size(), c.bands + heads);
         EXPECT_EQ(lines.size(), c.bands + heads);  // an outline a band, a shaft an arrow
-        EXPECT_EQ(texts.size(), c.one_arrow_column ? 2u : static_cast<std::size_t>(storeys));
-        EXPECT_TRUE(std::ranges::all_of(texts, [](const std::string& t) { return t == "10.00 kN"; }));
+        EXPECT_EQ(std::ranges::count(texts, "10.00 kN"), c.one_arrow_column ? 2 : storeys);
+        // Each storey's beam load lies under the next storey's band or chip, where they
+        // stack: only the top one's is painted.
+        EXPECT_EQ(std::ranges::count(texts, "5.00 kN/m"), c.bands == 1 ? 1 : storeys);
+        const std::size_t rows = storeys;
+        EXPECT_EQ(texts.size(), (c.one_arrow_column ? 2u : rows) + (c.bands == 1 ? 1u : rows));
         if (c.bands != 1) continue;
         // The one band reaches from the lowest storey's arrow tips (4 px above it) to the
         // highest one's tails (30 px above it), outlined there.

@@ -53,7 +53,8 @@ bool same_figure(const MemberLoadFigure& a, const MemberLoadFigure& b) {
            a.arrow_count == b.arrow_count && a.first_point == b.first_point && a.point_count == b.point_count &&
            a.q1 == b.q1 && a.q2 == b.q2 && a.one_label == b.one_label && a.start_label == b.start_label &&
            a.end_label == b.end_label && a.start_suffix == b.start_suffix && a.end_suffix == b.end_suffix &&
-           same_spot(a.spots[0], b.spots[0]) && same_spot(a.spots[1], b.spots[1]) && a.band == b.band &&
+           same_spot(a.spots[0], b.spots[0]) && same_spot(a.spots[1], b.spots[1]) && same_point(a.away, b.away) &&
+           a.band == b.band &&
            same_point(a.band_tips[0], b.band_tips[0]) && same_point(a.band_tips[1], b.band_tips[1]);
 }
 
@@ -113,8 +114,9 @@ void append_settlement_part(std::string& text, const char* name, double value, a
 }  // namespace
 
 void lay_out_case_loads(CaseLoadLayout& layout, const core::Model& model, const NodeScreenPoints& points,
-                        const CanvasRect& rect, const core::LoadCase* load_case, NodalLoadDisplay display) {
+                        const CanvasRect& rect, const core::LoadCase* load_case, NodalLoadDisplay display, bool packed) {
     layout.load_case = load_case;
+    layout.packed = packed;
     layout.nodal.clear();
     layout.members.clear();
     layout.case_figures = 0;
@@ -151,7 +153,7 @@ void lay_out_case_loads(CaseLoadLayout& layout, const core::Model& model, const 
             case StackFamily::point: break;
         }
         if (const MemberScreenGeometry* geometry = geometry_of(layout, *slot, points))
-            layout_member_load(layout.members, *geometry, rect, load, stack);
+            layout_member_load(layout.members, *geometry, rect, load, stack, packed);
     }
     layout.case_figures = layout.members.figures.size();
 
@@ -163,7 +165,7 @@ void lay_out_case_loads(CaseLoadLayout& layout, const core::Model& model, const 
         if (!geometry) continue;
         const core::MemberLoad pseudo{0, case_id, weight.member_id, core::CoordinateSystem::global,
                                       core::UniformLoad{weight.qx, weight.qy}};
-        layout_member_load(layout.members, *geometry, rect, pseudo, slot->distributed);
+        layout_member_load(layout.members, *geometry, rect, pseudo, slot->distributed, packed);
     }
 }
 
@@ -191,7 +193,7 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         replay_drawing(list, kept.drawing);
     } else {
         const DrawMark mark = draw_mark(list);
-        LoadBandRun bands;
+        LoadBandRun bands(layout.band_labels, look.units);
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const CanvasPen& pen = member_figure_pen(pens, layout, i, hovered_member);
             if (figures[i].band) {
@@ -220,7 +222,11 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
     }
 
     NodalLoadRow rows(look.units, text);
-    for (const NodalLoadFigure& figure : layout.nodal) rows.add(hovered(true, figure.load_id) ? highlight_pen : load_pen, figure);
+    for (const NodalLoadFigure& figure : layout.nodal) {
+        const CanvasPen& pen = hovered(true, figure.load_id) ? highlight_pen : load_pen;
+        if (layout.packed) rows.add(pen, figure);
+        else paint_nodal_load(pen, figure, look.units, text);
+    }
 }
 
 void cover_case_load_bands(CoverMask& cover, const Painter& painter, const CanvasPalette& palette,

@@ -50,6 +50,10 @@ struct CaseLoadLayout {
     std::vector<const core::Node*> nodes;  // the model's nodes in the order of the screen points
     SelfWeightBuffers self_weight;
     std::string text;
+    BandLabelRoom band_labels;
+    // Loads on short members laid out as bands, and rows of alike nodal loads painted as their
+    // union; off, every load is drawn as where nothing crowds.
+    bool packed = true;
 
     // The member figures painted last and everything else their painting reads, with what it
     // drew: an unchanged layout is handed over again instead of being painted once more.
@@ -66,9 +70,11 @@ struct CaseLoadLayout {
     KeptFigures kept;
 };
 
-// Lays out the loads of `load_case` (nothing without one) on the frame's node screen points.
+// Lays out the loads of `load_case` (nothing without one) on the frame's node screen points;
+// `packed` as CaseLoadLayout::packed.
 void lay_out_case_loads(CaseLoadLayout& layout, const core::Model& model, const NodeScreenPoints& points,
-                        const CanvasRect& rect, const core::LoadCase* load_case, NodalLoadDisplay display);
+                        const CanvasRect& rect, const core::LoadCase* load_case, NodalLoadDisplay display,
+                        bool packed = true);
 
 struct CaseLoadLook {
     std::optional<LoadHit> hovered;  // drawn in the highlight colour

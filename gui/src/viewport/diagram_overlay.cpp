@@ -300,7 +300,7 @@ void draw_run_diagrams(const ResultDrawContext& context, const DiagramPen& pen, 
                 continue;
             }
             const auto samples = std::span(sampled.samples).subspan(member.first, member.count);
-            if (axis.length * std::hypot(axis.step_x, axis.step_y) < short_run_member &&
+            if (context.packed && axis.length * std::hypot(axis.step_x, axis.step_y) < short_run_member &&
                 piece.add(axis, samples, step.reversed, s, index))
                 continue;
             piece.flush(sampled, s);

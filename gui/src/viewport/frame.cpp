@@ -136,7 +136,7 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
                    const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
                    const CanvasContext& context, const CanvasPalette& palette, const CoverMask& cover, MemberRuns& runs,
                    Counts& counts) {
-    if (painter.record) {
+    if (painter.record || context.full_detail) {
         paint_members_one_by_one(painter, model, points, rect, selection, hover, context, palette, counts);
         return;
     }
@@ -191,7 +191,7 @@ void paint_members(const Painter& painter, const core::Model& model, const NodeS
 
 void paint_supports(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                     const CanvasRect& rect, const Selection& selection, const std::optional<HoverTarget>& hover,
-                    const CanvasPalette& palette, SupportRows& rows, SupportShapeCache& cache) {
+                    const CanvasPalette& palette, SupportRows& rows, SupportShapeCache& cache, bool packed) {
     rows.placed.clear();
     const CanvasRect near = rect.grown(support_cull_margin);
     for (const auto& [node_id, support] : model.supports) {
@@ -203,7 +203,7 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
                                                       : palette.supports;
         rows.placed.push_back({node_id, &support, *s, color});
     }
-    rows.paint(painter, palette.background, cache);
+    rows.paint(painter, palette.background, cache, packed);
 }
 
 // A plain node whose centre falls into the pixel of one painted before is not painted again;
@@ -212,7 +212,7 @@ void paint_supports(const Painter& painter, const core::Model& model, const Node
 void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const CanvasRect& rect,
                  const Selection& selection, const std::optional<HoverTarget>& hover,
                  const CanvasPalette& palette, const CoverMask& cover, PixelMarks& marks, DiscUnion& discs,
-                 Counts& counts) {
+                 bool packed, Counts& counts) {
     const CanvasRect near = rect.grown(node_cull_margin);
     marks.begin(near.min, near.max);
     discs.begin(near.min, near.max, node_radius);
@@ -227,6 +227,10 @@ void paint_nodes(const Painter& painter, const NodeScreenPoints& points, const C
         const ImVec2 reach = h == Highlight::none ? ImVec2(plain_node_reach, plain_node_reach)
                                                   : ImVec2(highlighted_node_reach, highlighted_node_reach);
         if (cover.hides(s - reach, s + reach)) continue;
+        if (!packed) {
+            draw_node(painter, s, h, palette);
+            continue;
+        }
         if (h == Highlight::none) {
             if (marks.take(s)) discs.add(s);
             continue;
@@ -306,16 +310,19 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
     cover.finish();
     Counts counts;
     paint_members(painter, model, in.points, rect, in.selection, hover, context, palette, cover, scratch.runs, counts);
-    paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.support_rows, scratch.supports);
+    const bool packed = !context.full_detail;
+    paint_supports(painter, model, in.points, rect, in.selection, hover, palette, scratch.support_rows, scratch.supports,
+                   packed);
     paint_nodes(painter, in.points, rect, in.selection, hover, palette, cover, scratch.node_marks, scratch.node_discs,
-                counts);
+                packed, counts);
     if (state.show_node_labels || state.show_member_labels)
         draw_labels(painter, model, in.points, rect, in.selection, hover,
                     {state.show_node_labels, state.show_member_labels}, palette, scratch.labels, &cover);
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);
-    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results, &cover};
+    ResultDrawContext results{painter, &model, state.view, rect, palette, context.units, {}, &scratch.results, &cover,
+                              packed};
     static const ResultOverlay nothing = result_overlay_kind::Nothing{};
     const ResultOverlayOutcome drawn_results = draw_result_overlay(
         results, context.results ? *context.results : nothing, state.result_transition, ImGui::GetTime());
@@ -410,7 +417,7 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     // The screen points and the load layout follow the model and the view only: while the
     // picture is kept, a frame that changes neither keeps them too.
     KeptCanvasPicture& kept = scratch.picture;
-    PictureStore* store = context.record || kept.failed ? nullptr : picture_store();
+    PictureStore* store = context.record || context.full_detail || kept.failed ? nullptr : picture_store();
     NodeScreenPoints& points = scratch.points;
     const CanvasLayoutKey layout{context.document,
                                  &model,
@@ -442,7 +449,9 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     out.cursor = cursor_for(pointer, picked, mode, hover);
 
     CaseLoadLayout& loads = scratch.loads;
-    if (!laid_out) lay_out_case_loads(loads, model, points, rect, context.load_case, context.nodal_load_display);
+    if (!laid_out)
+        lay_out_case_loads(loads, model, points, rect, context.load_case, context.nodal_load_display,
+                           !context.full_detail);
     scratch.layout = layout;
     if (given_mode == PickMode::select && context.load_case) {
         if (picked) out.hovered_load = pick_load(loads, *pointer.position);

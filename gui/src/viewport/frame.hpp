@@ -44,6 +44,10 @@ struct CanvasContext {
     bool hide_empty_card = false;  // the Node or Member tool is active, or a point is picked
     const ResultOverlay* results = nullptr;  // what the result overlays show; none shows nothing
     std::vector<Shape>* record = nullptr;  // when set, receives every shape the frame paints
+    // For tests that compare the canvas with what its shortcuts leave out: every load, support,
+    // reaction, node, member and diagram painted on its own, as where nothing crowds on
+    // screen, and no kept picture.
+    bool full_detail = false;
 };
 
 struct CanvasInteraction {

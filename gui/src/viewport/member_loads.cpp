@@ -98,10 +98,10 @@ std::pair<std::string_view, std::string_view> axes_note(core::CoordinateSystem a
 
 bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, const MemberScreenGeometry& member,
                          ImVec2 n, const CanvasRect& rect, const core::MemberLoad& load,
-                         const core::member_load_geometry::Distributed& shape, std::uint32_t stack) {
+                         const core::member_load_geometry::Distributed& shape, std::uint32_t stack, bool bands) {
     const ImVec2 a = along(member.start, member.end, shape.from);
     const ImVec2 b = along(member.start, member.end, shape.to);
-    figure.band = length(member.end - member.start) < shortest_member_with_arrows;
+    figure.band = bands && length(member.end - member.start) < shortest_member_with_arrows;
     const core::Vec2 q1 = shape.at_from, q2 = shape.at_to;
     const double m1 = magnitude(q1), m2 = magnitude(q2), m = std::max(m1, m2);
     const core::Vec2 r = m2 > m1 ? q2 : q1;
@@ -143,6 +143,7 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
         const auto [e1, e2] = entered_ends(load.kind);
         figure.q1 = e1;
         figure.q2 = e2;
+        figure.away = away;
         figure.spots[0] = label_beyond(layout.points[figure.first_point + figure.point_count / 2], away);
         return true;
     }
@@ -179,6 +180,7 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
     figure.q2 = q2;
 
     const ImVec2 away = axial ? right : ImVec2(-u.x, -u.y);
+    figure.away = away;
     const double tolerance = equal_ends * m;
     if (magnitude({q1.x - q2.x, q1.y - q2.y}) <= tolerance) {
         figure.spots[0] = label_beyond(layout.points[figure.first_point + figure.point_count / 2], away);
@@ -224,34 +226,96 @@ float distance_to_line(ImVec2 p, ImVec2 a, ImVec2 b) {
     return std::abs((p.x - a.x) * d.y - (p.y - a.y) * d.x) / l;
 }
 
+bool same_pen(const CanvasPen& a, const CanvasPen& b) {
+    return a.color == b.color && a.label_background == b.label_background && a.painter.draw_list == b.painter.draw_list &&
+           a.painter.record == b.painter.record;
+}
+
+// Whether label `which` of figures a and b reads the same.
+bool same_label_text(const MemberLoadFigure& a, const MemberLoadFigure& b, int which) {
+    if (a.one_label != b.one_label || a.axes != b.axes) return false;
+    if (a.one_label) return a.q1 == b.q1 && a.q2 == b.q2;
+    if (which == 0) return magnitude(a.q1) == magnitude(b.q1) && a.start_suffix == b.start_suffix;
+    return magnitude(a.q2) == magnitude(b.q2) && a.end_suffix == b.end_suffix;
+}
+
 }  // namespace
 
 void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure) {
     const ImVec2 tail_first = layout.first_point(figure), tail_last = layout.last_point(figure);
     const ImVec2 tip_first = figure.band_tips[0], tip_last = figure.band_tips[1];
-    const bool continues = open_ && color_ == pen.color && painter_.draw_list == pen.painter.draw_list &&
-                           painter_.record == pen.painter.record && length(tail_first - row_.tail_to) <= same_edge &&
+    const bool continues = open_ && same_pen(pen_, pen) && length(tail_first - row_.tail_to) <= same_edge &&
                            length(tip_first - row_.tip_to) <= same_edge &&
                            distance_to_line(tail_last, row_.tail_from, row_.tail_to) <= off_line &&
                            distance_to_line(tip_last, row_.tip_from, row_.tip_to) <= off_line;
     if (continues) {
         row_.tail_to = tail_last;
         row_.tip_to = tip_last;
-        return;
+    } else {
+        close_row();
+        pen_ = pen;
+        open_ = true;
+        row_ = {tail_first, tail_last, tip_first, tip_last};
+        row_away_ = figure.away;
+        ++rows_;
     }
-    close_row();
-    painter_ = pen.painter;
-    color_ = pen.color;
-    open_ = true;
-    row_ = {tail_first, tail_last, tip_first, tip_last};
+    if (room_) add_labels(pen, layout, figure);
+}
+
+void LoadBandRun::add_labels(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure) {
+    layout_ = &layout;
+    const auto index = static_cast<std::size_t>(&figure - layout.figures.data());
+    std::vector<BandLabelRoom::Run>& runs = room_->runs;
+    for (const int which : {0, 1}) {
+        LabelSpot spot;
+        if (!figure_label_spot(figure, which, spot)) {
+            end_run(which);
+            continue;
+        }
+        // Equal loads one after another are measured once.
+        std::size_t& measured = measured_[which];
+        if (measured == no_run || !same_label_text(layout.figures[measured], figure, which)) {
+            figure_label_text(room_->text, figure, which, *units_);
+            measured_extent_[which] = label_extent(room_->text);
+            measured = index;
+        }
+        const ImRect chip = label_chip(spot.at, spot.anchor, measured_extent_[which]);
+        if (const std::size_t open = open_runs_[which]; open != no_run) {
+            BandLabelRoom::Run& run = runs[open];
+            const ImVec2 step = spot.at - run.last_at, size = chip.GetSize(), run_size = run.first_chip.GetSize();
+            const ImVec2 line = run.last_at - run.first_at;
+            // Along the run's line, the same way, and overlapping the chip before.
+            const bool on_line =
+                run.count < 2 || (std::abs(line.x * step.y - line.y * step.x) <= off_line * length(line) &&
+                                  line.x * step.x + line.y * step.y > 0.0f);
+            if (same_pen(run.pen, pen) && spot.anchor == run.anchor && std::abs(size.x - run_size.x) <= same_edge &&
+                std::abs(size.y - run_size.y) <= same_edge && length(step) > same_edge && std::abs(step.x) < size.x &&
+                std::abs(step.y) < size.y && on_line) {
+                run.last_at = spot.at;
+                run.last = index;
+                run.last_row = rows_ - 1;
+                ++run.count;
+                continue;
+            }
+            end_run(which);
+        }
+        open_runs_[which] = runs.size();
+        runs.push_back({pen, static_cast<std::uint8_t>(which), spot.anchor, chip, spot.at, spot.at, 1, index, rows_ - 1,
+                        true});
+    }
+}
+
+void LoadBandRun::end_run(int which) {
+    const std::size_t open = std::exchange(open_runs_[which], no_run);
+    if (open == no_run) return;
+    room_->runs[open].open = false;
+    paint_runs();
 }
 
 // Whether `band` continues the stack: the last row moved by one shift along its sides, by no
 // more than its height at either end, in the stack's sense (returned in `sense`).
 bool LoadBandRun::stacks_on(const Band& band, int& sense) const {
-    if (!stacked_ || stack_color_ != color_ || stack_painter_.draw_list != painter_.draw_list ||
-        stack_painter_.record != painter_.record)
-        return false;
+    if (!stacked_ || !same_pen(stack_pen_, pen_)) return false;
     const Band& last = last_;
     const ImVec2 shift = band.tip_from - last.tip_from;
     if (length(band.tip_to - last.tip_to - shift) > same_edge || length(band.tail_from - last.tail_from - shift) > same_edge ||
@@ -279,17 +343,23 @@ void LoadBandRun::close_row() {
     if (stacks_on(row_, sense)) {
         last_ = row_;
         sense_ = sense;
+        stack_last_row_ = rows_ - 1;
         return;
     }
-    paint_stack();
+    paint_stack();  // the rows before this one
     stacked_ = true;
-    stack_painter_ = painter_;
-    stack_color_ = color_;
+    stack_pen_ = pen_;
     first_ = last_ = row_;
     sense_ = 0;
+    stack_away_ = row_away_;
+    stack_first_row_ = stack_last_row_ = rows_ - 1;
 }
 
 void LoadBandRun::flush() {
+    if (room_) {
+        end_run(0);
+        end_run(1);
+    }
     close_row();
     paint_stack();
 }
@@ -302,11 +372,45 @@ void LoadBandRun::paint_stack() {
     const ImVec2 band[] = {tails.tail_from, tails.tail_to, tips.tip_to, tips.tip_from};
     if (cover_) {
         // The fill fades over its outer half pixel inside the edges; within, it is opaque.
-        if (stack_color_.a == 255) cover_->cover_convex(band, opaque_inset);
+        if (stack_pen_.color.a == 255) cover_->cover_convex(band, opaque_inset);
         return;
     }
-    stack_painter_.fill_convex(band, stack_color_);
-    stack_painter_.line(tails.tail_from, tails.tail_to, load_stroke_width(stack_color_), stack_color_);
+    stack_pen_.painter.fill_convex(band, stack_pen_.color);
+    stack_pen_.painter.line(tails.tail_from, tails.tail_to, load_stroke_width(stack_pen_.color), stack_pen_.color);
+    if (!room_) return;
+    painted_rows_ = stack_last_row_ + 1;
+    // Stepping towards their labels, the rows lay each row's labels under the next one's band
+    // or chips; stepping away, or beside them, each row's labels lie over the rows before.
+    const ImVec2 side = first_.tail_from - first_.tip_from;
+    const float height = length(side);
+    const bool towards_labels =
+        sense_ > 0 && height > 0.0f && (side.x * stack_away_.x + side.y * stack_away_.y) / height > 0.5f;
+    if (towards_labels) paint_runs(stack_first_row_, stack_last_row_);
+    else paint_runs();
+}
+
+void LoadBandRun::paint_runs(std::size_t drop_from, std::size_t drop_to) {
+    std::vector<BandLabelRoom::Run>& runs = room_->runs;
+    const std::vector<MemberLoadFigure>& figures = layout_->figures;
+    std::string& text = room_->text;
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const BandLabelRoom::Run& run = runs[r];
+        if (run.open || run.last_row >= painted_rows_) {
+            if (run.open) open_runs_[run.which] = kept;
+            runs[kept++] = run;
+            continue;
+        }
+        if (run.last_row >= drop_from && run.last_row < drop_to) continue;
+        if (run.count >= 2)
+            paint_chip_run(run.pen, run.first_chip, (run.last_at - run.first_at) / static_cast<float>(run.count - 1),
+                           run.count - 1);
+        LabelSpot spot;
+        if (!figure_label_spot(figures[run.last], run.which, spot)) continue;
+        figure_label_text(text, figures[run.last], run.which, *units_);
+        paint_label(run.pen, spot, text);
+    }
+    runs.resize(kept);
 }
 
 std::optional<MemberScreenGeometry> member_screen_geometry(const core::Node& start, const core::Node& end,
@@ -339,7 +443,7 @@ StackFamily stack_family(const core::MemberLoadKind& kind) {
 }
 
 bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& member, const CanvasRect& rect,
-                        const core::MemberLoad& load, std::uint32_t stack) {
+                        const core::MemberLoad& load, std::uint32_t stack, bool bands) {
     if (!finite_values(load.kind)) return false;
     ImVec2 n = member.end - member.start;
     if (const float l = length(n); l > 0.0f) n = n / l;
@@ -381,7 +485,7 @@ bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& me
             },
             [&](const Distributed& d) {
                 const std::size_t arrows = layout.arrows.size(), points = layout.points.size();
-                if (lay_out_distributed(layout, figure, member, n, rect, load, d, stack)) return true;
+                if (lay_out_distributed(layout, figure, member, n, rect, load, d, stack, bands)) return true;
                 layout.arrows.resize(arrows);
                 layout.points.resize(points);
                 return false;
@@ -422,37 +526,46 @@ void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std
         LoadBandRun band;
         band.add(pen, layout, figure);
         band.flush();
-        return;
-    }
-    for (std::uint32_t i = 0; i < figure.arrow_count; ++i) {
-        const LoadArrow& arrow = layout.arrows[figure.first_arrow + i];
-        draw_arrow(pen, arrow.tail, arrow.tip);
-    }
-    const std::span<const ImVec2> line(layout.points.data() + figure.first_point, figure.point_count);
-    if (line.size() >= 2) {
-        if (figure.kind == MemberFigureKind::projected) {
-            float phase = 0.0f;
-            dashed_polyline(pen.painter, line, dash_short, load_stroke_width(pen.color), pen.color, phase);
-        } else {
-            pen.painter.polyline(line, false, load_stroke_width(pen.color), pen.color);
+    } else {
+        for (std::uint32_t i = 0; i < figure.arrow_count; ++i) {
+            const LoadArrow& arrow = layout.arrows[figure.first_arrow + i];
+            draw_arrow(pen, arrow.tail, arrow.tip);
+        }
+        const std::span<const ImVec2> line(layout.points.data() + figure.first_point, figure.point_count);
+        if (line.size() >= 2) {
+            if (figure.kind == MemberFigureKind::projected) {
+                float phase = 0.0f;
+                dashed_polyline(pen.painter, line, dash_short, load_stroke_width(pen.color), pen.color, phase);
+            } else {
+                pen.painter.polyline(line, false, load_stroke_width(pen.color), pen.color);
+            }
         }
     }
-    const auto value_text = [&](std::string& out) {
-        append_member_load_value_text(out, figure.q1, figure.q2, units.distributed_load);
-    };
+    for (const int which : {0, 1}) {
+        LabelSpot spot;
+        if (!figure_label_spot(figure, which, spot)) continue;
+        figure_label_text(text, figure, which, units);
+        paint_label(pen, spot, text);
+    }
+}
+
+bool figure_label_spot(const MemberLoadFigure& figure, int which, LabelSpot& spot) {
+    if (figure.kind != MemberFigureKind::distributed && figure.kind != MemberFigureKind::projected) return false;
+    const bool shown = figure.one_label ? which == 0 : which == 0 ? figure.start_label : figure.end_label;
+    if (shown) spot = figure.spots[which];
+    return shown;
+}
+
+void figure_label_text(std::string& text, const MemberLoadFigure& figure, int which, const core::DisplayUnits& units) {
     if (figure.one_label) {
-        label_text(text, figure.axes, true, value_text);
-        paint_label(pen, figure.spots[0], text);
+        label_text(text, figure.axes, true, [&](std::string& out) {
+            append_member_load_value_text(out, figure.q1, figure.q2, units.distributed_load);
+        });
         return;
     }
-    if (figure.start_label) {
-        label_text(text, figure.axes, figure.start_suffix, quantity(magnitude(figure.q1), units.distributed_load));
-        paint_label(pen, figure.spots[0], text);
-    }
-    if (figure.end_label) {
-        label_text(text, figure.axes, figure.end_suffix, quantity(magnitude(figure.q2), units.distributed_load));
-        paint_label(pen, figure.spots[1], text);
-    }
+    const double value = magnitude(which == 0 ? figure.q1 : figure.q2);
+    label_text(text, figure.axes, which == 0 ? figure.start_suffix : figure.end_suffix,
+               [&](std::string& out) { core::append_quantity(out, value, units.distributed_load, 2); });
 }
 
 void draw_member_load(const CanvasPen& pen, const core::Model& model, const CanvasView& view,

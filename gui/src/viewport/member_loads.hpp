@@ -32,9 +32,9 @@ inline constexpr float load_stack_step = 36.0f;
 inline constexpr float axial_stack_step = 16.0f;
 inline constexpr float projected_baseline_gap = 26.0f;
 // px: a distributed load on a member shorter than this on screen is drawn as the band its
-// arrows would fill, without arrows or labels. Its row has at least three arrows, here under
-// 3 px apart: less than the arrow head's half-width (4 px), so the heads overlap by more than
-// half and the shafts run together, and a label would be many members wide.
+// arrows would fill, without arrows, with its labels. Its row has at least three arrows, here
+// under 3 px apart: less than the arrow head's half-width (4 px), so the heads overlap by more
+// than half and the shafts run together, and a label is many members wide.
 inline constexpr float shortest_member_with_arrows = 6.0f;
 
 // Where a member lies on screen, with its length (m) and direction (cos, sin) in the model.
@@ -80,12 +80,18 @@ struct MemberLoadFigure {
     bool start_label = false, end_label = false;    // otherwise: a label per end
     bool start_suffix = false, end_suffix = false;  // … and which of them carries the axes note
     LabelSpot spots[2];
-    // On a member shorter than shortest_member_with_arrows: no arrows and no labels, only the
-    // band between the arrows' tips (`band_tips`, at the first and the last outline point)
-    // and the outline.
+    ImVec2 away;  // the unit direction from the outline (or baseline) to its labels
+    // On a member shorter than shortest_member_with_arrows: no arrows, only the band between
+    // the arrows' tips (`band_tips`, at the first and the last outline point) and the outline,
+    // with the labels.
     bool band = false;
     ImVec2 band_tips[2];
 };
+
+// Label `which` of a distributed figure (0: its one label or its start's, 1: its end's): its
+// spot, false when the figure has no such label; its text in the display units.
+bool figure_label_spot(const MemberLoadFigure& figure, int which, LabelSpot& spot);
+void figure_label_text(std::string& text, const MemberLoadFigure& figure, int which, const core::DisplayUnits& units);
 
 // The figures of a frame with the points and arrows they share; cleared and refilled, so a
 // steady frame allocates nothing.
@@ -108,9 +114,31 @@ struct MemberLoadLayout {
 // Lays the load out on the member with stacking index `stack` and appends its figure; false
 // (nothing added) when a value is not finite, the load is zero, or it lies wholly outside the
 // rectangle with its margins (82 px for point loads, 40 px for thermal texts, 52 px for
-// distributed rows, 40 px plus the baseline's distance for projected ones).
+// distributed rows, 40 px plus the baseline's distance for projected ones). Without `bands`
+// no figure is a band: every row keeps its arrows.
 bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& member, const CanvasRect& rect,
-                        const core::MemberLoad& load, std::uint32_t stack);
+                        const core::MemberLoad& load, std::uint32_t stack, bool bands = true);
+
+// Working room for the labels of the bands a LoadBandRun paints, kept by its caller so that a
+// steady frame allocates nothing.
+struct BandLabelRoom {
+    // The labels of one kind (`which`, as figure_label_spot) of figures one after another, in
+    // one pen, their chips of one extent stepping on along a straight line, each overlapping
+    // the one before: painted as their chips' union under the last label.
+    struct Run {
+        CanvasPen pen;
+        std::uint8_t which = 0;
+        Anchor anchor = anchor_centre;
+        ImRect first_chip;
+        ImVec2 first_at, last_at;  // the first and the last label's spots
+        std::size_t count = 0;
+        std::size_t last = 0;      // the figure of the last label
+        std::size_t last_row = 0;  // the row of that figure, counted from the first band held
+        bool open = true;          // more labels may follow
+    };
+    std::vector<Run> runs;  // not painted yet, in the order they began
+    std::string text;
+};
 
 // The bands of distributed figures one after another, the edge of each meeting the next one's
 // on a straight line, painted as one: a row of short loaded members becomes one band. Rows of
@@ -119,11 +147,25 @@ bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& me
 // painted as the one band they cover together, with the outline of the row at its far edge:
 // the other rows' outlines lie within that band, in its colour. A stack of N rows costs the
 // vertices of one.
+//
+// With a label room, the labels follow the bands: the labels of one kind of figures one after
+// another whose chips overlap along a line (each covers the text of the one before: a row's,
+// or the columns' of a storey, whose rows are a member each) are painted as their chips' union
+// under the last label, whole, once the band of the last one is painted; so that they cost a
+// few chips and one text whatever their number. (The slivers of the others' texts are left
+// out: in steps of a few pixels the one before the last would show its first glyph beside the
+// last, and "20.00" would read "220.00".) Where the rows of a stack step towards the side
+// their labels lie on, each row's labels lie under the next row's band or chips: only those
+// that end on the last row are painted.
 class LoadBandRun {
 public:
     LoadBandRun() = default;
     // Covers the bands' opaque pixels in `cover` instead of painting them.
     explicit LoadBandRun(CoverMask& cover) : cover_(&cover) {}
+    // Paints the bands' labels too, in `units`.
+    LoadBandRun(BandLabelRoom& room, const core::DisplayUnits& units) : room_(&room), units_(&units) {
+        room.runs.clear();
+    }
 
     // Paints what is held first unless the figure's band continues it in the same colour.
     void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
@@ -138,19 +180,37 @@ private:
     void close_row();
     bool stacks_on(const Band& band, int& sense) const;
     void paint_stack();
+    // The figure's labels join the runs.
+    void add_labels(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
+    void end_run(int which);
+    // Paints the ended runs whose last band is painted, leaving out those that end on a row of
+    // the stack before `drop_to` (from `drop_from` on).
+    void paint_runs(std::size_t drop_from = 0, std::size_t drop_to = 0);
 
     CoverMask* cover_ = nullptr;
-    Painter painter_;
-    Color color_;
+    CanvasPen pen_;
     bool open_ = false;
     Band row_;
+    ImVec2 row_away_;
+    std::size_t rows_ = 0;  // rows begun; the open row is rows_ − 1
     // The stack of rows: the first and the last, shifted from one another towards their
     // tails (sense +1) or their tips (−1); 0 while the stack holds one row.
-    Painter stack_painter_;
-    Color stack_color_;
+    CanvasPen stack_pen_;
     bool stacked_ = false;
     Band first_, last_;
     int sense_ = 0;
+    ImVec2 stack_away_;
+    std::size_t stack_first_row_ = 0, stack_last_row_ = 0;
+    std::size_t painted_rows_ = 0;  // the rows before this one are painted
+
+    BandLabelRoom* room_ = nullptr;
+    const core::DisplayUnits* units_ = nullptr;
+    const MemberLoadLayout* layout_ = nullptr;
+    static constexpr std::size_t no_run = static_cast<std::size_t>(-1);
+    std::size_t open_runs_[2] = {no_run, no_run};  // into room_->runs, for each kind
+    // The last figure whose label of each kind was measured, and its extent.
+    std::size_t measured_[2] = {no_run, no_run};
+    ImVec2 measured_extent_[2];
 };
 
 // Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.

@@ -237,8 +237,13 @@ void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, s
 }
 
 ImRect label_chip(float x, float y, Anchor anchor, std::string_view text) {
-    const ImVec2 extent = text_extent(text, label_text_size);
-    const ImVec2 origin = anchored_origin(x, y, anchor, extent);
+    return label_chip(ImVec2(x, y), anchor, label_extent(text));
+}
+
+ImVec2 label_extent(std::string_view text) { return text_extent(text, label_text_size); }
+
+ImRect label_chip(ImVec2 at, Anchor anchor, ImVec2 extent) {
+    const ImVec2 origin = anchored_origin(at.x, at.y, anchor, extent);
     const ImVec2 grow(chip_grow, chip_grow);
     return ImRect(origin - grow, origin + extent + grow);
 }
@@ -306,6 +311,29 @@ void fill_swept(const Painter& painter, std::span<const ImVec2> points, ImVec2 s
     if (k >= 3) painter.fill_convex(std::span(hull.data(), k), color);
 }
 
+void paint_chip_run(const CanvasPen& pen, const ImRect& first, ImVec2 step, std::size_t count) {
+    if (pen.label_background.a == 0) return;
+    // The pixels under i + 1 or more of the chips are those of the first chip that the chip i
+    // steps on still covers, swept along the remaining steps. A chip's colour over another's
+    // changes a pixel by the share (1 − alpha) of what shows through, layer after layer.
+    const float clear = 1.0f - static_cast<float>(pen.label_background.a) / 255.0f;
+    // px: a sweep with less than this across an axis runs along it.
+    constexpr float along_axis = 0.01f;
+    float through = 1.0f;
+    for (std::size_t i = 0; i < count && through * 255.0f >= 0.5f; ++i, through *= clear) {
+        const ImVec2 on = step * static_cast<float>(i);
+        const ImVec2 min = ImMax(first.Min, first.Min + on), max = ImMin(first.Max, first.Max + on);
+        if (!(min.x < max.x && min.y < max.y)) break;
+        const ImVec2 sweep = step * static_cast<float>(count - 1 - i);
+        if (std::abs(sweep.x) <= along_axis || std::abs(sweep.y) <= along_axis) {
+            pen.painter.rect(ImMin(min, min + sweep), ImMax(max, max + sweep), chip_rounding, pen.label_background);
+            continue;
+        }
+        const ImVec2 corners[] = {min, ImVec2(max.x, min.y), max, ImVec2(min.x, max.y)};
+        fill_swept(pen.painter, corners, sweep, pen.label_background);
+    }
+}
+
 void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
                               std::string_view text) {
     if (count < 2) {
@@ -313,26 +341,8 @@ void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, s
         return;
     }
     const ImVec2 step = (last - first) / static_cast<float>(count - 1);
-    const ImVec2 extent = text_extent(text, label_text_size);
-    const ImVec2 grow(chip_grow, chip_grow);
-    const ImVec2 origin = anchored_origin(first.x, first.y, anchor, extent) - grow;
-    const ImVec2 size = extent + grow * 2.0f;
-    // The chips 0 … m − 1 under the last two (a stack along one axis): the pixels that i of
-    // them or more cover lie between the i-th lowest of their starts and the i-th highest of
-    // their ends. A chip's colour over another's changes a pixel by the share (1 − alpha) of
-    // what shows through, layer after layer.
-    const std::size_t m = count - 2;
-    const ImVec2 end = origin + step * static_cast<float>(m > 0 ? m - 1 : 0);
-    const ImVec2 lo(std::min(origin.x, end.x), std::min(origin.y, end.y));
-    const ImVec2 hi = ImVec2(std::max(origin.x, end.x), std::max(origin.y, end.y)) + size;
-    const ImVec2 inward(std::abs(step.x), std::abs(step.y));
-    const float clear = 1.0f - static_cast<float>(pen.label_background.a) / 255.0f;
-    float through = 1.0f;
-    for (std::size_t i = 0; i < m && pen.label_background.a != 0 && through * 255.0f >= 0.5f; ++i, through *= clear) {
-        const ImVec2 min = lo + inward * static_cast<float>(i), max = hi - inward * static_cast<float>(i);
-        if (!(min.x < max.x && min.y < max.y)) break;
-        pen.painter.rect(min, max, chip_rounding, pen.label_background);
-    }
+    // The chips 0 … count − 3 under the last two.
+    paint_chip_run(pen, label_chip(first.x, first.y, anchor, text), step, count - 2);
     const ImVec2 before_last = last - step;
     draw_anchored_text(pen, before_last.x, before_last.y, anchor, text);
     draw_anchored_text(pen, last.x, last.y, anchor, text);

@@ -195,8 +195,17 @@ void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, s
 void draw_anchored_text_stack(const CanvasPen& pen, ImVec2 first, ImVec2 last, std::size_t count, Anchor anchor,
                               std::string_view text);
 
-// The chip draw_anchored_text paints behind the text placed so.
+// The chip draw_anchored_text paints behind the text placed so; the extent of the text as it
+// lays it out; the chip of a text of that extent.
 ImRect label_chip(float x, float y, Anchor anchor, std::string_view text);
+ImVec2 label_extent(std::string_view text);
+ImRect label_chip(ImVec2 at, Anchor anchor, ImVec2 extent);
+
+// The chips of `count` labels of one extent, the first at `first` and each `step` on from the
+// one before, as their union painted in layers, one for each chip over a pixel up to where one
+// more would change no pixel: rounded rectangles where the chips step along a screen axis,
+// else the hexagons they sweep (whose slanted sides run over the steps' notches).
+void paint_chip_run(const CanvasPen& pen, const ImRect& first, ImVec2 step, std::size_t count);
 
 // The chips of labels painted one over another along a screen axis, of one extent across it,
 // each moved on from the one before by no more than a ninth of its extent along it, the same

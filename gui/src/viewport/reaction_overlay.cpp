@@ -103,7 +103,9 @@ void draw_reactions(const ResultDrawContext& context, const analysis::CaseResult
         }
         figure.moment = reaction.rz && std::isfinite(*reaction.rz) && std::abs(*reaction.rz) > moment_zero;
         figure.mz = figure.moment ? *reaction.rz : 0.0;
-        if (figure.arrow_count > 0 || figure.moment) row.add(figure);
+        if (figure.arrow_count == 0 && !figure.moment) continue;
+        row.add(figure);
+        if (!context.packed) row.flush();
     }
 }
 

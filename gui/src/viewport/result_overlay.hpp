@@ -144,6 +144,9 @@ struct ResultDrawContext {
     // What is painted over the results fully opaque: a member's drawing wholly under it is
     // left out. None: nothing.
     const CoverMask* cover = nullptr;
+    // Reactions of rows of supports painted as their union, the diagrams of runs of short
+    // members together; off, each on its own.
+    bool packed = true;
 
     bool hidden(std::span<const ImVec2> points, float margin) const { return cover && cover->hides(points, margin); }
 };

@@ -148,14 +148,14 @@ bool SupportRows::paint_row(const Painter& painter, std::size_t first, std::size
     return true;
 }
 
-void SupportRows::paint(const Painter& painter, Color background, SupportShapeCache& cache) {
+void SupportRows::paint(const Painter& painter, Color background, SupportShapeCache& cache, bool packed) {
     cache.begin_frame();
     std::size_t i = 0;
     while (i < placed.size()) {
         std::size_t end = i + 1;
         ImVec2 along;
         const std::optional<SymbolGround> ground = row_ground(placed[i]);
-        if (ground) end = row_end(placed, i, *ground, along);
+        if (ground && packed) end = row_end(placed, i, *ground, along);
         if (!ground || !paint_row(painter, i, end, *ground, along, background, cache))
             for (std::size_t k = i; k < end; ++k)
                 cache.draw(painter, placed[k].node_id, *placed[k].support, placed[k].at, placed[k].color);

@@ -69,7 +69,8 @@ struct PlacedSupport {
 class SupportRows {
 public:
     std::vector<PlacedSupport> placed;
-    void paint(const Painter& painter, Color background, SupportShapeCache& cache);
+    // Without `packed`, every support is painted whole on its own.
+    void paint(const Painter& painter, Color background, SupportShapeCache& cache, bool packed = true);
 
 private:
     bool paint_row(const Painter& painter, std::size_t first, std::size_t end, const SymbolGround& ground,
