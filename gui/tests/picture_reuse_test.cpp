@@ -312,13 +312,8 @@ protected:
         HeadlessUi::TearDown();
     }
     View3dResponse run() {
-        View3dInput in;
+        View3dInput in = gui::testing_helpers::panel_input(b.model, overlay, selection, colours, through);
         in.document = document;
-        in.overlay = &overlay;
-        in.model = &b.model;
-        in.selection = &selection;
-        in.section_colors = &colours;
-        in.joint_through = &through;
         in.show_member_labels = labels;
         frame([&] { last = view3d_panel(state, in); });
         return last;

@@ -9,7 +9,7 @@
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/src/viewport3d/decor.hpp"
 #include "gui/src/viewport3d/layers.hpp"
-#include "view3d_fixtures.hpp"
+#include "gui/tests/view3d_layers_fixture.hpp"
 
 namespace quillbeam::gui {
 namespace {
@@ -17,23 +17,7 @@ namespace {
 using testing_helpers::front_camera;
 using testing_helpers::view_800x600;
 
-class View3dPaint : public testing::HeadlessUi {
-protected:
-    template <typename Body>
-    void paint(Body&& body) {
-        record.clear();
-        frame([&] { body(Painter{ImGui::GetWindowDrawList(), &record}); });
-    }
-    template <typename S>
-    std::vector<S> all() const {
-        std::vector<S> found;
-        for (const Shape& shape : record)
-            if (const auto* s = std::get_if<S>(&shape)) found.push_back(*s);
-        return found;
-    }
-    std::vector<Shape> record;
-    const CanvasPalette& palette = built_in_canvas_palette(false);
-};
+using testing_helpers::View3dPaint;
 
 TEST(GroundGrid, StepsFollowTheOneTwoFiveSeriesAndMajorsFallOnFiveSteps) {
     struct Row {
@@ -122,7 +106,7 @@ TEST(ReleaseAnchors, MarkersSitAtTheirDistanceAlongTheMemberFromEachEnd) {
 }
 
 // Two members of 10 m along x, one generic (a centre line) and one solid, seen from the front.
-class View3dLayers : public View3dPaint {
+class View3dLayers : public View3dPaint, protected testing_helpers::LayersScene {
 protected:
     void SetUp() override {
         View3dPaint::SetUp();
@@ -130,24 +114,8 @@ protected:
         b.section(1, core::GenericShape{}).section(2, core::RectangularShape{0.2, 0.3});
         b.member(1, 1, 2, 1).member(2, 3, 4, 2);
         b.model.sections[2].name = "R200";
-        scene = build_scene(b.model, 1.0, {}, JointStyle::automatic);
-        for (const auto& [id, n] : b.model.nodes) nodes[id] = {n.x, n.y, 0.0};
-        in.scene = &scene;
-        in.node_positions = &nodes;
-        in.model = &b.model;
-        in.section_colors = &colours;
-        in.selection = &selection;
-        in.camera = front_camera();
-        in.rect = view_800x600;
-        in.diagonal = 200.0;
-        in.palette = &palette;
+        build_layers(palette, 200.0);
     }
-    testing_helpers::ModelBuilder b;
-    Scene3d scene;
-    std::map<core::Id, Vec3> nodes;
-    std::map<core::Id, core::Rgb> colours;
-    Selection selection;
-    LayersInput in;
 };
 
 TEST_F(View3dLayers, GenericMembersAreDashedInTheirColourAndSplitWhereTheEyeClipsThem) {
@@ -209,16 +177,18 @@ TEST_F(View3dLayers, SelectedNodesGetAHaloAndLabelsSitAtTheMiddleStation) {
     EXPECT_EQ(discs[2].color, palette.selection);
     EXPECT_EQ(discs[0].radius, 3.0f);
 
-    const std::vector<Vec3> four_stations{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+    const std::vector<Vec3> four_stations{{-100, 0, 0}, {-60, 0, 0}, {20, 0, 0}, {100, 0, 0}};
     scene.members[0].centre_line = four_stations;
     paint([&](const Painter& p) { draw_member_labels(p, in); });
     auto texts = all<TextShape>();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "M1 · S");
-    EXPECT_NEAR(texts[0].origin.x + texts[0].extent.x / 2.0f, 403.0f, 1e-3);  // between stations 2 and 3
+    // Between stations 2 and 3, above the member.
+    EXPECT_NEAR(texts[0].origin.x + texts[0].extent.x / 2.0f, 380.0f, 1e-3);
+    EXPECT_LT(texts[0].origin.y + texts[0].extent.y, 300.0f);
     EXPECT_EQ(texts[1].text, "M2 · R200");
 
-    // A member under 4 px on screen gets no label.
+    // A member a few pixels long on screen gets no label.
     const std::vector<Vec3> short_line{{3, 0, 0}, {3.002, 0, 0}};
     scene.members[0].centre_line = short_line;
     paint([&](const Painter& p) { draw_member_labels(p, in); });

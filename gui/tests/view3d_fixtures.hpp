@@ -1,13 +1,15 @@
 #pragma once
 // Test helpers of the 3D view: small models, the front camera, the faces and edge lines of a
-// member mesh as lists, and the orientation test every triangle must pass.
+// member mesh as lists, the orientation test every triangle must pass, and the panel's input.
 
+#include <map>
 #include <vector>
 
 #include "core/src/model/records.hpp"
 #include "core/src/model/section.hpp"
 #include "gui/src/viewport3d/camera.hpp"
 #include "gui/src/viewport3d/extrude.hpp"
+#include "gui/src/viewport3d/panel.hpp"
 
 namespace quillbeam::gui::testing_helpers {
 
@@ -77,6 +79,19 @@ inline void portal_of_solids(ModelBuilder& b) {
     b.node(1, 0, 0).node(2, 0, 4).node(3, 6, 4).node(4, 6, 0);
     b.section(1, core::RectangularShape{0.2, 0.3});
     b.member(1, 1, 2, 1).member(2, 2, 3, 1).member(3, 3, 4, 1);
+}
+
+// The panel's input for the model, everything borrowed.
+inline View3dInput panel_input(const core::Model& model, const ResultOverlay& overlay, const Selection& selection,
+                               const std::map<core::Id, core::Rgb>& colours,
+                               const std::map<core::Id, core::Id>& through) {
+    View3dInput in;
+    in.overlay = &overlay;
+    in.model = &model;
+    in.selection = &selection;
+    in.section_colors = &colours;
+    in.joint_through = &through;
+    return in;
 }
 
 }  // namespace quillbeam::gui::testing_helpers

@@ -52,12 +52,7 @@ protected:
         run();
     }
     View3dResponse run() {
-        View3dInput in;
-        in.overlay = &overlay;
-        in.model = &b.model;
-        in.selection = &selection;
-        in.section_colors = &colours;
-        in.joint_through = &through;
+        const View3dInput in = testing_helpers::panel_input(b.model, overlay, selection, colours, through);
         frame([&] { last = view3d_panel(state, in); });
         return last;
     }

@@ -20,6 +20,8 @@ void LabelGrid::clear(float cell_width, float cell_height) {
     h_ = cell_height;
     entries_.clear();
     std::fill(heads_.begin(), heads_.end(), -1);
+    reach_ = ImVec2(0.0f, 0.0f);
+    boxes_ = false;
     dense_cols_ = dense_rows_ = 0;
     dense_count_ = 0;
 }
@@ -43,6 +45,10 @@ std::int64_t LabelGrid::cell_of(float v, float size) const {
     return static_cast<std::int64_t>(std::clamp(cell, -max_cell, max_cell));
 }
 
+std::int64_t LabelGrid::cell_of(double v, double size) const {
+    return static_cast<std::int64_t>(std::clamp(std::floor(v / size), -max_cell, max_cell));
+}
+
 std::size_t LabelGrid::bucket(std::int64_t cx, std::int64_t cy) const {
     const auto ux = static_cast<std::uint64_t>(cx);
     const auto uy = static_cast<std::uint64_t>(cy);
@@ -60,13 +66,63 @@ void LabelGrid::grow() {
     }
 }
 
+bool LabelGrid::hashed_overlap(ImVec2 centre, ImVec2 half) const {
+    if (entries_.empty()) return false;
+    const auto clashes = [&](const Entry& e) {
+        return std::abs(e.centre.x - centre.x) < e.half.x + half.x && std::abs(e.centre.y - centre.y) < e.half.y + half.y;
+    };
+    // A clashing box's centre lies less than the two half sizes away, so in the hash cells
+    // within the query's half size and the largest kept one.
+    const double rx = static_cast<double>(half.x) + reach_.x, ry = static_cast<double>(half.y) + reach_.y;
+    const double cw = 2.0 * static_cast<double>(w_), ch = 2.0 * static_cast<double>(h_);
+    const std::int64_t x0 = cell_of(centre.x - rx, cw), x1 = cell_of(centre.x + rx, cw);
+    const std::int64_t y0 = cell_of(centre.y - ry, ch), y1 = cell_of(centre.y + ry, ch);
+    if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) > static_cast<double>(entries_.size())) {
+        // Boxes many cells large: fewer entries than cells to look at.
+        return std::any_of(entries_.begin(), entries_.end(), clashes);
+    }
+    for (std::int64_t qy = y0; qy <= y1; ++qy)
+        for (std::int64_t qx = x0; qx <= x1; ++qx)
+            for (std::int32_t i = heads_[bucket(qx, qy)]; i >= 0; i = entries_[i].next) {
+                const Entry& e = entries_[i];
+                if (e.cx == qx && e.cy == qy && clashes(e)) return true;
+            }
+    return false;
+}
+
+bool LabelGrid::dense_overlap(ImVec2 centre, ImVec2 half) {
+    if (dense_count_ == 0) return false;
+    const double rx = static_cast<double>(half.x) + 0.5 * w_, ry = static_cast<double>(half.y) + 0.5 * h_;
+    const std::int64_t x0 = std::max(dense_x_, cell_of(centre.x - rx, static_cast<double>(w_)));
+    const std::int64_t x1 = std::min(dense_x_ + dense_cols_ - 1, cell_of(centre.x + rx, static_cast<double>(w_)));
+    const std::int64_t y0 = std::max(dense_y_, cell_of(centre.y - ry, static_cast<double>(h_)));
+    const std::int64_t y1 = std::min(dense_y_ + dense_rows_ - 1, cell_of(centre.y + ry, static_cast<double>(h_)));
+    for (std::int64_t cy = y0; cy <= y1; ++cy)
+        for (std::int64_t cx = x0; cx <= x1; ++cx) {
+            const ImVec2 a = slot(cx, cy);  // NaN when empty
+            if (std::abs(a.x - centre.x) < 0.5f * w_ + half.x && std::abs(a.y - centre.y) < 0.5f * h_ + half.y)
+                return true;
+        }
+    return false;
+}
+
+void LabelGrid::hash(ImVec2 centre, ImVec2 half) {
+    if (entries_.size() * 2 >= heads_.size()) grow();
+    const std::int64_t hx = cell_of(centre.x, 2.0f * w_), hy = cell_of(centre.y, 2.0f * h_);
+    std::int32_t& head = heads_[bucket(hx, hy)];
+    entries_.push_back({hx, hy, centre, half, head});
+    head = static_cast<std::int32_t>(entries_.size() - 1);
+    reach_.x = std::max(reach_.x, half.x);
+    reach_.y = std::max(reach_.y, half.y);
+}
+
 bool LabelGrid::declutter_label(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return false;
     const auto too_close = [&](ImVec2 a) { return std::abs(a.x - x) < w_ && std::abs(a.y - y) < h_; };
     const std::int64_t cx = cell_of(x, w_);
     const std::int64_t cy = cell_of(y, h_);
-    if (in_dense(cx - 1, cy - 1) && in_dense(cx + 1, cy + 1)) {
-        // All nine cells around it are dense, and no hashed anchor lies in a dense cell.
+    const bool nine_dense = in_dense(cx - 1, cy - 1) && in_dense(cx + 1, cy + 1);
+    if (nine_dense) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
             const ImVec2* row = &slot(cx - 1, cy + dy);
             if (too_close(row[0]) || too_close(row[1]) || too_close(row[2])) return false;
@@ -75,33 +131,29 @@ bool LabelGrid::declutter_label(float x, float y) {
         for (std::int64_t dy = -1; dy <= 1; ++dy)
             for (std::int64_t dx = -1; dx <= 1; ++dx)
                 if (in_dense(cx + dx, cy + dy) && too_close(slot(cx + dx, cy + dy))) return false;
-        // The hash keeps cells twice as large: an anchor too close lies in one of the 2 × 2
-        // around it, towards the nearer borders.
-        if (!heads_.empty()) {
-            const std::int64_t hx = cell_of(x, 2.0f * w_), hy = cell_of(y, 2.0f * h_);
-            const auto near_low = [](float v, std::int64_t cell, float size) {
-                return static_cast<double>(v) - static_cast<double>(cell) * 2.0 * size < size;
-            };
-            const std::int64_t qx0 = near_low(x, hx, w_) ? hx - 1 : hx;
-            const std::int64_t qy0 = near_low(y, hy, h_) ? hy - 1 : hy;
-            for (std::int64_t qy = qy0; qy <= qy0 + 1; ++qy)
-                for (std::int64_t qx = qx0; qx <= qx0 + 1; ++qx)
-                    for (std::int32_t i = heads_[bucket(qx, qy)]; i >= 0; i = entries_[i].next) {
-                        const Entry& e = entries_[i];
-                        if (e.cx == qx && e.cy == qy && too_close(e.anchor)) return false;
-                    }
-        }
     }
+    // An anchor too close to this one lies in one of its nine cells, so when they are all dense
+    // no hashed anchor is; a box may lie anywhere.
+    const ImVec2 half(0.5f * w_, 0.5f * h_);
+    if ((!nine_dense || boxes_) && hashed_overlap(ImVec2(x, y), half)) return false;
     if (in_dense(cx, cy)) {
         slot(cx, cy) = ImVec2(x, y);
         ++dense_count_;
         return true;
     }
-    if (entries_.size() * 2 >= heads_.size()) grow();
-    const std::int64_t hx = cell_of(x, 2.0f * w_), hy = cell_of(y, 2.0f * h_);
-    std::int32_t& head = heads_[bucket(hx, hy)];
-    entries_.push_back({hx, hy, ImVec2(x, y), head});
-    head = static_cast<std::int32_t>(entries_.size() - 1);
+    hash(ImVec2(x, y), half);
+    return true;
+}
+
+bool LabelGrid::declutter_box(ImVec2 min, ImVec2 max) {
+    // Halved first, so that corners near the largest float do not overflow.
+    const ImVec2 centre = min * 0.5f + max * 0.5f, half = max * 0.5f - min * 0.5f;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(half.x) || !std::isfinite(half.y) ||
+        !(half.x >= 0.0f) || !(half.y >= 0.0f))
+        return false;
+    if (dense_overlap(centre, half) || hashed_overlap(centre, half)) return false;
+    hash(centre, half);
+    boxes_ = true;
     return true;
 }
 

@@ -21,9 +21,11 @@ constexpr float node_halo = 11.0f;
 constexpr float node_dot_lit = 5.0f;
 constexpr float node_dot = 3.0f;
 constexpr float layer_label_size = 11.0f;
-// px: a member shorter than this on screen gets no label; its chip would be many members wide
-// and would only cover its neighbours'.
-constexpr float shortest_labelled_member = 4.0f;
+const ImVec2 label_padding{4.0f, 2.0f};  // around the text, to the chip's edges
+constexpr float member_label_gap = 2.0f;     // between a member's drawn width and its chip
+// The label grid's cells: about a short chip's size, so that a query reads a few of them.
+constexpr float label_cell_width = 80.0f;
+constexpr float label_cell_height = 20.0f;
 // Points past a stroke's half width that its anti-aliasing may colour.
 constexpr float stroke_fringe = 1.5f;
 
@@ -232,31 +234,64 @@ std::string member_label(const core::Model& model, const core::Member& member) {
     return text;
 }
 
+std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, ImVec2 text, float clearance) {
+    const ImVec2 d = b - a;
+    const float length = std::hypot(d.x, d.y);
+    const ImVec2 half = text * 0.5f + label_padding;
+    if (!(length >= member_label_carry * 2.0f * half.x) || !std::isfinite(clearance)) return std::nullopt;
+    const ImVec2 u = d / length;
+    // Up on the screen; to the left for a vertical member.
+    const ImVec2 n = u.x > 0.0f || (u.x == 0.0f && u.y <= 0.0f) ? ImVec2(u.y, -u.x) : ImVec2(-u.y, u.x);
+    // Far enough along n that the chip's nearest corner clears the member by `clearance`.
+    const float reach = half.x * std::abs(n.x) + half.y * std::abs(n.y);
+    const ImVec2 centre = anchor + n * (reach + std::max(clearance, 0.0f));
+    return LabelChip{centre - half, centre + half, centre - text * 0.5f};
+}
+
 void draw_member_labels(const Painter& painter, const LayersInput& in) {
+    LabelGrid local;
+    LabelGrid& grid = in.label_grid ? *in.label_grid : local;
+    grid.clear(label_cell_width, label_cell_height);
     const bool kept = in.labels.size() >= in.scene->members.size();
     std::string made;
+    const CameraProjection projection = camera_projection(in.camera, in.rect);
     const std::span<const SceneMember> members = layer_members(in);
-    for (const SceneMember& m : members) {
-        const std::size_t i = static_cast<std::size_t>(&m - in.scene->members.data());
-        const core::Member* member = existing_member(in, m.member_id);
-        const std::size_t n = m.centre_line.size();
-        if (!member || n == 0) continue;
-        const auto first = project_point(in.camera, m.centre_line.front(), in.rect);
-        const auto last = project_point(in.camera, m.centre_line.back(), in.rect);
-        if (first && last && std::hypot(last->x - first->x, last->y - first->y) < shortest_labelled_member) continue;
-        const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2]
-                                       : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
-        const auto p = project_point(in.camera, anchor, in.rect);
-        if (!p || p->x < in.rect.min_x || p->x > in.rect.max_x || p->y < in.rect.min_y || p->y > in.rect.max_y)
-            continue;
-        if (!kept) made = member_label(*in.model, *member);
-        const std::string& text = kept ? in.labels[i] : made;
-        const Color colour = highlight(in, SelectionKind::member, m.member_id).value_or(in.palette->labels);
-        const ImVec2 size = text_extent(text, layer_label_size);
-        const ImVec2 at(p->x, p->y);
-        const ImVec2 origin = at - size * 0.5f;
-        painter.rect(origin - ImVec2(4.0f, 2.0f), origin + size + ImVec2(4.0f, 2.0f), 3.0f, in.palette->label_background);
-        if (!text.empty()) painter.text(origin, size, layer_label_size, FontFace::proportional, colour, text);
+    // Two passes in place of a stable sort: the selected and hovered members' labels claim
+    // their room first, the others follow in scene order.
+    for (const bool first_pass : {true, false}) {
+        for (const SceneMember& m : members) {
+            const std::optional<Color> lit = highlight(in, SelectionKind::member, m.member_id);
+            if (lit.has_value() != first_pass) continue;
+            const std::size_t i = static_cast<std::size_t>(&m - in.scene->members.data());
+            const core::Member* member = existing_member(in, m.member_id);
+            const std::size_t n = m.centre_line.size();
+            if (!member || n < 2) continue;
+            const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2]
+                                           : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
+            const auto p = projection.point(anchor);
+            if (!p || p->x < in.rect.min_x || p->x > in.rect.max_x || p->y < in.rect.min_y || p->y > in.rect.max_y)
+                continue;
+            // The member's chord on the screen, cut where it passes the eye in perspective.
+            const auto chord = projection.segment(m.centre_line.front(), m.centre_line.back());
+            if (!chord) continue;
+            if (!kept) made = member_label(*in.model, *member);
+            const std::string& text = kept ? in.labels[i] : made;
+            const ImVec2 size = text_extent(text, layer_label_size);
+            // Points per metre at the anchor, for the member's own half width on the screen.
+            const double scale = projection.perspective ? projection.scale * projection.distance / p->depth : projection.scale;
+            const float clearance =
+                std::max(static_cast<float>(m.drawn_radius * scale), 0.5f * centreline_width) + member_label_gap;
+            const auto chip = member_label_chip(ImVec2(chord->first.x, chord->first.y),
+                                                ImVec2(chord->second.x, chord->second.y), ImVec2(p->x, p->y), size,
+                                                clearance);
+            // A chip the view's edge would cut is not drawn: it could not be read.
+            if (!chip || chip->min.x < in.rect.min_x || chip->max.x > in.rect.max_x || chip->min.y < in.rect.min_y ||
+                chip->max.y > in.rect.max_y || !grid.declutter_box(chip->min, chip->max))
+                continue;
+            painter.rect(chip->min, chip->max, 3.0f, in.palette->label_background);
+            if (!text.empty())
+                painter.text(chip->text, size, layer_label_size, FontFace::proportional, lit.value_or(in.palette->labels), text);
+        }
     }
 }
 

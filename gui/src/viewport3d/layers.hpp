@@ -2,6 +2,8 @@
 // The layers the 3D view paints over its depth-sorted solids, in this order: dashed centre
 // lines of members drawn without a solid, markers of released member ends, the nodes, and the
 // member labels. Not depth-sorted: each lies on top of the solids and of the earlier layers.
+// A member's label is drawn beside it, only where the member is long enough on the screen to
+// carry it and its chip overlaps none drawn before (the selected and hovered members' first).
 //
 // Sizes are screen points; world points metres.
 
@@ -16,6 +18,7 @@
 #include "core/src/model/records.hpp"
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/pixel_marks.hpp"
 #include "gui/src/viewport3d/camera.hpp"
@@ -51,6 +54,7 @@ struct LayersInput {
     // dots paint whole is not drawn, and a dot whose pixels others paint whole is painted with
     // the rows of such pixels instead.
     NodeCover* cover = nullptr;
+    LabelGrid* label_grid = nullptr;  // reused for the member labels; a local one when none
 };
 
 struct EndFlags {
@@ -86,6 +90,24 @@ std::string member_label(const core::Model& model, const core::Member& member);
 // the reach of the highlighted nodes' halos; nothing when the nodes colour is not opaque or
 // the input draws one node alone.
 void cover_nodes(NodeCover& cover, const LayersInput& in, PixelGrid grid);
+
+// A member carries its label when its chord on the screen is at least this share of the
+// label's chip wide: the middle half of the chip then lies beside the member, so that it reads
+// as that member's label and reaches no more than a quarter of its width past either end,
+// where the member's neighbours meet it. However many members there are, the chips drawn then
+// cover no more than twice their height along the members they label.
+inline constexpr float member_label_carry = 0.5f;
+
+struct LabelChip {
+    ImVec2 min, max;  // the chip, points
+    ImVec2 text;      // the text's top left corner
+};
+
+// The chip of a member's label: beside the member, towards the side its normal points on the
+// screen (up; to the left for a vertical member), its nearest corner `clearance` points clear
+// of the member's line through the anchor; none when the chord from `a` to `b` is too short to
+// carry a chip around `text` (the text's size).
+std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, ImVec2 text, float clearance);
 
 void draw_centrelines(const Painter& painter, const LayersInput& in);
 void draw_release_markers(const Painter& painter, const LayersInput& in);

@@ -286,6 +286,7 @@ struct View3dScratch {
     std::vector<ImVec2> dashes;
     PixelMarks dots;  // the pixels that hold a plain node dot of the picture
     NodeCover cover;  // the pixels its plain node dots paint whole
+    LabelGrid labels;  // the member labels' chips drawn so far
     FlatLayer flat_nodes;  // the node dots where they crowd (the edges of a large frame)
     // The last two frames' keys of the drawing, and the drawing of the last frame kept when its
     // key matched the one before (a view that stays still), to be copied while it stays.
@@ -338,6 +339,7 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
     const Painter painter{&draw_list, nullptr};
     LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
                        state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes, nullptr, std::nullopt, true};
+    layers.label_grid = &s.labels;
     if (hover.kind == HoverKind::member) {
         const auto& members = c.scene.members;
         const auto found = std::lower_bound(members.begin(), members.end(), hover.id,
@@ -498,7 +500,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         // under them needs to reach.
         const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
                                  state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
-                                 nullptr, std::nullopt, false, &s.dots, &s.cover};
+                                 nullptr, std::nullopt, false, &s.dots, &s.cover, &s.labels};
         cover_nodes(s.cover, layers, cull);
 
         // 15. The depth-sorted solids.
