@@ -20,6 +20,7 @@
 #include "gui/src/dialogs/profile/profile_draft.hpp"
 #include "gui/src/dialogs/profile/profile_window.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
+#include "gui/src/widgets/dialog.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"
 #include "gui/tests/headless_fixture.hpp"
@@ -38,10 +39,12 @@ public:
         ImGui::GetIO().DisplaySize = ImVec2(1600.0f, 1400.0f);
         model = gui::testing::cantilever_model();
     }
-    // Every open editor window, as the shell shows them: two frames, since a window sized to
-    // its content lays out its items only from its second frame on.
+    // Every open editor window, as the shell shows them: frames until no window measures itself
+    // hidden, since a window sized to its content shows only once its size is known.
     void show() {
-        for (int i = 0; i < 2; ++i) frame([&] { show_editor_windows(editors, model, colours, units, log); });
+        frame([&] { show_editor_windows(editors, model, colours, units, log); });
+        for (int i = 0; i < 8 && window_measuring(); ++i)
+            frame([&] { show_editor_windows(editors, model, colours, units, log); });
     }
     // The windows size themselves to their contents one frame late: the layout settles before
     // the widget's place is read.

@@ -25,6 +25,7 @@
 #include "gui/src/foundation/fonts.hpp"
 #include "gui/src/foundation/theme/style.hpp"
 #include "gui/src/viewport/view.hpp"
+#include "gui/src/widgets/dialog.hpp"
 #include "gui/src/widgets/widget_record.hpp"
 #include "gui/tests/fake_dialog.hpp"
 #include "gui/tests/headless_context.hpp"
@@ -146,7 +147,20 @@ protected:
         return app;
     }
 
+    // One frame of the application, and, as the window's loop runs them, the frames that follow
+    // at once while a window measures itself hidden; what they asked of the window together.
     Frame run_frame(App& app, bool close_requested = false) {
+        Frame frame = run_one_frame(app, close_requested);
+        for (int i = 0; i < 8 && window_measuring(); ++i) {
+            const Frame next = run_one_frame(app);
+            frame.close_window = frame.close_window || next.close_window;
+            frame.cancel_close = frame.cancel_close || next.cancel_close;
+            if (next.title) frame.title = next.title;
+        }
+        return frame;
+    }
+
+    Frame run_one_frame(App& app, bool close_requested = false) {
         ImGui::NewFrame();
         Frame frame;
         frame.now = ImGui::GetTime();

@@ -1,6 +1,9 @@
 // The internal forces of a member: the Solve offer without a result, the end and extreme
 // table, the station kept per member across views, the slider's fraction in the display
-// unit, the station values with and without a deflection line.
+// unit, the station values with and without a deflection line, the table's numbers in view in
+// a narrow region.
+
+#include <imgui_internal.h>
 
 #include <string>
 
@@ -119,6 +122,44 @@ TEST_F(InternalForcesSection, ExtremesCarryTheirPosition) {
     for (const RecordedWidget& w : recorded_widgets())
         if (w.tooltip == "x = 6.000 m") found = true;
     EXPECT_TRUE(found);
+}
+
+TEST_F(InternalForcesSection, LongValuesStayInViewInANarrowRegion) {
+    // Seven to nine characters a value: the five columns are wider than a region of 300 px.
+    result.diagrams.insert_or_assign(
+        3, fixtures::force_lines(6.0, {-4176151.0, -4176151.0}, {116250.0, -2605.0}, {-6850.0, -15967.0}));
+    const auto in = [this](float width) {
+        return [this, width] {
+            ImGui::BeginChild("narrow", ImVec2(width, 0.0f));
+            solve = internal_forces_section(shown, units, 3) || solve;
+            ImGui::EndChild();
+        };
+    };
+    const auto count = [](const std::string& text, std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    for (const float width : {300.0f, 240.0f}) {
+        frame(in(width));
+        frame(in(width));
+        // Every value drawn whole, none behind a sideways scroll bar: the values go into two
+        // tables, start and end above least and largest. N is the same in the four columns and
+        // at the station.
+        EXPECT_EQ(count(text(), "-4176.151"), 5U) << width;
+        for (const char* value : {"116.250", "-2.605", "-6.850", "-15.967"})
+            EXPECT_EQ(count(text(), value), 2U) << value << " at " << width << " px";
+        EXPECT_EQ(count(text(), "Qty"), 2U) << width;
+        for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+            if (!window->WasActive) continue;
+            EXPECT_FALSE(window->ScrollbarX) << window->Name << " at " << width << " px";
+        }
+    }
+    // Where the region is wide enough, one table of the five columns.
+    frame(in(600.0f));
+    frame(in(600.0f));
+    EXPECT_EQ(count(text(), "Qty"), 1U);
+    EXPECT_EQ(count(text(), "-4176.151"), 5U);
 }
 
 }  // namespace

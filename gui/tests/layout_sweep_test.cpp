@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/src/model/built_up.hpp"
 #include "core/src/model/edit.hpp"
+#include "fem/tests/fixtures.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/app/stages.hpp"
@@ -20,6 +22,7 @@
 #include "gui/src/dialogs/combination/combination_draft.hpp"
 #include "gui/src/dialogs/material/material_draft.hpp"
 #include "gui/src/dialogs/profile/profile_draft.hpp"
+#include "gui/src/dialogs/section_builder/parts_editor.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/state/tool_names.hpp"
@@ -46,7 +49,27 @@ struct Scene {
     const char* name;
     std::function<void(App&)> set_up;
     std::string open_with = {};  // a message id whose text captions the button to click, or none
+    // The caption of a widget that its scroll area is scrolled to bring to the top, or none.
+    std::function<std::string(const App&)> scroll_to = {};
+    bool empty_project = false;  // an untitled project without objects in place of the example
+    // The click grows the content of a window already shown (a part added in the section
+    // editor): its body takes its new height, and its scroll bar, a frame later. The first
+    // frame is checked for the window on the screen with its buttons in reach, the frame after
+    // as the first frame of any other scene is.
+    bool grows_in_place = false;
 };
+
+// A new section drafted as built-up, with one part of the I profile that a new draft offers
+// as the part to add, added as Add part on top adds it.
+SectionDraft built_up_draft_with_a_part(const App& app) {
+    SectionDraft draft = new_section_draft(app.document.project.units.section_dimension);
+    draft.kind = SectionKind::built_up;
+    core::SectionPart part;
+    part.shape = *drafted_part_shape(draft);
+    core::add_section_part(draft.parts, std::move(part));
+    draft.selected_part = 0;
+    return draft;
+}
 
 core::Id first_id(const auto& map) { return map.begin()->first; }
 
@@ -155,6 +178,22 @@ std::vector<Scene> scenes() {
              set_stage(app, Stage::results);
              select_only(app, SelectionKind::member, {first_id(app.document.project.model.members)});
          }},
+        {"inspector, a column's forces on a 50 × 50 bay grid",
+         [](App& app) {
+             // Values of up to nine characters: N at the foot of a column carries fifty storeys.
+             // The canvas of so large a frame takes more vertices than 16-bit indices reach, as
+             // the window's renderer allows.
+             ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+             Document grid;
+             grid.project.name = "Grid 50 x 50";
+             grid.project.model = fem::fixtures::grid_frame(50, 50).builder.model;
+             replace_document(app, std::move(grid));
+             run_static_analysis(app);
+             set_stage(app, Stage::results);
+             select_only(app, SelectionKind::member, {1});
+         },
+         {},
+         [](const App&) { return translate("inspector-section-internal-forces"); }},
         {"results tab",
          [](App& app) {
              run_static_analysis(app);
@@ -189,15 +228,69 @@ std::vector<Scene> scenes() {
              app.editors.section = section_draft_from(app.document.project.model.sections.begin()->second,
                                                       app.document.project.units.section_dimension);
          }},
+        {"section editor, a new section",
+         [](App& app) { app.editors.section = new_section_draft(app.document.project.units.section_dimension); }},
+        {"section editor, built-up without parts yet",
+         [](App& app) {
+             SectionDraft draft = new_section_draft(app.document.project.units.section_dimension);
+             draft.kind = SectionKind::built_up;
+             app.editors.section = draft;
+         }},
+        {"section editor, built-up with one part",
+         [](App& app) { app.editors.section = built_up_draft_with_a_part(app); }},
+        {"section editor, built-up, the first part added with the part to add open",
+         [](App& app) {
+             SectionDraft draft = new_section_draft(app.document.project.units.section_dimension);
+             draft.kind = SectionKind::built_up;
+             app.editors.section = draft;
+         },
+         "section-add-part",
+         {},
+         false,
+         true},
+        {"section editor on an empty project, a new section",
+         [](App& app) { app.editors.section = new_section_draft(app.document.project.units.section_dimension); },
+         {}, {}, true},
         {"profile editor",
          [](App& app) {
              app.editors.profile = profile_draft_from(app.document.project.model.member_profiles.begin()->second,
                                                       app.document.project.section_colors);
          }},
+        {"profile editor, a long name on a section of a long name",
+         [](App& app) {
+             core::Model& model = app.document.project.model;
+             const core::MemberProfile& profile = model.member_profiles.begin()->second;
+             model.sections.at(profile.section_id).name = "Welded box girder 600 × 300 with web stiffeners";
+             app.editors.profile = profile_draft_from(profile, app.document.project.section_colors);
+             app.editors.profile->name = "Main frame columns of the north hall, welded box girder";
+             app.editors.profile->name_edited = true;
+         }},
         {"combination editor",
          [](App& app) {
              app.editors.combination =
                  combination_draft_from(app.document.project.model.load_combinations.begin()->second);
+         }},
+        {"combination editor, a new combination with every load case",
+         [](App& app) {
+             CombinationDraft draft = default_combination_name(app.document.project.model);
+             for (const auto& [id, load_case] : app.document.project.model.load_cases)
+                 draft.factors.push_back(core::CombinationFactor{id, 1.0});
+             app.editors.combination = draft;
+         }},
+        {"an empty project", [](App& app) { set_stage(app, Stage::geometry); }, {}, {}, true},
+        {"the tree's load cases",
+         [](App& app) { set_stage(app, Stage::loads); },
+         {},
+         [](const App& app) {
+             return translate("load-cases-title") + " (" +
+                    std::to_string(app.document.project.model.load_cases.size()) + ")";
+         }},
+        {"the tree's load combinations",
+         [](App& app) { set_stage(app, Stage::loads); },
+         {},
+         [](const App& app) {
+             return translate("load-combinations-title") + " (" +
+                    std::to_string(app.document.project.model.load_combinations.size()) + ")";
          }},
         {"truss window", [](App& app) { open_truss_generator(app); }},
         {"settings window", [](App& app) { app.settings_open = true; }},
@@ -219,7 +312,7 @@ protected:
     // Frames until no window is still measuring itself in a hidden frame; the records of the
     // first frame that shows everything.
     std::vector<RecordedWidget> first_shown_frame(App& app) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 10; ++i) {
             run_frame(app);
             bool hidden = false;
             for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
@@ -231,12 +324,13 @@ protected:
 
     // A new toolkit context (no widget remembers an earlier scene) and the example project as
     // opened, the pointer away from everything.
-    App fresh_app() {
+    App fresh_app(bool empty_project = false) {
         ImGui::DestroyContext(context_);
         context_ = quillbeam::gui::testing::create_headless_context();
         set_widget_recording(true);
         App app = create();
-        open_project_path(app, std::filesystem::path(QUILLBEAM_SOURCE_DIR) / "gui/assets/example_project.json");
+        if (!empty_project)
+            open_project_path(app, std::filesystem::path(QUILLBEAM_SOURCE_DIR) / "gui/assets/example_project.json");
         ImGui::GetIO().DisplaySize = GetParam().size;
         ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
         run_frame(app);
@@ -249,19 +343,70 @@ protected:
         ImGuiIO& io = ImGui::GetIO();
         scene.set_up(app);
         if (!scene.open_with.empty()) {
-            run_frame(app);
+            first_shown_frame(app);
             const std::string caption = translate(scene.open_with);
             if (!has_widget(caption)) return {"no button \"" + caption + "\" to open the pop-up"};
             click_widget(app, caption);
             io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
         }
+        if (scene.scroll_to) {
+            run_frame(app);
+            const std::string caption = scene.scroll_to(app);
+            if (!has_widget(caption)) return {"no widget \"" + caption + "\" to scroll to"};
+            scroll_to_top(widget(caption));
+        }
         const std::vector<RecordedWidget> first = first_shown_frame(app);
-        std::vector<std::string> faults = placement_faults(first, io.DisplaySize);
-        for (std::string& fault : cut_text_faults(*ImGui::GetDrawData(), *io.Fonts, {"quillbeam_central"}))
-            faults.push_back(std::move(fault));
+        const std::vector<ShownWindow> first_windows = shown_windows();
+        std::vector<std::string> faults =
+            scene.grows_in_place ? reach_faults(first, first_windows) : frame_faults(first, first_windows);
         run_frame(app);
-        for (std::string& fault : movement_faults(first, recorded_frame())) faults.push_back(std::move(fault));
+        const auto add = [&](std::vector<std::string> more) {
+            for (std::string& fault : more) faults.push_back("in the frame after: " + std::move(fault));
+        };
+        if (scene.grows_in_place) {
+            add(frame_faults(recorded_frame(), shown_windows()));
+        } else {
+            add(movement_faults(first, recorded_frame()));
+            add(window_movement_faults(first_windows, shown_windows()));
+        }
         return faults;
+    }
+
+    // What is wrong with the frame rendered last: controls off their window or the screen, cut
+    // texts, windows off the screen or taller than their content, panels that scroll sideways,
+    // and a window's closing buttons out of reach.
+    static std::vector<std::string> frame_faults(const std::vector<RecordedWidget>& widgets,
+                                                 const std::vector<quillbeam::gui::testing::ShownWindow>& windows) {
+        using namespace quillbeam::gui::testing;
+        const ImGuiIO& io = ImGui::GetIO();
+        std::vector<std::string> faults = placement_faults(widgets, io.DisplaySize);
+        const auto add = [&](std::vector<std::string> more) {
+            for (std::string& fault : more) faults.push_back(std::move(fault));
+        };
+        add(cut_text_faults(*ImGui::GetDrawData(), *io.Fonts, {"quillbeam_central"}));
+        add(sideways_scroll_faults("quillbeam_properties"));
+        add(cut_combo_faults(widgets));
+        add(reach_faults(widgets, windows));
+        return faults;
+    }
+
+    // Windows off the screen or taller than their content, and a window's closing buttons out
+    // of reach.
+    static std::vector<std::string> reach_faults(const std::vector<RecordedWidget>& widgets,
+                                                 const std::vector<quillbeam::gui::testing::ShownWindow>& windows) {
+        using namespace quillbeam::gui::testing;
+        const ImVec2 screen = ImGui::GetIO().DisplaySize;
+        std::vector<std::string> faults = window_faults(windows, screen);
+        for (std::string& fault : out_of_reach_faults(
+                 widgets, screen, {translate("dialog-apply"), translate("dialog-ok"), translate("dialog-cancel")}))
+            faults.push_back(std::move(fault));
+        return faults;
+    }
+
+    // Scrolls the area of a widget of the last frame so that the widget is at its top.
+    static void scroll_to_top(const RecordedWidget& w) {
+        ImGuiWindow* area = ImGui::FindWindowByName(w.window.c_str());
+        if (area) ImGui::SetScrollY(area, area->Scroll.y + w.min.y - area->InnerRect.Min.y);
     }
 };
 
@@ -270,7 +415,7 @@ TEST_P(LayoutSweep, EveryControlIsWholeInReachAndStillFromTheFirstFrame) {
                    "\", \"auto_solve\": false}");
     std::size_t checked = 0;
     for (const Scene& scene : scenes()) {
-        App app = fresh_app();
+        App app = fresh_app(scene.empty_project);
         ASSERT_EQ(i18n_state().language, GetParam().language);
         const std::vector<std::string> faults = check(app, scene);
         std::string listed;

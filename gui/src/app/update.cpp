@@ -34,6 +34,7 @@
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/tree/project_tree.hpp"
 #include "gui/src/viewport/result_measures.hpp"
+#include "gui/src/widgets/dialog.hpp"
 #include "io/src/errors.hpp"
 
 namespace quillbeam::gui {
@@ -362,6 +363,8 @@ void App::update(Frame& frame) {
     about_window_step(*this);
     // The in-app chooser stands for a native file dialog, above every window.
     path_chooser_step(*this, frame);
+    // A window that measured itself hidden shows in the next frame, without waiting for input.
+    if (window_measuring()) frame.repaint_within(0.0);
 
     // The title is put together in a buffer that keeps its storage; it is handed over only when
     // it changed.

@@ -61,11 +61,79 @@ ForceRow force_row(std::string_view letter, Unit unit, const core::DisplayUnits&
     return row;
 }
 
+// The columns of the table: the quantity, then the four values.
+constexpr std::array<const char*, 5> force_headers{"member-forces-col-qty", "member-forces-col-start",
+                                                   "member-forces-col-end", "member-forces-col-min",
+                                                   "member-forces-col-max"};
+constexpr std::size_t value_columns = 4;
+
+// One table of the quantity column and the value columns [first, first + count): its header
+// row and the rows N, V and M, every column as wide as its widest text.
+void forces_table(const std::string& id, const std::array<ForceRow, 3>& rows, const std::array<float, 5>& widths,
+                  std::size_t first, std::size_t count, float padding, bool scrolls) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(padding, style.CellPadding.y));
+    const float rows_height =
+        4.0f * (ImGui::GetTextLineHeight() + 2.0f * style.CellPadding.y) + style.ScrollbarSize;
+    const bool open = ImGui::BeginTable(id.c_str(), static_cast<int>(count + 1),
+                                        ImGuiTableFlags_SizingFixedFit | (scrolls ? ImGuiTableFlags_ScrollX : 0),
+                                        ImVec2(0.0f, scrolls ? rows_height : 0.0f));
+    ImGui::PopStyleVar();
+    if (!open) return;
+    if (scrolls) ImGui::TableSetupScrollFreeze(1, 0);
+    const auto setup = [&](std::size_t c) {
+        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, widths[c]);
+    };
+    setup(0);
+    for (std::size_t c = first; c < first + count; ++c) setup(c);
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    strong_text(translate_cached(force_headers[0]));
+    for (std::size_t c = first; c < first + count; ++c) {
+        ImGui::TableNextColumn();
+        strong_text(translate_cached(force_headers[c]));
+    }
+    for (const ForceRow& row : rows) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(row.cells[0].c_str());
+        for (std::size_t c = first; c < first + count; ++c) {
+            ImGui::TableNextColumn();
+            number_text(row.cells[c]);
+            if (c >= 3) item_tooltip(row.extreme_positions[c - 3]);
+        }
+    }
+    ImGui::EndTable();
+}
+
+// The value columns one table holds and the margin of its cells: all four where they fit
+// beside the quantity column, with the style's margins or else narrow ones; else two (start
+// and end, then least and largest) or one, with the style's margins where they fit; `scrolls`
+// where even one does not fit (a panel narrower than a row of two cells).
+struct ForcesLayout {
+    std::size_t per_table = value_columns;
+    float padding = force_cell_padding;  // px on each side of a cell
+    bool scrolls = false;
+};
+
+ForcesLayout forces_layout(const std::array<float, 5>& widths, float available) {
+    const float wide = std::max(ImGui::GetStyle().CellPadding.x, force_cell_padding);
+    const auto fits = [&](std::size_t per_table, float padding) {
+        for (std::size_t first = 1; first <= value_columns; first += per_table) {
+            float total = widths[0] + 2.0f * padding;
+            for (std::size_t c = first; c < first + per_table; ++c) total += widths[c] + 2.0f * padding;
+            if (total > available) return false;
+        }
+        return true;
+    };
+    for (const std::size_t per_table : {value_columns, std::size_t{2}, std::size_t{1}})
+        for (const float padding : {wide, force_cell_padding})
+            if (fits(per_table, padding)) return {per_table, padding, false};
+    return {1, force_cell_padding, true};
+}
+
 void member_forces_table(const analysis::MemberForceDiagrams& diagrams, const core::DisplayUnits& units,
                          core::Id member_id) {
-    constexpr std::array<const char*, 5> headers{"member-forces-col-qty", "member-forces-col-start",
-                                                 "member-forces-col-end", "member-forces-col-min",
-                                                 "member-forces-col-max"};
     const std::array<ForceRow, 3> rows{force_row("N", units.force, units, summarise(diagrams.n)),
                                        force_row("V", units.force, units, summarise(diagrams.v)),
                                        force_row("M", units.moment, units, summarise(diagrams.m))};
@@ -73,7 +141,7 @@ void member_forces_table(const analysis::MemberForceDiagrams& diagrams, const co
     // fits its columns to their content would take the widths of the frame before.
     std::array<float, 5> widths{};
     ImGui::PushFont(face_font(FontFace::strong));
-    for (std::size_t c = 0; c < headers.size(); ++c) widths[c] = ImGui::CalcTextSize(translate_cached(headers[c]).c_str()).x;
+    for (std::size_t c = 0; c < force_headers.size(); ++c) widths[c] = ImGui::CalcTextSize(translate_cached(force_headers[c]).c_str()).x;
     ImGui::PopFont();
     ImGui::PushFont(face_font(FontFace::monospace));
     for (const ForceRow& row : rows)
@@ -82,40 +150,14 @@ void member_forces_table(const analysis::MemberForceDiagrams& diagrams, const co
     ImGui::PopFont();
     for (const ForceRow& row : rows) widths[0] = std::max(widths[0], ImGui::CalcTextSize(row.cells[0].c_str()).x);
 
+    // Where the five columns are wider than the region, the values go into tables of two
+    // columns, or of one, one under the other, each with the quantity column: every number
+    // stays in view. Only a region too narrow even for that scrolls sideways.
+    const ForcesLayout layout = forces_layout(widths, ImGui::GetContentRegionAvail().x);
     const std::string id = grid_id("member_internal_summary", member_id);
-    // Narrow cell margins: the five columns fit the inspector's width.
-    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(force_cell_padding, ImGui::GetStyle().CellPadding.y));
-    // Where even so the columns are wider than the region, the table scrolls sideways with the
-    // quantity column kept in view.
-    float total = 0.0f;
-    for (const float width : widths) total += width + 2.0f * force_cell_padding;
-    const bool scrolls = total > ImGui::GetContentRegionAvail().x;
-    const float rows_height = 4.0f * (ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().CellPadding.y) +
-                              ImGui::GetStyle().ScrollbarSize;
-    const bool open = ImGui::BeginTable(id.c_str(), 5,
-                                        ImGuiTableFlags_SizingFixedFit | (scrolls ? ImGuiTableFlags_ScrollX : 0),
-                                        ImVec2(0.0f, scrolls ? rows_height : 0.0f));
-    ImGui::PopStyleVar();
-    if (open && scrolls) ImGui::TableSetupScrollFreeze(1, 0);
-    if (!open) return;
-    for (const float width : widths)
-        ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize, width);
-    ImGui::TableNextRow();
-    for (const char* header : headers) {
-        ImGui::TableNextColumn();
-        strong_text(translate_cached(header));
-    }
-    for (const ForceRow& row : rows) {
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(row.cells[0].c_str());
-        for (std::size_t c = 1; c < row.cells.size(); ++c) {
-            ImGui::TableNextColumn();
-            number_text(row.cells[c]);
-            if (c >= 3) item_tooltip(row.extreme_positions[c - 3]);
-        }
-    }
-    ImGui::EndTable();
+    for (std::size_t first = 1; first <= value_columns; first += layout.per_table)
+        forces_table(first == 1 ? id : id + "_" + std::to_string(first), rows, widths, first, layout.per_table,
+                     layout.padding, layout.scrolls);
 }
 
 // The three buttons that put the station at the start, the middle and the end.
@@ -166,9 +208,7 @@ void station_values_grid(const StationValues& values, const core::DisplayUnits& 
     for (const StationRow& row : rows) {
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
-        ImGui::PushStyleColor(ImGuiCol_Text, to_imgui(weak_text_colour()));
-        elided_text(row.label, label_width);
-        ImGui::PopStyleColor();
+        elided_text(row.label, label_width, weak_text_colour());
         ImGui::TableNextColumn();
         number_text(row.value);
     }

@@ -21,6 +21,7 @@
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/text_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 #include "gui/src/widgets/unit_field.hpp"
@@ -46,7 +47,7 @@ void label_row(core::Member& member) {
     ImGui::SetNextItemWidth(field_width());
     std::string text = member.label.value_or("");
     const std::string placeholder = fmt::format("M{}", member.id);
-    if (ImGui::InputTextWithHint("##member_label", placeholder.c_str(), &text)) {
+    if (text_field("##member_label", text, {.hint = placeholder})) {
         const std::string_view trimmed = core::trim_white_space(text);
         member.label = trimmed.empty() ? std::nullopt : std::optional<std::string>(std::string(trimmed));
     }

@@ -36,7 +36,7 @@ void source_row(ResultView& view, const core::Model& model) {
     const std::string& current_case = translate_cached("results-current-case");
     const std::string closed = chosen ? combination_text(model.load_combinations.at(chosen->id)) : current_case;
     ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x, 60.0f));
-    if (!ImGui::BeginCombo("##result_source", closed.c_str())) return;
+    if (!combo_box("result_source", closed)) return;
     if (ImGui::Selectable(current_case.c_str(), !chosen)) view.source = CurrentCaseSource{};
     for (const auto& [id, combination] : model.load_combinations) {
         ImGui::PushID(std::to_string(id).c_str());

@@ -86,7 +86,7 @@ void title_row(ResultsTabState& state, const std::vector<const analysis::CaseRes
                const std::string& closed, const core::Model& model) {
     const ResultTabTexts& texts = per_language_texts<result_tab_texts>();
     ImGui::SetNextItemWidth(std::clamp(ImGui::CalcTextSize(closed.c_str()).x + 40.0f, 120.0f, 360.0f));
-    if (ImGui::BeginCombo("##results_source", closed.c_str())) {
+    if (combo_box("results_source", closed)) {
         for (std::size_t i = 0; i < solved.size(); ++i) {
             const analysis::CaseRef source = solved[i]->source;
             ImGui::PushID(static_cast<int>(i));

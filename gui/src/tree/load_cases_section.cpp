@@ -23,6 +23,7 @@
 #include "gui/src/widgets/lazy_tooltip.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/text_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 
@@ -69,7 +70,7 @@ bool load_case_row(core::LoadCase& copy, bool current, std::optional<core::Id>& 
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const float delete_width = button_width(icon_glyph_text(Icon::trash_2));
     ImGui::SetNextItemWidth(std::max(row_x + avail - delete_width - spacing - ImGui::GetCursorPosX(), 1.0f));
-    ImGui::InputText("##name", &copy.name);
+    text_field("##name", copy.name);
     ImGui::SameLine(row_x + avail - delete_width);
     return delete_button(delete_hint).clicked;
 }
@@ -113,7 +114,7 @@ void load_cases_section(TreeContext& context) {
         if (copy != stored) (void)core::replace_load_case(model, copy);
     }
     ImGui::PopID();
-    if (styled_button(ButtonKind::Secondary, true,
+    if (region_button(ButtonKind::Secondary, true,
                       tree_row_cache(row_cache_key(context.generation, model, context.units))
                           .icon_caption(Icon::plus, translate_cached("load-cases-add")))
             .clicked) {

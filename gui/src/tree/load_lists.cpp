@@ -97,7 +97,7 @@ void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog
 
     if (nodal_count + member_count > 0) {
         const bool all = checked == nodal_count + member_count;
-        if (styled_button(ButtonKind::Secondary, true, translate_cached(all ? "load-select-none" : "load-select-all"))
+        if (region_button(ButtonKind::Secondary, true, translate_cached(all ? "load-select-none" : "load-select-all"))
                 .clicked) {
             nodal_checked.clear();
             member_checked.clear();
@@ -110,7 +110,7 @@ void load_lists(core::Model& model, const core::DisplayUnits& units, MessagesLog
             ImGui::SameLine();
             const std::string caption = icon_text(
                 Icon::trash_2, translate_args("load-delete-selected", {{"count", count_argument(checked)}}));
-            if (styled_button(ButtonKind::Danger, true, caption).clicked) {
+            if (region_button(ButtonKind::Danger, true, caption).clicked) {
                 std::size_t removed = 0;
                 for (const core::Id id : nodal_checked) removed += core::remove_nodal_load(model, id).has_value();
                 for (const core::Id id : member_checked) removed += core::remove_member_load(model, id).has_value();

@@ -72,17 +72,24 @@ void node_tool_options(ToolState& tools, core::Model& model, const core::Display
     }
 }
 
-// A combo of the objects of one map by name, headed by the entry meaning "no choice". A
-// stored id that is gone shows as no choice and stays stored until the user picks.
+constexpr float object_combo_min_width = 200.0f;  // px
+constexpr float object_combo_max_width = 320.0f;  // px: a longer name is cut with "…"
+
+// A combo of the objects of one map by name, headed by the entry meaning "no choice", as wide
+// as its widest choice. A stored id that is gone shows as no choice and stays stored until the
+// user picks.
 template <typename Map>
 void object_combo(const char* label, const char* id, std::optional<core::Id>& chosen, const Map& objects,
                   const char* none_text) {
     const auto found = chosen ? objects.find(*chosen) : objects.end();
     const std::string none = translate(none_text);
+    ComboWidth width(object_combo_min_width, object_combo_max_width);
+    width.fit(none);
+    for (const auto& [object_id, object] : objects) width.fit(object.name);
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(translate(label).c_str());
     ImGui::SameLine();
-    if (!combo_box(id, found == objects.end() ? none : found->second.name, 200.0f)) return;
+    if (!combo_box(id, found == objects.end() ? none : found->second.name, width.width())) return;
     if (combo_entry(std::string(none).append("##none"), found == objects.end())) chosen.reset();
     for (const auto& [object_id, object] : objects) {
         const IdScope scope(object_id);

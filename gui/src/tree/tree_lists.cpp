@@ -83,7 +83,7 @@ void object_list(TreeContext& context, TreeRowCache& cache, RowValues<std::strin
         below(object);
     }
     ImGui::PopID();
-    if (styled_button(ButtonKind::Secondary, add_enabled, cache.icon_caption(Icon::plus, translate_cached(list.add_caption)))
+    if (region_button(ButtonKind::Secondary, add_enabled, cache.icon_caption(Icon::plus, translate_cached(list.add_caption)))
             .clicked)
         editor = new_draft();
     if (!pending_delete) return;

@@ -69,6 +69,6 @@ bool icon_label(std::string_view key, Icon icon, std::string_view title, std::si
     return open;
 }
 
-void empty_list_hint(std::string_view text) { styled_text(text, {.weak = true}); }
+void empty_list_hint(std::string_view text) { elided_text(text, 0.0f, weak_text_colour()); }
 
 }  // namespace quillbeam::gui

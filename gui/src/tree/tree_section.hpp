@@ -27,7 +27,8 @@ std::optional<Color> section_icon_tint(Icon icon, bool dark);
 bool icon_label(std::string_view key, Icon icon, std::string_view title, std::size_t count,
                 std::optional<bool> default_open = std::nullopt);
 
-// The dimmed hint of a list without rows.
+// The dimmed hint of a list without rows, on one line: cut with "…" where the panel is
+// narrower, and then shown whole in a tooltip.
 void empty_list_hint(std::string_view text);
 
 }  // namespace quillbeam::gui

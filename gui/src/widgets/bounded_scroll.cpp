@@ -13,8 +13,15 @@ float bounded_scroll_height(std::string_view id, float max_height) {
     return std::clamp(content, 1.0f, std::max(max_height, 1.0f));
 }
 
-BoundedScroll::BoundedScroll(std::string_view id, float max_height, ImGuiWindowFlags flags) {
+float text_rows_height(std::size_t rows) {
+    if (rows == 0) return 0.0f;
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    return static_cast<float>(rows) * (ImGui::GetTextLineHeight() + spacing) - spacing;
+}
+
+BoundedScroll::BoundedScroll(std::string_view id, float max_height, ImGuiWindowFlags flags, float content_height) {
     memory_ = memory_id(id);
+    if (content_height >= 0.0f) remember(memory_, content_height);
     const float height = bounded_scroll_height(id, max_height);
     // The scroll bar is decided from the same height as the area, not from the toolkit's own
     // measure of the frame before: the two would disagree for a frame when the content grows.

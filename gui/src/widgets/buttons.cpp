@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 #include "gui/src/foundation/theme/style.hpp"
@@ -48,6 +49,12 @@ WidgetVisuals button_visuals(ButtonKind kind) {
 
 Response styled_button(ButtonKind kind, bool enabled, std::string_view label) {
     return button(kind, enabled, label, FrameOptions{});
+}
+
+Response region_button(ButtonKind kind, bool enabled, std::string_view label) {
+    FrameOptions options;
+    options.max_width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+    return button(kind, enabled, label, options);
 }
 
 Response primary_button(std::string_view label) { return styled_button(ButtonKind::Primary, true, label); }

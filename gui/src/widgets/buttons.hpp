@@ -21,6 +21,9 @@ enum class ButtonKind : std::uint8_t { Primary = 0, Secondary = 1, Danger = 2 };
 WidgetVisuals button_visuals(ButtonKind kind);
 
 Response styled_button(ButtonKind kind, bool enabled, std::string_view label);
+// A button never wider than the rest of the content region: a longer caption is cut with "…"
+// and shows whole in a tooltip.
+Response region_button(ButtonKind kind, bool enabled, std::string_view label);
 Response primary_button(std::string_view label);
 Response secondary_button(std::string_view label);
 Response styled_text_button(ButtonKind kind, bool enabled, std::string_view label);

@@ -1,6 +1,7 @@
 #include "gui/src/widgets/choices.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <string>
@@ -82,11 +83,14 @@ bool combo_box(std::string_view id, std::string_view shown, float width) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     DrawnItem item{.id = ImGui::GetID(text.text), .kind = WidgetKind::combo, .caption = shown, .min = min, .max = max};
     item.text = text_colour();
+    // The text ends before the arrow, and never past the visible part of the window or cell.
+    const float visible_right = ImGui::GetCurrentWindow()->ClipRect.Max.x;
+    const bool visible = ImGui::IsRectVisible(min, max);
     ImGui::SetNextItemWidth(item_width);
     const bool open = ImGui::BeginCombo(text.text, "");
     const bool hovered = !open && ImGui::IsItemHovered();
-    const float value_right = std::max(min.x, max.x - ImGui::GetFrameHeight());
-    const bool cut = ImGui::IsRectVisible(min, max) &&
+    const float value_right = std::max(min.x, std::min(max.x - ImGui::GetFrameHeight(), visible_right));
+    const bool cut = visible &&
                      draw_elided(draw, ImVec2(min.x + style.FramePadding.x, min.y + style.FramePadding.y),
                                  ImVec2(value_right, max.y), shown);
     item.state.selected = open;
@@ -98,6 +102,16 @@ bool combo_box(std::string_view id, std::string_view shown, float width) {
     }
     return open;
 }
+
+float combo_width(float text_width) {
+    return text_width + 2.0f * ImGui::GetStyle().FramePadding.x + ImGui::GetFrameHeight();
+}
+
+void ComboWidth::fit(std::string_view choice) {
+    widest_ = std::max(widest_, ImGui::CalcTextSize(choice.data(), choice.data() + choice.size(), true).x);
+}
+
+float ComboWidth::width() const { return std::clamp(combo_width(widest_), least_, std::max(least_, most_)); }
 
 bool combo_entry(std::string_view label, bool selected) {
     const LabelText text(label);

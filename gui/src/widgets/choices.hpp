@@ -20,8 +20,23 @@ bool selectable_label(std::string_view label, bool selected);
 // cut with "…" and shown whole in a tooltip.
 bool selectable_label(std::string_view label, bool selected, float max_width);
 // A combo box showing `shown`, `width` px wide (0: the item width); true while its list is
-// open (end it with ImGui::EndCombo). `id` is its toolkit id.
+// open (end it with ImGui::EndCombo). `id` is its toolkit id. A shown text longer than the box,
+// or than the part of it in view, is cut with "…" and shows whole in a tooltip.
 bool combo_box(std::string_view id, std::string_view shown, float width = 0.0f);
+// The width of a combo box whose shown text, `text_width` px wide, fits whole before its
+// arrow, px.
+float combo_width(float text_width);
+// The width of a combo box that shows the widest of its choices whole, measured one by one
+// with `fit`, but never narrower than `least` nor wider than `most` px (a longer choice is cut).
+class ComboWidth {
+public:
+    ComboWidth(float least, float most) : least_(least), most_(most) {}
+    void fit(std::string_view choice);
+    float width() const;
+
+private:
+    float least_, most_, widest_ = 0.0f;
+};
 // An entry of an open combo list, as wide as the list; true when clicked in this frame.
 bool combo_entry(std::string_view label, bool selected);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include "gui/src/foundation/theme/shadow.hpp"
 
@@ -13,6 +14,46 @@ namespace {
 constexpr ImGuiWindowFlags window_flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
                                           ImGuiWindowFlags_NoSavedSettings |
                                           ImGuiWindowFlags_AlwaysAutoResize;
+
+// Frames a window may stay hidden after it appears while its content still changes size.
+constexpr int most_measuring_frames = 6;
+
+// Frames in a row a shown window may ask for the next frame at once while its size follows
+// its content (a content that never settles does not keep the application drawing).
+constexpr int most_resizing_frames = 8;
+
+// A number kept for a window in its own storage, under a key of the window alone (whatever
+// ids are pushed when it is read or written).
+ImGuiID window_key(const ImGuiWindow& window, const char* key) { return ImHashStr(key, 0, window.ID); }
+int window_int(ImGuiWindow& window, const char* key, int fallback) {
+    return window.StateStorage.GetInt(window_key(window, key), fallback);
+}
+void set_window_int(ImGuiWindow& window, const char* key, int value) {
+    window.StateStorage.SetInt(window_key(window, key), value);
+}
+
+// The size of the window's content laid out in this frame, as the toolkit measures it for
+// the next frame's size.
+ImVec2 laid_out_content(const ImGuiWindow& window) {
+    return ImFloor(ImMax(window.DC.CursorMaxPos, window.DC.IdealMaxPos) - window.DC.CursorStartPos);
+}
+
+// The size the toolkit gives a window sized to its content in the frame about to begin, from
+// the content of the frame before; never more than the work area less its safe margin.
+ImVec2 auto_fit_size(const ImGuiWindow& window) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 room = ImGui::GetMainViewport()->WorkSize - style.DisplaySafeAreaPadding * 2.0f;
+    const ImVec2 size = laid_out_content(window) + window.WindowPadding * 2.0f +
+                        ImVec2(0.0f, window.TitleBarHeight() + window.MenuBarHeight());
+    return ImMin(ImMax(size, style.WindowMinSize), ImMax(room, style.WindowMinSize));
+}
+
+// `pos` moved as little as takes a window of `size` wholly into the work area (its top left
+// corner first where it is larger).
+ImVec2 on_screen_pos(ImVec2 pos, ImVec2 size, ImVec2 work_pos, ImVec2 work_size) {
+    const ImVec2 far = work_pos + work_size - size;
+    return ImVec2(std::max(std::min(pos.x, far.x), work_pos.x), std::max(std::min(pos.y, far.y), work_pos.y));
+}
 
 float button_width(const std::string& caption) {
     return ImGui::CalcTextSize(caption.c_str(), nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
@@ -56,20 +97,85 @@ DialogClicks dialog_button_row(const DialogButtons& buttons) {
 
 CentredWindow::CentredWindow(const std::string& title, bool* open, WindowPlacement placement) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    // A window opened again measures itself again, hidden, from the size it was left with (the
+    // toolkit hides only a window it has just made).
+    ImGuiWindow* known = ImGui::FindWindowByName(title.c_str());
+    const bool appearing = !known || known->LastFrameActive < ImGui::GetFrameCount() - 1;
+    if (known && appearing) known->HiddenFramesCannotSkipItems = std::max<int>(known->HiddenFramesCannotSkipItems, 2);
     ImGuiWindowFlags flags = window_flags;
     if (placement == WindowPlacement::fixed_centred) {
-        ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
         ImGui::SetNextWindowFocus();
         flags |= ImGuiWindowFlags_NoMove;
+    }
+    const ImVec2 centre = viewport->GetCenter();
+    if (!known) {
+        // Made in this frame, hidden while the toolkit first measures it.
+        ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     } else {
-        const ImGuiCond when = placement == WindowPlacement::first_centred ? ImGuiCond_FirstUseEver : ImGuiCond_Appearing;
-        ImGui::SetNextWindowPos(viewport->GetCenter(), when, ImVec2(0.5f, 0.5f));
+        const ImVec2 size = auto_fit_size(*known);
+        // Centred while it opens and measures itself (the first time only, for a window that
+        // keeps where it was moved), and always for a fixed one; else where it is.
+        const bool centring = placement == WindowPlacement::fixed_centred ||
+                              (placement == WindowPlacement::centred && (appearing || known->Hidden)) ||
+                              known->SetWindowPosVal.x != FLT_MAX;
+        if (centring) {
+            // Centred on the screen, but with its top edge moved into the work area (below
+            // the menu bar, above the status bar) where it is too tall to be centred there.
+            const float top = centre.y - 0.5f * size.y;
+            const float far = viewport->WorkPos.y + viewport->WorkSize.y - size.y;
+            const float kept = std::max(std::min(top, far), viewport->WorkPos.y);
+            if (kept == top) ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+            else ImGui::SetNextWindowPos(ImVec2(centre.x, kept), ImGuiCond_Always, ImVec2(0.5f, 0.0f));
+        } else {
+            // A window that grows keeps its place only while it stays whole on the screen.
+            const ImVec2 pos = on_screen_pos(known->Pos, size, viewport->WorkPos, viewport->WorkSize);
+            if (pos.x != known->Pos.x || pos.y != known->Pos.y) ImGui::SetNextWindowPos(pos);
+        }
     }
     visible_ = ImGui::Begin(title.c_str(), open, flags);
-    if (visible_) shadow_current_window(false);
+    if (visible_) {
+        shadow_current_window(false);
+        if (appearing) set_window_int(*ImGui::GetCurrentWindow(), "##settling", most_measuring_frames);
+    }
 }
 
-CentredWindow::~CentredWindow() { ImGui::End(); }
+CentredWindow::~CentredWindow() {
+    if (visible_) {
+        ImGuiWindow& window = *ImGui::GetCurrentWindow();
+        const ImVec2 content = laid_out_content(window);
+        const bool changed = std::abs(content.x - window.ContentSizeIdeal.x) >= 1.0f ||
+                             std::abs(content.y - window.ContentSizeIdeal.y) >= 1.0f ||
+                             window_int(window, "##changing", 0) != 0;
+        set_window_int(window, "##changing", 0);
+        if (window.Hidden) {
+            // While the content differs from the one this frame's size was taken from, the
+            // next frame is laid out hidden again.
+            const int left = window_int(window, "##settling", 0);
+            set_window_int(window, "##settling", changed && left > 0 ? left - 1 : 0);
+            if (changed && left > 0)
+                window.HiddenFramesCannotSkipItems = std::max<int>(window.HiddenFramesCannotSkipItems, 2);
+        } else {
+            // Once shown, it changes size as any window sized to its content does, a frame
+            // after its content: the frames that follow are asked for at once while it does.
+            set_window_int(window, "##settling", 0);
+            const int left = changed ? window_int(window, "##resizing", most_resizing_frames) - 1 : most_resizing_frames;
+            set_window_int(window, "##resizing", std::max(left, 0));
+            set_window_int(window, "##resize_pending", changed && left > 0 ? 1 : 0);
+        }
+    }
+    ImGui::End();
+}
+
+void window_content_changing() { set_window_int(*ImGui::GetCurrentWindow()->RootWindow, "##changing", 1); }
+
+bool window_measuring() {
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (!window->Active) continue;
+        if (window->Hidden && window->HiddenFramesCannotSkipItems > 0) return true;
+        if (!window->Hidden && window_int(*window, "##resize_pending", 0) != 0) return true;
+    }
+    return false;
+}
 
 void min_content_width(float width) {
     const float padding = 2.0f * ImGui::GetStyle().WindowPadding.x;

@@ -46,6 +46,12 @@ enum class WindowPlacement : std::uint8_t {
 // `title` may carry "###key" to keep the toolkit id when the title changes with the language.
 // With `open` the window has a close button that clears it. Test it as a flag; it ends the
 // window when it goes out of scope.
+//
+// The toolkit sizes such a window to the content of the frame before, so a window would show
+// at the size its content took while it was not yet laid out at its width (texts wrapped at a
+// narrow edge, scroll areas not yet measured), and correct itself a frame later. Instead it
+// stays hidden from the frame it appears in, each time it opens, while its content still
+// changes size (a few frames at most), and shows first at the size it keeps.
 class [[nodiscard]] CentredWindow {
 public:
     CentredWindow(const std::string& title, bool* open, WindowPlacement placement);
@@ -64,6 +70,16 @@ private:
 // the window. (A width given for the first frame alone would let the window grow in its first
 // shown frame.)
 void min_content_width(float width);
+
+// Tells the current window that a part of it sized from a measure of the frame before took
+// another measure in this frame (it takes its new size in the next): a window measuring itself
+// hidden stays hidden one more frame, a shown one asks for the next frame at once.
+void window_content_changing();
+
+// Whether a window is still taking its size in this frame: hidden while it measures its
+// content, or shown while its size follows a content that changed. The frame after must
+// follow at once, or the window would show, or show whole, only at the next input.
+bool window_measuring();
 
 inline CentredWindow centred_window(const std::string& title, bool* open = nullptr,
                                     WindowPlacement placement = WindowPlacement::centred) {

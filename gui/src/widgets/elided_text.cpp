@@ -26,7 +26,7 @@ bool draw_elided(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view text
     return true;
 }
 
-void elided_text(std::string_view text, float width) {
+void elided_text(std::string_view text, float width, std::optional<Color> colour) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;
     if (width <= 0.0f) width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
@@ -35,8 +35,10 @@ void elided_text(std::string_view text, float width) {
     const ImGuiID id = window->GetID(text.data(), text.data() + text.size());
     ImGui::ItemSize(ImVec2(width, max.y - min.y));
     if (!ImGui::ItemAdd(ImRect(min, max), id)) return;
+    if (colour) ImGui::PushStyleColor(ImGuiCol_Text, to_imgui(*colour));
     const bool cut = draw_elided(*window->DrawList, min, max, text);
-    record_last_item(WidgetKind::label, text, text_colour());
+    if (colour) ImGui::PopStyleColor();
+    record_last_item(WidgetKind::label, text, colour.value_or(text_colour()));
     if (cut) item_tooltip(text);
 }
 

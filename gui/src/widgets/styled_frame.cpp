@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "gui/src/widgets/elided_text.hpp"
+#include "gui/src/widgets/response.hpp"
+
 namespace quillbeam::gui {
 namespace {
 
@@ -40,8 +43,10 @@ Response styled_frame(std::string_view label, const WidgetVisuals& visuals, cons
     const ImVec2 padding(options.padding.x < 0.0f ? style.FramePadding.x : options.padding.x,
                          options.padding.y < 0.0f ? style.FramePadding.y : options.padding.y);
     const ImVec2 text_size = ImGui::CalcTextSize(begin, caption_end);
-    const ImVec2 size(std::max(options.min_size.x, text_size.x + 2.0f * padding.x),
-                      std::max(options.min_size.y, text_size.y + 2.0f * padding.y));
+    ImVec2 size(std::max(options.min_size.x, text_size.x + 2.0f * padding.x),
+                std::max(options.min_size.y, text_size.y + 2.0f * padding.y));
+    const bool cut = options.max_width > 0.0f && size.x > options.max_width;
+    if (cut) size.x = std::max(options.max_width, 2.0f * padding.x + 1.0f);
     const ImRect bb(window->DC.CursorPos, window->DC.CursorPos + size);
     response.min = bb.Min;
     response.max = bb.Max;
@@ -57,8 +62,14 @@ Response styled_frame(std::string_view label, const WidgetVisuals& visuals, cons
         draw->AddRect(bb.Min, bb.Max, ImGui::GetColorU32(to_imgui(state.outline)), rounding, 0,
                       state.outline_width);
     ImGui::PushStyleColor(ImGuiCol_Text, to_imgui(state.text));
-    ImGui::RenderTextClipped(bb.Min + padding, bb.Max - padding, begin, caption_end, &text_size,
-                             ImVec2(0.5f, 0.5f), &bb);
+    const std::string_view caption(begin, static_cast<std::size_t>(caption_end - begin));
+    if (cut) {
+        draw_elided(*draw, ImVec2(bb.Min.x + padding.x, bb.Min.y + 0.5f * (size.y - text_size.y)),
+                    ImVec2(bb.Max.x - padding.x, bb.Max.y), caption);
+    } else {
+        ImGui::RenderTextClipped(bb.Min + padding, bb.Max - padding, begin, caption_end, &text_size,
+                                 ImVec2(0.5f, 0.5f), &bb);
+    }
     ImGui::PopStyleColor();
 
     record_drawn_item({.id = response.id,
@@ -74,6 +85,7 @@ Response styled_frame(std::string_view label, const WidgetVisuals& visuals, cons
                        .fill = state.fill,
                        .text = state.text,
                        .outline = state.outline_width > 0.0f ? state.outline : Color{0, 0, 0, 0}});
+    if (cut) item_tooltip(caption);
     return response;
 }
 

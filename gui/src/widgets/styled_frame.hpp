@@ -22,6 +22,9 @@ struct FrameOptions {
     bool idle_frame = true;
     // Selected: outline in this colour, 1 px, in every state (transparent: the visuals' own).
     Color selected_outline{0, 0, 0, 0};
+    // Never wider than this, px (0: as wide as the caption): a longer caption is cut with "…"
+    // and shows whole in a tooltip.
+    float max_width = 0.0f;
 };
 
 Response styled_frame(std::string_view label, const WidgetVisuals& visuals, const FrameOptions& options);

@@ -24,7 +24,7 @@ constexpr std::uint8_t material_family_count = 5;
 void family_filter(std::uint8_t& family) {
     const std::string shown = material_family_label(family);
     ImGui::SetNextItemWidth(ImGui::CalcTextSize(shown.c_str()).x + ImGui::GetFrameHeight() * 2);
-    if (!ImGui::BeginCombo("##material_catalog_family", shown.c_str())) return;
+    if (!combo_box("material_catalog_family", shown)) return;
     if (selectable_label(material_family_label(all_material_families), family == all_material_families))
         family = all_material_families;
     for (std::uint8_t f = 0; f < material_family_count; ++f)

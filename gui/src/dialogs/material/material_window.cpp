@@ -16,6 +16,7 @@
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/number_entry.hpp"
+#include "gui/src/widgets/text_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 
 namespace quillbeam::gui {
@@ -45,8 +46,7 @@ void material_form(MaterialDraft& draft) {
                         label_column_width({translate_cached("dialog-name"), translate_cached("material-young-modulus"), translate_cached("material-poisson-ratio"), translate_cached("material-density"), translate_cached("material-thermal-expansion")}));
     if (!grid) return;
     grid_label(translate("dialog-name"));
-    ImGui::SetNextItemWidth(field_width);
-    ImGui::InputText("##material_name", &draft.name);
+    text_field("##material_name", draft.name, {.width = field_width});
     const std::string stress = unit_suffix(core::unit_symbol(draft.unit));
     number_row("material-young-modulus", "##young_modulus", draft.young_modulus, 1.0f, stress);
     number_row("material-poisson-ratio", "##poisson_ratio", draft.poisson_ratio, 0.005f, {});

@@ -19,6 +19,7 @@
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/form_grid.hpp"
 #include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/text_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 
@@ -33,13 +34,20 @@ const typename Map::mapped_type* find_in(const Map& objects, std::optional<core:
     return found == objects.end() ? nullptr : &found->second;
 }
 
-// A combo over the objects by name in id order; true when the choice changed.
+constexpr float object_combo_min_width = 160.0f;  // px
+constexpr float object_combo_max_width = 320.0f;  // px: a longer name is cut with "…"
+
+// A combo over the objects by name in id order, as wide as its widest choice; true when the
+// choice changed.
 template <typename Map>
 bool profile_object_combo(const char* id, const Map& objects, std::optional<core::Id>& chosen) {
     const auto* current = find_in(objects, chosen);
     const std::string shown = current ? current->name : translate("inspector-missing");
+    ComboWidth width(object_combo_min_width, object_combo_max_width);
+    width.fit(shown);
+    for (const auto& [object_id, object] : objects) width.fit(object.name);
     bool changed = false;
-    if (combo_box(id, shown)) {
+    if (combo_box(id, shown, width.width())) {
         for (const auto& [object_id, object] : objects) {
             const IdScope scope(object_id);
             if (combo_entry(object.name, chosen == object_id) && chosen != object_id) {
@@ -54,8 +62,7 @@ bool profile_object_combo(const char* id, const Map& objects, std::optional<core
 
 void name_row(ProfileDraft& draft) {
     grid_label(translate("dialog-name"));
-    ImGui::SetNextItemWidth(200.0f);
-    if (ImGui::InputText("##profile_name", &draft.name)) draft.name_edited = true;
+    if (text_field("##profile_name", draft.name, {.width = 200.0f})) draft.name_edited = true;
     if (!draft.name_edited) return;
     ImGui::SameLine();
     if (secondary_button(translate("section-auto-name")).clicked) draft.name_edited = false;
@@ -63,7 +70,6 @@ void name_row(ProfileDraft& draft) {
 
 void section_row(ProfileDraft& draft, const core::Model& model, const std::map<core::Id, core::Rgb>& colours) {
     grid_label(translate("inspector-section"));
-    ImGui::SetNextItemWidth(160.0f);
     if (profile_object_combo("profile_section", model.sections, draft.section_id)) {
         const auto colour = colours.find(*draft.section_id);
         draft.colour = colour == colours.end() ? std::nullopt : std::optional(colour->second);
@@ -82,7 +88,6 @@ void section_row(ProfileDraft& draft, const core::Model& model, const std::map<c
 
 void material_row(ProfileDraft& draft, const core::Model& model) {
     grid_label(translate("profile-base-material"));
-    ImGui::SetNextItemWidth(160.0f);
     profile_object_combo("profile_material", model.materials, draft.material_id);
     ImGui::SameLine();
     if (secondary_button(translate("profile-new-material") + "##new_material").clicked)

@@ -42,7 +42,7 @@ void catalogue_filter_row(std::string_view id, std::string& search, std::uint8_t
     ImGui::PushID(id.data(), id.data() + id.size());
     const std::string shown = catalogue_family_label(family);
     ImGui::SetNextItemWidth(ImGui::CalcTextSize(shown.c_str()).x + ImGui::GetFrameHeight() * 2);
-    if (ImGui::BeginCombo("##family", shown.c_str())) {
+    if (combo_box("family", shown)) {
         if (selectable_label(translate("catalog-all-families"), family == all_catalogue_families)) {
             family = all_catalogue_families;
         }
@@ -57,10 +57,8 @@ void catalogue_filter_row(std::string_view id, std::string& search, std::uint8_t
     ImGui::PopID();
 }
 
-std::optional<core::CatalogueEntry> catalogue_rows(const std::string& search, std::uint8_t family,
+std::optional<core::CatalogueEntry> catalogue_rows(const std::vector<core::CatalogueEntry>& rows,
                                                    const core::DisplayUnits& units) {
-    const std::vector<core::CatalogueEntry> rows =
-        core::search_catalogue(static_cast<core::CatalogueFamily>(family), search);
     if (rows.empty()) {
         weak_text(translate("catalog-no-match"));
         return std::nullopt;
@@ -83,7 +81,12 @@ std::optional<core::CatalogueEntry> catalogue_list(std::string_view id, std::str
     catalogue_filter_row(id, search, family);
     ImGui::PushID(id.data(), id.data() + id.size());
     std::optional<core::CatalogueEntry> clicked;
-    if (BoundedScroll area("list", list_height); area) clicked = catalogue_rows(search, family, units);
+    const std::vector<core::CatalogueEntry> rows =
+        core::search_catalogue(static_cast<core::CatalogueFamily>(family), search);
+    // A list of rows is as high as they are from the frame its search changes; the hint of an
+    // empty one wraps and is measured.
+    if (BoundedScroll area("list", list_height, 0, rows.empty() ? -1.0f : text_rows_height(rows.size())); area)
+        clicked = catalogue_rows(rows, units);
     ImGui::PopID();
     return clicked;
 }

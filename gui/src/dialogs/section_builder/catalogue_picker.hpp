@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/src/model/catalogue.hpp"
 #include "core/src/units/mod.hpp"
@@ -19,9 +20,9 @@ std::string catalogue_family_label(std::uint8_t family);
 
 // The family combo (id `id` + "family") and the search field, 120 px wide with its hint.
 void catalogue_filter_row(std::string_view id, std::string& search, std::uint8_t& family);
-// The rows the filter finds, each a selectable designation with A and I as its hover text in
+// The rows the filter found, each a selectable designation with A and I as its hover text in
 // the area and inertia units, or "Nothing matches the filter."; the row clicked in this frame.
-std::optional<core::CatalogueEntry> catalogue_rows(const std::string& search, std::uint8_t family,
+std::optional<core::CatalogueEntry> catalogue_rows(const std::vector<core::CatalogueEntry>& rows,
                                                    const core::DisplayUnits& units);
 // The filter row and, in a scroll area at most 120 px high, the rows.
 std::optional<core::CatalogueEntry> catalogue_list(std::string_view id, std::string& search,

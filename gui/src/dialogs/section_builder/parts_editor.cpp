@@ -22,6 +22,7 @@
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/text_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
 
@@ -134,7 +135,8 @@ void apply_part_action(SectionDraft& draft, PartAction action) {
 void section_part_list(SectionDraft& draft, const core::Model& model) {
     for (std::size_t i = 0; i < draft.parts.size(); ++i) {
         const std::string label = part_row_text(draft.parts[i], i, draft.unit, model) + "##part" + std::to_string(i);
-        if (selectable_label(label, draft.selected_part == i)) draft.selected_part = i;
+        if (selectable_label(label, draft.selected_part == i, ImGui::GetContentRegionAvail().x))
+            draft.selected_part = i;
     }
 }
 
@@ -162,7 +164,7 @@ void selected_part_fields(SectionDraft& draft, const core::Model& model) {
     ImGui::TableNextColumn();
     std::string label = part.label.value_or("");
     ImGui::SetNextItemWidth(-FLT_MIN);
-    if (ImGui::InputText("##part_label", &label)) {
+    if (text_field("##part_label", label)) {
         // Stored as typed, but a label of white space alone is no label.
         part.label = core::trim_white_space(label).empty() ? std::nullopt : std::optional(label);
     }
@@ -175,7 +177,7 @@ void selected_part_fields(SectionDraft& draft, const core::Model& model) {
     ImGui::TextUnformatted(translate("section-part-material").c_str());
     ImGui::TableNextColumn();
     ImGui::SetNextItemWidth(-FLT_MIN);
-    if (ImGui::BeginCombo("##section_part_material", material_choice_text(part, model).c_str())) {
+    if (combo_box("section_part_material", material_choice_text(part, model))) {
         if (selectable_label(translate("section-part-member-material") + "##member", !part.material_id)) {
             part.material_id.reset();
         }
@@ -188,19 +190,22 @@ void selected_part_fields(SectionDraft& draft, const core::Model& model) {
     ImGui::EndTable();
 }
 
+// Add and Apply to the selected part, the second under the first where the pane is narrower.
 void part_buttons(SectionDraft& draft) {
     const std::optional<core::SectionShape> shape = drafted_part_shape(draft);
-    if (styled_button(ButtonKind::Primary, shape.has_value(), icon_text(Icon::plus, translate("section-add-part"))).clicked &&
-        shape) {
+    const std::string add = icon_text(Icon::plus, translate("section-add-part"));
+    const std::string apply = translate("section-apply-to-part");
+    WrapRow row;
+    row.next(button_width(add));
+    if (styled_button(ButtonKind::Primary, shape.has_value(), add).clicked && shape) {
         core::SectionPart part;
         part.shape = *shape;
         core::add_section_part(draft.parts, std::move(part));
         draft.selected_part = draft.parts.size() - 1;
     }
-    ImGui::SameLine();
+    row.next(button_width(apply));
     const bool selected = draft.selected_part && *draft.selected_part < draft.parts.size();
-    if (styled_button(ButtonKind::Secondary, shape && selected, translate("section-apply-to-part")).clicked && shape &&
-        selected) {
+    if (styled_button(ButtonKind::Secondary, shape && selected, apply).clicked && shape && selected) {
         draft.parts[*draft.selected_part].shape = *shape;
     }
 }
@@ -215,7 +220,7 @@ void part_draft_body(SectionDraft& draft, const core::DisplayUnits& units) {
         draft.kind = section_kind;
     }
     ImGui::SetNextItemWidth(-FLT_MIN);
-    if (ImGui::BeginCombo("##section_part_shape", section_kind_label(draft.part_kind).c_str())) {
+    if (combo_box("section_part_shape", section_kind_label(draft.part_kind))) {
         for (const SectionKind kind : part_kind_choices()) {
             if (selectable_label(section_kind_label(kind), draft.part_kind == kind)) draft.part_kind = kind;
         }
@@ -233,7 +238,9 @@ void part_draft_body(SectionDraft& draft, const core::DisplayUnits& units) {
 void section_parts_editor(SectionDraft& draft, const core::DisplayUnits& units, const core::Model& model) {
     strong_text(translate("section-parts"));
     if (draft.parts.empty()) weak_text(translate("section-parts-empty"));
-    if (BoundedScroll area("section_part_list", parts_list_height); area) section_part_list(draft, model);
+    // One row a part: the list takes its height in the frame a part is added or removed.
+    if (BoundedScroll area("section_part_list", parts_list_height, 0, text_rows_height(draft.parts.size())); area)
+        section_part_list(draft, model);
     if (draft.selected_part && *draft.selected_part < draft.parts.size()) {
         arrange_part_buttons(draft);
         selected_part_fields(draft, model);

@@ -18,6 +18,7 @@
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/rows.hpp"
+#include "gui/src/widgets/text_field.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/unit_field.hpp"
 
@@ -179,7 +180,7 @@ void section_dimension_rows(SectionDraft& d, SectionKind kind, const core::Displ
 
 void section_shape_combo(SectionDraft& draft) {
     ImGui::SetNextItemWidth(-FLT_MIN);
-    if (!ImGui::BeginCombo("##section_shape", section_kind_label(draft.kind).c_str())) return;
+    if (!combo_box("section_shape", section_kind_label(draft.kind))) return;
     for (const SectionKind kind : section_kind_choices()) {
         if (selectable_label(section_kind_label(kind), draft.kind == kind)) draft.kind = kind;
     }
@@ -190,7 +191,7 @@ void section_name_row(SectionDraft& draft) {
     const std::string auto_name = translate("section-auto-name");
     const float button = draft.name_edited ? button_width(auto_name) + ImGui::GetStyle().ItemSpacing.x : 0.0f;
     ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x - button, 40.0f));
-    if (ImGui::InputText("##section_name", &draft.name)) draft.name_edited = true;
+    if (text_field("##section_name", draft.name)) draft.name_edited = true;
     if (!draft.name_edited) return;
     ImGui::SameLine();
     if (secondary_button(auto_name).clicked) draft.name_edited = false;

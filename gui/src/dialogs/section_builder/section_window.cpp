@@ -21,6 +21,7 @@
 #include "gui/src/widgets/dialog.hpp"
 #include "gui/src/widgets/text_styles.hpp"
 #include "gui/src/widgets/ui_memory.hpp"
+#include "gui/src/widgets/window_body.hpp"
 
 namespace quillbeam::gui {
 
@@ -53,7 +54,7 @@ void composite_base_picker(SectionDraft& draft, const core::Material& base, cons
     ImGui::SameLine();
     core::Id chosen = base.id;
     ImGui::SetNextItemWidth(-FLT_MIN);
-    if (ImGui::BeginCombo("##section_composite_base", base.name.c_str())) {
+    if (combo_box("section_composite_base", base.name)) {
         for (const auto& [id, material] : model.materials) {
             const IdScope scope(id);
             if (selectable_label(material.name, id == chosen)) chosen = id;
@@ -140,7 +141,7 @@ std::optional<core::Id> apply_section_draft(const SectionDraft& draft, core::Mod
 void section_window(SectionDraft& draft, const core::DisplayUnits& units, core::Model& model,
                     SectionColourMap& colours, MessagesLog& log, EditorOutcome& outcome) {
     const core::DisplayUnits shown = units_of_draft(draft, units);
-    section_editor_panes(draft, model, shown);
+    if (const WindowBody body("section_body"); body) section_editor_panes(draft, model, shown);
     const std::vector<std::string> problems = section_draft_problems(draft);
     problem_lines(problems);
     const DialogClicks clicks = editor_buttons("dialog-apply", problems.empty());
