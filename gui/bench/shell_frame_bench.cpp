@@ -5,7 +5,9 @@
 // deformed shape and the reactions, the Results tab shown; 2 the same while the view pans by
 // a tenth of a pixel every frame, so that no drawing kept from the last frame can be handed
 // over; 3 the Results stage showing a load combination of the first load case instead; 4 the
-// Results stage of 1 in the 3D view.
+// Results stage of 1 in the 3D view; 5 the Supports stage with the Support tool, 6 the same with
+// a node selected; 7 the Loads stage with the Member load tool, 8 the same with a node and a
+// member selected.
 // Allocations per frame are counted after the first frames have filled every cache.
 
 #include <benchmark/benchmark.h>
@@ -71,6 +73,16 @@ void BM_ShellFrame(benchmark::State& state) {
     const bool panning = state.range(0) == 2;
     App app = grid_app(state.range(0) >= 1, state.range(0) == 3);
     if (state.range(0) == 4) app.canvas.view3d_active = true;
+    if (state.range(0) >= 5) {
+        const bool loads = state.range(0) >= 7;
+        set_stage(app, loads ? Stage::loads : Stage::supports);
+        app.tool_state.tool = loads ? Tool::member_load : Tool::support;
+        const core::Model& model = app.document.project.model;
+        if (state.range(0) == 6 || state.range(0) == 8)
+            app.selection.items.insert(SelectionItem{SelectionKind::node, model.nodes.begin()->first});
+        if (state.range(0) == 8)
+            app.selection.items.insert(SelectionItem{SelectionKind::member, model.members.begin()->first});
+    }
     // The pointer rests over the canvas, away from the panels.
     ImGui::GetIO().MousePos = ImVec2(700.0f, 350.0f);
     for (int i = 0; i < 8; ++i) frame(app, panning);
@@ -78,6 +90,6 @@ void BM_ShellFrame(benchmark::State& state) {
     for (auto _ : state) frame(app, panning);
     state.counters["allocations"] = bench::allocations_per_iteration(state, before);
 }
-BENCHMARK(BM_ShellFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShellFrame)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

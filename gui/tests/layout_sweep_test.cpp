@@ -7,6 +7,7 @@
 #include "gui/tests/headless_fixture.hpp"
 #include "gui/tests/layout_sweep.hpp"
 
+#include <array>
 #include <cfloat>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "fem/tests/fixtures.hpp"
 #include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/stage_strip.hpp"
 #include "gui/src/app/stages.hpp"
 #include "gui/src/app/tool_windows.hpp"
 #include "gui/src/dialogs/combination/combination_draft.hpp"
@@ -27,6 +29,7 @@
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/state/tool_names.hpp"
 #include "gui/src/tools/load_template.hpp"
+#include "gui/src/tools/support_preset.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
@@ -76,6 +79,22 @@ core::Id first_id(const auto& map) { return map.begin()->first; }
 void select_only(App& app, SelectionKind kind, std::initializer_list<core::Id> ids) {
     app.selection = Selection{};
     for (const core::Id id : ids) app.selection.items.insert(SelectionItem{kind, id});
+}
+
+// Controls of the stage strip in the frame rendered last that lie outside it or the screen.
+std::vector<std::string> strip_placement_faults() {
+    std::vector<RecordedWidget> strip_widgets;
+    for (const RecordedWidget& w : quillbeam::gui::testing::recorded_frame())
+        if (w.window == stage_strip_window) strip_widgets.push_back(w);
+    if (strip_widgets.empty()) return {"no controls in the strip"};
+    return quillbeam::gui::testing::placement_faults(strip_widgets, ImGui::GetIO().DisplaySize);
+}
+
+// The first node and the first member.
+void select_a_node_and_a_member(App& app) {
+    const core::Model& model = app.document.project.model;
+    select_only(app, SelectionKind::node, {first_id(model.nodes)});
+    app.selection.items.insert(SelectionItem{SelectionKind::member, first_id(model.members)});
 }
 
 // A member load tool with a template of form kind `index` (the picker's order).
@@ -147,12 +166,7 @@ std::vector<Scene> scenes() {
         {"inspector, a node", inspect(SelectionKind::node, 1)},
         {"inspector, a member", inspect(SelectionKind::member, 1)},
         {"inspector, several members", inspect(SelectionKind::member, 3)},
-        {"inspector, nodes and members",
-         [](App& app) {
-             const core::Model& model = app.document.project.model;
-             select_only(app, SelectionKind::node, {first_id(model.nodes)});
-             app.selection.items.insert(SelectionItem{SelectionKind::member, first_id(model.members)});
-         }},
+        {"inspector, nodes and members", select_a_node_and_a_member},
         {"inspector, a supported node",
          [](App& app) {
              set_stage(app, Stage::supports);
@@ -440,11 +454,7 @@ TEST_P(LayoutSweep, TheStageStripKeepsItsHeightWhenOnlyTheToolChanges) {
         for (const Stage stage : {Stage::geometry, Stage::supports, Stage::loads}) {
             App app = fresh_app();
             set_stage(app, stage);
-            if (selected) {
-                const core::Model& model = app.document.project.model;
-                select_only(app, SelectionKind::node, {first_id(model.nodes)});
-                app.selection.items.insert(SelectionItem{SelectionKind::member, first_id(model.members)});
-            }
+            if (selected) select_a_node_and_a_member(app);
             std::optional<float> strip_bottom;
             std::string first_tool;
             for (const Tool tool : stage_tools(stage)) {
@@ -465,6 +475,197 @@ TEST_P(LayoutSweep, TheStageStripKeepsItsHeightWhenOnlyTheToolChanges) {
                     << first_tool;
             }
         }
+    }
+}
+
+// Steps a user takes in one stage that change only what the tool offers or what is selected:
+// each is taken in turn on the same window, and the strip, with the canvas below it, ends where
+// it ended after the first.
+struct StripSteps {
+    std::string name;
+    Stage stage;
+    Tool tool;
+    std::vector<std::pair<std::string, std::function<void(App&)>>> steps;
+    float window_width = 0.0f;  // px; 0: the case's
+};
+
+std::vector<StripSteps> strip_steps() {
+    std::vector<StripSteps> runs;
+    StripSteps kinds{"choosing each member load kind", Stage::loads, Tool::member_load, {}};
+    constexpr std::array<const char*, 6> kind_names{"uniform", "partial", "linear", "force", "moment", "thermal"};
+    for (int kind = 0; kind < 6; ++kind)
+        kinds.steps.emplace_back(kind_names[kind], [kind](App& app) {
+            ToolState& tools = app.tool_state;
+            tools.member_load = member_load_of_kind(tools.member_load, kind, tools.reference_length);
+        });
+    runs.push_back(std::move(kinds));
+    StripSteps presets{"choosing each support preset", Stage::supports, Tool::support, {}};
+    const std::vector<std::pair<const char*, SupportPresetKind>> preset_kinds{
+        {"fixed", SupportPresetKind::fixed},     {"pinned", SupportPresetKind::pinned},
+        {"roller x", SupportPresetKind::roller_x}, {"roller y", SupportPresetKind::roller_y},
+        {"custom", SupportPresetKind::custom},   {"remove", SupportPresetKind::remove}};
+    for (const auto& [name, kind] : preset_kinds)
+        presets.steps.emplace_back(name, [kind](App& app) {
+            SupportPreset& preset = app.tool_state.support_preset;
+            if (kind == SupportPresetKind::custom)
+                choose_custom(preset);
+            else
+                preset.kind = kind;
+        });
+    runs.push_back(std::move(presets));
+    const std::vector<std::pair<std::string, std::function<void(App&)>>> selecting{
+        {"nothing selected", [](App& app) { app.selection = Selection{}; }},
+        {"a node",
+         [](App& app) { select_only(app, SelectionKind::node, {first_id(app.document.project.model.nodes)}); }},
+        {"a member",
+         [](App& app) { select_only(app, SelectionKind::member, {first_id(app.document.project.model.members)}); }},
+        {"a node and a member", select_a_node_and_a_member},
+        {"every node and member",
+         [](App& app) {
+             const core::Model& model = app.document.project.model;
+             app.selection = Selection{};
+             for (const auto& [id, node] : model.nodes) app.selection.items.insert({SelectionKind::node, id});
+             for (const auto& [id, member] : model.members) app.selection.items.insert({SelectionKind::member, id});
+         }},
+    };
+    for (const Stage stage : {Stage::geometry, Stage::supports, Stage::loads})
+        for (const Tool tool : stage_tools(stage))
+            runs.push_back({"selecting with " + tool_name(tool) + " in " + stage_name(stage), stage, tool, selecting});
+    return runs;
+}
+
+TEST_P(LayoutSweep, TheStageStripKeepsItsHeightWhileOnlyTheToolsOptionsOrTheSelectionChange) {
+    write_settings(std::string("{\"language\": \"") + std::string(language_code(GetParam().language)) +
+                   "\", \"auto_solve\": false}");
+    std::vector<StripSteps> runs = strip_steps();
+    // A click on a toggle of the strip, which turns it over.
+    const auto click = [this](const char* caption) {
+        return [this, caption](App& app) {
+            const bool was = widget(caption).state.selected;
+            (void)click_widget(app, caption);
+            run_frame(app);
+            EXPECT_NE(widget(caption).state.selected, was) << caption;
+        };
+    };
+    const auto kind = [](int index) {
+        return [index](App& app) {
+            ToolState& tools = app.tool_state;
+            tools.member_load = member_load_of_kind(tools.member_load, index, tools.reference_length);
+        };
+    };
+    const auto axes = [](core::CoordinateSystem system) {
+        return [system](App& app) { app.tool_state.load_axes = system; };
+    };
+    // Also in a window as narrow as makes the components need another row in English and German.
+    for (const float width : {0.0f, 730.0f}) {
+        runs.push_back({"asking for the nodal force's components and back", Stage::loads, Tool::nodal_load,
+                        {{"the magnitude", [](App&) {}}, {"the components", click("Fx, Fy")},
+                         {"the magnitude again", click("Fx, Fy")}},
+                        width});
+        runs.push_back({"asking for a member force's components and back", Stage::loads, Tool::member_load,
+                        {{"the magnitude", kind(3)}, {"the components", click("Fx, Fy")},
+                         {"the magnitude again", click("Fx, Fy")}},
+                        width});
+    }
+    runs.push_back({"choosing each load axes", Stage::loads, Tool::member_load,
+                    {{"global", axes(core::CoordinateSystem::global)},
+                     {"projected", axes(core::CoordinateSystem::global_projected)},
+                     {"local", axes(core::CoordinateSystem::local)}}});
+    for (const StripSteps& run : runs) {
+        App app = fresh_app();
+        if (run.window_width > 0.0f) ImGui::GetIO().DisplaySize.x = run.window_width;
+        set_stage(app, run.stage);
+        app.tool_state.tool = run.tool;
+        std::optional<float> first_bottom;
+        for (const auto& [step, take] : run.steps) {
+            take(app);
+            (void)first_shown_frame(app);
+            run_frame(app);
+            for (const std::string& fault : strip_placement_faults())
+                ADD_FAILURE() << run.name << ", " << step << ": " << fault;
+            const ImGuiWindow* strip = ImGui::FindWindowByName(stage_strip_window);
+            const ImGuiWindow* canvas = ImGui::FindWindowByName("quillbeam_central");
+            ASSERT_NE(strip, nullptr);
+            ASSERT_NE(canvas, nullptr);
+            const float bottom = strip->Pos.y + strip->Size.y;
+            EXPECT_EQ(canvas->Pos.y, bottom) << run.name << ", " << step << ": the canvas starts below the strip";
+            if (!first_bottom) first_bottom = bottom;
+            EXPECT_EQ(bottom, *first_bottom)
+                << run.name << " in " << ImGui::GetIO().DisplaySize.x << " px: the strip ends at " << bottom
+                << " px after " << step << ", at " << *first_bottom << " px after " << run.steps.front().first;
+        }
+    }
+}
+
+// The strip's height is worked out again only when something it depends on changes: after
+// each change here, in a window as wide as the change needs to alter the height in English (or
+// as the case says), the height the window keeps is the one worked out anew, and the strip's
+// controls lie inside it.
+TEST_P(LayoutSweep, TheKeptStripHeightFollowsEveryChangeOfWhatTheStripShows) {
+    write_settings(std::string("{\"language\": \"") + std::string(language_code(GetParam().language)) +
+                   "\", \"auto_solve\": false}");
+    const auto fresh_height = [](App& app) {
+        const ImGuiWindow* strip = ImGui::FindWindowByName(stage_strip_window);
+        const float width = strip->Size.x - 2.0f * ImGui::GetStyle().WindowPadding.x;
+        ImGui::NewFrame();
+        const StageStripInput input{app.tool_state,         app.canvas, app.document.project.model,
+                                    app.selection,          app.document.project.units,
+                                    app.messages,           app.stage,  analysis_status(app)};
+        const float height = stage_strip_height(input, width);
+        ImGui::EndFrame();
+        return height;
+    };
+    const UiLanguage other = GetParam().language == UiLanguage::german ? UiLanguage::russian : UiLanguage::german;
+    struct Change {
+        const char* name;
+        Stage stage;
+        Tool tool;
+        float window_width;  // px; 0: the case's
+        std::function<void(App&)> make;
+        std::function<void(App&)> prepare = [](App&) {};
+    };
+    const auto add_case = [](core::Id id, const char* name) {
+        return [id, name](App& app) {
+            ASSERT_TRUE(core::add_load_case(app.document.project.model, {.id = id, .name = name}));
+        };
+    };
+    const std::vector<Change> changes{
+        {"a current load case with a long name", Stage::loads, Tool::member_load, 940.0f,
+         [](App& app) { app.tool_state.load_case = 77; },
+         add_case(77, "Wind from the left with suction on the annex roof")},
+        {"the first load of the current case", Stage::loads, Tool::nodal_load, 900.0f,
+         [](App& app) {
+             core::Model& model = app.document.project.model;
+             ASSERT_TRUE(core::add_nodal_load(
+                 model, {.id = 90, .load_case_id = 78, .node_id = first_id(model.nodes), .fy = -1000.0}));
+         },
+         [add_case](App& app) {
+             add_case(78, "E")(app);
+             app.tool_state.load_case = 78;
+         }},
+        {"the 3D view", Stage::loads, Tool::member_load, 0.0f, [](App& app) { app.canvas.view3d_active = true; }},
+        {"another language", Stage::loads, Tool::member_load, 980.0f, [other](App&) { set_language(other); }},
+        {"a narrower window", Stage::supports, Tool::support, 0.0f,
+         [](App&) { ImGui::GetIO().DisplaySize.x -= 260.0f; }},
+        {"another stage with the same tool", Stage::loads, Tool::select, 0.0f,
+         [](App& app) { app.stage = Stage::supports; }},
+        {"a shifted grid origin", Stage::geometry, Tool::node, 990.0f,
+         [](App& app) { app.canvas.grid_origin = core::Vec2{1.0, 0.0}; }},
+    };
+    for (const Change& change : changes) {
+        App app = fresh_app();
+        if (change.window_width > 0.0f) ImGui::GetIO().DisplaySize.x = change.window_width;
+        change.prepare(app);
+        set_stage(app, change.stage);
+        app.tool_state.tool = change.tool;
+        (void)first_shown_frame(app);
+        run_frame(app);
+        change.make(app);
+        (void)first_shown_frame(app);
+        run_frame(app);
+        for (const std::string& fault : strip_placement_faults()) ADD_FAILURE() << change.name << ": " << fault;
+        EXPECT_EQ(app.stage_strip_rows.height, fresh_height(app)) << change.name;
+        set_language(GetParam().language);
     }
 }
 

@@ -28,7 +28,7 @@ click_at 245 44
 click_at 146 84
 expect "Nodal load tool" 110x20+92+74 "$fill" 600
 type_into 810 84 25
-click_at 581 299
+click_at 580 311
 click_at 267 84
 expect "Member load tool" 120x20+205+74 "$fill" 600
 click_at 1280 84

@@ -6,6 +6,7 @@
 #include "core/src/model/edit.hpp"
 #include "gui/src/app/stage_strip.hpp"
 #include "gui/src/foundation/icons/icon.hpp"
+#include "gui/src/tools/load_template.hpp"
 #include "gui/tests/canvas_models.hpp"
 #include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fixture_models.hpp"
@@ -256,26 +257,43 @@ TEST_F(StageStrip, TheNodalLoadToolsOptionsOpenItsFullPanelWithTheAngleEntry) {
     EXPECT_FALSE(widget("Apply to selected nodes (0)").state.enabled);
 }
 
-// The strip's height is worked out before its window: the measured rows are the placed rows, at
-// every width, so the strip is as high as its content in the frame in which the content changes.
-TEST_F(StageStrip, TheMeasuredHeightIsTheHeightOfThePlacedRows) {
+// The strip's height is worked out before its window: the measured rows are the placed rows of
+// the tallest state the Loads strip can show (each member load kind, with its member selected
+// or not), at every width, so the strip is as high as its content in the frame in which the
+// content changes, and no higher than it must be for any of them.
+TEST_F(StageStrip, TheMeasuredHeightIsTheHeightOfTheTallestPlacedRows) {
     model = quillbeam::gui::testing::cantilever_model();
+    ASSERT_EQ(model.members.size(), 1u);  // the Apply button names as many members as the model has
     stage = Stage::loads;
     tools.tool = Tool::member_load;
-    selection.items = {{SelectionKind::member, 1}};
     const ImGuiStyle& style = ImGui::GetStyle();
     for (const float width : {1600.0f, 1280.0f, 1024.0f, 800.0f, 500.0f}) {
         ImGui::GetIO().DisplaySize = ImVec2(width, 800.0f);
-        run();
-        float lowest = 0.0f;
-        for (const RecordedWidget& w : recorded_widgets()) {
-            lowest = std::max(lowest, w.max.y);
-            EXPECT_LE(w.max.x, width + 1.0f) << w.caption << " at " << width << " px";
+        float tallest = 0.0f;
+        for (const bool selected : {false, true}) {
+            selection.items.clear();
+            if (selected) selection.items = {{SelectionKind::member, 1}};
+            for (int kind = 0; kind < 6; ++kind) {
+                tools.member_load = member_load_of_kind(tools.member_load, kind, tools.reference_length);
+                run();
+                float lowest = 0.0f;
+                for (const RecordedWidget& w : recorded_widgets()) {
+                    lowest = std::max(lowest, w.max.y);
+                    EXPECT_LE(w.max.x, width + 1.0f) << w.caption << " at " << width << " px";
+                }
+                ImGui::NewFrame();
+                const float measured =
+                    stage_strip_height({tools, canvas, model, selection, units, messages, stage, status}, width);
+                ImGui::EndFrame();
+                EXPECT_GE(measured + 1.0f, lowest) << width << " px, kind " << kind;
+                tallest = std::max(tallest, lowest);
+            }
         }
         ImGui::NewFrame();
-        const float measured = stage_strip_height({tools, canvas, model, selection, units, messages, stage, status}, width);
+        const float measured =
+            stage_strip_height({tools, canvas, model, selection, units, messages, stage, status}, width);
         ImGui::EndFrame();
-        EXPECT_NEAR(measured, lowest, 1.0f) << width << " px";
+        EXPECT_NEAR(measured, tallest, 1.0f) << width << " px";
         const float row = ImGui::GetFrameHeight();
         EXPECT_GE(measured, width >= 1600.0f ? row : 2.0f * row + style.ItemSpacing.y) << width << " px";
     }

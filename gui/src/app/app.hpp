@@ -15,6 +15,7 @@
 #include "gui/src/app/file_dialog.hpp"
 #include "gui/src/app/key_press.hpp"
 #include "gui/src/app/path_chooser.hpp"
+#include "gui/src/app/stage_strip.hpp"
 #include "gui/src/dialogs/truss/truss_dialog.hpp"
 #include "gui/src/foundation/fonts.hpp"
 #include "gui/src/foundation/messages.hpp"
@@ -101,6 +102,7 @@ struct App {
     bool right_panel_open = true;
     bool bottom_panel_open = true;
     PanelSizes panel_sizes;
+    KeptStripHeight stage_strip_rows;  // the stage strip's height as last worked out
 
     // Analysis
     AnalysisOutcome outcome;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
+#include <variant>
 
 #include "gui/src/app/grid_origin_menu.hpp"
 #include "gui/src/app/results_strip.hpp"
@@ -14,7 +16,9 @@
 #include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/state/tool_names.hpp"
 #include "gui/src/tools/delete_edits.hpp"
+#include "gui/src/tools/load_template.hpp"
 #include "gui/src/tools/node_member_edits.hpp"
+#include "gui/src/tools/support_preset.hpp"
 #include "gui/src/tools/support_tool_panel.hpp"
 #include "gui/src/tree/load_tool_form.hpp"
 #include "gui/src/tree/tool_panel.hpp"
@@ -168,31 +172,107 @@ void geometry_items(StripFlow& flow, const StageStripInput& input) {
     drawing_aids_row(flow, view_2d, input.canvas, input.units.length, texts().only_2d);
 }
 
-void supports_items(StripFlow& flow, const StageStripInput& input) {
+void supports_items(StripFlow& flow, const StageStripInput& input, std::size_t apply_count) {
     tool_row(flow, !input.canvas.view3d_active, stage_tools(Stage::supports), input.tools);
     flow.separator();
-    support_tool_panel(flow, input.tools, input.canvas, input.model, input.selection, input.messages);
+    support_tool_panel(flow, input.tools, input.canvas, input.model, input.selection, apply_count, input.messages);
 }
 
-void loads_items(StripFlow& flow, const StageStripInput& input) {
+// What the panels show beside the tool settings: the load form laid out as `form` (the Supports
+// panel's Apply button naming its nodes), and Clear loads for `case_loads` loads.
+struct PanelContent {
+    LoadFormShown form;
+    std::size_t case_loads = 0;
+};
+
+// The content as the placing pass shows it.
+PanelContent placed_content(const StageStripInput& input) {
+    const bool loads = input.stage == Stage::loads;
+    return {.form = {.apply_counts = selected_counts(input.selection)},
+            .case_loads = loads ? current_case_load_count(input.model, input.tools.load_case) : 0};
+}
+
+void loads_items(StripFlow& flow, const StageStripInput& input, const PanelContent& content) {
     tool_row(flow, !input.canvas.view3d_active, stage_tools(Stage::loads), input.tools);
     flow.separator();
     loads_toggle(flow, input.tools, input.canvas, input.model);
-    load_tool_form(flow, input.tools, input.canvas, input.model, input.selection, input.units, input.messages);
-    load_case_tool_header(flow, input.tools, input.canvas, input.model, input.messages);
+    load_tool_form(flow, input.tools, input.canvas, input.model, input.selection, content.form, input.units,
+                   input.messages);
+    load_case_tool_header(flow, input.tools, input.canvas, input.model, content.case_loads, input.messages);
 }
 
-// The panel of the current stage on `flow`; the Results panel's Solve.
-ToolbarAction stage_items(StripFlow& flow, const StageStripInput& input) {
+// The panel of the current stage on `flow`, showing `content`; the Results panel's Solve.
+ToolbarAction stage_items(StripFlow& flow, const StageStripInput& input, const PanelContent& content) {
     switch (input.stage) {
         case Stage::geometry: geometry_items(flow, input); break;
-        case Stage::supports: supports_items(flow, input); break;
-        case Stage::loads: loads_items(flow, input); break;
+        case Stage::supports: supports_items(flow, input, content.form.apply_counts.nodes); break;
+        case Stage::loads: loads_items(flow, input, content); break;
         case Stage::results:
             if (results_panel(flow, input.canvas, input.tools, input.model, input.status)) return ToolbarAction::solve;
             break;
     }
     return ToolbarAction::none;
+}
+
+constexpr std::array<SupportPresetKind, 6> support_preset_kinds{
+    SupportPresetKind::fixed,    SupportPresetKind::pinned, SupportPresetKind::roller_x,
+    SupportPresetKind::roller_y, SupportPresetKind::custom, SupportPresetKind::remove};
+
+// The tallest of the states of the strip in `width` px: each of the stage's tools; with the
+// Member load tool each kind in global and in local axes; each support preset; each of them
+// with its direction rows as they are and showing their components, and with its Apply button
+// left out and naming every node or member. Each is measured on a copy of the tool settings
+// (measuring puts projected axes back to global for a point load); the selection is left as
+// it is.
+float tallest_state(const StageStripInput& input, float width) {
+    const ToolState& tools = input.tools;
+    ToolState shown_tools = tools;
+    const StageStripInput state{shown_tools, input.canvas,   input.model, input.selection,
+                                input.units, input.messages, input.stage, input.status};
+    const bool varies = input.stage == Stage::supports || input.stage == Stage::loads;
+    const SelectedCounts every{input.model.nodes.size(), input.model.members.size()};
+    PanelContent content = placed_content(input);
+    float tallest = 0.0f;
+    const auto measure = [&](const ToolState& settings) {
+        for (const SelectedCounts apply_counts : {SelectedCounts{}, every})
+            for (const bool as_components : {false, true}) {
+                if (!varies && (as_components || apply_counts.nodes + apply_counts.members > 0)) continue;
+                shown_tools = settings;
+                content.form = {apply_counts, as_components};
+                StripFlow flow = StripFlow::measuring(width);
+                (void)stage_items(flow, state, content);
+                tallest = std::max(tallest, flow.height());
+            }
+    };
+    if (stage_tools(input.stage).empty()) measure(tools);
+    for (const Tool tool : stage_tools(input.stage)) {
+        ToolState settings = tools;
+        if (tool != tools.tool.tool) settings.tool = tool;  // the active Member tool keeps its start
+        if (tool == Tool::member_load) {
+            const int current = form_index(tools.member_load);
+            constexpr int kinds = static_cast<int>(std::variant_size_v<core::MemberLoadKind>);
+            for (int kind = 0; kind < kinds; ++kind)
+                for (const auto axes : {core::CoordinateSystem::global, core::CoordinateSystem::local}) {
+                    settings.member_load = kind == current ? tools.member_load
+                                                           : member_load_of_kind(tools.member_load, kind,
+                                                                                 tools.reference_length);
+                    settings.load_axes = axes;
+                    measure(settings);
+                }
+        } else if (input.stage == Stage::supports) {
+            for (const SupportPresetKind kind : support_preset_kinds) {
+                settings.support_preset = tools.support_preset;
+                if (kind == SupportPresetKind::custom)
+                    choose_custom(settings.support_preset);
+                else
+                    settings.support_preset.kind = kind;
+                measure(settings);
+            }
+        } else {
+            measure(settings);
+        }
+    }
+    return tallest;
 }
 
 }  // namespace
@@ -297,38 +377,54 @@ void geometry_panel(const StageStripInput& input) {
 
 void supports_panel(const StageStripInput& input) {
     StripFlow flow = StripFlow::placing();
-    supports_items(flow, input);
+    supports_items(flow, input, selected_counts(input.selection).nodes);
 }
 
 void loads_panel(const StageStripInput& input) {
     StripFlow flow = StripFlow::placing();
-    loads_items(flow, input);
+    loads_items(flow, input, placed_content(input));
 }
 
 float stage_strip_height(const StageStripInput& input, float width) {
-    const auto measured = [&] {
-        StripFlow flow = StripFlow::measuring(width);
-        (void)stage_items(flow, input);
-        return flow.height();
-    };
-    // As high as the stage's tallest tool makes it, so that the canvas below stays where it is
-    // when only the tool changes. Each tool is measured as the active one and the active tool
-    // is put back as it was (a Member tool with its start).
-    ActiveTool& active = input.tools.tool;
-    const ActiveTool kept = active;
-    float height = measured();
-    for (const Tool tool : stage_tools(input.stage)) {
-        if (tool == kept.tool) continue;
-        active = tool;
-        height = std::max(height, measured());
-    }
-    active = kept;
+    // The widgets' memory is read under the ids the strip's window gives them.
+    ImGui::PushOverrideID(ImHashStr(stage_strip_window));
+    const float height = tallest_state(input, width);
+    ImGui::PopID();
     return height;
+}
+
+float kept_stage_strip_height(KeptStripHeight& kept, const StageStripInput& input, float width,
+                              std::uint64_t document) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImGui::PushOverrideID(ImHashStr(stage_strip_window));
+    const LoadFormModes load_modes = load_form_modes();
+    ImGui::PopID();
+    const KeptStripHeight::Key key{
+        .stage = input.stage,
+        .width = width,
+        .font = ImGui::GetFont(),
+        .sizes = {ImGui::GetFontSize(), style.FramePadding.x, style.FramePadding.y, style.ItemSpacing.x,
+                  style.ItemSpacing.y},
+        .language = i18n_state().language,
+        .document = document,
+        .revision = input.model.revision,
+        .tools = input.tools,
+        .load_modes = load_modes,
+        .units = input.units,
+        .view3d = input.canvas.view3d_active,
+        .grid_origin_marked = grid_origin_shifted(input.canvas.grid_origin) || input.canvas.picking_grid_origin,
+        .status = input.status,
+    };
+    if (kept.key != key) {
+        kept.height = stage_strip_height(input, width);
+        kept.key = key;
+    }
+    return kept.height;
 }
 
 ToolbarAction stage_strip(const StageStripInput& input) {
     StripFlow flow = StripFlow::placing();
-    return stage_items(flow, input);
+    return stage_items(flow, input, placed_content(input));
 }
 
 }  // namespace quillbeam::gui

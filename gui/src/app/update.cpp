@@ -277,7 +277,9 @@ void App::update(Frame& frame) {
                                 messages, stage, analysis_status(*this)};
     // The strip's rows are counted before its window begins, so it is as high as it needs in
     // the frame in which its content changes.
-    if (begin_measured_top_panel(layout, "quillbeam_stage_strip", stage_strip_height(strip, strip_inner_width(layout)))) {
+    const float strip_rows_height =
+        kept_stage_strip_height(stage_strip_rows, strip, strip_inner_width(layout), auto_solve.generation);
+    if (begin_measured_top_panel(layout, stage_strip_window, strip_rows_height)) {
         ImGui::BeginDisabled(blocked);
         strip_action = stage_strip(strip);
         ImGui::EndDisabled();

@@ -9,6 +9,13 @@ std::vector<core::Id> selected_of_kind(const Selection& selection, SelectionKind
     return ids;
 }
 
+SelectedCounts selected_counts(const Selection& selection) {
+    SelectedCounts counts;
+    for (const SelectionItem& item : selection.items)
+        ++(item.kind == SelectionKind::node ? counts.nodes : counts.members);
+    return counts;
+}
+
 void reset_tools_for_new_document(ToolState& tools) {
     const Tool tool = tools.tool.tool;
     const core::Support custom = tools.support_preset.custom;

@@ -85,6 +85,14 @@ struct Selection {
 // The ids of the selected nodes or members, ascending.
 std::vector<core::Id> selected_of_kind(const Selection& selection, SelectionKind kind);
 
+// How many nodes and how many members: those a selection holds, or those an Apply button of
+// the stage strip names.
+struct SelectedCounts {
+    std::size_t nodes = 0;
+    std::size_t members = 0;
+};
+SelectedCounts selected_counts(const Selection& selection);
+
 // What the Support tool assigns: one of the four named supports, a custom set of restraints
 // and springs, or the removal of supports. The custom record is kept while another preset is
 // chosen, so that the custom values survive a detour.
@@ -132,6 +140,7 @@ struct ToolState {
     core::CoordinateSystem load_axes = core::CoordinateSystem::global;
     std::optional<LoadDrag> load_drag;  // the load the Select tool drags, from press to release
     ActiveTool tool;
+    friend bool operator==(const ToolState&, const ToolState&) = default;
 };
 
 // The tool settings for a newly installed document: the chosen objects and the templates as

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "gui/src/foundation/i18n/mod.hpp"
+#include "gui/src/foundation/i18n/cached.hpp"
 #include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/widgets/flow_row.hpp"
 #include "gui/src/widgets/response.hpp"
@@ -54,9 +54,16 @@ std::optional<LoadDirection> direction_buttons_row(std::optional<LoadDirection> 
         ImGui::PushID(static_cast<int>(button.direction));
         if (toggle_button(selected == button.direction, caption).clicked) clicked = button.direction;
         ImGui::PopID();
-        item_tooltip(translate(button.hint));
+        item_tooltip(translate_cached(button.hint));
     }
     return clicked;
+}
+
+// `text` replaced by the components toggle's caption, "Fx, Fy".
+void components_caption(std::string& text, std::string_view x_label, std::string_view y_label) {
+    text.assign(x_label);
+    text += ", ";
+    text += y_label;
 }
 
 // A label and its field, after the item before it when `after` is set.
@@ -64,7 +71,7 @@ bool labelled_field(std::string_view label, double& value, auto unit, bool after
     if (after) ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label.data(), label.data() + label.size());
-    if (hint) item_tooltip(translate(hint));
+    if (hint) item_tooltip(translate_cached(hint));
     ImGui::SameLine();
     ImGui::SetNextItemWidth(direction_field_width);
     const std::string id = "##" + std::string(label);
@@ -122,7 +129,10 @@ void single_row(std::string_view row, std::string_view x_label, std::string_view
             y = turned.y;
         }
     }
-    const std::string caption = std::string(x_label) + ", " + std::string(y_label) + "##components";
+    // "Fx, Fy##components", in a buffer that keeps its storage (interface thread only).
+    thread_local std::string caption;
+    components_caption(caption, x_label, y_label);
+    caption += "##components";
     ImGui::SameLine();
     if (toggle_button(components, caption).clicked) {
         choice.components = !components;
@@ -132,7 +142,7 @@ void single_row(std::string_view row, std::string_view x_label, std::string_view
             y = turned.y;
         }
     }
-    item_tooltip(translate("load-direction-components-hint"));
+    item_tooltip(translate_cached("load-direction-components-hint"));
     remember(id, choice);
 }
 
@@ -202,10 +212,11 @@ void load_direction_row(std::string_view row, std::string_view x_label, std::str
 }
 
 float load_direction_row_width(std::string_view row, std::string_view x_label, std::string_view y_label,
-                               std::string_view magnitude_label, double x, double y, bool offered) {
+                               std::string_view magnitude_label, double x, double y, bool offered,
+                               bool as_components) {
     RowWidth width;
     const LoadDirectionChoice choice = load_direction_memory(row).value_or(LoadDirectionChoice{});
-    const bool components = choice.components || (x != 0.0 && y != 0.0);
+    const bool components = as_components || choice.components || (x != 0.0 && y != 0.0);
     if (!offered || components) {
         if (offered) width.buttons();
         width.field(x_label);
@@ -214,7 +225,11 @@ float load_direction_row_width(std::string_view row, std::string_view x_label, s
         width.buttons();
         width.field(magnitude_label);
     }
-    if (offered) width.add(framed_width((std::string(x_label) + ", " + std::string(y_label)).c_str()));
+    if (offered) {
+        thread_local std::string caption;
+        components_caption(caption, x_label, y_label);
+        width.add(framed_width(caption.c_str()));
+    }
     return width.total();
 }
 

@@ -51,9 +51,11 @@ void load_direction_row(std::string_view row, std::string_view x_label, std::str
                         std::string_view magnitude_label, double& x, double& y, core::DistributedLoadUnit unit,
                         bool offered);
 
-// The width of the row as `load_direction_row` lays it out now, px.
+// The width of the row as `load_direction_row` lays it out now, px; with `as_components`, as it
+// lays it out once its components are asked for.
 float load_direction_row_width(std::string_view row, std::string_view x_label, std::string_view y_label,
-                               std::string_view magnitude_label, double x, double y, bool offered);
+                               std::string_view magnitude_label, double x, double y, bool offered,
+                               bool as_components = false);
 
 // The start and end intensities of a linearly varying load, N/m.
 void load_direction_pair_row(std::string_view row, double& qx1, double& qy1, double& qx2, double& qy2,

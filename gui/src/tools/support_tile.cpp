@@ -9,15 +9,29 @@
 
 namespace quillbeam::gui {
 
+namespace {
+
+// The glyphs a frame paints, at their places.
+struct GlyphKey {
+    SupportPreset preset;
+    Color color;
+    float x = 0.0f, y = 0.0f;  // the centre, px
+    friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+};
+
+}  // namespace
+
 void paint_support_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, const SupportPreset& preset) {
-    const auto glyph = support_preset_glyph(preset);
-    if (!glyph) return;
-    std::vector<Shape> shapes = draw_support_symbol(*glyph, ImVec2(0.0f, 0.0f), 0.0, color);
-    if (shapes.empty()) return;
-    constexpr float shrink = 0.72f;
-    const ImVec2 b = visual_bounds(shapes).GetCenter();
-    transform_shapes(shapes, shrink, rect.GetCenter() - b * shrink);
-    paint_shapes(draw_list, shapes);
+    const ImVec2 centre = rect.GetCenter();
+    paint_shapes(draw_list, kept_shapes(GlyphKey{preset, color, centre.x, centre.y}, [&] {
+                     const auto glyph = support_preset_glyph(preset);
+                     if (!glyph) return std::vector<Shape>{};
+                     std::vector<Shape> shapes = draw_support_symbol(*glyph, ImVec2(0.0f, 0.0f), 0.0, color);
+                     constexpr float shrink = 0.72f;
+                     const ImVec2 b = visual_bounds(shapes).GetCenter();
+                     transform_shapes(shapes, shrink, centre - b * shrink);
+                     return shapes;
+                 }));
 }
 
 Response support_kind_tile(bool selected, ImVec2 size, const SupportPreset& preset, std::string_view id) {

@@ -10,7 +10,7 @@
 #include "gui/src/foundation/i18n/cached.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/foundation/icons/icon.hpp"
-#include "gui/src/tools/message_count.hpp"
+#include "gui/src/tools/apply_caption.hpp"
 #include "gui/src/tools/support_edits.hpp"
 #include "gui/src/state/editing.hpp"
 #include "gui/src/tools/support_preset.hpp"
@@ -44,6 +44,12 @@ constexpr std::array<std::pair<int, double>, 4> quick_angles{{
 
 const ImVec2 preset_tile_size(32.0f, 24.0f);  // px
 constexpr float angle_field_width = 80.0f;        // px
+
+struct SupportTexts {
+    std::string remove;  // the glyph, two spaces, the label
+};
+
+SupportTexts support_texts() { return {icon_text(Icon::trash_2, translate("tool-support-remove"))}; }
 
 // True when the angle was changed.
 bool angle_controls(StripFlow& flow, double& angle) {
@@ -83,7 +89,7 @@ bool angle_controls(StripFlow& flow, double& angle) {
 }  // namespace
 
 void support_tool_panel(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
-                        const Selection& selection, MessagesLog& messages) {
+                        const Selection& selection, std::size_t apply_count, MessagesLog& messages) {
     ImGui::BeginDisabled(canvas.view3d_active);
     SupportPreset& preset = tools.support_preset;
     bool changed = false;
@@ -110,7 +116,7 @@ void support_tool_panel(StripFlow& flow, ToolState& tools, const CanvasState& ca
     }
     if (preset.kind != SupportPresetKind::remove) changed |= angle_controls(flow, tools.support_angle);
     flow.separator();
-    const std::string remove = icon_text(Icon::trash_2, translate_cached("tool-support-remove"));
+    const std::string& remove = per_language_texts<support_texts>().remove;
     bool remove_clicked = false;
     if (flow.item(framed_width(remove.c_str()))) {
         remove_clicked = toggle_button(preset.kind == SupportPresetKind::remove, remove).clicked;
@@ -119,13 +125,11 @@ void support_tool_panel(StripFlow& flow, ToolState& tools, const CanvasState& ca
     if (remove_clicked) preset.kind = SupportPresetKind::remove;
     if (remove_clicked || changed) tools.tool = Tool::support;
 
-    const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
-    if (!nodes.empty()) {
+    if (apply_count > 0) {
         flow.separator();
-        const std::string caption = icon_text(
-            Icon::check, translate_args("tool-apply-to-nodes", {{"count", count_argument(nodes.size())}}));
+        const std::string& caption = apply_to_selected_caption(ApplyTargets::nodes, apply_count);
         if (flow.item(framed_width(caption.c_str())) && styled_button(ButtonKind::Secondary, true, caption).clicked)
-            apply_support_tool(tools, nodes, model, messages);
+            apply_support_tool(tools, selected_of_kind(selection, SelectionKind::node), model, messages);
     }
     ImGui::EndDisabled();
 }
@@ -133,7 +137,7 @@ void support_tool_panel(StripFlow& flow, ToolState& tools, const CanvasState& ca
 void support_tool_panel(ToolState& tools, const CanvasState& canvas, core::Model& model, const Selection& selection,
                         MessagesLog& messages) {
     StripFlow flow = StripFlow::placing();
-    support_tool_panel(flow, tools, canvas, model, selection, messages);
+    support_tool_panel(flow, tools, canvas, model, selection, selected_counts(selection).nodes, messages);
 }
 
 }  // namespace quillbeam::gui

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/src/model/edit.hpp"
 #include "gui/src/foundation/i18n/cached.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/foundation/icons/icon.hpp"
 #include "gui/src/state/editing.hpp"
+#include "gui/src/tools/apply_caption.hpp"
 #include "gui/src/tools/load_direction.hpp"
 #include "gui/src/tools/load_placement.hpp"
 #include "gui/src/tools/load_template.hpp"
@@ -21,6 +23,7 @@
 #include "gui/src/widgets/buttons.hpp"
 #include "gui/src/widgets/choices.hpp"
 #include "gui/src/widgets/drop_down.hpp"
+#include "gui/src/widgets/lazy_tooltip.hpp"
 #include "gui/src/widgets/number_entry.hpp"
 #include "gui/src/widgets/response.hpp"
 #include "gui/src/widgets/text_styles.hpp"
@@ -33,6 +36,12 @@ namespace {
 
 constexpr std::array<const char*, 6> kind_hints{"member-load-uniform", "member-load-partial", "member-load-linear",
                                                 "member-load-force",   "member-load-moment",  "member-load-thermal"};
+
+// The names under which the direction rows remember their choices.
+constexpr std::string_view nodal_row = "nodal", udl_row = "member_udl", force_row = "member_force";
+
+constexpr const char* nodal_options_id = "nodal_load_options";
+constexpr const char* member_options_id = "member_load_options";
 
 constexpr float strip_field_width = 96.0f;  // px, the number fields and the axes combo
 constexpr float temperature_field_width = 72.0f;  // px
@@ -61,16 +70,16 @@ std::string case_line(const core::LoadCase& load_case) {
 }
 
 // "Apply to selected …" when there is something to apply to; true on a click.
-bool apply_to_targets_button(StripFlow& flow, const char* message, std::size_t count) {
+bool apply_to_targets_button(StripFlow& flow, ApplyTargets targets, std::size_t count) {
     if (count == 0) return false;
-    const std::string caption = icon_text(Icon::check, translate_args(message, {{"count", count_argument(count)}}));
+    const std::string& caption = apply_to_selected_caption(targets, count);
     if (!flow.item(framed_width(caption.c_str()))) return false;
     return styled_button(ButtonKind::Secondary, true, caption).clicked;
 }
 
 void moment_entry(StripFlow& flow, double& mz, core::MomentUnit unit) {
     if (!flow.item(labelled_item_width("Mz", strip_field_width))) return;
-    const std::string hint = translate("load-moment-sign-hint");
+    const std::string& hint = translate_cached("load-moment-sign-hint");
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted("Mz");
     item_tooltip(hint);
@@ -119,23 +128,24 @@ void axes_combo(StripFlow& flow, ToolState& tools) {
     ImGui::EndCombo();
 }
 
-void member_values(StripFlow& flow, ToolState& tools, const core::DisplayUnits& units) {
+void member_values(StripFlow& flow, ToolState& tools, const core::DisplayUnits& units, bool as_components) {
     const bool offered = tools.load_axes != core::CoordinateSystem::local;
     std::visit(
         [&](auto& load) {
             using Kind = std::decay_t<decltype(load)>;
             if constexpr (std::is_same_v<Kind, core::UniformLoad> || std::is_same_v<Kind, core::PartialUniformLoad>) {
-                if (flow.item(load_direction_row_width("member_udl", "qx", "qy", "q", load.qx, load.qy, offered)))
-                    load_direction_row("member_udl", "qx", "qy", "q", load.qx, load.qy, units.distributed_load,
-                                       offered);
+                if (flow.item(
+                        load_direction_row_width(udl_row, "qx", "qy", "q", load.qx, load.qy, offered, as_components)))
+                    load_direction_row(udl_row, "qx", "qy", "q", load.qx, load.qy, units.distributed_load, offered);
             } else if constexpr (std::is_same_v<Kind, core::LinearlyVaryingLoad>) {
                 if (flow.item(load_direction_pair_row_width(load.qx_start, load.qy_start, load.qx_end, load.qy_end,
                                                             offered)))
                     load_direction_pair_row("member_varying", load.qx_start, load.qy_start, load.qx_end,
                                             load.qy_end, units.distributed_load, offered);
             } else if constexpr (std::is_same_v<Kind, core::ConcentratedForceLoad>) {
-                if (flow.item(load_direction_row_width("member_force", "Fx", "Fy", "F", load.fx, load.fy, offered)))
-                    load_direction_row("member_force", "Fx", "Fy", "F", load.fx, load.fy, units.force, offered);
+                if (flow.item(
+                        load_direction_row_width(force_row, "Fx", "Fy", "F", load.fx, load.fy, offered, as_components)))
+                    load_direction_row(force_row, "Fx", "Fy", "F", load.fx, load.fy, units.force, offered);
             } else if constexpr (std::is_same_v<Kind, core::ConcentratedMomentLoad>) {
                 moment_entry(flow, load.mz, units.moment);
             } else {
@@ -146,10 +156,25 @@ void member_values(StripFlow& flow, ToolState& tools, const core::DisplayUnits& 
         tools.member_load);
 }
 
+struct FormTexts {
+    std::string nodal_options, member_options;  // "Options…" with the drop-down's id
+    std::string loads;                          // the Loads toggle's glyph and label
+    std::string clear_loads;                    // the glyph alone, with the button's id
+};
+
+FormTexts form_texts() {
+    const std::string options = translate("stage-more-options");
+    return {options + "##" + nodal_options_id, options + "##" + member_options_id,
+            icon_text(Icon::arrow_down_to_line, translate("toolbar-loads")),
+            icon_glyph_text(Icon::trash_2) + "##clear_loads"};
+}
+
+const FormTexts& texts() { return per_language_texts<form_texts>(); }
+
 // Options…: the Tool panel of the active tool in a pop-up, with its heading and the full form.
 void load_options(StripFlow& flow, ToolState& tools, core::Model& model, Selection& selection,
                   const core::DisplayUnits& units, MessagesLog& messages, const char* id) {
-    const std::string caption = translate_cached("stage-more-options") + "##" + id;
+    const std::string& caption = id == nodal_options_id ? texts().nodal_options : texts().member_options;
     if (!flow.item(framed_width(caption.c_str()))) return;
     if (!fixed_drop_down_button(caption, id, load_options_width)) return;
     tool_panel(tools, model, selection, units, messages);
@@ -178,14 +203,19 @@ void current_case_picker(std::string_view id_salt, std::optional<core::Id>& load
 
 float case_picker_width(std::optional<core::Id> load_case, const core::Model& model) {
     const std::optional<core::Id> current = load_case_for_new_load(model, load_case);
-    const float text = current ? strip_label_width(case_line(model.load_cases.at(*current))) : 0.0f;
+    // case_line's text, in a buffer that keeps its storage (interface thread only).
+    thread_local std::string line;
+    float text = 0.0f;
+    if (current) {
+        write_case_line(line, model.load_cases.at(*current));
+        text = strip_label_width(line);
+    }
     const float width = text + ImGui::GetStyle().FramePadding.x * 2.0f + ImGui::GetFrameHeight();
     return std::clamp(width, case_picker_min_width, case_picker_max_width);
 }
 
 void loads_toggle(StripFlow& flow, ToolState& tools, CanvasState& canvas, const core::Model& model) {
-    const std::string& caption = translate_cached("toolbar-loads");
-    const std::string label = icon_text(Icon::arrow_down_to_line, caption);
+    const std::string& label = texts().loads;
     if (flow.item(framed_width(label.c_str()))) {
         if (toggle_button(canvas.show_loads, label).clicked) canvas.show_loads = !canvas.show_loads;
         item_tooltip(translate_cached("toolbar-loads-hint"));
@@ -212,20 +242,29 @@ CaseLoads current_case_loads(const core::Model& model, std::optional<core::Id> l
     return loads;
 }
 
+std::size_t current_case_load_count(const core::Model& model, std::optional<core::Id> load_case) {
+    const std::optional<core::Id> current = load_case_for_new_load(model, load_case);
+    std::size_t count = 0;
+    for (const auto& [id, load] : model.nodal_loads) count += !current || load.load_case_id == *current;
+    for (const auto& [id, load] : model.member_loads) count += !current || load.load_case_id == *current;
+    return count;
+}
+
 void load_case_tool_header(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
-                           MessagesLog& messages) {
-    const CaseLoads loads = current_case_loads(model, tools.load_case);
-    const std::size_t count = loads.nodal.size() + loads.member.size();
+                           std::size_t count, MessagesLog& messages) {
     if (count == 0 || canvas.view3d_active) return;
-    const std::optional<core::Id> current = load_case_for_new_load(model, tools.load_case);
     flow.separator();
-    const std::string caption = icon_glyph_text(Icon::trash_2) + "##clear_loads";
+    const std::string& caption = texts().clear_loads;
     if (!flow.item(framed_width(caption.c_str()))) return;
-    const std::string case_text = current ? model.load_cases.at(*current).name : translate("load-cases-title");
+    const std::optional<core::Id> current = load_case_for_new_load(model, tools.load_case);
+    const auto case_text = [&] { return current ? model.load_cases.at(*current).name : translate("load-cases-title"); };
     const bool clicked = styled_button(ButtonKind::Danger, true, caption).clicked;
-    item_tooltip(translate("load-clear-case") + "\n" +
-                 translate_args("load-clear-case-hint", {{"count", count_argument(count)}, {"case", case_text}}));
+    lazy_tooltip([&] {
+        return translate("load-clear-case") + "\n" +
+               translate_args("load-clear-case-hint", {{"count", count_argument(count)}, {"case", case_text()}});
+    });
     if (!clicked) return;
+    const CaseLoads loads = current_case_loads(model, tools.load_case);
     std::size_t removed = 0;
     for (const core::Id id : loads.nodal) removed += core::remove_nodal_load(model, id).has_value();
     for (const core::Id id : loads.member) removed += core::remove_member_load(model, id).has_value();
@@ -234,7 +273,7 @@ void load_case_tool_header(StripFlow& flow, ToolState& tools, const CanvasState&
 
 void load_case_tool_header(ToolState& tools, const CanvasState& canvas, core::Model& model, MessagesLog& messages) {
     StripFlow flow = StripFlow::placing();
-    load_case_tool_header(flow, tools, canvas, model, messages);
+    load_case_tool_header(flow, tools, canvas, model, current_case_load_count(model, tools.load_case), messages);
 }
 
 std::optional<int> member_load_kind_picker(StripFlow& flow, int index) {
@@ -262,20 +301,25 @@ void load_case_row(ToolState& tools, const core::Model& model) {
     current_case_picker("tool_load_case", tools.load_case, model);
 }
 
+LoadFormModes load_form_modes() {
+    return {load_direction_memory(nodal_row), load_direction_memory(udl_row), load_direction_memory(force_row)};
+}
+
 void load_tool_form(StripFlow& flow, ToolState& tools, const CanvasState& canvas, core::Model& model,
-                    Selection& selection, const core::DisplayUnits& units, MessagesLog& messages) {
+                    Selection& selection, const LoadFormShown& shown, const core::DisplayUnits& units,
+                    MessagesLog& messages) {
     const Tool tool = tools.tool.tool;
     if ((tool != Tool::nodal_load && tool != Tool::member_load) || canvas.view3d_active) return;
     flow.separator();
     if (tool == Tool::nodal_load) {
-        if (flow.item(load_direction_row_width("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, true)))
-            load_direction_row("nodal", "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, units.force, true);
+        if (flow.item(load_direction_row_width(nodal_row, "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, true,
+                                               shown.as_components)))
+            load_direction_row(nodal_row, "Fx", "Fy", "F", tools.nodal_fx, tools.nodal_fy, units.force, true);
         moment_entry(flow, tools.nodal_mz, units.moment);
         // The Tool panel of the tool: the load case, the force input mode and F with its angle.
-        load_options(flow, tools, model, selection, units, messages, "nodal_load_options");
-        const std::vector<core::Id> nodes = selected_of_kind(selection, SelectionKind::node);
-        if (apply_to_targets_button(flow, "tool-apply-to-nodes", nodes.size()))
-            place_nodal_loads(tools, nodes, model, messages);
+        load_options(flow, tools, model, selection, units, messages, nodal_options_id);
+        if (apply_to_targets_button(flow, ApplyTargets::nodes, shown.apply_counts.nodes))
+            place_nodal_loads(tools, selected_of_kind(selection, SelectionKind::node), model, messages);
         return;
     }
     // The template follows the selected member while the tool's form is drawn, not while the
@@ -287,19 +331,19 @@ void load_tool_form(StripFlow& flow, ToolState& tools, const CanvasState& canvas
         tools.member_load = member_load_of_kind(tools.member_load, *picked, length);
     flow.separator();
     if (!std::holds_alternative<core::ThermalLoad>(tools.member_load)) axes_combo(flow, tools);
-    member_values(flow, tools, units);
+    member_values(flow, tools, units, shown.as_components);
     // The Tool panel of the tool in a pop-up, with its heading: positions and the kind's every
     // value.
-    load_options(flow, tools, model, selection, units, messages, "member_load_options");
-    const std::vector<core::Id> members = selected_of_kind(selection, SelectionKind::member);
-    if (apply_to_targets_button(flow, "tool-apply-to-members", members.size()))
-        place_member_loads(tools, members, std::nullopt, model, messages);
+    load_options(flow, tools, model, selection, units, messages, member_options_id);
+    if (apply_to_targets_button(flow, ApplyTargets::members, shown.apply_counts.members))
+        place_member_loads(tools, selected_of_kind(selection, SelectionKind::member), std::nullopt, model, messages);
 }
 
 void load_tool_form(ToolState& tools, const CanvasState& canvas, core::Model& model, Selection& selection,
                     const core::DisplayUnits& units, MessagesLog& messages) {
     StripFlow flow = StripFlow::placing();
-    load_tool_form(flow, tools, canvas, model, selection, units, messages);
+    const LoadFormShown shown{.apply_counts = selected_counts(selection)};
+    load_tool_form(flow, tools, canvas, model, selection, shown, units, messages);
 }
 
 }  // namespace quillbeam::gui

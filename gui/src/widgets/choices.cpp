@@ -19,10 +19,14 @@ std::string_view caption_of(std::string_view label) { return label.substr(0, lab
 
 // The label as the toolkit takes it: terminated. Labels are captions with an id suffix.
 struct LabelText {
-    explicit LabelText(std::string_view label) {
-        const std::size_t n = std::min(label.size(), sizeof text - 1);
-        label.copy(text, n);
-        text[n] = '\0';
+    explicit LabelText(std::string_view label) : LabelText({}, label) {}
+    // `prefix` followed by `label`.
+    LabelText(std::string_view prefix, std::string_view label) {
+        const std::size_t p = std::min(prefix.size(), sizeof text - 1);
+        prefix.copy(text, p);
+        const std::size_t n = std::min(label.size(), sizeof text - 1 - p);
+        label.copy(text + p, n);
+        text[p + n] = '\0';
     }
     char text[256];
 };
@@ -71,7 +75,7 @@ bool selectable_label(std::string_view label, bool selected, float max_width) {
 }
 
 bool combo_box(std::string_view id, std::string_view shown, float width) {
-    const LabelText text(std::string("##").append(id));
+    const LabelText text("##", id);
     const ImGuiStyle& style = ImGui::GetStyle();
     // Never wider than the rest of the region.
     const float item_width =

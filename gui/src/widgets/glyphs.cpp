@@ -20,10 +20,8 @@ void add_load_line(std::vector<Shape>& shapes, ImVec2 from, ImVec2 to, Color col
     shapes.push_back(LineShape{from, to, load_line_width, color});
 }
 
-}  // namespace
-
-void paint_load_kind_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, int kind_index) {
-    const ImVec2 c = rect.GetCenter();
+// The glyph's member line and load, about the centre `c`.
+std::vector<Shape> load_kind_shapes(ImVec2 c, Color color, int kind_index) {
     const float cx = c.x;
     const float cy = c.y;
     std::vector<Shape> shapes;
@@ -53,7 +51,25 @@ void paint_load_kind_glyph(ImDrawList& draw_list, const ImRect& rect, Color colo
         }
         default: break;
     }
-    paint_shapes(draw_list, shapes);
+    return shapes;
+}
+
+// The glyphs a frame paints, at their places.
+struct GlyphKey {
+    int kind = 0;
+    Color color;
+    float x = 0.0f, y = 0.0f;  // the centre, px
+    friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
+};
+
+}  // namespace
+
+void paint_load_kind_glyph(ImDrawList& draw_list, const ImRect& rect, Color color, int kind_index) {
+    const ImVec2 c = rect.GetCenter();
+    const float cx = c.x;
+    const float cy = c.y;
+    paint_shapes(draw_list, kept_shapes(GlyphKey{kind_index, color, cx, cy},
+                                        [&] { return load_kind_shapes(c, color, kind_index); }));
     if (kind_index == load_kind_thermal) {
         ImFont* font = ui_font(FontFace::proportional, 11.0f);
         const char* text = "\u0394T";

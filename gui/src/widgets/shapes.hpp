@@ -7,6 +7,8 @@
 #include <imgui_internal.h>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -99,6 +101,27 @@ std::vector<ImVec2> arc_points(ImVec2 centre, float radius, int first, int last)
 
 // Adds the shapes to `draw_list`, in order (greyed with the rest of a disabled scope).
 void paint_shapes(ImDrawList& draw_list, std::span<const Shape> shapes);
+
+// The shapes of a small picture painted frame after frame as it was (a tile's glyph): made by
+// `make` only when none is kept for `key` (a comparable record of all the picture depends on,
+// its place included). Each call site keeps the last `slots` pictures it was asked for; the
+// span lasts until its next call.
+template <typename Key, std::size_t slots = 16, typename Make>
+std::span<const Shape> kept_shapes(const Key& key, Make&& make) {
+    struct Slot {
+        std::optional<Key> key;
+        std::vector<Shape> shapes;
+    };
+    thread_local std::array<Slot, slots> kept;
+    thread_local std::size_t next = 0;
+    for (const Slot& slot : kept)
+        if (slot.key == key) return slot.shapes;
+    Slot& slot = kept[next];
+    next = (next + 1) % slots;
+    slot.shapes = make();
+    slot.key = key;
+    return slot.shapes;
+}
 
 // The toolkit's packed colour of `color` (with the style's alpha of a disabled scope).
 ImU32 painted(Color color);

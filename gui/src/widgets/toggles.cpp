@@ -32,7 +32,11 @@ Color tile_glyph_color(bool selected) {
 }
 
 Response tile_frame(bool selected, ImVec2 size, std::string_view id) {
-    return selectable(selected, "##" + std::string(id), WidgetKind::tile, size);
+    // "##id", in a buffer that keeps its storage (interface thread only).
+    thread_local std::string label;
+    label.assign("##");
+    label += id;
+    return selectable(selected, label, WidgetKind::tile, size);
 }
 
 Response toggle_button(bool selected, std::string_view label) {
