@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "core/src/text/unicode.hpp"
 #include "report/src/docx/painter.hpp"
 #include "report/src/docx/render_fonts.hpp"
 #include "report/src/svg/buckling_svg.hpp"
@@ -386,8 +387,7 @@ TEST(Painter, DrawsWhatTheEmbeddedFaceLacksFromTheFallbackFaces) {
     const RenderSettings after_others = figure_render_options();
     for (char32_t c = 0x20; c < 0x800; ++c) {  // Latin, Greek, Cyrillic, Hebrew, Arabic, …
         std::string one;
-        if (c < 0x80) one += static_cast<char>(c);
-        else (one += static_cast<char>(0xc0 | c >> 6)) += static_cast<char>(0x80 | (c & 0x3f));
+        core::append_utf8(one, c);
         paint(after_others, one);
     }
     EXPECT_TRUE(paint(after_others, every_case).rgba == first.rgba) << "the same picture after other glyphs";

@@ -56,10 +56,9 @@ std::string with_exponent(std::string mantissa, int exponent) {
     return mantissa;
 }
 
-// The decimal exponents of the leading digit that the shortest form writes without exponent:
-// the digit stands within 15 places of the point.
+// The lowest decimal exponent of the leading digit that the shortest form writes without
+// exponent; the highest is that of a value below `exponent_form_from`.
 constexpr int lowest_plain_exponent = -15;
-constexpr int highest_plain_exponent = 14;
 
 }  // namespace
 
@@ -251,7 +250,7 @@ std::string shortest_form(double value, bool always_plain) {
     // 99999999999999991611392.)
     ScientificBuffer buffer;
     const auto [mantissa, exponent] = split_scientific(shortest_scientific(value, buffer));
-    if (!always_plain && (exponent < lowest_plain_exponent || exponent > highest_plain_exponent))
+    if (!always_plain && (exponent < lowest_plain_exponent || takes_exponent_form(value)))
         return with_exponent(std::string(mantissa), exponent);
 
     // At most 17 significant digits; kept on the stack, as the many numbers of a result
