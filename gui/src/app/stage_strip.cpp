@@ -396,9 +396,8 @@ float stage_strip_height(const StageStripInput& input, float width) {
 float kept_stage_strip_height(KeptStripHeight& kept, const StageStripInput& input, float width,
                               std::uint64_t document) {
     const ImGuiStyle& style = ImGui::GetStyle();
+    // The modes the key holds and the measure read the widgets' memory under the strip's ids.
     ImGui::PushOverrideID(ImHashStr(stage_strip_window));
-    const LoadFormModes load_modes = load_form_modes();
-    ImGui::PopID();
     const KeptStripHeight::Key key{
         .stage = input.stage,
         .width = width,
@@ -409,16 +408,17 @@ float kept_stage_strip_height(KeptStripHeight& kept, const StageStripInput& inpu
         .document = document,
         .revision = input.model.revision,
         .tools = input.tools,
-        .load_modes = load_modes,
+        .load_modes = load_form_modes(),
         .units = input.units,
         .view3d = input.canvas.view3d_active,
         .grid_origin_marked = grid_origin_shifted(input.canvas.grid_origin) || input.canvas.picking_grid_origin,
         .status = input.status,
     };
     if (kept.key != key) {
-        kept.height = stage_strip_height(input, width);
+        kept.height = tallest_state(input, width);
         kept.key = key;
     }
+    ImGui::PopID();
     return kept.height;
 }
 

@@ -27,8 +27,7 @@ constexpr std::array<const char*, 6> kind_labels{"member-load-uniform", "member-
 float kind_combo_width() {
     float widest = 0.0f;
     for (const char* label : kind_labels) widest = std::max(widest, ImGui::CalcTextSize(translate_cached(label).c_str()).x);
-    const float wanted = widest + 2.0f * ImGui::GetStyle().FramePadding.x + ImGui::GetFrameHeight();
-    return std::min(std::max(wanted, kind_combo_min_width), std::max(ImGui::GetContentRegionAvail().x, 1.0f));
+    return std::min(std::max(combo_width(widest), kind_combo_min_width), std::max(ImGui::GetContentRegionAvail().x, 1.0f));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ float axes_combo_width(bool offer_projected) {
     for (const core::CoordinateSystem axes : offered_load_axes)
         if (axes != core::CoordinateSystem::global_projected || offer_projected)
             widest = std::max(widest, strip_label_width(translate_cached(load_axes_text(axes))));
-    return widest + 2.0f * ImGui::GetStyle().FramePadding.x + ImGui::GetFrameHeight();
+    return combo_width(widest);
 }
 
 void axes_combo(StripFlow& flow, ToolState& tools) {
@@ -210,8 +210,7 @@ float case_picker_width(std::optional<core::Id> load_case, const core::Model& mo
         write_case_line(line, model.load_cases.at(*current));
         text = strip_label_width(line);
     }
-    const float width = text + ImGui::GetStyle().FramePadding.x * 2.0f + ImGui::GetFrameHeight();
-    return std::clamp(width, case_picker_min_width, case_picker_max_width);
+    return std::clamp(combo_width(text), case_picker_min_width, case_picker_max_width);
 }
 
 void loads_toggle(StripFlow& flow, ToolState& tools, CanvasState& canvas, const core::Model& model) {

@@ -32,17 +32,11 @@ void set_window_int(ImGuiWindow& window, const char* key, int value) {
     window.StateStorage.SetInt(window_key(window, key), value);
 }
 
-// The size of the window's content laid out in this frame, as the toolkit measures it for
-// the next frame's size.
-ImVec2 laid_out_content(const ImGuiWindow& window) {
-    return ImFloor(ImMax(window.DC.CursorMaxPos, window.DC.IdealMaxPos) - window.DC.CursorStartPos);
-}
-
 // The size the toolkit gives a window sized to its content in the frame about to begin, from
 // the content of the frame before; never more than the work area less its safe margin.
 ImVec2 auto_fit_size(const ImGuiWindow& window) {
     const ImGuiStyle& style = ImGui::GetStyle();
-    const ImVec2 room = ImGui::GetMainViewport()->WorkSize - style.DisplaySafeAreaPadding * 2.0f;
+    const ImVec2 room = auto_fit_room();
     const ImVec2 size = laid_out_content(window) + window.WindowPadding * 2.0f +
                         ImVec2(0.0f, window.TitleBarHeight() + window.MenuBarHeight());
     return ImMin(ImMax(size, style.WindowMinSize), ImMax(room, style.WindowMinSize));
@@ -164,6 +158,14 @@ CentredWindow::~CentredWindow() {
         }
     }
     ImGui::End();
+}
+
+ImVec2 laid_out_content(const ImGuiWindow& window) {
+    return ImFloor(ImMax(window.DC.CursorMaxPos, window.DC.IdealMaxPos) - window.DC.CursorStartPos);
+}
+
+ImVec2 auto_fit_room() {
+    return ImGui::GetMainViewport()->WorkSize - ImGui::GetStyle().DisplaySafeAreaPadding * 2.0f;
 }
 
 void window_content_changing() { set_window_int(*ImGui::GetCurrentWindow()->RootWindow, "##changing", 1); }

@@ -9,6 +9,8 @@
 
 #include "gui/src/widgets/buttons.hpp"
 
+struct ImGuiWindow;
+
 namespace quillbeam::gui {
 
 struct DialogButtons {
@@ -70,6 +72,13 @@ private:
 // the window. (A width given for the first frame alone would let the window grow in its first
 // shown frame.)
 void min_content_width(float width);
+
+// The size of the content laid out so far in `window` in this frame, as the toolkit measures
+// it for the window's size in the next frame, px.
+ImVec2 laid_out_content(const ImGuiWindow& window);
+// The most the toolkit lets a window sized to its content take: the work area less its safe
+// margin, px.
+ImVec2 auto_fit_room();
 
 // Tells the current window that a part of it sized from a measure of the frame before took
 // another measure in this frame (it takes its new size in the next): a window measuring itself

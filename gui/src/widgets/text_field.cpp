@@ -13,7 +13,10 @@
 namespace quillbeam::gui {
 
 bool text_field(std::string_view label, std::string& text, const TextFieldOptions& options) {
-    const std::string id(label);
+    // The label and the hint terminated, in buffers that keep their storage (interface thread only).
+    thread_local std::string id, hint;
+    id.assign(label);
+    hint.assign(options.hint);
     if (options.width > 0.0f) ImGui::SetNextItemWidth(options.width);
     const ImGuiStyle& style = ImGui::GetStyle();
     const bool editing = ImGui::GetActiveID() == ImGui::GetID(id.c_str());
@@ -21,10 +24,8 @@ bool text_field(std::string_view label, std::string& text, const TextFieldOption
     const bool cut = !editing && ImGui::CalcTextSize(text.data(), text.data() + text.size()).x > room;
     // A text that does not fit is drawn cut over the field, which draws none of its own.
     if (cut) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.0f, 0.0f, 0.0f, 0.0f));
-    const bool changed = options.hint.empty()
-                             ? ImGui::InputText(id.c_str(), &text, options.flags)
-                             : ImGui::InputTextWithHint(id.c_str(), std::string(options.hint).c_str(), &text,
-                                                        options.flags);
+    const bool changed = hint.empty() ? ImGui::InputText(id.c_str(), &text, options.flags)
+                                      : ImGui::InputTextWithHint(id.c_str(), hint.c_str(), &text, options.flags);
     if (cut) {
         ImGui::PopStyleColor();
         const ImVec2 min = ImGui::GetItemRectMin() + style.FramePadding;

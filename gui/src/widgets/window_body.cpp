@@ -14,18 +14,17 @@ namespace {
 // body's content size: the window's content of the frame before less that is its footer.
 ImGuiID bottom_key(ImGuiID memory) { return ImHashStr("##bottom", 0, memory); }
 
-}  // namespace
-
+// The height the body may take in the current window at the cursor, with a footer of
+// `footer` px below it, px: the rest of the height the window may take.
 float window_body_room(float footer) {
     const ImGuiWindow& window = *ImGui::GetCurrentWindow();
-    const ImGuiStyle& style = ImGui::GetStyle();
-    // The toolkit keeps a window sized to its content within the work area less its safe margin.
-    const float window_room = ImGui::GetMainViewport()->WorkSize.y - 2.0f * style.DisplaySafeAreaPadding.y;
     const float above = window.DC.CursorPos.y - window.DC.CursorStartPos.y;
-    return std::max(window_room - window.TitleBarHeight() - window.MenuBarHeight() - 2.0f * window.WindowPadding.y -
-                        above - footer,
+    return std::max(auto_fit_room().y - window.TitleBarHeight() - window.MenuBarHeight() -
+                        2.0f * window.WindowPadding.y - above - footer,
                     1.0f);
 }
+
+}  // namespace
 
 WindowBody::WindowBody(std::string_view id) {
     memory_ = memory_id(id);
@@ -48,7 +47,7 @@ WindowBody::~WindowBody() {
     const ImGuiWindow& body = *ImGui::GetCurrentWindow();
     bool changed = false;
     if (visible_) {
-        const ImVec2 content = ImFloor(ImMax(body.DC.CursorMaxPos, body.DC.IdealMaxPos) - body.DC.CursorStartPos);
+        const ImVec2 content = laid_out_content(body);
         const ImVec2 before = remembered(memory_, ImVec2(-1.0f, -1.0f));
         changed = content.x != before.x || content.y != before.y;
         remember(memory_, content);

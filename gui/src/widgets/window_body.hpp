@@ -28,8 +28,4 @@ private:
     bool visible_ = false;
 };
 
-// The height the body may take in the current window at the cursor, with a footer of
-// `footer` px below it, px: the rest of the work area's height.
-float window_body_room(float footer);
-
 }  // namespace quillbeam::gui
