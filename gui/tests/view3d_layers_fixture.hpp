@@ -9,6 +9,7 @@
 
 #include "gui/src/viewport3d/layers.hpp"
 #include "gui/tests/headless_fixture.hpp"
+#include "gui/tests/recorded_shapes.hpp"
 #include "gui/tests/view3d_fixtures.hpp"
 
 namespace quillbeam::gui::testing_helpers {
@@ -47,10 +48,7 @@ protected:
     }
     template <typename S>
     std::vector<S> all() const {
-        std::vector<S> found;
-        for (const Shape& shape : record)
-            if (const auto* s = std::get_if<S>(&shape)) found.push_back(*s);
-        return found;
+        return testing::all_of_kind<S>(record);
     }
     std::vector<Shape> record;
     const CanvasPalette& palette = built_in_canvas_palette(false);

@@ -40,11 +40,6 @@ void LabelGrid::clear(float cell_width, float cell_height, ImVec2 min, ImVec2 ma
     dense_.assign(static_cast<std::size_t>(cols * rows), ImVec2(empty, empty));
 }
 
-std::int64_t LabelGrid::cell_of(float v, float size) const {
-    const double cell = std::floor(static_cast<double>(v) / static_cast<double>(size));
-    return static_cast<std::int64_t>(std::clamp(cell, -max_cell, max_cell));
-}
-
 std::int64_t LabelGrid::cell_of(double v, double size) const {
     return static_cast<std::int64_t>(std::clamp(std::floor(v / size), -max_cell, max_cell));
 }
@@ -93,10 +88,10 @@ bool LabelGrid::hashed_overlap(ImVec2 centre, ImVec2 half) const {
 bool LabelGrid::dense_overlap(ImVec2 centre, ImVec2 half) {
     if (dense_count_ == 0) return false;
     const double rx = static_cast<double>(half.x) + 0.5 * w_, ry = static_cast<double>(half.y) + 0.5 * h_;
-    const std::int64_t x0 = std::max(dense_x_, cell_of(centre.x - rx, static_cast<double>(w_)));
-    const std::int64_t x1 = std::min(dense_x_ + dense_cols_ - 1, cell_of(centre.x + rx, static_cast<double>(w_)));
-    const std::int64_t y0 = std::max(dense_y_, cell_of(centre.y - ry, static_cast<double>(h_)));
-    const std::int64_t y1 = std::min(dense_y_ + dense_rows_ - 1, cell_of(centre.y + ry, static_cast<double>(h_)));
+    const std::int64_t x0 = std::max(dense_x_, cell_of(centre.x - rx, w_));
+    const std::int64_t x1 = std::min(dense_x_ + dense_cols_ - 1, cell_of(centre.x + rx, w_));
+    const std::int64_t y0 = std::max(dense_y_, cell_of(centre.y - ry, h_));
+    const std::int64_t y1 = std::min(dense_y_ + dense_rows_ - 1, cell_of(centre.y + ry, h_));
     for (std::int64_t cy = y0; cy <= y1; ++cy)
         for (std::int64_t cx = x0; cx <= x1; ++cx) {
             const ImVec2 a = slot(cx, cy);  // NaN when empty

@@ -44,7 +44,6 @@ private:
         ImVec2 half;        // half the box's width and height; half a cell for an anchor
         std::int32_t next;  // the next entry in the same bucket, or −1
     };
-    std::int64_t cell_of(float v, float size) const;
     std::int64_t cell_of(double v, double size) const;
     std::size_t bucket(std::int64_t cx, std::int64_t cy) const;
     void grow();

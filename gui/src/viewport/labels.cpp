@@ -42,9 +42,7 @@ std::optional<ImVec2> member_label_anchor(ImVec2 a, ImVec2 b) {
     const ImVec2 d = b - a;
     const float length = std::hypot(d.x, d.y);
     if (!(length >= min_member_label_length)) return std::nullopt;
-    const ImVec2 u = d / length;
-    const ImVec2 n = u.x > 0.0f || (u.x == 0.0f && u.y <= 0.0f) ? ImVec2(u.y, -u.x) : ImVec2(-u.y, u.x);
-    return (a + b) * 0.5f + n * 10.0f;
+    return (a + b) * 0.5f + member_label_side(d / length) * 10.0f;
 }
 
 std::string_view node_label_text(const core::Node& node, std::string& buffer) {

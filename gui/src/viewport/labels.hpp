@@ -30,8 +30,13 @@ struct LabelCandidate {
     bool hovered = false;
 };
 
-// The anchor of a member's label: 10 px from the middle along the normal that points up on
-// screen (to the left for a vertical member); none when the ends are closer than 48 px.
+// The side a member's label lies on: the unit normal of the member's screen direction `u` (a
+// unit vector) that points up on screen, to the left for a vertical member.
+inline ImVec2 member_label_side(ImVec2 u) {
+    return u.x > 0.0f || (u.x == 0.0f && u.y <= 0.0f) ? ImVec2(u.y, -u.x) : ImVec2(-u.y, u.x);
+}
+// The anchor of a member's label: 10 px from the middle towards member_label_side; none when
+// the ends are closer than 48 px.
 std::optional<ImVec2> member_label_anchor(ImVec2 a, ImVec2 b);
 // The anchor of a node's label: 23 px right of and 15 px above the node.
 inline ImVec2 node_label_anchor(ImVec2 p) { return ImVec2(p.x + 23.0f, p.y - 15.0f); }

@@ -226,11 +226,6 @@ float distance_to_line(ImVec2 p, ImVec2 a, ImVec2 b) {
     return std::abs((p.x - a.x) * d.y - (p.y - a.y) * d.x) / l;
 }
 
-bool same_pen(const CanvasPen& a, const CanvasPen& b) {
-    return a.color == b.color && a.label_background == b.label_background && a.painter.draw_list == b.painter.draw_list &&
-           a.painter.record == b.painter.record;
-}
-
 // Whether label `which` of figures a and b reads the same.
 bool same_label_text(const MemberLoadFigure& a, const MemberLoadFigure& b, int which) {
     if (a.one_label != b.one_label || a.axes != b.axes) return false;
@@ -244,7 +239,7 @@ bool same_label_text(const MemberLoadFigure& a, const MemberLoadFigure& b, int w
 void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure) {
     const ImVec2 tail_first = layout.first_point(figure), tail_last = layout.last_point(figure);
     const ImVec2 tip_first = figure.band_tips[0], tip_last = figure.band_tips[1];
-    const bool continues = open_ && same_pen(pen_, pen) && length(tail_first - row_.tail_to) <= same_edge &&
+    const bool continues = open_ && pen_ == pen && length(tail_first - row_.tail_to) <= same_edge &&
                            length(tip_first - row_.tip_to) <= same_edge &&
                            distance_to_line(tail_last, row_.tail_from, row_.tail_to) <= off_line &&
                            distance_to_line(tip_last, row_.tip_from, row_.tip_to) <= off_line;
@@ -288,7 +283,7 @@ void LoadBandRun::add_labels(const CanvasPen& pen, const MemberLoadLayout& layou
             const bool on_line =
                 run.count < 2 || (std::abs(line.x * step.y - line.y * step.x) <= off_line * length(line) &&
                                   line.x * step.x + line.y * step.y > 0.0f);
-            if (same_pen(run.pen, pen) && spot.anchor == run.anchor && std::abs(size.x - run_size.x) <= same_edge &&
+            if (run.pen == pen && spot.anchor == run.anchor && std::abs(size.x - run_size.x) <= same_edge &&
                 std::abs(size.y - run_size.y) <= same_edge && length(step) > same_edge && std::abs(step.x) < size.x &&
                 std::abs(step.y) < size.y && on_line) {
                 run.last_at = spot.at;
@@ -315,7 +310,7 @@ void LoadBandRun::end_run(int which) {
 // Whether `band` continues the stack: the last row moved by one shift along its sides, by no
 // more than its height at either end, in the stack's sense (returned in `sense`).
 bool LoadBandRun::stacks_on(const Band& band, int& sense) const {
-    if (!stacked_ || !same_pen(stack_pen_, pen_)) return false;
+    if (!stacked_ || stack_pen_ != pen_) return false;
     const Band& last = last_;
     const ImVec2 shift = band.tip_from - last.tip_from;
     if (length(band.tip_to - last.tip_to - shift) > same_edge || length(band.tail_from - last.tail_from - shift) > same_edge ||

@@ -60,9 +60,7 @@ constexpr float same_arrow_within = 0.01f;
 
 bool NodalLoadRow::continues(const CanvasPen& pen, const NodalLoadFigure& figure) const {
     if (count_ == 0 || figure.arrow_count != 1 || figure.moment || last_.arrow_count != 1 || last_.moment ||
-        pen.color != pen_.color || pen.label_background != pen_.label_background ||
-        pen.painter.draw_list != pen_.painter.draw_list || pen.painter.record != pen_.painter.record ||
-        figure.forces[0] != last_.forces[0])
+        pen != pen_ || figure.forces[0] != last_.forces[0])
         return false;
     const LoadArrow& arrow = figure.arrows[0];
     const LoadArrow& before = last_.arrows[0];

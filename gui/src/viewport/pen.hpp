@@ -49,6 +49,8 @@ struct Painter {
     void shapes(std::span<const Shape> shapes) const;
     // Shapes built about the origin, painted moved by `offset`.
     void shapes_at(std::span<const Shape> shapes, ImVec2 offset) const;
+
+    friend bool operator==(const Painter&, const Painter&) = default;
 };
 
 // Lines of one width and colour painted one after another, where each is the one before moved
@@ -154,6 +156,8 @@ struct CanvasPen {
     Painter painter;
     Color color;             // strokes, fills and text
     Color label_background;  // the chip behind texts
+
+    friend bool operator==(const CanvasPen&, const CanvasPen&) = default;
 };
 
 // Anchor codes: the low byte places the text horizontally relative to x (0: starts at x;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/src/model/queries.hpp"
+#include "gui/src/viewport/labels.hpp"
 #include "gui/src/viewport3d/highlight.hpp"
 
 namespace quillbeam::gui {
@@ -24,8 +25,8 @@ constexpr float layer_label_size = 11.0f;
 const ImVec2 label_padding{4.0f, 2.0f};  // around the text, to the chip's edges
 constexpr float member_label_gap = 2.0f;     // between a member's drawn width and its chip
 // The label grid's cells: about a short chip's size, so that a query reads a few of them.
-constexpr float label_cell_width = 80.0f;
-constexpr float label_cell_height = 20.0f;
+constexpr float chip_cell_width = 80.0f;
+constexpr float chip_cell_height = 20.0f;
 // Points past a stroke's half width that its anti-aliasing may colour.
 constexpr float stroke_fringe = 1.5f;
 
@@ -239,9 +240,7 @@ std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, Im
     const float length = std::hypot(d.x, d.y);
     const ImVec2 half = text * 0.5f + label_padding;
     if (!(length >= member_label_carry * 2.0f * half.x) || !std::isfinite(clearance)) return std::nullopt;
-    const ImVec2 u = d / length;
-    // Up on the screen; to the left for a vertical member.
-    const ImVec2 n = u.x > 0.0f || (u.x == 0.0f && u.y <= 0.0f) ? ImVec2(u.y, -u.x) : ImVec2(-u.y, u.x);
+    const ImVec2 n = member_label_side(d / length);
     // Far enough along n that the chip's nearest corner clears the member by `clearance`.
     const float reach = half.x * std::abs(n.x) + half.y * std::abs(n.y);
     const ImVec2 centre = anchor + n * (reach + std::max(clearance, 0.0f));
@@ -251,7 +250,7 @@ std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, Im
 void draw_member_labels(const Painter& painter, const LayersInput& in) {
     LabelGrid local;
     LabelGrid& grid = in.label_grid ? *in.label_grid : local;
-    grid.clear(label_cell_width, label_cell_height);
+    grid.clear(chip_cell_width, chip_cell_height);
     const bool kept = in.labels.size() >= in.scene->members.size();
     std::string made;
     const CameraProjection projection = camera_projection(in.camera, in.rect);
