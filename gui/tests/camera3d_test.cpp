@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -123,6 +124,85 @@ TEST(OrbitCamera, FitTakesTheNarrowerDirectionOfTheView) {
     const Camera3d before = c;
     fit_camera(c, {0, 0, 0}, {std::nan(""), 1, 1}, view);
     EXPECT_EQ(c, before);
+}
+
+// A frame 20 m wide and 6 m high, 0.3 m deep, with a support block hanging 1.5 m below its left
+// foot and reaching 0.8 m in front: fitted into a free part below a caption and above a badge,
+// every point projects inside that part, kept a twentieth of it clear, and fills it across or
+// down, whatever the angles and the projection.
+TEST(FrameFit, EveryPointTakenProjectsIntoTheFreePartAndFillsIt) {
+    std::vector<Vec3> points;
+    for (const double x : {0.0, 20.0})
+        for (const double y : {0.0, 6.0})
+            for (const double z : {-0.15, 0.15}) points.push_back({x, y, z});
+    for (const double x : {-0.5, 0.5})
+        for (const double z : {-0.8, 0.8}) points.push_back({x, -1.5, z});
+    const ViewRect whole{0.0f, 0.0f, 1024.0f, 700.0f};
+    struct Row {
+        const char* what;
+        double yaw, pitch;
+        bool perspective;
+        ViewRect free;
+    };
+    const ViewRect below_caption{0.0f, 140.0f, 1024.0f, 640.0f};
+    const Row rows[] = {
+        {"front, orthographic", 0.0, 0.0, false, below_caption},
+        {"iso, orthographic", pi / 4, 0.6154797086703875, false, below_caption},
+        {"iso, perspective", pi / 4, 0.6154797086703875, true, below_caption},
+        {"orbited low from the left, perspective", 5.5, -0.35, true, below_caption},
+        {"orbited high, perspective", 0.9, 1.3, true, below_caption},
+        {"front, perspective, a narrow free part", 0.0, 0.0, true, ViewRect{600.0f, 300.0f, 1000.0f, 690.0f}},
+        {"a free part outside the view: the whole view", pi / 4, 0.6, true, ViewRect{0.0f, 0.0f, 2000.0f, 700.0f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Camera3d c;
+        c.yaw = row.yaw;
+        c.pitch = row.pitch;
+        c.perspective = row.perspective;
+        c.target = {100.0, -40.0, 7.0};
+        c.distance = 3.0;
+        FrameFit fit(c, whole, row.free);
+        for (const Vec3& p : points) fit.take(p);
+        fit.take({std::nan(""), 0.0, 0.0});  // not taken
+        EXPECT_EQ(fit.taken(), points.size());
+        ASSERT_TRUE(fit.fit(c));
+        EXPECT_EQ(c.yaw, row.yaw);
+        EXPECT_EQ(c.perspective, row.perspective);
+        const ViewRect free = row.free.max_x > whole.max_x ? whole : row.free;
+        const float w = free.max_x - free.min_x, h = free.max_y - free.min_y;
+        float lo_x = INFINITY, hi_x = -INFINITY, lo_y = INFINITY, hi_y = -INFINITY;
+        for (const Vec3& p : points) {
+            const auto q = project_point(c, p, whole);
+            ASSERT_TRUE(q);
+            lo_x = std::min(lo_x, q->x), hi_x = std::max(hi_x, q->x);
+            lo_y = std::min(lo_y, q->y), hi_y = std::max(hi_y, q->y);
+        }
+        EXPECT_GE(lo_x, free.min_x + 0.05f * w - 0.01f);
+        EXPECT_LE(hi_x, free.max_x - 0.05f * w + 0.01f);
+        EXPECT_GE(lo_y, free.min_y + 0.05f * h - 0.01f);
+        EXPECT_LE(hi_y, free.max_y - 0.05f * h + 0.01f);
+        EXPECT_TRUE(hi_x - lo_x >= 0.9f * w - 0.1f || hi_y - lo_y >= 0.9f * h - 0.1f)
+            << hi_x - lo_x << " × " << hi_y - lo_y;
+        // The target lies amid the points' depths, so that an orbit turns about the model.
+        const CameraProjection proj = camera_projection(c, whole);
+        double near = INFINITY, far = -INFINITY;
+        for (const Vec3& p : points) near = std::min(near, proj.depth_of(p)), far = std::max(far, proj.depth_of(p));
+        EXPECT_NEAR(c.distance, (near + far) / 2, 1e-6 * far);
+    }
+
+    // Nothing taken: no fit. A single point: framed as a box fit frames one.
+    Camera3d c;
+    const Camera3d before = c;
+    EXPECT_FALSE(FrameFit(c, view, view).fit(c));
+    EXPECT_EQ(c, before);
+    FrameFit single(c, view, view);
+    single.take({2.0, 3.0, 0.0});
+    single.take({2.0, 3.0, 0.0});
+    ASSERT_TRUE(single.fit(c));
+    Camera3d box = before;
+    fit_camera_in(box, {2, 3, 0}, {2, 3, 0}, view, view);
+    EXPECT_EQ(c, box);
 }
 
 TEST(OrbitCamera, PerspectiveDropsWhatIsNearerThanTheNearDepthAndCutsSegments) {

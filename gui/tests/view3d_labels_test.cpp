@@ -16,6 +16,7 @@
 #include "gui/src/tools/truss_gen.hpp"
 #include "gui/src/viewport/label_grid.hpp"
 #include "gui/src/viewport/picture_store.hpp"
+#include "gui/src/viewport3d/controls.hpp"
 #include "gui/src/viewport3d/layers.hpp"
 #include "gui/src/viewport3d/panel.hpp"
 #include "gui/tests/draw_raster.hpp"
@@ -225,6 +226,79 @@ TEST_F(View3dMemberLabels, OnlyMembersLongEnoughToCarryTheirChipWhollyInTheViewA
     EXPECT_LT(chips()[0].max.x, 700.0f);
 }
 
+TEST_F(View3dMemberLabels, TheSelectedAndHoveredAreLabelledWheneverTheirChipFitsWhollyInTheView) {
+    // A beam 4 m long, 4 points on the screen: far too short to carry its chip.
+    struct Row {
+        const char* what;
+        double y;  // m, the beam's height; 300 m is the view's top edge
+        bool hovered, selected;
+        bool room_taken;  // what the view draws over its layers lies where the chip goes
+        bool labelled;
+    };
+    const Row rows[] = {
+        {"neither", 0.0, false, false, false, false},
+        {"hovered", 0.0, true, false, false, true},
+        {"selected", 0.0, false, true, false, true},
+        {"selected and hovered", 0.0, true, true, false, true},
+        {"selected, its chip cut by the top edge", 290.0, false, true, false, false},
+        {"selected, its chip under the caption", 0.0, false, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        b = {};
+        b.section(1, core::RectangularShape{2.0, 4.0});
+        b.model.sections[1].name = "R200";
+        b.node(1, -2, row.y).node(2, 2, row.y).member(1, 1, 2, 1);
+        selection = {};
+        if (row.selected) selection.items.insert({SelectionKind::member, 1});
+        in.hover = row.hovered ? HoverPick{HoverKind::member, 1} : HoverPick{};
+        build();
+        const ViewRect caption{350.0f, 250.0f, 450.0f, 296.0f};
+        if (row.room_taken) in.taken = {&caption, 1};
+        paint();
+        EXPECT_EQ(texts().size(), row.labelled ? 1u : 0u);
+        if (!row.labelled) continue;
+        const RectShape chip = chips()[0];
+        EXPECT_NEAR((chip.min.x + chip.max.x) / 2.0f, 400.0f, 1e-3) << "above the beam's middle";
+        EXPECT_LT(chip.max.y, 300.0f);
+    }
+    // Seen end on, a selected member's label stands above its anchor.
+    const auto chip =
+        member_label_chip(ImVec2(200, 300), ImVec2(200, 300), ImVec2(200, 300), ImVec2(40, 13), 5.0f, false);
+    ASSERT_TRUE(chip);
+    EXPECT_NEAR(chip->max.y, 295.0f, 1e-4);
+    EXPECT_NEAR(chip->min.x + chip->max.x, 400.0f, 1e-4);
+}
+
+TEST_F(View3dMemberLabels, ChipsKeepAGapFromEachOtherAndFromWhatTheViewDrawsOver) {
+    const float height = text_extent("M1 \u00b7 R200", 11.0f).y + 4.0f;  // a chip's
+    // Two long beams, the upper one's chip `gap` points above the lower one's.
+    for (const auto& [gap, both] : {std::pair{2.5f, false}, {3.5f, true}}) {
+        b = {};
+        b.section(1, core::RectangularShape{2.0, 4.0});
+        b.model.sections[1].name = "R200";
+        const double dy = height + gap;
+        b.node(1, -150, 0).node(2, 150, 0).node(3, -150, dy).node(4, 150, dy);
+        b.member(1, 1, 2, 1).member(2, 3, 4, 1);
+        build();
+        paint();
+        EXPECT_EQ(drawn(), both ? (std::vector<std::string>{"M1", "M2"}) : (std::vector<std::string>{"M1"})) << gap;
+    }
+    // One beam under a rectangle the view draws over it, `gap` points above its chip.
+    b = {};
+    b.section(1, core::RectangularShape{2.0, 4.0});
+    b.model.sections[1].name = "R200";
+    b.node(1, -150, 0).node(2, 150, 0).member(1, 1, 2, 1);
+    const float top = 300.0f - std::sqrt(5.0f) - 2.0f - height;  // of the chip
+    for (const auto& [gap, drawn_too] : {std::pair{2.5f, false}, {3.5f, true}}) {
+        build();
+        const ViewRect strip{0.0f, 0.0f, 800.0f, top - gap};
+        in.taken = {&strip, 1};
+        paint();
+        EXPECT_EQ(texts().size(), drawn_too ? 1u : 0u) << gap;
+    }
+}
+
 // A store that keeps the texts of the picture it is given and shows a quad of its own texture.
 class TextStore final : public PictureStore {
 public:
@@ -309,6 +383,10 @@ TEST_F(View3dHoveredLabel, TheHoveredMembersLabelShowsInsteadOfTheOneItsChipWoul
     EXPECT_EQ(frame_text().find("M1 \u00b7"), std::string::npos) << "in the picture, not the frame";
     hover_upper();
     EXPECT_NE(frame_text().find("M2 \u00b7 R50"), std::string::npos);
+    // The picture is made again with the hovered label's room first: no chip under it.
+    EXPECT_NE(store.text.find("M2 \u00b7 R50"), std::string::npos);
+    EXPECT_EQ(store.text.find("M1 \u00b7"), std::string::npos);
+    EXPECT_EQ(frame_text().find("M1 \u00b7"), std::string::npos);
     // A selected member's label is in the picture, which is made again.
     selection.items.insert({SelectionKind::member, 2});
     ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
@@ -355,11 +433,14 @@ protected:
         ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     }
 
-    testing::Raster draw(bool labels) {
+    void run(bool labels) {
         View3dInput in = testing_helpers::panel_input(model, overlay, selection, colours, through);
         in.show_member_labels = labels;
         in.show_grid = false;  // the structure alone differs from the background
         frame([&] { (void)view3d_panel(state, in); });
+    }
+    testing::Raster draw(bool labels) {
+        run(labels);
         return testing::rasterize(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
     }
 
@@ -421,28 +502,190 @@ TEST_F(View3dLabelPixels, TheLabelsLeaveMostOfTheStructureInSightAndLongMembersL
         std::size_t bays;  // 0: the generated truss
         double zoom;       // after the fit
         bool labelled;     // members long enough for labels
+        bool plain = false;      // the truss with nothing selected
+        double least_share = 0.7;  // of the structure in sight
     };
+    // The truss is selected as generating it leaves it: every member's label shows wherever it
+    // fits, however short the member, and zoomed out they hide more of the structure than the
+    // labels of long members do.
+    // The fit fills the free part of the view: a frame of one bay zoomed in four times has its
+    // members' middles out of the view, and one of two bays zoomed out is still large enough
+    // for labels.
     const double wheel4 = std::exp(0.0015 * 50.0 * 4.0);  // four notches of the wheel
     const Row rows[] = {
-        {"truss", 0, 1.0, true},      {"truss", 0, 0.5, false},     {"truss", 0, 4.0, true},
+        {"truss", 0, 1.0, true},      {"truss", 0, 0.5, true, false, 0.6},  {"truss", 0, 4.0, true},
         {"truss", 0, wheel4, true},   {"1 bay", 1, 1.0, true},      {"1 bay", 1, 0.5, true},
-        {"1 bay", 1, 4.0, true},      {"2 bays", 2, 1.0, true},     {"2 bays", 2, 0.5, false},
+        {"1 bay", 1, 4.0, false},     {"2 bays", 2, 1.0, true},     {"2 bays", 2, 0.5, true},
         {"2 bays", 2, 4.0, true},     {"3 bays", 3, 1.0, true},     {"3 bays", 3, 0.5, false},
         {"3 bays", 3, 4.0, true},     {"3 bays", 3, wheel4, true},  {"10 bays", 10, 1.0, false},
         {"10 bays", 10, 0.5, false},  {"10 bays", 10, 4.0, true},   {"50 bays", 50, 1.0, false},
         {"50 bays", 50, 0.5, false},  {"50 bays", 50, 4.0, false},
+        {"plain truss", 0, 0.5, false, true}, {"plain truss", 0, wheel4, true, true},
+        {"plain truss", 0, 4.0, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " at zoom " + std::to_string(row.zoom));
         selection = {};
         model = row.bays == 0 ? generated_truss(selection) : grid_of_rectangles(row.bays);
+        if (row.plain) selection = {};
         const Figures f = figures(row.zoom);
         std::printf("%-8s zoom %.2f: %5.1f %% of %zu px in sight, %zu labels\n", row.name, row.zoom, 100.0 * f.share,
                     f.structure, f.labels);
         EXPECT_GT(f.structure, 1000u);
-        EXPECT_GE(f.share, 0.7);
+        EXPECT_GE(f.share, row.least_share);
         EXPECT_EQ(f.labels > 0, row.labelled) << f.labels;
         EXPECT_TRUE(f.whole_texts);
+    }
+}
+
+struct Box {
+    ImVec2 min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+    void take(ImVec2 p) { min = ImMin(min, p), max = ImMax(max, p); }
+    bool empty() const { return !(min.x <= max.x); }
+};
+
+// The draw list of the last frame's view: the largest; the control strip has one of its own.
+const ImDrawList& view_list() {
+    const ImDrawData& data = *ImGui::GetDrawData();
+    const ImDrawList* most = data.CmdLists[0];
+    for (int l = 1; l < data.CmdListsCount; ++l)
+        if (data.CmdLists[l]->VtxBuffer.Size > most->VtxBuffer.Size) most = data.CmdLists[l];
+    return *most;
+}
+
+// The bounds of the glyphs the last frame's view drew in `colour`.
+Box glyphs_in(Color colour) {
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    const ImU32 col = to_imgui(colour);
+    Box box;
+    for (const ImDrawVert& v : view_list().VtxBuffer)
+        if (v.col == col && (v.uv.x != white.x || v.uv.y != white.y)) box.take(v.pos);
+    return box;
+}
+
+// The bounds of each run of filled vertices in `fill` (its fringe, fully transparent, included)
+// that the last frame's view drew: one box per chip, the anti-aliased fringe half a point
+// outside it.
+std::vector<Box> fills_in(Color fill) {
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    const ImU32 rgb_mask = 0x00ffffffu;
+    const ImU32 col = to_imgui(fill);
+    std::vector<Box> boxes;
+    bool open = false, exact = false;  // a run holds a vertex in the fill's own alpha
+    for (const ImDrawVert& v : view_list().VtxBuffer) {
+        const bool in_fill = (v.col & rgb_mask) == (col & rgb_mask) && v.uv.x == white.x && v.uv.y == white.y;
+        if (open && !in_fill && !exact) boxes.pop_back();
+        if (in_fill && !open) boxes.emplace_back(), exact = false;
+        if (in_fill) boxes.back().take(v.pos), exact = exact || v.col == col;
+        open = in_fill;
+    }
+    if (open && !exact) boxes.pop_back();
+    return boxes;
+}
+
+bool boxes_overlap(const Box& a, const Box& b, float gap) {
+    return a.min.x < b.max.x + gap && b.min.x < a.max.x + gap && a.min.y < b.max.y + gap && b.min.y < a.max.y + gap;
+}
+
+TEST_F(View3dLabelPixels, TheSelectedTrussChordCarriesItsLabel) {
+    model = generated_truss(selection);
+    selection = {};
+    selection.items.insert({SelectionKind::member, 9});
+    run(true);
+    run(true);
+    const std::string text = testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
+    EXPECT_NE(text.find("M9 \u00b7 "), std::string::npos) << text;
+}
+
+// Zoomed in on a grid of generic members, the labels' chips keep off the control strip and
+// the caption and 3 points apart from one another.
+TEST_F(View3dLabelPixels, NoChipLiesOverTheCaptionOrTheStripOrNextToAnotherWithoutAGap) {
+    model = fem::fixtures::grid_frame(10, 10).builder.model;
+    const CanvasPalette& palette = built_in_canvas_palette(false);
+    for (const double zoom : {1.0, 3.0, 8.0}) {
+        SCOPED_TRACE(zoom);
+        state = View3dState{};
+        run(false);
+        state.zoom_request = zoom;
+        run(false);
+        const Box caption = glyphs_in(palette.muted_text);
+        ASSERT_FALSE(caption.empty());
+        run(true);
+        const ViewRect view{0.0f, 0.0f, view_width, view_height};
+        const ViewRect s = control_strip_layout(state, view, false).rect;
+        Box strip;
+        strip.take(ImVec2(s.min_x, s.min_y));
+        strip.take(ImVec2(s.max_x, s.max_y));
+        const std::vector<Box> chips = fills_in(palette.label_background);
+        if (zoom > 1.0) {
+            EXPECT_GT(chips.size(), 3u);
+        }
+        // The fringe reaches half a point past each chip.
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "chip " << i << " from (" << chips[i].min.x << ", " << chips[i].min.y
+                                            << ") to (" << chips[i].max.x << ", " << chips[i].max.y << ")");
+            EXPECT_FALSE(boxes_overlap(chips[i], caption, 0.0f)) << i;
+            EXPECT_FALSE(boxes_overlap(chips[i], strip, 0.0f)) << i;
+            for (std::size_t j = i + 1; j < chips.size(); ++j)
+                EXPECT_FALSE(boxes_overlap(chips[i], chips[j], 3.0f - 1.0f - 1e-3f)) << i << " and " << j;
+        }
+    }
+}
+
+// After Fit the whole structure, supports included, is drawn below the caption and above the
+// badges, and fills the part of the view between them across or down.
+TEST_F(View3dLabelPixels, FitFramesTheWholeModelInTheFreePartOfTheView) {
+    struct Row {
+        const char* name;
+        std::size_t bays;  // 0: the generated truss
+        ImVec2 view;
+        bool perspective;
+        double yaw, pitch;  // after an orbit
+        double profile;     // 2 shows a badge
+    };
+    const Row rows[] = {
+        {"50 bays, iso", 50, {672.0f, 454.0f}, false, 0.7853981633974483, 0.6154797086703875, 2.0},
+        {"50 bays, small view", 50, {500.0f, 360.0f}, false, 0.7853981633974483, 0.6154797086703875, 1.0},
+        {"3 bays, perspective, orbited low", 3, {672.0f, 454.0f}, true, 0.35, 0.12, 2.0},
+        {"3 bays, perspective, from below", 3, {672.0f, 454.0f}, true, 5.9, -0.4, 2.0},
+        {"truss, perspective", 0, {672.0f, 454.0f}, true, 0.7853981633974483, 0.6154797086703875, 2.0},
+        {"truss, front", 0, {672.0f, 454.0f}, false, 0.0, 0.0, 1.0},
+    };
+    const CanvasPalette& palette = built_in_canvas_palette(false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ImGui::GetIO().DisplaySize = row.view;
+        model = row.bays == 0 ? generated_truss(selection) : grid_of_rectangles(row.bays);
+        selection = {};
+        state = View3dState{};
+        state.profile_scale = row.profile;
+        state.camera.perspective = row.perspective;
+        state.camera.yaw = row.yaw;
+        state.camera.pitch = row.pitch;
+        run(false);
+        const testing::Raster on = draw(false);
+        const Box caption = glyphs_in(palette.muted_text);
+        const std::vector<Box> badges = fills_in(rgb(180, 83, 9));
+        const float top = caption.max.y, bottom = badges.empty() ? row.view.y : badges[0].min.y;
+        ASSERT_EQ(badges.empty(), row.profile == 1.0);
+        const Camera3d camera = state.camera;
+        state.camera.target = state.camera.target + Vec3{1e6, 1e6, 0.0};
+        const testing::Raster away = draw(false);
+        state.camera = camera;
+        Box structure;
+        for (int y = 0; y < on.height; ++y)
+            for (int x = 0; x < on.width; ++x)
+                if (!on.same_pixel(away, x, y)) structure.take(ImVec2(static_cast<float>(x), static_cast<float>(y)));
+        ASSERT_FALSE(structure.empty());
+        std::printf("%-34s structure %4.0f × %4.0f px from y %3.0f to %3.0f; free from %3.0f to %3.0f\n", row.name,
+                    structure.max.x - structure.min.x + 1, structure.max.y - structure.min.y + 1, structure.min.y,
+                    structure.max.y, top, bottom);
+        EXPECT_GT(structure.min.y, top);
+        EXPECT_LT(structure.max.y + 1.0f, bottom);
+        EXPECT_GE(structure.min.x, 0.0f);
+        EXPECT_LE(structure.max.x + 1.0f, row.view.x);
+        EXPECT_TRUE(structure.max.x - structure.min.x >= 0.8f * row.view.x ||
+                    structure.max.y - structure.min.y >= 0.8f * (bottom - top));
     }
 }
 

@@ -143,6 +143,82 @@ void fit_camera_in(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect, con
     camera.target = centre - (dx / s) * right_of(camera) + (dy / s) * up_of(camera);
 }
 
+namespace {
+
+// The part of `rect` a fit frames: `free` when it is a part of `rect` at least a point in each
+// direction, else the whole view.
+ViewRect fit_area(const ViewRect& rect, const ViewRect& free) {
+    const bool inside = free.min_x >= rect.min_x && free.min_y >= rect.min_y && free.max_x <= rect.max_x &&
+                        free.max_y <= rect.max_y && free.max_x - free.min_x >= 1.0f && free.max_y - free.min_y >= 1.0f;
+    return inside ? free : rect;
+}
+
+}  // namespace
+
+FrameFit::FrameFit(const Camera3d& camera, const ViewRect& rect, const ViewRect& free)
+    : camera_(camera), rect_(rect), free_(fit_area(rect, free)), right_(right_of(camera)), up_(up_of(camera)),
+      back_(back_of(camera)) {
+    // A twentieth of the free part on each side stays clear, as the tenth the sphere of a box
+    // fit keeps.
+    const double w = static_cast<double>(free_.max_x) - free_.min_x, h = static_cast<double>(free_.max_y) - free_.min_y;
+    const double x0 = free_.min_x + 0.05 * w, x1 = free_.max_x - 0.05 * w;
+    const double y0 = free_.min_y + 0.05 * h, y1 = free_.max_y - 0.05 * h;
+    const double f = view_height(rect) / (2 * tan_20);  // points per unit of tangent
+    const double cx = (static_cast<double>(rect.min_x) + rect.max_x) / 2;
+    const double cy = (static_cast<double>(rect.min_y) + rect.max_y) / 2;
+    a0_ = (x0 - cx) / f;
+    a1_ = (x1 - cx) / f;
+    b0_ = (cy - y1) / f;
+    b1_ = (cy - y0) / f;
+}
+
+void FrameFit::take(Vec3 p) {
+    if (!is_finite(p)) return;
+    if (taken_++ == 0) first_ = p;
+    const double x = dot(p, right_), y = dot(p, up_), z = dot(p, back_);
+    lo_x_ = std::min(lo_x_, x), hi_x_ = std::max(hi_x_, x);
+    lo_y_ = std::min(lo_y_, y), hi_y_ = std::max(hi_y_, y);
+    lo_z_ = std::min(lo_z_, z), hi_z_ = std::max(hi_z_, z);
+    // In perspective, with the eye at (ex, ey, ez) in these axes and the depth ez − z, a point
+    // lies right of the left edge when x + a0 z ≥ ex + a0 ez and left of the right edge when
+    // x + a1 z ≤ ex + a1 ez; the same in y with b0 and b1.
+    right_reach_ = std::max(right_reach_, x + a1_ * z), left_reach_ = std::min(left_reach_, x + a0_ * z);
+    top_reach_ = std::max(top_reach_, y + b1_ * z), bottom_reach_ = std::min(bottom_reach_, y + b0_ * z);
+}
+
+bool FrameFit::fit(Camera3d& camera) const {
+    if (taken_ == 0) return false;
+    const double wide = hi_x_ - lo_x_, tall = hi_y_ - lo_y_;
+    if (!(std::max(wide, tall) > 1e-9)) {
+        camera = camera_;
+        fit_camera_in(camera, first_, first_, rect_, free_);
+        return true;
+    }
+    camera = camera_;
+    const double f = view_height(rect_) / (2 * tan_20);
+    const double mid_z = (lo_z_ + hi_z_) / 2;
+    if (!camera.perspective) {
+        // x = centre + s · (x − target x): the extent fills (a1 − a0) · F points across.
+        const double s_wide = wide > 0.0 ? (a1_ - a0_) * f / wide : INFINITY;
+        const double s_tall = tall > 0.0 ? (b1_ - b0_) * f / tall : INFINITY;
+        camera.distance = std::clamp(view_height(rect_) / (2 * tan_20 * std::min(s_wide, s_tall)), closest, farthest);
+        const double s = scale_at(camera.distance, rect_);
+        // The middle of the extent drawn at the middle of the free part.
+        const double tx = (lo_x_ + hi_x_) / 2 - f * (a0_ + a1_) / 2 / s;
+        const double ty = (lo_y_ + hi_y_) / 2 - f * (b0_ + b1_) / 2 / s;
+        camera.target = tx * right_ + ty * up_ + mid_z * back_;
+        return true;
+    }
+    // The nearest eye from which both pairs of edges hold every point, then the eye placed
+    // midway between the edges' limits in the direction that has room to spare.
+    const double ez = std::max((right_reach_ - left_reach_) / (a1_ - a0_), (top_reach_ - bottom_reach_) / (b1_ - b0_));
+    const double ex = ((right_reach_ - a1_ * ez) + (left_reach_ - a0_ * ez)) / 2;
+    const double ey = ((top_reach_ - b1_ * ez) + (bottom_reach_ - b0_ * ez)) / 2;
+    camera.distance = std::clamp(ez - mid_z, closest, farthest);
+    camera.target = ex * right_ + ey * up_ + (ez - camera.distance) * back_;
+    return true;
+}
+
 std::optional<ProjectedPoint> project_point(const Camera3d& camera, Vec3 p, const ViewRect& rect) {
     return camera_projection(camera, rect).point(p);
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -98,6 +99,38 @@ void fit_camera(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect);
 // leave uncovered): the sphere fills the narrower direction of `free` and its centre is drawn
 // at the centre of `free`. A `free` part that is empty or not inside `rect` fits the whole view.
 void fit_camera_in(Camera3d& camera, Vec3 lo, Vec3 hi, const ViewRect& rect, const ViewRect& free);
+
+// A fit to what is drawn: the points are taken one at a time, and `fit` then moves the eye, its
+// angles and projection kept, so that every point taken projects into `free` (a part of
+// `rect`) shrunk by a twentieth of its size on each side, filling it in one direction and
+// centred in the other. In perspective the nearer points take more room, so the eye is placed
+// from the points' screen extent, not from a sphere about them; the target is put at the
+// middle of their depth range, so that an orbit turns about the model. Nothing but four sums
+// per direction is kept: the points are seen once and not stored.
+class FrameFit {
+public:
+    FrameFit(const Camera3d& camera, const ViewRect& rect, const ViewRect& free);
+    // A point with a coordinate that is not finite is not taken.
+    void take(Vec3 p);
+    std::size_t taken() const { return taken_; }
+    // False, and the camera unchanged, without a point taken. Points all within a nanometre of
+    // one another across the view are framed as fit_camera_in frames a single point.
+    bool fit(Camera3d& camera) const;
+
+private:
+    Camera3d camera_;
+    ViewRect rect_, free_;
+    Vec3 right_, up_, back_;
+    // Tangents of the free part's edges seen from the eye, with F = H / (2 tan 20°) points per
+    // unit of tangent: left a0, right a1 (x = centre + F · tangent), bottom b0, top b1 (y up).
+    double a0_ = 0.0, a1_ = 0.0, b0_ = 0.0, b1_ = 0.0;
+    // In the camera's axes (x along r, y along u, z along b): the least and greatest x, y, z,
+    // and for perspective the greatest x + a1 z, least x + a0 z, greatest y + b1 z, least y + b0 z.
+    double lo_x_ = INFINITY, hi_x_ = -INFINITY, lo_y_ = INFINITY, hi_y_ = -INFINITY, lo_z_ = INFINITY, hi_z_ = -INFINITY;
+    double right_reach_ = -INFINITY, left_reach_ = INFINITY, top_reach_ = -INFINITY, bottom_reach_ = INFINITY;
+    Vec3 first_{};
+    std::size_t taken_ = 0;
+};
 
 std::optional<ProjectedPoint> project_point(const Camera3d& camera, Vec3 p, const ViewRect& rect);
 // In perspective a segment crossing the near depth is cut there; one wholly nearer gives none.

@@ -91,16 +91,28 @@ void draw_axis_triad(const Painter& painter, const Camera3d& camera, const ViewR
     }
 }
 
-void draw_badge(const Painter& painter, const ViewRect& rect, int index, std::string_view text, Color fill,
-                Color text_color) {
+ViewRect axis_triad_box(const ViewRect& rect) {
+    // A letter is centred at most triad_letter points out; half a size-11 letter reaches beyond.
+    const float reach = triad_letter + 8.0f;
+    const float x = rect.min_x + triad_inset, y = rect.max_y - triad_inset;
+    return ViewRect{x - reach, y - reach, x + reach, y + reach};
+}
+
+BadgeChip badge_chip(const ViewRect& rect, int index, std::string_view text) {
     const ImVec2 size = text_extent(text, badge_size);
     const ImVec2 chip = size + ImVec2(18.0f, 8.0f);
     const float bottom = rect.max_y - 12.0f - static_cast<float>(index) * (chip.y + 6.0f);
     const ImVec2 min((rect.min_x + rect.max_x - chip.x) / 2.0f, bottom - chip.y);
-    const float rounding = std::clamp(std::round(chip.y / 2.0f), 0.0f, 255.0f);
-    painter.rect(min, min + chip, rounding, fill);
+    return BadgeChip{min, min + chip, size};
+}
+
+void draw_badge(const Painter& painter, const ViewRect& rect, int index, std::string_view text, Color fill,
+                Color text_color) {
+    const BadgeChip chip = badge_chip(rect, index, text);
+    const float rounding = std::clamp(std::round((chip.max.y - chip.min.y) / 2.0f), 0.0f, 255.0f);
+    painter.rect(chip.min, chip.max, rounding, fill);
     if (!text.empty())
-        painter.text(min + ImVec2(9.0f, 4.0f), size, badge_size, FontFace::proportional, text_color, text);
+        painter.text(chip.min + ImVec2(9.0f, 4.0f), chip.text, badge_size, FontFace::proportional, text_color, text);
 }
 
 }  // namespace quillbeam::gui

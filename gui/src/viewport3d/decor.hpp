@@ -40,8 +40,16 @@ void draw_ground_grid(const Painter& painter, const Camera3d& camera, const View
 void draw_axis_triad(const Painter& painter, const Camera3d& camera, const ViewRect& rect, Color x_axis,
                      Color y_axis, bool dark);
 
+// The square about the triad's origin that its axes and letters can reach, whatever the camera.
+ViewRect axis_triad_box(const ViewRect& rect);
+
 // Badge `index` 0 sits 12 points above the view's bottom edge, each further one a chip height
 // and 6 points higher.
+struct BadgeChip {
+    ImVec2 min, max;  // the pill
+    ImVec2 text;      // the text's size
+};
+BadgeChip badge_chip(const ViewRect& rect, int index, std::string_view text);
 void draw_badge(const Painter& painter, const ViewRect& rect, int index, std::string_view text, Color fill,
                 Color text_color);
 

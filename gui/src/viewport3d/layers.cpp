@@ -235,61 +235,106 @@ std::string member_label(const core::Model& model, const core::Member& member) {
     return text;
 }
 
-std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, ImVec2 text, float clearance) {
+std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, ImVec2 text, float clearance,
+                                           bool carry) {
     const ImVec2 d = b - a;
     const float length = std::hypot(d.x, d.y);
     const ImVec2 half = text * 0.5f + label_padding;
-    if (!(length >= member_label_carry * 2.0f * half.x) || !std::isfinite(clearance)) return std::nullopt;
-    const ImVec2 n = member_label_side(d / length);
+    if (!std::isfinite(clearance) || !std::isfinite(anchor.x) || !std::isfinite(anchor.y)) return std::nullopt;
+    const bool along = length > 0.0f && std::isfinite(length);
+    if (carry && !(along && length >= member_label_carry * 2.0f * half.x)) return std::nullopt;
+    const ImVec2 n = along ? member_label_side(d / length) : ImVec2(0.0f, -1.0f);
     // Far enough along n that the chip's nearest corner clears the member by `clearance`.
     const float reach = half.x * std::abs(n.x) + half.y * std::abs(n.y);
     const ImVec2 centre = anchor + n * (reach + std::max(clearance, 0.0f));
     return LabelChip{centre - half, centre + half, centre - text * 0.5f};
 }
 
+namespace {
+
+// The chip lies whole inside the view and keeps label_gap clear of everything taken.
+bool chip_has_room(const LabelChip& chip, const LayersInput& in) {
+    if (chip.min.x < in.rect.min_x || chip.max.x > in.rect.max_x || chip.min.y < in.rect.min_y ||
+        chip.max.y > in.rect.max_y)
+        return false;
+    for (const ViewRect& r : in.taken)
+        if (chip.min.x < r.max_x + label_gap && r.min_x < chip.max.x + label_gap && chip.min.y < r.max_y + label_gap &&
+            r.min_y < chip.max.y + label_gap)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+struct PlacedLabel {
+    LabelChip chip;
+    const std::string* text;
+    ImVec2 size;  // of the text
+};
+
+// Where the label of scene member `m` goes, with room in the view and clear of what is taken;
+// `first`: it claims its room before the others, so its member need not carry it.
+std::optional<PlacedLabel> place_label(const LayersInput& in, const CameraProjection& projection,
+                                       const SceneMember& m, bool first, std::string& made) {
+    const core::Member* member = existing_member(in, m.member_id);
+    const std::size_t n = m.centre_line.size();
+    if (!member || n < 2) return std::nullopt;
+    const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2] : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
+    const auto p = projection.point(anchor);
+    if (!p || p->x < in.rect.min_x || p->x > in.rect.max_x || p->y < in.rect.min_y || p->y > in.rect.max_y)
+        return std::nullopt;
+    // The member's chord on the screen, cut where it passes the eye in perspective.
+    const auto chord = projection.segment(m.centre_line.front(), m.centre_line.back());
+    if (!chord) return std::nullopt;
+    const std::size_t i = static_cast<std::size_t>(&m - in.scene->members.data());
+    const bool kept = in.labels.size() >= in.scene->members.size();
+    if (!kept) made = member_label(*in.model, *member);
+    const std::string& text = kept ? in.labels[i] : made;
+    const ImVec2 size = text_extent(text, layer_label_size);
+    // Points per metre at the anchor, for the member's own half width on the screen.
+    const double scale = projection.perspective ? projection.scale * projection.distance / p->depth : projection.scale;
+    const float clearance =
+        std::max(static_cast<float>(m.drawn_radius * scale), 0.5f * centreline_width) + member_label_gap;
+    const auto chip = member_label_chip(ImVec2(chord->first.x, chord->first.y), ImVec2(chord->second.x, chord->second.y),
+                                        ImVec2(p->x, p->y), size, clearance, !first);
+    // A chip the view's edge would cut is not drawn: it could not be read.
+    if (!chip || !chip_has_room(*chip, in)) return std::nullopt;
+    return PlacedLabel{*chip, &text, size};
+}
+
+}  // namespace
+
+std::optional<LabelChip> first_label_chip(const LayersInput& in, const SceneMember& member) {
+    std::string made;
+    const auto placed = place_label(in, camera_projection(in.camera, in.rect), member, true, made);
+    if (!placed) return std::nullopt;
+    return placed->chip;
+}
+
 void draw_member_labels(const Painter& painter, const LayersInput& in) {
     LabelGrid local;
     LabelGrid& grid = in.label_grid ? *in.label_grid : local;
     grid.clear(chip_cell_width, chip_cell_height);
-    const bool kept = in.labels.size() >= in.scene->members.size();
     std::string made;
     const CameraProjection projection = camera_projection(in.camera, in.rect);
     const std::span<const SceneMember> members = layer_members(in);
+    // Each chip is entered grown by half the gap on every side, so that two entered keep it.
+    const ImVec2 half_gap(label_gap / 2.0f, label_gap / 2.0f);
     // Two passes in place of a stable sort: the selected and hovered members' labels claim
     // their room first, the others follow in scene order.
     for (const bool first_pass : {true, false}) {
         for (const SceneMember& m : members) {
             const std::optional<Color> lit = highlight(in, SelectionKind::member, m.member_id);
-            if (lit.has_value() != first_pass) continue;
-            const std::size_t i = static_cast<std::size_t>(&m - in.scene->members.data());
-            const core::Member* member = existing_member(in, m.member_id);
-            const std::size_t n = m.centre_line.size();
-            if (!member || n < 2) continue;
-            const Vec3 anchor = n % 2 == 1 ? m.centre_line[n / 2]
-                                           : 0.5 * (m.centre_line[n / 2 - 1] + m.centre_line[n / 2]);
-            const auto p = projection.point(anchor);
-            if (!p || p->x < in.rect.min_x || p->x > in.rect.max_x || p->y < in.rect.min_y || p->y > in.rect.max_y)
-                continue;
-            // The member's chord on the screen, cut where it passes the eye in perspective.
-            const auto chord = projection.segment(m.centre_line.front(), m.centre_line.back());
-            if (!chord) continue;
-            if (!kept) made = member_label(*in.model, *member);
-            const std::string& text = kept ? in.labels[i] : made;
-            const ImVec2 size = text_extent(text, layer_label_size);
-            // Points per metre at the anchor, for the member's own half width on the screen.
-            const double scale = projection.perspective ? projection.scale * projection.distance / p->depth : projection.scale;
-            const float clearance =
-                std::max(static_cast<float>(m.drawn_radius * scale), 0.5f * centreline_width) + member_label_gap;
-            const auto chip = member_label_chip(ImVec2(chord->first.x, chord->first.y),
-                                                ImVec2(chord->second.x, chord->second.y), ImVec2(p->x, p->y), size,
-                                                clearance);
-            // A chip the view's edge would cut is not drawn: it could not be read.
-            if (!chip || chip->min.x < in.rect.min_x || chip->max.x > in.rect.max_x || chip->min.y < in.rect.min_y ||
-                chip->max.y > in.rect.max_y || !grid.declutter_box(chip->min, chip->max))
-                continue;
-            painter.rect(chip->min, chip->max, 3.0f, in.palette->label_background);
-            if (!text.empty())
-                painter.text(chip->text, size, layer_label_size, FontFace::proportional, lit.value_or(in.palette->labels), text);
+            if ((lit.has_value() || in.label_first == m.member_id) != first_pass) continue;
+            const auto placed = place_label(in, projection, m, first_pass, made);
+            if (!placed || !grid.declutter_box(placed->chip.min - half_gap, placed->chip.max + half_gap)) continue;
+            painter.rect(placed->chip.min, placed->chip.max, 3.0f, in.palette->label_background);
+            if (!placed->text->empty())
+                painter.text(placed->chip.text, placed->size, layer_label_size, FontFace::proportional,
+                             lit.value_or(in.palette->labels), *placed->text);
+            if (in.drawn_chips) in.drawn_chips->push_back(placed->chip);
         }
     }
 }

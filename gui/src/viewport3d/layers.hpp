@@ -2,8 +2,10 @@
 // The layers the 3D view paints over its depth-sorted solids, in this order: dashed centre
 // lines of members drawn without a solid, markers of released member ends, the nodes, and the
 // member labels. Not depth-sorted: each lies on top of the solids and of the earlier layers.
-// A member's label is drawn beside it, only where the member is long enough on the screen to
-// carry it and its chip overlaps none drawn before (the selected and hovered members' first).
+// A member's label is drawn beside it, whole inside the view, clear of the view's own texts
+// and controls and at least label_gap points from every chip drawn before it (the selected
+// and hovered members' first); any other member's label only where the member is long enough
+// on the screen to carry it.
 //
 // Sizes are screen points; world points metres.
 
@@ -27,6 +29,11 @@
 #include "gui/src/viewport3d/scene.hpp"
 
 namespace quillbeam::gui {
+
+struct LabelChip {
+    ImVec2 min, max;  // the chip, points
+    ImVec2 text;      // the text's top left corner
+};
 
 struct LayersInput {
     const Scene3d* scene = nullptr;
@@ -55,6 +62,14 @@ struct LayersInput {
     // the rows of such pixels instead.
     NodeCover* cover = nullptr;
     LabelGrid* label_grid = nullptr;  // reused for the member labels; a local one when none
+    // What the view draws over the layers (the control strip, the caption, the badges, the
+    // axis triad): no label chip comes within label_gap points of it.
+    std::span<const ViewRect> taken;
+    // A member whose label claims its room first, as the selected and hovered ones' do, though
+    // in the plain colour: the hovered member's in a picture kept without the hover.
+    std::optional<core::Id> label_first;
+    // When given, every chip the member labels draw is appended to it.
+    std::vector<LabelChip>* drawn_chips = nullptr;
 };
 
 struct EndFlags {
@@ -97,17 +112,23 @@ void cover_nodes(NodeCover& cover, const LayersInput& in, PixelGrid grid);
 // where the member's neighbours meet it. However many members there are, the chips drawn then
 // cover no more than twice their height along the members they label.
 inline constexpr float member_label_carry = 0.5f;
-
-struct LabelChip {
-    ImVec2 min, max;  // the chip, points
-    ImVec2 text;      // the text's top left corner
-};
+// The least clear space between two label chips, and between a chip and what `taken` names,
+// points: two values side by side never read as one.
+inline constexpr float label_gap = 3.0f;
 
 // The chip of a member's label: beside the member, towards the side its normal points on the
 // screen (up; to the left for a vertical member), its nearest corner `clearance` points clear
 // of the member's line through the anchor; none when the chord from `a` to `b` is too short to
-// carry a chip around `text` (the text's size).
-std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, ImVec2 text, float clearance);
+// carry a chip around `text` (the text's size). With `carry` false (the selected and the
+// hovered member) any chord will do, and one of no length on the screen (a member seen end
+// on) puts the chip above the anchor.
+std::optional<LabelChip> member_label_chip(ImVec2 a, ImVec2 b, ImVec2 anchor, ImVec2 text, float clearance,
+                                           bool carry = true);
+
+// The chip the member's label takes when it claims its room first: none when the member is
+// not in the model, its anchor does not project into the view, or the chip would not lie whole
+// in the view clear of what the view draws over it.
+std::optional<LabelChip> first_label_chip(const LayersInput& in, const SceneMember& member);
 
 void draw_centrelines(const Painter& painter, const LayersInput& in);
 void draw_release_markers(const Painter& painter, const LayersInput& in);

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ namespace {
 
 constexpr float view3d_caption_size = 12.0f;  // px, the caption block under the control strip
 constexpr float view3d_caption_gap = 8.0f;    // px, between the strip, the caption and a fitted model
+// The strip, the caption block, two badges and the axis triad.
+constexpr std::size_t taken_rect_count = 5;
 
 
 constexpr float orbit_drag_threshold = canvas_drag_threshold;
@@ -224,6 +227,10 @@ struct DrawnKey {
     float font_size = 0.0f;
     std::vector<SelectionItem> selection;
     std::vector<std::pair<core::Id, core::Rgb>> colours;
+    std::array<ViewRect, taken_rect_count> taken{};
+    // In a kept picture: the hovered member whose label claims its room first there, as its
+    // chip would overlap others the picture drew.
+    std::optional<core::Id> label_first;
     bool operator==(const DrawnKey&) const = default;
 };
 
@@ -251,6 +258,7 @@ void fill_key(DrawnKey& k, std::uint64_t scene, const Camera3d& camera, const Vi
     k.font_size = ImGui::GetFontSize();
     k.selection.assign(in.selection->items.begin(), in.selection->items.end());
     k.colours.assign(in.section_colors->begin(), in.section_colors->end());
+    k.label_first.reset();
 }
 
 // The last hover pick and what it was made for.
@@ -274,6 +282,7 @@ struct KeptPicture3d {
     std::uint64_t serial = 0;  // 0: the store holds nothing this view can reuse
     bool failed = false;       // the store could make no image: paint straight into the window
     PictureList list;
+    std::vector<LabelChip> chips;  // the member labels' chips in the picture
 };
 
 // The scenes and the reused buffers and caption texts of the last frame.
@@ -300,6 +309,9 @@ struct View3dScratch {
     std::string wrapped_key;
     float wrapped_width = -1.0f;
     std::string profile_badge, deformation_badge;
+    // What the view draws over its layers this frame, which labels keep clear of.
+    std::array<ViewRect, taken_rect_count> taken{};
+    std::size_t taken_count = 0;
     double profile_badge_for = std::nan(""), deformation_badge_for = std::nan("");
     UiLanguage language = UiLanguage::none;
 };
@@ -340,6 +352,7 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
     LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
                        state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes, nullptr, std::nullopt, true};
     layers.label_grid = &s.labels;
+    layers.taken = std::span<const ViewRect>(s.taken.data(), s.taken_count);
     if (hover.kind == HoverKind::member) {
         const auto& members = c.scene.members;
         const auto found = std::lower_bound(members.begin(), members.end(), hover.id,
@@ -369,6 +382,59 @@ void paint_hover_3d(ImDrawList& draw_list, View3dScratch& s, const SceneCache& c
     }
     layers.only_node = hover.id;
     draw_nodes(painter, layers);
+}
+
+// The hovered member whose label a kept picture has to give its room first: the one whose chip
+// would overlap (or come within the gap of) another chip of the picture, or the one the picture
+// was made for while it stays hovered. A selected member's label has its room there already.
+std::optional<core::Id> label_claiming_first(const KeptPicture3d& kept, const SceneCache& c, const core::Model& model,
+                                             const View3dInput& in, HoverPick hover, const View3dState& state,
+                                             const ViewRect& rect, const CanvasPalette& palette,
+                                             std::span<const ViewRect> taken) {
+    if (hover.kind != HoverKind::member || in.selection->items.contains(SelectionItem{SelectionKind::member, hover.id}))
+        return std::nullopt;
+    if (kept.key.label_first == hover.id) return hover.id;
+    const auto& members = c.scene.members;
+    const auto found = std::lower_bound(members.begin(), members.end(), hover.id,
+                                        [](const SceneMember& m, core::Id id) { return m.member_id < id; });
+    if (found == members.end() || found->member_id != hover.id) return std::nullopt;
+    LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, hover,
+                       state.camera, rect, c.diagonal, &palette, c.labels};
+    layers.taken = taken;
+    const auto chip = first_label_chip(layers, *found);
+    if (!chip) return std::nullopt;
+    for (const LabelChip& other : kept.chips) {
+        const bool same = other.min.x == chip->min.x && other.min.y == chip->min.y && other.max.x == chip->max.x &&
+                          other.max.y == chip->max.y;
+        if (!same && chip->min.x < other.max.x + label_gap && other.min.x < chip->max.x + label_gap &&
+            chip->min.y < other.max.y + label_gap && other.min.y < chip->max.y + label_gap)
+            return hover.id;
+    }
+    return std::nullopt;
+}
+
+// Fits the camera so that everything the frame draws (the solids and centre lines of the scene
+// and the ghost, the support symbols, the nodes as drawn and where the model has them) lies in
+// the free part of the view, as it projects; without any of it, the frame box.
+void fit_drawing(Camera3d& camera, const SceneCache& c, const core::Model& model, const ViewRect& rect,
+                 const ViewRect& free) {
+    FrameFit fit(camera, rect, free);
+    const auto take = [&](const Vec3& p) { fit.take(p); };
+    for_each_scene_point(c.scene.members, take);
+    for_each_scene_point(c.ghost.members, take);
+    for (const SupportMesh& support : c.supports) {
+        for (const MeshFace& face : support.faces)
+            for (const Vec3& p : face.corners) fit.take(p);
+        for (const auto* segments : {&support.edges, &support.lines})
+            for (const Segment3& e : *segments) fit.take(e.a), fit.take(e.b);
+    }
+    for (const auto& [id, p] : c.node_positions) fit.take(p);
+    for (const auto& [id, node] : model.nodes) fit.take(Vec3{node.x, node.y, 0.0});
+    if (fit.taken() == 0)
+        for (const double x : {c.box.min.x, c.box.max.x})
+            for (const double y : {c.box.min.y, c.box.max.y})
+                for (const double z : {c.box.min.z, c.box.max.z}) fit.take(Vec3{x, y, z});
+    (void)fit.fit(camera);
 }
 
 }  // namespace
@@ -435,12 +501,39 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         s.wrapped_width = caption_width;
     }
     const std::string& caption = s.wrapped_caption;
-    const float caption_bottom = strip_area.max_y + view3d_caption_gap + text_extent(caption, view3d_caption_size).y;
+    const ImVec2 caption_at(strip_area.min_x + 2.0f, strip_area.max_y + view3d_caption_gap);
+    const ImVec2 caption_size = text_extent(caption, view3d_caption_size);
+
+    // The badges, the first lowest, over the bottom of the view.
+    std::array<const std::string*, 2> badges{};
+    std::size_t badge_count = 0;
+    if (std::abs(state.profile_scale - 1.0) > 1e-9)
+        badges[badge_count++] = &badge_text(s.profile_badge, s.profile_badge_for, s.language, "view3d-badge-profile",
+                                            state.profile_scale, two_decimals);
+    if (result && std::abs(*k - 1.0) > 1e-9)
+        badges[badge_count++] = &badge_text(s.deformation_badge, s.deformation_badge_for, s.language,
+                                            "view3d-badge-deformation", *k, format_scale_factor);
+    s.language = i18n_state().language;
+
+    // What is drawn over the layers, which the labels keep clear of, and the part of the view
+    // it leaves free, below the caption and above the badges, which a fit frames the model in.
+    s.taken_count = 0;
+    s.taken[s.taken_count++] = strip_area;
+    s.taken[s.taken_count++] =
+        ViewRect{caption_at.x, caption_at.y, caption_at.x + caption_size.x, caption_at.y + caption_size.y};
+    ViewRect free{rect.min_x, caption_at.y + caption_size.y + view3d_caption_gap, rect.max_x, rect.max_y};
+    for (std::size_t i = 0; i < badge_count; ++i) {
+        const BadgeChip chip = badge_chip(rect, static_cast<int>(i), *badges[i]);
+        s.taken[s.taken_count++] = ViewRect{chip.min.x, chip.min.y, chip.max.x, chip.max.y};
+        free.max_y = std::min(free.max_y, chip.min.y - view3d_caption_gap);
+    }
+    s.taken[s.taken_count++] = axis_triad_box(rect);
+    const std::span<const ViewRect> taken(s.taken.data(), s.taken_count);
+    std::fill(s.taken.begin() + static_cast<std::ptrdiff_t>(s.taken_count), s.taken.end(), ViewRect{});
 
     // 6.–8. The one-shot requests.
     if (std::exchange(state.fit_pending, false) && is_finite(c.box.min) && is_finite(c.box.max))
-        fit_camera_in(state.camera, c.box.min, c.box.max, rect,
-                      ViewRect{rect.min_x, caption_bottom + view3d_caption_gap, rect.max_x, rect.max_y});
+        fit_drawing(state.camera, c, model, rect, free);
     if (const auto centre = std::exchange(state.center_request, std::nullopt); centre && is_finite(*centre))
         state.camera.target = *centre;
     if (const auto factor = std::exchange(state.zoom_request, std::nullopt))
@@ -490,8 +583,10 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     const PixelGrid cull{viewport->Pos.x, viewport->Pos.y, io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y};
     std::swap(s.drawn, s.drawn_before);
     fill_key(s.drawn, c.revision, state.camera, rect, hover, state.render_style, palette, dark, in, cull, *draw_list);
+    s.drawn.taken = s.taken;
     // The background, the grid, the solids and the layers, with `lit` highlighted in place.
-    const auto paint_scene = [&](ImDrawList& list, HoverPick lit) {
+    const auto paint_scene = [&](ImDrawList& list, HoverPick lit, std::optional<core::Id> label_first,
+                                 std::vector<LabelChip>* chips) {
         const Painter scene_painter{&list, nullptr};
         scene_painter.rect(rmin, rmax, 0.0f, palette.background);
         if (in.show_grid) draw_ground_grid(scene_painter, state.camera, rect, c.box, palette.grid_minor, palette.grid);
@@ -500,7 +595,8 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         // under them needs to reach.
         const LayersInput layers{&c.scene, &c.node_positions, &model, in.section_colors, in.selection, lit,
                                  state.camera, rect, c.diagonal, &palette, c.labels, &s.dashes,
-                                 nullptr, std::nullopt, false, &s.dots, &s.cover, &s.labels};
+                                 nullptr, std::nullopt, false, &s.dots, &s.cover, &s.labels, taken,
+                                 label_first, chips};
         cover_nodes(s.cover, layers, cull);
 
         // 15. The depth-sorted solids.
@@ -531,6 +627,8 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
         ImVec2 min, max;
         picture_rect(rmin, rmax, min, max);
         s.drawn.hover = HoverPick{};
+        if (in.show_member_labels)
+            s.drawn.label_first = label_claiming_first(kept, c, model, in, hover, state, rect, palette, taken);
         const ImVec2 clip_min = draw_list->GetClipRectMin(), clip_max = draw_list->GetClipRectMax();
         const ImVec4 clip(clip_min.x, clip_min.y, clip_max.x, clip_max.y);
         pictured = kept.serial && kept.key == s.drawn && kept.clip.x == clip.x && kept.clip.y == clip.y &&
@@ -538,7 +636,8 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
                    store->held(PictureSlot::view3d, min, max) == kept.serial;
         if (!pictured) {
             ImDrawList& list = kept.list.begin(clip_min, clip_max);
-            paint_scene(list, HoverPick{});
+            kept.chips.clear();
+            paint_scene(list, HoverPick{}, s.drawn.label_first, &kept.chips);
             kept.serial = store->render(PictureSlot::view3d, list, min, max);
             // Rendered, the picture's vertices and the primitives it was sorted from are
             // needed no more.
@@ -560,7 +659,7 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
             replay_drawing(*draw_list, s.capture);
         } else {
             const DrawMark mark = draw_mark(*draw_list);
-            paint_scene(*draw_list, hover);
+            paint_scene(*draw_list, hover, std::nullopt, nullptr);
             // A view that stayed still for a frame is kept to be copied; a moving one is not.
             if (still) capture_drawing(*draw_list, mark, s.capture);
             else s.capture.valid = false;
@@ -574,25 +673,15 @@ View3dResponse view3d_panel(View3dState& state, const View3dInput& in) {
     const ViewRect strip = view3d_controls(state, rect, result != nullptr);
 
     // 19. The caption block under the strip.
-    anchored_text(painter, strip.min_x + 2.0f, strip.max_y + view3d_caption_gap, anchor_left_top, caption,
+    anchored_text(painter, caption_at.x, caption_at.y, anchor_left_top, caption,
                   TextFont{view3d_caption_size}, palette.muted_text);
 
     // 20. Badges, the first lowest.
-    int badge = 0;
-    if (std::abs(state.profile_scale - 1.0) > 1e-9) {
-        const Color fill = dark ? rgb(251, 191, 36) : rgb(180, 83, 9);
-        draw_badge(painter, rect, badge++,
-                   badge_text(s.profile_badge, s.profile_badge_for, s.language, "view3d-badge-profile",
-                              state.profile_scale, two_decimals),
-                   fill, contrast_text_color(fill));
+    for (std::size_t i = 0; i < badge_count; ++i) {
+        const bool profile = badges[i] == &s.profile_badge;
+        const Color fill = profile ? (dark ? rgb(251, 191, 36) : rgb(180, 83, 9)) : palette.deformed;
+        draw_badge(painter, rect, static_cast<int>(i), *badges[i], fill, contrast_text_color(fill));
     }
-    if (result && std::abs(*k - 1.0) > 1e-9) {
-        draw_badge(painter, rect, badge++,
-                   badge_text(s.deformation_badge, s.deformation_badge_for, s.language, "view3d-badge-deformation", *k,
-                              format_scale_factor),
-                   palette.deformed, contrast_text_color(palette.deformed));
-    }
-    s.language = i18n_state().language;
     draw_list->PopClipRect();
 
     // 21. The response; a click on the strip belongs to the strip.

@@ -21,15 +21,7 @@ void take_in(std::optional<Bounds3>& box, Vec3 p) {
 
 std::optional<Bounds3> scene_bounds(std::span<const SceneMember> members) {
     std::optional<Bounds3> box;
-    for (const SceneMember& m : members) {
-        for (const Vec3& p : m.centre_line) take_in(box, p);
-        if (const auto* solid = std::get_if<member_body::Solid>(&m.body)) {
-            for_each_edge(solid->mesh, [&](const Vec3& a, const Vec3& b) {
-                take_in(box, a);
-                take_in(box, b);
-            });
-        }
-    }
+    for_each_scene_point(members, [&](const Vec3& p) { take_in(box, p); });
     return box;
 }
 

@@ -16,6 +16,20 @@ struct Bounds3 {
     friend bool operator==(const Bounds3&, const Bounds3&) = default;
 };
 
+// Every point of the members' centre lines and of the edge lines of their solids, finite or not.
+template <typename F>
+void for_each_scene_point(std::span<const SceneMember> members, F&& f) {
+    for (const SceneMember& m : members) {
+        for (const Vec3& p : m.centre_line) f(p);
+        if (const auto* solid = std::get_if<member_body::Solid>(&m.body)) {
+            for_each_edge(solid->mesh, [&](const Vec3& a, const Vec3& b) {
+                f(a);
+                f(b);
+            });
+        }
+    }
+}
+
 // The smallest box holding every finite point of the members' centre lines and of the edge
 // lines of their solids; none without such a point.
 std::optional<Bounds3> scene_bounds(std::span<const SceneMember> members);
