@@ -26,6 +26,19 @@ TEST(ShortestSignedText, KeepsTheSignOfZeroOnly) {
     EXPECT_EQ(shortest_signed_text(-nan), "NaN");
 }
 
+// A computed quantity that overflowed reads as the sign, everything else as shortest_text.
+TEST(ComputedText, WritesAnOverflowAsTheInfinitySign) {
+    const std::vector<Row> rows{
+        {inf, "\u221e"}, {-inf, "-\u221e"}, {nan, "NaN"}, {-0.0, "0"}, {2.5, "2.5"},
+        {1e300 * 1e10, "\u221e"}, {std::numeric_limits<double>::max(), "1.7976931348623157e308"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(computed_text(row.value), row.text);
+        EXPECT_EQ(overflow_sign(row.value).empty(), !std::isinf(row.value));
+    }
+}
+
 TEST(ShortestExponentText, ShortMantissaAndBareExponent) {
     const std::vector<Row> rows{
         {1e-9, "1e-9"},     {1.5e20, "1.5e20"},   {1.0, "1e0"},

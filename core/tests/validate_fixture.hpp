@@ -17,6 +17,10 @@ namespace quillbeam::core::testing {
 
 inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double inf = std::numeric_limits<double>::infinity();
+// Why a positive value below the smallest normal double is refused, as findings word it.
+inline const std::string below_normal =
+    "is positive but below the smallest normal number 2.2250738585072014e-308, too small to "
+    "compute with";
 
 inline Node& put_node(Model& model, Id id, double x, double y) {
     Node node;

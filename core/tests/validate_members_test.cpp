@@ -70,6 +70,22 @@ TEST(ValidateMembers, Table) {
              put_member(m, 2, 1, 3, MemberKind::truss);
          },
          {{C::FEM102, member(2), "Member 2 has slenderness L/r = 346, above 300."}}},
+        {"a slenderness past the largest double reads as ∞",
+         [](Model& m) {
+             // r = h/√12 with h = 1e-100 m: a 1e300 m member has L/r ≈ 3.5e400.
+             put_section(m, 2, rectangle(1.0, 1e-100));
+             put_node(m, 3, 0.0, 1e300);
+             put_member(m, 2, 1, 3, MemberKind::frame, 1, 2);
+         },
+         {{C::FEM102, member(2), "Member 2 has slenderness L/r = ∞, above 300."}}},
+        {"a slenderness whose I/A underflows stays finite",
+         [](Model& m) {
+             // I/A = 1e-400 is below every double, but L·√A/√I = 1e200.
+             put_section(m, 2, generic(1e200, 1e-200));
+             put_node(m, 3, 0.0, 1.0);
+             put_member(m, 2, 1, 3, MemberKind::frame, 1, 2);
+         },
+         {{C::FEM102, member(2), "Member 2 has slenderness L/r = 1e200, above 300."}}},
         {"duplicates name the earliest member, in either direction",
          [](Model& m) {
              put_member(m, 4, 2, 1);
@@ -99,6 +115,17 @@ TEST(ValidateMembers, TimoshenkoAxialBarsAndMechanisms) {
          {{C::FEM004, member(1),
            "Member 1 uses Timoshenko beam theory, but section 2 has no shear area; use a "
            "section with geometry or Euler–Bernoulli."}}},
+        {"Timoshenko member on a section whose shear area is subnormal",
+         [](Model& m) {
+             put_section(m, 2, rectangle(1e-160, 1e-160));  // A = 1e-320 m², A_s = 5/6 A
+             m.members[1].section_id = 2;
+             m.members[1].theory = BeamTheory::timoshenko;
+         },
+         {{C::FEM004, member(1),
+           "Member 1 uses Timoshenko beam theory, but the shear area 8.335e-321 m² of section 2 " +
+               below_normal + "."},
+          {C::FEM004, section(2),
+           "Section 2 has computed area A = 1e-320 m²; it " + below_normal + "."}}},
         {"Timoshenko on a pinned axial bar is ignored instead",
          [](Model& m) {
              put_section(m, 2, generic(0.01, 0.0));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/src/model/section.hpp"
 #include "core/src/model/validate_sections.hpp"
 #include "core/tests/validate_fixture.hpp"
 
@@ -33,6 +34,14 @@ TEST(ValidateMaterials, Table) {
            "Material 1 has density ρ = -2.5e-20 kg/m³; it must be finite and not negative."},
           {C::FEM004, material(1),
            "Material 1 has thermal expansion α = -123456.789 1/K; it must be finite and not negative."}}},
+        {"a subnormal E is refused and named; the smallest normal E is accepted",
+         [](Model& m) {
+             m.materials[1].young_modulus = 1e-314;  // 1e-320 MPa
+             put_material(m, 2).young_modulus = std::numeric_limits<double>::min();
+         },
+         {{C::FEM004, material(1),
+           "Material 1 has Young's modulus E = 1e-314 Pa; it is positive but below the smallest "
+           "normal number 2.2250738585072014e-308, too small to compute with."}}},
         {"negative zero density and expansion are accepted",
          [](Model& m) {
              m.materials[1].density = -0.0;
@@ -85,6 +94,30 @@ TEST(ValidateSections, Table) {
            "Section 2 has zero inertia but frame member 2 needs bending stiffness (only a member "
            "pinned at both ends can do without)."},
           {C::FEM104, member(4), "Member 4 connects the same nodes (1, 2) as member 1."}}},
+        {"subnormal section values: entered, computed, and the in-plane inertia only",
+         [](Model& m) {
+             put_section(m, 2, generic(5e-324, 1e-6));
+             put_section(m, 3, generic(0.01, 1e-310));
+             put_section(m, 4, rectangle(1e-160, 1e-160));  // A = 1e-320 m²
+             // I = b·h³/12 ≈ 8.3e-312 m⁴ about the horizontal axis, A = 1e-170 m².
+             put_section(m, 5, rectangle(1e-100, 1e-70));
+             // Turned, a rectangle bends about its vertical axis: h·b³/12 is subnormal here...
+             put_section(m, 6, rectangle(1e-70, 1e-100));
+             m.sections[6].rotated_90 = true;
+             // ...and only the horizontal-axis value is subnormal here, which is not in-plane.
+             put_section(m, 7, rectangle(1e-100, 1e-70));
+             m.sections[7].rotated_90 = true;
+         },
+         {{C::FEM004, section(2),
+           "Section 2 has area A = 5e-324 m²; it " + below_normal + "."},
+          {C::FEM004, section(3),
+           "Section 3 has inertia I = 1e-310 m⁴; it " + below_normal + "."},
+          {C::FEM004, section(4),
+           "Section 4 has computed area A = 1e-320 m²; it " + below_normal + "."},
+          {C::FEM004, section(5),
+           "Section 5 has computed inertia I = 8.333333333335e-312 m⁴; it " + below_normal + "."},
+          {C::FEM004, section(6),
+           "Section 6 has computed inertia I = 8.333333333335e-312 m⁴; it " + below_normal + "."}}},
         {"a bad section gives one finding and no zero-inertia search",
          [](Model& m) { m.sections[1].shape = rectangle(-0.2, 0.0); },
          {{C::FEM004, section(1),
@@ -219,7 +252,38 @@ TEST(SectionProblems, GenericValuesAndComputedValues) {
     s.rotated_90 = false;
     s.shape = rectangle(1e200, 1e200);
     EXPECT_EQ(validate_section(s), std::nullopt);
-    EXPECT_EQ(section_problems(s), "computed area A = inf m²; it must be finite and positive");
+    EXPECT_EQ(section_problems(s), "computed area A = ∞ m²; it must be finite and positive");
+}
+
+// Two 1 m squares at y = ±offset m.
+BuiltUpShape two_plates_apart(double offset) {
+    SectionPart part;
+    part.shape = rectangle(1.0, 1.0);
+    BuiltUpShape shape;
+    part.offset_y = offset;
+    shape.parts.push_back(part);
+    part.offset_y = -offset;
+    shape.parts.push_back(part);
+    return shape;
+}
+
+// Finite dimensions whose area or inertia passes the largest double read "∞", never "inf".
+TEST(SectionProblems, ComputedValuesThatOverflowReadAsInfinity) {
+    const struct {
+        const char* name;
+        SectionShape shape;
+        std::string problem;
+    } rows[] = {
+        {"area", rectangle(1e200, 1e200), "computed area A = ∞ m²; it must be finite and positive"},
+        {"inertia", rectangle(1.0, 1e200),
+         "computed inertia I = ∞ m⁴; it must be finite and not negative"},
+        {"inertia of parts far off the centroid", two_plates_apart(1e200),
+         "computed inertia I = ∞ m⁴; it must be finite and not negative"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(section_problems(new_section(1, "S", row.shape)), row.problem);
+    }
 }
 
 TEST(BuiltUpProblem, NamesTheFirstFailingPart) {
@@ -249,8 +313,10 @@ TEST(MaterialProblems, ListsEveryProblem) {
     steel.young_modulus = 210e9;
     steel.poisson_ratio = 0.3;
     EXPECT_TRUE(material_problems(steel).empty());
-    steel.young_modulus = 5e-324;  // subnormal counts as positive
-    EXPECT_TRUE(material_problems(steel).empty());
+    steel.young_modulus = 5e-324;  // positive, but too small to compute a stiffness with
+    EXPECT_EQ(material_problems(steel),
+              std::vector<std::string>{
+                  "Young's modulus E = 5e-324 Pa; it " + below_normal});
     steel.young_modulus = -0.0;
     steel.poisson_ratio = 0.4999;
     EXPECT_EQ(material_problems(steel),

@@ -80,6 +80,15 @@ TEST(ValidateStructure, Table) {
            "The spring kx = 1000 of the support at node 1 acts on a rigidly restrained DOF; use "
            "either the restraint or the spring."},
           {C::FEM005, support(1), "The spring krz = inf of the support at node 1 is not finite."}}},
+        {"a subnormal spring is refused and named, before the restraint clash",
+         [](Model& m) {
+             m.supports[1].springs.kx = 1e-320;
+             m.supports[2] = spring_support(0, 4.9e-324, std::numeric_limits<double>::min());
+         },
+         {{C::FEM004, support(1),
+           "The spring kx = 1e-320 of the support at node 1 " + below_normal + "."},
+          {C::FEM004, support(2),
+           "The spring ky = 5e-324 of the support at node 2 " + below_normal + "."}}},
         {"negative spring",
          [](Model& m) { m.supports[2] = spring_support(0, -5, 0); },
          {{C::FEM004, support(2), "The spring ky = -5 of the support at node 2 is negative."}}},

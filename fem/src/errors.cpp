@@ -51,7 +51,7 @@ std::string element_error_text(const ElementError& error) {
                 return "the end releases make the member a mechanism by itself (FEM002)";
             },
             [](const element_error::NonFiniteAxialForce& e) {
-                return fmt::format("axial force {} N is not finite", shortest_text(e.force));
+                return fmt::format("axial force {} N is not finite", core::computed_text(e.force));
             },
             [](const element_error::StiffnessLostUnderAxialForce& e) {
                 return fmt::format(
@@ -60,7 +60,7 @@ std::string element_error_text(const ElementError& error) {
             },
             [](const element_error::InvalidProperty& e) {
                 return fmt::format("{} = {} must be finite and positive", e.name,
-                                   shortest_text(e.value));
+                                   core::computed_text(e.value));
             },
         },
         error);
@@ -92,7 +92,7 @@ std::string solver_error_text(const SolverError& error) {
             },
             [](const solver_error::ResidualGate& e) {
                 return fmt::format("relative residual {} exceeds the solver gate {}",
-                                   shortest_text(e.relative_residual), shortest_text(e.gate));
+                                   core::computed_text(e.relative_residual), shortest_text(e.gate));
             },
             [](const solver_error::SparseFailure& e) {
                 return fmt::format("sparse solver failure: {}", e.message);

@@ -37,7 +37,12 @@ TEST(FemErrorDisplay, TextOfEveryVariant) {
         {fem_error::ElementFailure{5, element_error::StiffnessLostUnderAxialForce{-1250.5}},
          "member 5: the released end DOFs lose their stiffness under the axial force -1250.5 N"},
         {fem_error::ElementFailure{6, element_error::InvalidProperty{"GA_s", -inf}},
-         "member 6: GA_s = -inf must be finite and positive"},
+         "member 6: GA_s = -∞ must be finite and positive"},
+        // E·A of finite E and A past the largest double, and the axial force it gives.
+        {fem_error::ElementFailure{6, element_error::InvalidProperty{"EA", inf}},
+         "member 6: EA = ∞ must be finite and positive"},
+        {fem_error::ElementFailure{6, element_error::NonFiniteAxialForce{-inf}},
+         "member 6: axial force -∞ N is not finite"},
         {fem_error::DoesNotExist{Entity{EntityKind::load_case, 3}}, "load case 3 does not exist"},
         {fem_error::NodalLoadNotCarried{2, {4, DofKind::Rz}},
          "nodal load 2 acts on Rz of node 4, which no element provides; the load cannot be "
@@ -131,7 +136,7 @@ TEST(SolverErrorText, TextOfEveryVariant) {
          "stiffness matrix is singular or nearly singular (Cholesky factorization failed)"},
         {solver_error::NonFiniteSolution{3}, "solution entry 3 is not finite"},
         {solver_error::ResidualGate{inf, 1e-10},
-         "relative residual inf exceeds the solver gate 0.0000000001"},
+         "relative residual ∞ exceeds the solver gate 0.0000000001"},
         {solver_error::ResidualGate{0.00025, 1e-10},
          "relative residual 0.00025 exceeds the solver gate 0.0000000001"},
         {solver_error::SparseFailure{"out of memory for the triangular solves"},

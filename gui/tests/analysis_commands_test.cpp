@@ -5,16 +5,22 @@
 #include "gui/tests/fixture_models.hpp"
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/src/model/edit.hpp"
+#include "core/src/model/validate.hpp"
 #include "gui/src/app/analysis_commands.hpp"
+#include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/files.hpp"
+#include "gui/src/app/shortcut_run.hpp"
 
 using namespace quillbeam::gui;
 namespace core = quillbeam::core;
 namespace analysis = quillbeam::analysis;
 namespace fem = quillbeam::fem;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -301,4 +307,90 @@ TEST_F(AnalysisCommands, AutoSolveInTheFrameStoresTheOutcomeAndReportsAFailureOn
     frames_until_stored();
     EXPECT_EQ(analysis_status(app), AnalysisStatus::current);
     EXPECT_FALSE(app.auto_solve.failure_reported);
+}
+
+// E = 1e-320 MPa, below the smallest normal double once in Pa: the model check names it, and
+// every run command stops with that finding and logs its failure.
+TEST_F(AnalysisCommands, ASubnormalModulusStopsEveryRunAndEachLogsItsFailure) {
+    const std::string finding =
+        "FEM004: Material 1 has Young's modulus E = 9.99988867e-315 Pa; it is positive but below the smallest normal "
+        "number 2.2250738585072014e-308, too small to compute with.";
+    auto tiny_modulus = [] {
+        core::Model model = cantilever_model();
+        model.materials[1].young_modulus = 1e-320 * 1e6;  // as the editor stores it, to 9 digits
+        return model;
+    };
+    const auto diagnostics = core::validate_model(tiny_modulus());
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].severity, core::Severity::Error);
+    EXPECT_EQ(finding_line(diagnostics[0]), finding);
+
+    const fs::path report_path = fs::path(::testing::TempDir()) / "subnormal-modulus-report.pdf";
+    const struct {
+        const char* name;
+        std::function<void(App&)> run;
+        const char* failed;  // the start of the failure's line
+    } rows[] = {
+        {"Solve, the menu and the Results tab's button", [](App& app) { run_static_analysis(app); },
+         "Analysis failed: model validation failed with 1 error(s)."},
+        {"F5",
+         [](App& app) {
+             Frame frame;
+             run_shortcut(app, frame, ShortcutCommand{ShortcutAction::RunAnalysis});
+         },
+         "Analysis failed: model validation failed with 1 error(s)."},
+        {"the Results stage", [](App& app) { set_stage(app, Stage::results); },
+         "Analysis failed: model validation failed with 1 error(s)."},
+        {"elastic buckling", [](App& app) { run_buckling(app); },
+         "Elastic buckling failed: model validation failed with 1 error(s)"},
+        {"the report", [&](App& app) { write_report_export(app, ExportReportState{}, report_path); },
+         "Analysis failed: model validation failed with 1 error(s)."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        App app = with_model(tiny_modulus());
+        const std::size_t before = app.messages.size();
+        row.run(app);
+        const std::vector<std::string> logged = texts_from(app.messages, before);
+        ASSERT_EQ(logged.size(), 2u) << ::testing::PrintToString(logged);
+        EXPECT_TRUE(logged[0].starts_with(row.failed)) << logged[0];
+        EXPECT_EQ(logged[1], finding);
+        EXPECT_EQ(app.messages.back().severity, MessageSeverity::error);
+    }
+    EXPECT_FALSE(fs::exists(report_path));
+}
+
+// Within a series of auto-solve failures a failure of another kind gets its own line, even
+// when its text ("model validation failed with 1 error(s)") is the same as the last one's.
+TEST_F(AnalysisCommands, AutoSolveLogsAFailureThatDiffersFromTheLastOne) {
+    App app = create();
+    ASSERT_TRUE(app.settings.auto_solve);
+    app.document.project.model = cantilever_model(false);  // free: a mechanism
+    auto frames_until_stored = [&] {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (outcome_revision(app.outcome) != app.document.project.model.revision &&
+               std::chrono::steady_clock::now() < give_up) {
+            run_frame(app);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(outcome_revision(app.outcome), app.document.project.model.revision);
+    };
+    const auto failures = [&] {
+        return std::count_if(app.messages.begin(), app.messages.end(),
+                             [](const MessageEntry& m) { return m.text.starts_with("Auto-solve: the analysis failed ("); });
+    };
+    frames_until_stored();
+    ASSERT_EQ(failures(), 1);
+    // Held now, but with a modulus too small to compute with.
+    core::Model& model = app.document.project.model;
+    core::set_support(model, 1, {.ux = true, .uy = true, .rz = true});
+    model.materials[1].young_modulus = 1e-314;
+    ++model.revision;
+    frames_until_stored();
+    EXPECT_EQ(analysis_status(app), AnalysisStatus::failed);
+    EXPECT_EQ(failures(), 2);
+    // The same failure on the next edit is not logged again.
+    ++model.revision;
+    frames_until_stored();
+    EXPECT_EQ(failures(), 2);
 }

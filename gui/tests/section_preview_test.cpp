@@ -133,7 +133,6 @@ TEST_F(SectionPreview, SectionsWithoutDrawingShowTheirMessage) {
         {"wall too thick", core::new_section(4, "H", core::HollowCircularShape{0.1, 0.06}), preview_rect},
         {"92 px high", rectangle(0.2, 0.3), ImRect(ImVec2(0, 0), ImVec2(340, 92))},
         {"92 px wide", rectangle(0.2, 0.3), ImRect(ImVec2(0, 0), ImVec2(92, 250))},
-        {"empty stack", core::new_section(5, "B", core::BuiltUpShape{}), preview_rect},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +142,8 @@ TEST_F(SectionPreview, SectionsWithoutDrawingShowTheirMessage) {
         EXPECT_EQ(shapes[0].color, warning);
     }
     EXPECT_FALSE(all_of_kind<FilledShape>(preview(rectangle(0.2, 0.3), ImRect(ImVec2(0, 0), ImVec2(93, 93)))).empty());
+    // A stack without parts has no dimensions to blame: only the background is painted.
+    EXPECT_TRUE(all_of_kind<TextShape>(preview(core::new_section(5, "B", core::BuiltUpShape{}))).empty());
 }
 
 TEST_F(SectionPreview, ThumbnailsPaintTheDrawingAloneAndNothingForAGenericSection) {

@@ -166,6 +166,10 @@ TEST_F(SectionEditor, TheBuiltUpKindShowsThePartsEditorInPlaceOfTheDimensions) {
     EXPECT_TRUE(has_widget("No parts yet: draft one below and add it."));
     EXPECT_TRUE(has_widget("Rotated 90\u00b0 (minor axis)"));
     EXPECT_TRUE(has_widget("\u2022 a built-up section needs at least one part"));
+    // That line alone says what is wrong: the preview blames no dimensions.
+    const std::string drawn = gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
+    EXPECT_NE(drawn.find("a built-up section needs at least one part"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("do not describe a valid shape"), std::string::npos) << drawn;
     // The part draft starts as an IPE 300; adding it twice stacks the second on the first.
     click("Add part on top", [&] { section_window(draft, units, model, colours, log, outcome); });
     ASSERT_EQ(draft.parts.size(), 1u);

@@ -48,10 +48,13 @@ void check_length(const Model& model, const Member& member, const Node& start, c
     const double area = section_area(*section);
     const double inertia = section_inertia(*section);
     if (!is_positive_finite(area) || !is_positive_finite(inertia)) return;
-    const double slenderness = length / std::sqrt(inertia / area);
+    // L·√A/√I rather than L/√(I/A): the quotient I/A of two finite values can underflow to
+    // zero; the square roots keep the slenderness finite unless it truly passes the largest
+    // double, when it reads "∞".
+    const double slenderness = length * (std::sqrt(area) / std::sqrt(inertia));
     if (slenderness > slenderness_limit) {
         add(out, DiagnosticCode::FEM102, about, "Member {} has slenderness L/r = {}, above {}.",
-            member.id, whole(slenderness), plain(slenderness_limit));
+            member.id, computed(slenderness, whole), plain(slenderness_limit));
     }
 }
 
@@ -111,6 +114,10 @@ void check_timoshenko_members(const Model& model, std::vector<Diagnostic>& out) 
                 "Member {} uses Timoshenko beam theory, but section {} has no shear area; use a "
                 "section with geometry or Euler–Bernoulli.",
                 id, member.section_id);
+        } else if (is_subnormal_positive(*shear_area)) {
+            add(out, DiagnosticCode::FEM004, subject(EntityKind::member, id),
+                "Member {} uses Timoshenko beam theory, but the shear area {} m² of section {} {}.",
+                id, plain(*shear_area), member.section_id, below_normal_reason());
         }
     }
 }

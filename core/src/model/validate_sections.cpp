@@ -175,22 +175,39 @@ std::optional<std::string> section_problems(const Section& section) {
             return fmt::format("area A = {} m²; it must be finite and positive",
                                plain(generic->area));
         }
+        if (is_subnormal_positive(generic->area)) {
+            return fmt::format("area A = {} m²; it {}", plain(generic->area),
+                               below_normal_reason());
+        }
         if (!is_finite_not_negative(generic->inertia)) {
             return fmt::format("inertia I = {} m⁴; it must be finite and not negative",
                                plain(generic->inertia));
+        }
+        if (is_subnormal_positive(generic->inertia)) {
+            return fmt::format("inertia I = {} m⁴; it {}", plain(generic->inertia),
+                               below_normal_reason());
         }
         if (section.rotated_90) return "a generic section has no geometry to rotate";
     }
     if (auto problem = shape_problem(section.shape)) return problem;
     const SectionProperties properties = section_properties(section.shape);
+    // Finite dimensions can still give an area or inertia past the largest double.
     if (!is_positive_finite(properties.area)) {
         return fmt::format("computed area A = {} m²; it must be finite and positive",
-                           plain(properties.area));
+                           computed(properties.area));
+    }
+    if (is_subnormal_positive(properties.area)) {
+        return fmt::format("computed area A = {} m²; it {}", plain(properties.area),
+                           below_normal_reason());
     }
     const double inertia = in_plane_inertia(section, properties);
     if (!is_finite_not_negative(inertia)) {
         return fmt::format("computed inertia I = {} m⁴; it must be finite and not negative",
-                           plain(inertia));
+                           computed(inertia));
+    }
+    if (is_subnormal_positive(inertia)) {
+        return fmt::format("computed inertia I = {} m⁴; it {}", plain(inertia),
+                           below_normal_reason());
     }
     return std::nullopt;
 }
@@ -207,6 +224,9 @@ std::vector<std::string> material_problems(const Material& material) {
     if (!is_positive_finite(material.young_modulus)) {
         problems.push_back(fmt::format("Young's modulus E = {} Pa; it must be finite and positive",
                                        plain(material.young_modulus)));
+    } else if (is_subnormal_positive(material.young_modulus)) {
+        problems.push_back(fmt::format("Young's modulus E = {} Pa; it {}",
+                                       plain(material.young_modulus), below_normal_reason()));
     }
     const double nu = material.poisson_ratio;
     if (!(nu > -1.0 && nu < 0.5)) {

@@ -46,12 +46,14 @@ void check_supports(const Model& model, Findings& out) {
                                              {"krz", support.springs.krz, support.rz}}};
         for (const Spring& spring : springs) {
             DiagnosticCode code = DiagnosticCode::FEM004;
-            std::string_view reason;
+            std::string reason;
             if (!is_finite(spring.value)) {
                 code = DiagnosticCode::FEM005;
                 reason = "is not finite";
             } else if (spring.value < 0.0) {
                 reason = "is negative";
+            } else if (is_subnormal_positive(spring.value)) {
+                reason = below_normal_reason();
             } else if (spring.value > 0.0 && spring.restrained) {
                 reason = "acts on a rigidly restrained DOF; use either the restraint or the spring";
             } else {

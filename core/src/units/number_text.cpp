@@ -304,6 +304,16 @@ std::string shortest_signed_text(double value) {
     return shortest_text(value);
 }
 
+std::string_view overflow_sign(double value) {
+    if (!std::isinf(value)) return {};
+    return value < 0 ? "-\u221e" : "\u221e";
+}
+
+std::string computed_text(double value) {
+    if (const auto sign = overflow_sign(value); !sign.empty()) return std::string(sign);
+    return shortest_text(value);
+}
+
 std::string shortest_exponent_text(double value) {
     if (const auto special = non_finite_text(value); !special.empty()) return std::string(special);
     ScientificBuffer buffer;

@@ -69,6 +69,12 @@ std::string exponent_text(double value, unsigned decimals);
 //
 // shortest_text, except that a negative zero keeps its sign: "-0".
 std::string shortest_signed_text(double value);
+// A quantity computed from finite inputs (a product, a ratio, a residual) that passed the
+// largest double reads as the sign "∞" or "-∞" in a text, not as "inf": overflow_sign gives
+// that sign for an infinity and nothing for any other value; computed_text is shortest_text
+// with it ("∞", "-∞", "NaN", "2.5").
+std::string_view overflow_sign(double value);
+std::string computed_text(double value);
 // The shortest mantissa that reads back exactly, with an exponent that has neither a plus
 // sign nor leading zeros: 1e-9 is "1e-9", 1.5e20 is "1.5e20", 0 is "0e0".
 std::string shortest_exponent_text(double value);

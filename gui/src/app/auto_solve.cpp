@@ -21,9 +21,14 @@ void repaint_for_solving_status(const AutoSolveState& state, double now, AutoSol
     if (left > 0.0) request_repaint(report, left);
 }
 
-void note_failure(AutoSolveState& state, std::string text, AutoSolveReport& report) {
-    if (state.failure_reported) return;
+// A model that fails the same way on every edit is reported once; a failure that differs
+// from the one last logged, in its text or in its findings, is a new one and is reported too.
+void note_failure(AutoSolveState& state, std::string text, std::vector<core::Diagnostic> findings,
+                  AutoSolveReport& report) {
+    ReportedFailure failure{text, std::move(findings)};
+    if (state.failure_reported && state.reported_failure == failure) return;
     state.failure_reported = true;
+    state.reported_failure = std::move(failure);
     report.failed = std::move(text);
 }
 
@@ -43,14 +48,15 @@ void take_reply(AutoSolveState& state, SolveReply reply, std::uint64_t revision,
     if (auto* crash = std::get_if<SolveCrash>(&reply.outcome)) {
         // Nothing to store: the outcome stays as it was, and no second job goes out for this
         // revision.
-        note_failure(state, std::move(crash->what), report);
+        note_failure(state, std::move(crash->what), {}, report);
         return;
     }
     auto& result = std::get<0>(reply.outcome);
     if (result)
         state.failure_reported = false;
     else
-        note_failure(state, analysis::analysis_error_display(result.error()), report);
+        note_failure(state, analysis::analysis_error_display(result.error()),
+                     analysis::analysis_error_diagnostics(result.error()), report);
     store_analysis_outcome(outcome, revision, std::move(result));
 }
 

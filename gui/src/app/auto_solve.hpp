@@ -12,7 +12,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/src/model/diagnostics.hpp"
 #include "core/src/model/records.hpp"
 #include "gui/src/app/solver_worker.hpp"
 #include "gui/src/state/analysis.hpp"
@@ -22,6 +24,14 @@ namespace quillbeam::gui {
 struct PendingSolve {
     std::uint64_t revision = 0;
     double since = 0.0;  // toolkit time the debounce began, s
+};
+
+// What tells one failure from another: its English text and its findings.
+struct ReportedFailure {
+    std::string text;
+    std::vector<core::Diagnostic> findings;
+
+    friend bool operator==(const ReportedFailure&, const ReportedFailure&) = default;
 };
 
 struct AutoSolveState {
@@ -37,6 +47,7 @@ struct AutoSolveState {
     std::optional<std::uint64_t> reply_for;     // revision of the last reply that matched the model
     std::chrono::nanoseconds last_duration{0};  // of the last solve, as the worker measured it
     bool failure_reported = false;              // auto-solve-failed logged for this series
+    ReportedFailure reported_failure;           // the failure last logged, in this series
     std::uint64_t generation = 0;               // of the open document
 };
 
@@ -53,7 +64,8 @@ std::chrono::nanoseconds debounce_delay(std::chrono::nanoseconds last_duration);
 // What one tick has to tell the user and the frame loop.
 struct AutoSolveReport {
     bool unavailable = false;           // no worker: auto-solve was switched off
-    std::optional<std::string> failed;  // English text of the first failure of a series
+    // English text of a failure that is not the one last logged in its series.
+    std::optional<std::string> failed;
     std::optional<double> repaint_after;  // run a frame after this many seconds at the latest
 };
 

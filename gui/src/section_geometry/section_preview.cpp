@@ -106,9 +106,13 @@ void dashed_line(const Painter& painter, ImVec2 a, ImVec2 b, Color colour) {
 }
 
 // The message of a section without drawing: the generic section's values, or the warning.
+// A built-up section without parts has no dimensions to blame: the editor's own problem line
+// says what it needs, and the preview stays empty.
 void paint_no_drawing(const Painter& painter, const ImRect& rect, const core::Section& section,
                       const core::DisplayUnits& units, const SectionColours& colours) {
     const ImVec2 centre = rect.GetCenter();
+    if (const auto* built_up = std::get_if<core::BuiltUpShape>(&section.shape); built_up && built_up->parts.empty())
+        return;
     if (const auto* generic = std::get_if<core::GenericShape>(&section.shape)) {
         const std::string text = translate("section-preview-generic") + "\nA = " +
                                  core::format_quantity_sig(generic->area, units.area, 4) + "   I = " +

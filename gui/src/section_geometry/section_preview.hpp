@@ -23,7 +23,7 @@ inline constexpr float thumbnail_margin = 1.0f;  // px
 // Paints the preview into `rect`: a rounded background, then the drawing with its dashed
 // centroid axes, the "y_c" label of a centroid off mid-height and every dimension mark with its
 // value in the section-dimension unit; or, without drawing, the generic section's A and I or the
-// invalid-shape message, centred.
+// invalid-shape message, centred, and nothing for a built-up section without parts.
 void paint_section_preview(const Painter& painter, const ImRect& rect, const core::Section& section,
                            const core::DisplayUnits& units, std::optional<core::Rgb> display_colour);
 

@@ -36,7 +36,9 @@ core::Model model_with_cases(std::uint64_t revision, std::initializer_list<core:
 // returns a result per load case it was given, an error, or throws.
 class FakeAnalysis {
 public:
-    enum class Answer { results, error, exception };
+    // `other_error` fails with the same text as `error` ("model validation failed with 1
+    // error(s)") but another finding.
+    enum class Answer { results, error, other_error, exception };
 
     SolveRunner runner() {
         return [this](const core::Model& model, std::span<const core::Id> cases,
@@ -56,6 +58,12 @@ public:
                 return std::unexpected(analysis::AnalysisError{analysis::analysis_error::Validation{
                     {core::Diagnostic{std::nullopt, "the model has no members.",
                                       core::Severity::Error, core::DiagnosticCode::FEM008}}}});
+            if (answer == Answer::other_error)
+                return std::unexpected(analysis::AnalysisError{analysis::analysis_error::Validation{
+                    {core::Diagnostic{core::Entity{core::EntityKind::material, 1},
+                                      "Material 1 has Young's modulus E = 1e-314 Pa; it is positive but below the "
+                                      "smallest normal number 2.2250738585072014e-308, too small to compute with.",
+                                      core::Severity::Error, core::DiagnosticCode::FEM004}}}});
             analysis::AnalysisResults results;
             for (const core::Id id : cases) results.cases[id] = analysis::CaseResult{};
             return results;
@@ -285,7 +293,7 @@ TEST_F(AutoSolve, AThrowingRunIsReportedAndTheWorkerGoesOn) {
     EXPECT_FALSE(state_.failure_reported);
 }
 
-TEST_F(AutoSolve, AFailureIsReportedOncePerSeriesAndStored) {
+TEST_F(AutoSolve, AFailureIsReportedOncePerSeriesUnlessItChangesAndStored) {
     fake_.answer(FakeAnalysis::Answer::error);
     fake_.open_all();
     auto failures_until_stored = [&](std::uint64_t revision) {
@@ -303,6 +311,12 @@ TEST_F(AutoSolve, AFailureIsReportedOncePerSeriesAndStored) {
     EXPECT_EQ(failures_until_stored(3), 0);
     fake_.answer(FakeAnalysis::Answer::error);
     EXPECT_EQ(failures_until_stored(4), 1);  // a new series after a success
+    // Another failure within the series, with the same text but other findings, is new.
+    fake_.answer(FakeAnalysis::Answer::other_error);
+    EXPECT_EQ(failures_until_stored(5), 1);
+    EXPECT_EQ(failures_until_stored(6), 0);
+    fake_.answer(FakeAnalysis::Answer::error);
+    EXPECT_EQ(failures_until_stored(7), 1);
 }
 
 TEST_F(AutoSolve, EqualRevisionsOfAnotherDocumentDoNotMix) {
