@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -171,23 +172,54 @@ void add_reactions(std::vector<ScreenReach>& out, const core::Model& model, cons
     }
 }
 
+// The boxes of the member loads laid out last: a figure is the same wherever the member lies,
+// so the loads of alike members (the beams of a grid) are laid out once.
+class MemberLoadBoxes {
+public:
+    // The box of the load on a member from its start node along (dx, dy) m; none where nothing
+    // is drawn.
+    std::optional<ImRect> box(const core::Model& model, const core::MemberLoad& load, std::uint32_t stack,
+                              const core::Node& start, double dx, double dy, const core::DisplayUnits& units,
+                              Probe& probe) {
+        for (const Entry& e : entries_)
+            if (e.stack == stack && e.dx == dx && e.dy == dy && e.axes == load.coordinate_system && e.kind == load.kind)
+                return e.box;
+        const double length = std::hypot(dx, dy);
+        const CanvasView view{start.x + dx * 0.5, start.y + dy * 0.5, probe_member_length / length};
+        draw_member_load(probe.pen(), model, view, probe_rect, load, stack, units);
+        const std::optional<ImRect> drawn = probe.empty() ? std::nullopt : std::optional<ImRect>(probe.bounds());
+        if (entries_.size() == kept) entries_.erase(entries_.begin());
+        entries_.push_back({load.kind, load.coordinate_system, stack, dx, dy, drawn});
+        return drawn;
+    }
+
+private:
+    static constexpr std::size_t kept = 16;
+    struct Entry {
+        core::MemberLoadKind kind;
+        core::CoordinateSystem axes;
+        std::uint32_t stack;
+        double dx, dy;
+        std::optional<ImRect> box;
+    };
+    std::vector<Entry> entries_;
+};
+
 // A member load laid out by the load painter on the member drawn short about the middle of
 // the probe, its figure taken at both ends of the member.
 void add_member_load_reach(std::vector<ScreenReach>& out, const core::Model& model, const core::MemberLoad& load,
-                     std::uint32_t stack, const core::DisplayUnits& units, Probe& probe) {
+                           std::uint32_t stack, const core::DisplayUnits& units, MemberLoadBoxes& boxes,
+                           Probe& probe) {
     const auto member = model.members.find(load.member_id);
     if (member == model.members.end()) return;
     const auto a = model.nodes.find(member->second.start_node), b = model.nodes.find(member->second.end_node);
     if (a == model.nodes.end() || b == model.nodes.end() || !finite_node(a->second) || !finite_node(b->second)) return;
-    const double length = std::hypot(b->second.x - a->second.x, b->second.y - a->second.y);
+    const double dx = b->second.x - a->second.x, dy = b->second.y - a->second.y, length = std::hypot(dx, dy);
     if (!(length > 0.0) || !std::isfinite(length)) return;
-    const CanvasView view{a->second.x * 0.5 + b->second.x * 0.5, a->second.y * 0.5 + b->second.y * 0.5,
-                          probe_member_length / length};
-    draw_member_load(probe.pen(), model, view, probe_rect, load, stack, units);
-    if (probe.empty()) return;
-    const ImRect box = probe.bounds();
-    out.push_back(reach_of({a->second.x, a->second.y}, box));
-    out.push_back(reach_of({b->second.x, b->second.y}, box));
+    const auto box = boxes.box(model, load, stack, a->second, dx, dy, units, probe);
+    if (!box) return;
+    out.push_back(reach_of({a->second.x, a->second.y}, *box));
+    out.push_back(reach_of({b->second.x, b->second.y}, *box));
 }
 
 void add_loads(std::vector<ScreenReach>& out, const core::Model& model, const CanvasContext& context, Probe& probe) {
@@ -195,6 +227,7 @@ void add_loads(std::vector<ScreenReach>& out, const core::Model& model, const Ca
     if (!load_case) return;
     // The stacking of loads on one member, as the case's drawing counts them.
     std::map<core::Id, std::uint32_t> distributed, thermal;
+    MemberLoadBoxes boxes;
     for (const auto& [id, load] : model.member_loads) {
         if (load.load_case_id != load_case->id) continue;
         std::uint32_t stack = 0;
@@ -203,7 +236,7 @@ void add_loads(std::vector<ScreenReach>& out, const core::Model& model, const Ca
             case StackFamily::thermal: stack = thermal[load.member_id]++; break;
             case StackFamily::point: break;
         }
-        add_member_load_reach(out, model, load, stack, context.units, probe);
+        add_member_load_reach(out, model, load, stack, context.units, boxes, probe);
     }
     if (load_case->include_self_weight)
         for (const SelfWeightLoad& weight : self_weight_loads(model, load_case->gravity)) {
@@ -211,7 +244,7 @@ void add_loads(std::vector<ScreenReach>& out, const core::Model& model, const Ca
             const core::MemberLoad load{0, load_case->id, weight.member_id, core::CoordinateSystem::global,
                                         core::UniformLoad{weight.qx, weight.qy}};
             add_member_load_reach(out, model, load, counted == distributed.end() ? 0 : counted->second, context.units,
-                            probe);
+                                  boxes, probe);
         }
     for (const auto& [id, load] : model.nodal_loads) {
         if (load.load_case_id != load_case->id) continue;
@@ -220,6 +253,25 @@ void add_loads(std::vector<ScreenReach>& out, const core::Model& model, const Ca
         draw_nodal_load(probe.pen(), ImVec2(0.0f, 0.0f), load, context.units, context.nodal_load_display);
         if (!probe.empty()) out.push_back(reach_of({node->second.x, node->second.y}, probe.bounds()));
     }
+}
+
+// The reaches at one model point as one, the union of their boxes (a node's chip, support,
+// loads and reactions), so that the solve walks each point once.
+void merge_alike(std::vector<ScreenReach>& reaches) {
+    std::sort(reaches.begin(), reaches.end(), [](const ScreenReach& a, const ScreenReach& b) {
+        return a.at.x < b.at.x || (a.at.x == b.at.x && a.at.y < b.at.y);
+    });
+    std::size_t kept = 0;
+    for (const ScreenReach& r : reaches) {
+        if (kept > 0 && reaches[kept - 1].at.x == r.at.x && reaches[kept - 1].at.y == r.at.y) {
+            ScreenReach& into = reaches[kept - 1];
+            into.min = ImVec2(std::min(into.min.x, r.min.x), std::min(into.min.y, r.min.y));
+            into.max = ImVec2(std::max(into.max.x, r.max.x), std::max(into.max.y, r.max.y));
+        } else {
+            reaches[kept++] = r;
+        }
+    }
+    reaches.resize(kept);
 }
 
 }  // namespace
@@ -248,6 +300,7 @@ void fit_canvas(CanvasState& state, const core::Model& model, const CanvasContex
         text_extent(caption.empty() ? std::string_view("0") : caption, caption_font_size, FontFace::proportional, wrap).y;
     const float below_caption = caption_top + caption_height + caption_pad + caption_gap;
     for (ScreenReach& r : reaches) r.min.y -= below_caption;
+    merge_alike(reaches);
     if (reaches_inside(state.view, reaches, rect)) return;  // the margin gives room enough
     // The margin as before: the box, at least 1 m across per axis, with `margin` px around it.
     const double half_x = std::max(box->max_x * 0.5 - box->min_x * 0.5, 0.5);
