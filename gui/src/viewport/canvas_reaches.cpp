@@ -25,13 +25,16 @@ constexpr float label_size = 11.0f;          // px, the name chips' and the dime
 constexpr float chip_margin = 1.5f;          // px a chip grows around its text
 constexpr float support_label_size = 10.0f;  // px
 const ImVec2 support_label_offset{10.0f, 7.0f};  // px below-right of the node
-constexpr float member_label_offset = 10.0f;  // px from a member's middle
-constexpr float caption_font_size = 12.0f;         // px
-constexpr float caption_top = 8.0f, caption_pad = 4.0f, caption_gap = 3.0f;  // px
+constexpr float member_label_offset = 10.0f;     // px from a member's middle
+// The caption chip: 12 px text 8 px below the canvas's top, 4 px of chip below it, and 3 px
+// of room under the chip.
+constexpr float caption_font_size = 12.0f;
+constexpr float caption_top = 8.0f, caption_pad = 4.0f, caption_gap = 3.0f;
 // The dimension chains: the first x chain 92 px below the lowest node, the first y chain 60 px
-// left of the leftmost one, 22 px further per chain; ticks 5 px to either side of a chain, a y
-// chain's texts 3 px left of it.
-constexpr float x_chain_gap = 92.0f, y_chain_gap = 60.0f, dimension_chain_step = 22.0f, dimension_tick = 5.5f, text_gap = 3.0f;
+// left of the leftmost one, 22 px further per chain; ticks 5 px to either side of a chain (and
+// their stroke), a y chain's texts 3 px left of it.
+constexpr float x_chain_gap = 92.0f, y_chain_gap = 60.0f, dimension_chain_step = 22.0f;
+constexpr float dimension_tick = 5.5f, text_gap = 3.0f;
 // A member laid out on its own for its loads: this long on screen, px, and drawn about the
 // middle of a rectangle that holds any figure.
 constexpr float probe_member_length = 8.0f;
