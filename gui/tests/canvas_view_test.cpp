@@ -113,7 +113,8 @@ TEST(CanvasView, FittingCentresTheBoxWithAtLeastAMetreAndAPixel) {
         {"a single node", {3.0, 7.0, 3.0, 7.0}, view_screen, 100.0f, {3.0, 7.0, 400.0}},
         // A canvas smaller than twice the margin has 1 px of free size.
         {"a tiny canvas", {0.0, 0.0, 20.0, 20.0}, {ImVec2(0, 0), ImVec2(100, 100)}, 124.0f, {10.0, 10.0, 0.1}},
-        {"a huge box", {-1e308, 0.0, 1e308, 1.0}, view_screen, 100.0f, {0.0, 0.5, 0.1}},
+        // A box of 2e308 m is framed too, below the zoom's lowest scale: 600 px for 2e308 m.
+        {"a huge box", {-1e308, 0.0, 1e308, 1.0}, view_screen, 100.0f, {0.0, 0.5, 0.5 * 600.0 / 1e308}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -25,13 +25,13 @@ fail() {
   exit 1
 }
 # The first frames drawn and the fitted view of the portal still: in the 1280 × 800 window the
-# left rafter runs from the eaves to the ridge, its middle at (400, 286). A change anywhere on
+# left rafter runs from the eaves to the ridge, its middle at (400, 276). A change anywhere on
 # the screen (the pointer's position in the status bar, the selection, the notice) shows that
 # a frame took the input before it.
 settle_screen "$work/first.png" 60 || fail "the window did not settle"
 canvas=1400x900+0+0
 before=$(region_digest "$canvas")
-xdotool mousemove 400 286
+xdotool mousemove 400 276
 wait_for_region_change "$canvas" "$before" || fail "the pointer over the rafter was not seen"
 before=$(region_digest "$canvas")
 xdotool click 1

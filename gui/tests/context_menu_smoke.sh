@@ -24,11 +24,11 @@ screen_still || echo "the window kept changing" >&2
 shot() { xwd -id "$window" -silent | convert xwd:- "$out/$1.png"; }
 # The fitted view of the portal in the 1400 × 900 window: the left rafter runs from the eaves
 # to the ridge; the pointer rests on its middle (its hover shows) before the button goes down.
-move_pointer 400 286 "$window"
+move_pointer 400 276 "$window"
 after_input xdotool click 3 || echo "the right click opened nothing" >&2
 shot context-menu
 # The menu opens with its corner at the pointer: Member window…, End connections, then Add load.
-move_pointer 500 350 "$window"
+move_pointer 500 340 "$window"
 xdotool click 1
 wait_for_colour "$work/load.png" 1280x800+0+0 185,30,70 50 60 || echo "no load came after Add load" >&2
 move_pointer 5 5 "$window"

@@ -15,11 +15,11 @@ program=$1 work=$2 here=$3 out=$4 project=$5
 start_quillbeam "$program" "$project" 'Quillbeam$' "$work" || exit 1
 status=0
 # The canvas is drawn once column C1 shows in the member colour of the light theme.
-if ! wait_for_colour "$work/before.png" 6x60+328+300 "$C1_COLOUR" 40 60; then
+if ! wait_for_colour "$work/before.png" 6x60+335+300 "$C1_COLOUR" 40 60; then
   echo "FAILED: the canvas never showed column C1" >&2
   status=1
 fi
-move_pointer 331 345
+move_pointer 338 345
 # The clicks 150 ms apart: each in a frame of its own on a slow machine, and still well within
 # the double-click time.
 xdotool click --repeat 2 --delay 150 1

@@ -8,6 +8,7 @@
 #include "core/src/model/queries.hpp"
 #include "gui/src/foundation/i18n/mod.hpp"
 #include "gui/src/foundation/theme/style.hpp"
+#include "gui/src/viewport/canvas_reaches.hpp"
 #include "gui/src/viewport/dimensions.hpp"
 #include "gui/src/viewport/grid.hpp"
 #include "gui/src/viewport/labels.hpp"
@@ -53,10 +54,10 @@ Highlight highlight_of(const Selection& selection, const std::optional<HoverTarg
 
 // Pan, zoom and the one-shot requests, in this order: fit, pending zoom, pending centre,
 // the pan of a secondary or middle drag, the scroll zoom at the pointer.
-void move_view(CanvasState& state, const core::Model& model, const CanvasRect& rect,
-               const CanvasPointer& pointer) {
+void move_view(CanvasState& state, const core::Model& model, const CanvasContext& context, const CanvasRect& rect,
+               const CanvasPointer& pointer, std::string_view caption) {
     if (state.fit_pending) {
-        fit_rect(state.view, core::finite_node_bounds(model).value_or(empty_model_box), rect, fit_margin(rect));
+        fit_canvas(state, model, context, rect, caption, empty_model_box);
         state.fit_pending = false;
     }
     if (const auto zoom = std::exchange(state.pending_zoom, std::nullopt))
@@ -411,7 +412,7 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     draw_list->PushClipRect(rect.min, rect.max, true);
     const Painter painter{draw_list, context.record};
 
-    move_view(state, model, rect, pointer);
+    move_view(state, model, context, rect, pointer, scratch.caption_line);
     const std::optional<double> grid = state.show_grid ? choose_drawn_spacing(state) : std::nullopt;
 
     // The screen points and the load layout follow the model and the view only: while the

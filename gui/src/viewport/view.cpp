@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/src/viewport/fit_reach.hpp"
+
 namespace quillbeam::gui {
 
 core::Vec2 screen_to_model(const CanvasView& view, const CanvasRect& rect, ImVec2 screen) {
@@ -16,7 +18,9 @@ core::Vec2 screen_to_model(const CanvasView& view, const CanvasRect& rect, ImVec
 void zoom_about_point(CanvasView& view, double factor, ImVec2 pointer, const CanvasRect& rect) {
     if (!std::isfinite(factor) || factor <= 0.0) return;
     const double s0 = view.scale;
-    const double s1 = std::clamp(s0 * factor, min_canvas_scale, max_canvas_scale);
+    // Below the lowest scale only where a fit went there to frame a vast model: zooming out
+    // stops, zooming in works.
+    const double s1 = std::clamp(s0 * factor, std::min(min_canvas_scale, s0), max_canvas_scale);
     const ImVec2 c = rect.centre();
     const double dx = pointer.x - c.x;
     const double dy = pointer.y - c.y;
@@ -37,14 +41,15 @@ std::optional<core::Bounds> visible_model_rect(const CanvasView& view, const Can
 void fit_rect(CanvasView& view, const core::Bounds& box, const CanvasRect& rect, float margin) {
     const double free_x = std::max(static_cast<double>(rect.width()) - 2.0 * margin, 1.0);
     const double free_y = std::max(static_cast<double>(rect.height()) - 2.0 * margin, 1.0);
-    const double extent_x = std::max(box.max_x - box.min_x, 1.0);
-    const double extent_y = std::max(box.max_y - box.min_y, 1.0);
-    const double ratio_x = free_x / extent_x;
-    const double ratio_y = free_y / extent_y;
+    // Halves, so that a box from −1e308 to 1e308 m has an extent and a midpoint.
+    const double half_x = std::max(box.max_x * 0.5 - box.min_x * 0.5, 0.5);
+    const double half_y = std::max(box.max_y * 0.5 - box.min_y * 0.5, 0.5);
+    const double ratio_x = 0.5 * free_x / half_x;
+    const double ratio_y = 0.5 * free_y / half_y;
     const double ratio = std::isnan(ratio_y) ? ratio_x : std::min(ratio_x, ratio_y);
-    view.scale = std::clamp(ratio, min_canvas_scale, max_canvas_scale);
-    view.centre_x = (box.min_x + box.max_x) * 0.5;
-    view.centre_y = (box.min_y + box.max_y) * 0.5;
+    view.scale = std::clamp(ratio, lowest_fit_scale(box), max_canvas_scale);
+    view.centre_x = box.min_x * 0.5 + box.max_x * 0.5;
+    view.centre_y = box.min_y * 0.5 + box.max_y * 0.5;
 }
 
 float fit_margin(const CanvasRect& rect) {

@@ -43,7 +43,8 @@ inline ImVec2 model_to_screen(const CanvasView& view, const CanvasRect& rect, do
 // The difference from the centre is taken in single precision, the division in double.
 core::Vec2 screen_to_model(const CanvasView& view, const CanvasRect& rect, ImVec2 screen);
 
-// Multiplies the scale by `factor` (clamped to the scale limits) so that the model point under
+// Multiplies the scale by `factor` (clamped to the scale limits; a scale below the lowest,
+// which only the fit of a vast model sets, is not lowered further) so that the model point under
 // `pointer` stays under it. A factor that is not finite and above 0 changes nothing.
 void zoom_about_point(CanvasView& view, double factor, ImVec2 pointer, const CanvasRect& rect);
 
@@ -51,7 +52,7 @@ void zoom_about_point(CanvasView& view, double factor, ImVec2 pointer, const Can
 std::optional<core::Bounds> visible_model_rect(const CanvasView& view, const CanvasRect& rect);
 
 // Centres `box` and scales it to fit `rect` less `margin` px on every side (at least 1 px of
-// free size, at least 1 m of extent per axis).
+// free size, at least 1 m of extent per axis), at a scale no lower than lowest_fit_scale.
 void fit_rect(CanvasView& view, const core::Bounds& box, const CanvasRect& rect, float margin);
 // The margin the canvas fits with: min(0.2 × the shorter side, 124) px.
 float fit_margin(const CanvasRect& rect);
