@@ -118,7 +118,7 @@ TEST_F(Files, NoWriterReplacesANamedPipe) {
              EXPECT_TRUE(has_unsaved_changes(app));
          },
          [&](const fs::path& pipe) {
-             return "Could not save " + pipe.string() + ": cannot write " + pipe.string() + ": " + what;
+             return "Could not save " + pipe.string() + ": " + what;
          }},
         {config_dir_ / "hall.svg", [&](const fs::path& pipe) { write_export_file(app, pipe, "<svg/>"); },
          [&](const fs::path& pipe) { return "Could not write " + pipe.string() + ": " + what; }},
@@ -161,6 +161,98 @@ TEST_F(Files, NoWriterReplacesANamedPipe) {
         EXPECT_TRUE(fs::is_fifo(row.pipe)) << row.pipe;
         fs::remove(row.pipe);
     }
+}
+
+// Every file command that fails names the path once, whatever stands in its way: the
+// message's own words name it, the error after them says only what went wrong.
+TEST_F(Files, EveryFileErrorNamesItsPathOnce) {
+    App app = app_with_dialog();
+    app.document.project.name = "Hall";
+    // Where a file cannot be: a named pipe, a folder or a link to a device in its place, a
+    // folder that does not exist, or one that may not be written (root may write anywhere but
+    // in /sys).
+    enum class Kind { fifo, folder, device, missing_folder, no_permission };
+    const fs::path locked = ::geteuid() == 0 ? fs::path("/sys") : config_dir_ / "locked";
+    if (locked != "/sys") {
+        fs::create_directory(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const auto folder_of = [&](Kind kind) {
+        switch (kind) {
+            case Kind::missing_folder: return config_dir_ / "missing";
+            case Kind::no_permission: return locked;
+            default: return config_dir_;
+        }
+    };
+    struct Writer {
+        const char* name;
+        std::string file_name;  // of the file written in the kind's folder
+        std::vector<Kind> kinds;
+        std::function<void(const fs::path&)> write;
+    };
+    const std::vector<Kind> all{Kind::fifo, Kind::folder, Kind::device, Kind::missing_folder, Kind::no_permission};
+    const Writer writers[] = {
+        {"Save", "hall.json", all,
+         [&](const fs::path& path) {
+             app.document.path = path;
+             Frame frame;
+             EXPECT_FALSE(save_project(app, frame));
+             app.document.path.reset();
+         }},
+        {"Save As", "hall.json", all,
+         [&](const fs::path& path) {
+             dialog_.answers = {DialogChosen{path}};
+             Frame frame;
+             EXPECT_FALSE(save_project_as(app, frame));
+         }},
+        {"the recovery copy", "plan.autosave.json", all,
+         [&](const fs::path& copy) {
+             app.document.path = copy.parent_path() / "plan.json";
+             AutosaveState autosave;
+             autosave_step(autosave, app.document, true, 0.0, app.messages);
+             autosave_step(autosave, app.document, true, 60.0, app.messages);
+             app.document.path.reset();
+         }},
+        // The settings make their folder when it is missing.
+        {"the settings", "settings.json", {Kind::fifo, Kind::folder, Kind::device, Kind::no_permission},
+         [&](const fs::path& path) {
+             setenv("QUILLBEAM_CONFIG_DIR", path.parent_path().c_str(), 1);
+             AppSettings settings, saved;
+             settings.theme = ThemePreference::dark;
+             EXPECT_FALSE(save_settings(settings, saved, app.messages));
+             setenv("QUILLBEAM_CONFIG_DIR", config_dir_.c_str(), 1);
+         }},
+        {"an export", "hall.svg", all, [&](const fs::path& path) { write_export_file(app, path, "<svg/>"); }},
+        // Root reads any file; a named pipe is refused by the read as the opening tests show.
+        {"Open", "hall.json", {Kind::folder, Kind::device, Kind::missing_folder},
+         [&](const fs::path& path) { open_project_path(app, path); }},
+    };
+    const auto count = [](std::string_view text, std::string_view part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+            ++found;
+        return found;
+    };
+    for (const Writer& writer : writers) {
+        for (const Kind kind : writer.kinds) {
+            const fs::path folder = folder_of(kind);
+            const fs::path path = folder / writer.file_name;
+            if (kind == Kind::fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+            if (kind == Kind::folder) fs::create_directory(path);
+            if (kind == Kind::device) fs::create_symlink("/dev/null", path);
+            const std::size_t logged = app.messages.size();
+            writer.write(path);
+            ASSERT_GT(app.messages.size(), logged) << writer.name << ", " << path;
+            const std::string& text = app.messages.back().text;
+            EXPECT_NE(app.messages.back().severity, MessageSeverity::info) << text;
+            // Each path the message names lies in the folder, or is the device a link leads to.
+            const std::size_t named =
+                count(text, folder.string() + "/") + (kind == Kind::device ? count(text, "/dev/null") : 0);
+            EXPECT_EQ(named, 1u) << writer.name << ": " << text;
+            if (kind == Kind::fifo || kind == Kind::folder || kind == Kind::device) fs::remove(path);
+        }
+    }
+    if (locked != "/sys") fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(Files, SavingRecordsTheModelAndDropsColoursOfGoneSections) {

@@ -75,7 +75,7 @@ void install_opened_project(App& app, const std::filesystem::path& path, OpenedP
     if (!opened.project) {
         std::string text = translate_args(
             "file-open-failed",
-            {{"path", io::path_text(path)}, {"error", io::project_error_message(opened.project.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_detail(opened.project.error(), path)}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return;
@@ -128,7 +128,7 @@ bool save_to_path(App& app, const std::filesystem::path& path, double now) {
     if (auto written = io::write_project_file(path, document.project); !written) {
         std::string text = translate_args(
             "file-save-failed",
-            {{"path", io::path_text(path)}, {"error", io::project_error_message(written.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_detail(written.error(), path)}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return false;
