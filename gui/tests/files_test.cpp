@@ -9,12 +9,14 @@
 #include <functional>
 
 #include "core/src/model/edit.hpp"
+#include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/foundation/assets.hpp"
 #include "gui/src/foundation/settings_file.hpp"
 #include "gui/src/state/autosave.hpp"
+#include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fake_dialog.hpp"
 #include "io/src/project_file.hpp"
 
@@ -392,10 +394,11 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_FALSE(has_unsaved_changes(app));
 }
 
-TEST_F(Files, NewOpenAndTheExampleShowTheFirstHighlightAgain) {
-    const fs::path path = config_dir_ / "hall.json";
-    std::ofstream(path) << example_project_json();
-    const std::function<void(App&)> routes[] = {
+namespace {
+
+// The three ways to another document: New, the example and Open of the file at `path`.
+std::vector<std::function<void(App&)>> new_document_routes(const fs::path& path) {
+    return {
         [](App& app) {
             Frame frame;
             run_file_action(app, FileAction::new_project, frame);
@@ -404,18 +407,33 @@ TEST_F(Files, NewOpenAndTheExampleShowTheFirstHighlightAgain) {
             Frame frame;
             run_file_action(app, FileAction::example, frame);
         },
-        [&](App& app) { open_project_path(app, path); },
+        [path](App& app) { open_project_path(app, path); },
     };
+}
+
+}  // namespace
+
+TEST_F(Files, NewOpenAndTheExampleKeepTheHighlightCard) {
+    const fs::path path = config_dir_ / "hall.json";
+    std::ofstream(path) << example_project_json();
+    const auto routes = new_document_routes(path);
     for (const auto& route : routes) {
         App app = app_with_dialog();
         HighlightsDeck& deck = app.inspector_state.highlights;
-        deck.index = 2;  // the shear card of the old project, its pulse run out
+        deck.index = 7;  // not yet reduced: the shear card, 7 mod 5
         deck.pulse_cause = PulseCause{.kind = 2, .source = {}, .revision = 1, .open = true};
-        deck.pulse_start = 1.0;
         route(app);
-        EXPECT_EQ(deck.index, 0u);
+        EXPECT_EQ(deck.index, 7u);
+        // The pulse starts again with the new model's results, whose revision may be the old one's.
         EXPECT_FALSE(deck.pulse_cause.has_value());
-        EXPECT_EQ(deck.pulse_start, 0.0);
+        if (app.document.project.model.load_cases.empty()) continue;
+        // The card shows the kind the deck kept, whatever the new project holds.
+        app.stage = Stage::results;
+        ASSERT_TRUE(run_static_analysis(app));
+        run_frame(app);
+        const std::string drawn = quillbeam::gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
+        EXPECT_NE(drawn.find("Largest shear force"), std::string::npos);
+        EXPECT_EQ(deck.index, 2u);
     }
 }
 

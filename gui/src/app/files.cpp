@@ -59,8 +59,9 @@ void replace_document(App& app, Document document) {
     // The findings of the old document's model; the new model may have the same revision.
     app.diagnostics.validation_cache.reset();
     app.canvas.result_view = ResultView{};
-    // The Highlights card starts again at its first kind, and its pulse with the new results.
-    app.inspector_state.highlights = HighlightsDeck{};
+    // The Highlights card keeps its kind for the whole run; only its pulse starts again, with
+    // the new model's results (whose revisions may repeat the old model's).
+    app.inspector_state.highlights.pulse_cause.reset();
     clear_result_transition(app.canvas.result_transition);
     app.canvas.grid_origin = {};
     app.canvas.picking_grid_origin = false;
