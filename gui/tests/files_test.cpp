@@ -437,6 +437,50 @@ TEST_F(Files, NewOpenAndTheExampleKeepTheHighlightCard) {
     }
 }
 
+namespace {
+
+// The project tree's scroll area in the last frame.
+const ImGuiWindow* tree_scroll_area() {
+    for (const ImGuiWindow* window : GImGui->Windows)
+        if (std::string_view(window->Name).find("/tree_scroll_") != std::string_view::npos) return window;
+    return nullptr;
+}
+
+// A project whose tree is longer than the panel: forty load cases, each a row.
+core::Project long_project(std::string name) {
+    core::Project project = core::new_project(std::move(name));
+    for (core::Id id = 1; id <= 40; ++id)
+        EXPECT_TRUE(core::add_load_case(project.model, {.id = id, .name = "Case " + std::to_string(id)}));
+    return project;
+}
+
+}  // namespace
+
+// Another document's tree starts at its top; the scroll stays while the document does.
+TEST_F(Files, NewOpenAndTheExampleShowTheTreeFromItsTop) {
+    const fs::path path = config_dir_ / "long.json";
+    ASSERT_TRUE(quillbeam::io::write_project_file(path, long_project("Long")));
+    const auto routes = new_document_routes(path);
+    // Low enough a window that even a new project's tree scrolls.
+    ImGui::GetIO().DisplaySize = ImVec2(1024.0f, 500.0f);
+    for (const auto& route : routes) {
+        App app = app_with_dialog();
+        replace_document(app, document_from_project(long_project("Before"), std::nullopt));
+        run_frame(app);
+        ImGuiWindow* tree = const_cast<ImGuiWindow*>(tree_scroll_area());
+        ASSERT_NE(tree, nullptr);
+        run_frame(app);  // the frame that knows how long the tree is
+        ImGui::SetScrollY(tree, tree->ScrollMax.y);
+        run_frame(app);
+        run_frame(app);
+        ASSERT_GT(tree->Scroll.y, 0.0f);
+        route(app);
+        run_frame(app);
+        ASSERT_GT(tree->ScrollMax.y, 0.0f) << app.document.project.name;  // it could scroll
+        EXPECT_EQ(tree->Scroll.y, 0.0f) << app.document.project.name;
+    }
+}
+
 TEST_F(Files, FileCommandsWaitForTheUnsavedChangesDialog) {
     App app = app_with_dialog();
     Frame frame;
