@@ -180,6 +180,74 @@ TEST_F(Autosave, AMovedProjectTakesItsCopyAlongAndSwitchingOffDeletesIt) {
     EXPECT_FALSE(fs::exists(folder_ / "b.autosave.json"));
 }
 
+// What another process puts where this run's copy was stays through the clean-up after a save;
+// only the copy itself goes.
+TEST_F(Autosave, TheCleanUpDeletesOnlyTheCopyThisRunWrote) {
+    const fs::path path = folder_ / "hall.json";
+    const fs::path copy = folder_ / "hall.autosave.json";
+    const fs::path elsewhere = folder_ / "elsewhere.json";
+    enum class Put { nothing, fifo, folder, own_file, link };
+    struct Row {
+        const char* name;
+        Put put;
+        bool refused;  // the next due copy is refused in its place, as a copy cannot go there
+    };
+    const Row rows[] = {
+        {"this run's copy", Put::nothing, false},
+        {"a named pipe", Put::fifo, true},
+        {"an empty folder", Put::folder, true},
+        {"another process's file", Put::own_file, false},
+        {"a link to another file", Put::link, false},
+    };
+    for (const Row& row : rows) {
+        state_ = AutosaveState{};
+        log_.clear();
+        Document document = changed_document(path);
+        step(document, 0.0);
+        step(document, 60.0);
+        ASSERT_EQ(state_.written_path, std::optional<fs::path>(copy)) << row.name;
+        std::ofstream(elsewhere) << "kept";
+        switch (row.put) {
+            case Put::nothing: break;
+            case Put::fifo:
+                fs::remove(copy);
+                ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0);
+                break;
+            case Put::folder:
+                fs::remove(copy);
+                fs::create_directory(copy);
+                break;
+            case Put::own_file: fs::rename(elsewhere, copy); break;
+            case Put::link:
+                fs::remove(copy);
+                fs::create_symlink(elsewhere, copy);
+                break;
+        }
+        if (row.refused) {
+            ++document.project.model.revision;
+            step(document, 61.0);
+            step(document, 121.0);
+            ASSERT_EQ(log_.size(), 1u) << row.name;
+            EXPECT_TRUE(log_[0].text.starts_with("Autosave failed: ")) << log_[0].text;
+        }
+        step(document, 130.0, false);  // saved: nothing unsaved any more
+        EXPECT_FALSE(state_.written_path.has_value()) << row.name;
+        const fs::file_status left = fs::symlink_status(copy);
+        switch (row.put) {
+            case Put::nothing: EXPECT_FALSE(fs::exists(left)) << row.name; break;
+            case Put::fifo: EXPECT_TRUE(fs::is_fifo(left)) << row.name; break;
+            case Put::folder: EXPECT_TRUE(fs::is_directory(left)) << row.name; break;
+            case Put::own_file: EXPECT_EQ(read_file(copy), "kept") << row.name; break;
+            case Put::link:
+                EXPECT_TRUE(fs::is_symlink(left)) << row.name;
+                EXPECT_EQ(read_file(elsewhere), "kept") << row.name;
+                break;
+        }
+        fs::remove(copy);
+        fs::remove(elsewhere);
+    }
+}
+
 TEST_F(Autosave, RecoveryCopyNames) {
     struct Row {
         fs::path project;

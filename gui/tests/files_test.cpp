@@ -9,12 +9,14 @@
 #include <functional>
 
 #include "core/src/model/edit.hpp"
+#include "gui/src/app/analysis_commands.hpp"
 #include "gui/src/app/export_commands.hpp"
 #include "gui/src/app/files.hpp"
 #include "gui/src/dialogs/section_builder/section_draft.hpp"
 #include "gui/src/foundation/assets.hpp"
 #include "gui/src/foundation/settings_file.hpp"
 #include "gui/src/state/autosave.hpp"
+#include "gui/tests/drawn_text.hpp"
 #include "gui/tests/fake_dialog.hpp"
 #include "io/src/project_file.hpp"
 
@@ -118,7 +120,7 @@ TEST_F(Files, NoWriterReplacesANamedPipe) {
              EXPECT_TRUE(has_unsaved_changes(app));
          },
          [&](const fs::path& pipe) {
-             return "Could not save " + pipe.string() + ": cannot write " + pipe.string() + ": " + what;
+             return "Could not save " + pipe.string() + ": " + what;
          }},
         {config_dir_ / "hall.svg", [&](const fs::path& pipe) { write_export_file(app, pipe, "<svg/>"); },
          [&](const fs::path& pipe) { return "Could not write " + pipe.string() + ": " + what; }},
@@ -161,6 +163,98 @@ TEST_F(Files, NoWriterReplacesANamedPipe) {
         EXPECT_TRUE(fs::is_fifo(row.pipe)) << row.pipe;
         fs::remove(row.pipe);
     }
+}
+
+// Every file command that fails names the path once, whatever stands in its way: the
+// message's own words name it, the error after them says only what went wrong.
+TEST_F(Files, EveryFileErrorNamesItsPathOnce) {
+    App app = app_with_dialog();
+    app.document.project.name = "Hall";
+    // Where a file cannot be: a named pipe, a folder or a link to a device in its place, a
+    // folder that does not exist, or one that may not be written (root may write anywhere but
+    // in /sys).
+    enum class Kind { fifo, folder, device, missing_folder, no_permission };
+    const fs::path locked = ::geteuid() == 0 ? fs::path("/sys") : config_dir_ / "locked";
+    if (locked != "/sys") {
+        fs::create_directory(locked);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const auto folder_of = [&](Kind kind) {
+        switch (kind) {
+            case Kind::missing_folder: return config_dir_ / "missing";
+            case Kind::no_permission: return locked;
+            default: return config_dir_;
+        }
+    };
+    struct Writer {
+        const char* name;
+        std::string file_name;  // of the file written in the kind's folder
+        std::vector<Kind> kinds;
+        std::function<void(const fs::path&)> write;
+    };
+    const std::vector<Kind> all{Kind::fifo, Kind::folder, Kind::device, Kind::missing_folder, Kind::no_permission};
+    const Writer writers[] = {
+        {"Save", "hall.json", all,
+         [&](const fs::path& path) {
+             app.document.path = path;
+             Frame frame;
+             EXPECT_FALSE(save_project(app, frame));
+             app.document.path.reset();
+         }},
+        {"Save As", "hall.json", all,
+         [&](const fs::path& path) {
+             dialog_.answers = {DialogChosen{path}};
+             Frame frame;
+             EXPECT_FALSE(save_project_as(app, frame));
+         }},
+        {"the recovery copy", "plan.autosave.json", all,
+         [&](const fs::path& copy) {
+             app.document.path = copy.parent_path() / "plan.json";
+             AutosaveState autosave;
+             autosave_step(autosave, app.document, true, 0.0, app.messages);
+             autosave_step(autosave, app.document, true, 60.0, app.messages);
+             app.document.path.reset();
+         }},
+        // The settings make their folder when it is missing.
+        {"the settings", "settings.json", {Kind::fifo, Kind::folder, Kind::device, Kind::no_permission},
+         [&](const fs::path& path) {
+             setenv("QUILLBEAM_CONFIG_DIR", path.parent_path().c_str(), 1);
+             AppSettings settings, saved;
+             settings.theme = ThemePreference::dark;
+             EXPECT_FALSE(save_settings(settings, saved, app.messages));
+             setenv("QUILLBEAM_CONFIG_DIR", config_dir_.c_str(), 1);
+         }},
+        {"an export", "hall.svg", all, [&](const fs::path& path) { write_export_file(app, path, "<svg/>"); }},
+        // Root reads any file; a named pipe is refused by the read as the opening tests show.
+        {"Open", "hall.json", {Kind::folder, Kind::device, Kind::missing_folder},
+         [&](const fs::path& path) { open_project_path(app, path); }},
+    };
+    const auto count = [](std::string_view text, std::string_view part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+            ++found;
+        return found;
+    };
+    for (const Writer& writer : writers) {
+        for (const Kind kind : writer.kinds) {
+            const fs::path folder = folder_of(kind);
+            const fs::path path = folder / writer.file_name;
+            if (kind == Kind::fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+            if (kind == Kind::folder) fs::create_directory(path);
+            if (kind == Kind::device) fs::create_symlink("/dev/null", path);
+            const std::size_t logged = app.messages.size();
+            writer.write(path);
+            ASSERT_GT(app.messages.size(), logged) << writer.name << ", " << path;
+            const std::string& text = app.messages.back().text;
+            EXPECT_NE(app.messages.back().severity, MessageSeverity::info) << text;
+            // Each path the message names lies in the folder, or is the device a link leads to.
+            const std::size_t named =
+                count(text, folder.string() + "/") + (kind == Kind::device ? count(text, "/dev/null") : 0);
+            EXPECT_EQ(named, 1u) << writer.name << ": " << text;
+            if (kind == Kind::fifo || kind == Kind::folder || kind == Kind::device) fs::remove(path);
+        }
+    }
+    if (locked != "/sys") fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(Files, SavingRecordsTheModelAndDropsColoursOfGoneSections) {
@@ -300,10 +394,11 @@ TEST_F(Files, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_FALSE(has_unsaved_changes(app));
 }
 
-TEST_F(Files, NewOpenAndTheExampleShowTheFirstHighlightAgain) {
-    const fs::path path = config_dir_ / "hall.json";
-    std::ofstream(path) << example_project_json();
-    const std::function<void(App&)> routes[] = {
+namespace {
+
+// The three ways to another document: New, the example and Open of the file at `path`.
+std::vector<std::function<void(App&)>> new_document_routes(const fs::path& path) {
+    return {
         [](App& app) {
             Frame frame;
             run_file_action(app, FileAction::new_project, frame);
@@ -312,18 +407,77 @@ TEST_F(Files, NewOpenAndTheExampleShowTheFirstHighlightAgain) {
             Frame frame;
             run_file_action(app, FileAction::example, frame);
         },
-        [&](App& app) { open_project_path(app, path); },
+        [path](App& app) { open_project_path(app, path); },
     };
+}
+
+}  // namespace
+
+TEST_F(Files, NewOpenAndTheExampleKeepTheHighlightCard) {
+    const fs::path path = config_dir_ / "hall.json";
+    std::ofstream(path) << example_project_json();
+    const auto routes = new_document_routes(path);
     for (const auto& route : routes) {
         App app = app_with_dialog();
         HighlightsDeck& deck = app.inspector_state.highlights;
-        deck.index = 2;  // the shear card of the old project, its pulse run out
+        deck.index = 7;  // not yet reduced: the shear card, 7 mod 5
         deck.pulse_cause = PulseCause{.kind = 2, .source = {}, .revision = 1, .open = true};
-        deck.pulse_start = 1.0;
         route(app);
-        EXPECT_EQ(deck.index, 0u);
+        EXPECT_EQ(deck.index, 7u);
+        // The pulse starts again with the new model's results, whose revision may be the old one's.
         EXPECT_FALSE(deck.pulse_cause.has_value());
-        EXPECT_EQ(deck.pulse_start, 0.0);
+        if (app.document.project.model.load_cases.empty()) continue;
+        // The card shows the kind the deck kept, whatever the new project holds.
+        app.stage = Stage::results;
+        ASSERT_TRUE(run_static_analysis(app));
+        run_frame(app);
+        const std::string drawn = quillbeam::gui::testing::drawn_text(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
+        EXPECT_NE(drawn.find("Largest shear force"), std::string::npos);
+        EXPECT_EQ(deck.index, 2u);
+    }
+}
+
+namespace {
+
+// The project tree's scroll area in the last frame.
+const ImGuiWindow* tree_scroll_area() {
+    for (const ImGuiWindow* window : GImGui->Windows)
+        if (std::string_view(window->Name).find("/tree_scroll_") != std::string_view::npos) return window;
+    return nullptr;
+}
+
+// A project whose tree is longer than the panel: forty load cases, each a row.
+core::Project long_project(std::string name) {
+    core::Project project = core::new_project(std::move(name));
+    for (core::Id id = 1; id <= 40; ++id)
+        EXPECT_TRUE(core::add_load_case(project.model, {.id = id, .name = "Case " + std::to_string(id)}));
+    return project;
+}
+
+}  // namespace
+
+// Another document's tree starts at its top; the scroll stays while the document does.
+TEST_F(Files, NewOpenAndTheExampleShowTheTreeFromItsTop) {
+    const fs::path path = config_dir_ / "long.json";
+    ASSERT_TRUE(quillbeam::io::write_project_file(path, long_project("Long")));
+    const auto routes = new_document_routes(path);
+    // Low enough a window that even a new project's tree scrolls.
+    ImGui::GetIO().DisplaySize = ImVec2(1024.0f, 500.0f);
+    for (const auto& route : routes) {
+        App app = app_with_dialog();
+        replace_document(app, document_from_project(long_project("Before"), std::nullopt));
+        run_frame(app);
+        ImGuiWindow* tree = const_cast<ImGuiWindow*>(tree_scroll_area());
+        ASSERT_NE(tree, nullptr);
+        run_frame(app);  // the frame that knows how long the tree is
+        ImGui::SetScrollY(tree, tree->ScrollMax.y);
+        run_frame(app);
+        run_frame(app);
+        ASSERT_GT(tree->Scroll.y, 0.0f);
+        route(app);
+        run_frame(app);
+        ASSERT_GT(tree->ScrollMax.y, 0.0f) << app.document.project.name;  // it could scroll
+        EXPECT_EQ(tree->Scroll.y, 0.0f) << app.document.project.name;
     }
 }
 

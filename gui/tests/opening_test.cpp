@@ -78,8 +78,7 @@ TEST_F(Opening, WhatIsNotARegularFileOrIsTooLargeIsAClearError) {
         {big, "the file is 1.1 GiB, more than the 1 GiB that is read"},
     };
     for (const Row& row : rows) {
-        const std::string expected = "Could not open " + row.path.string() + ": cannot read " + row.path.string() +
-                                     ": " + row.what;
+        const std::string expected = "Could not open " + row.path.string() + ": " + row.what;
         for (const bool command_line : {true, false}) {
             App app = app_with_dialog();
             if (command_line) {

@@ -217,7 +217,7 @@ TEST_F(Startup, AProjectThatCannotBeOpenedKeepsUntitledAndShowsTheErrorDialog) {
         std::string error_start;
     };
     const Row rows[] = {
-        {"missing.json", "", "cannot read " + (config_dir_ / "missing.json").string() + ": No such file"},
+        {"missing.json", "", "No such file"},
         {"broken.json", "{\"format_version\": 1,", "invalid project file"},
         {"future.json", "{\"format_version\": 7}", ""},
     };

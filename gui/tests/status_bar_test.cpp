@@ -108,22 +108,22 @@ TEST_F(StatusBar, TheGridAndThenTheUnitsAreShownWhileTheirWidthIsFree) {
     canvas.drawn_grid_spacing = 1.0;
     const std::string grid = "Grid: 0.5 m (shown 1 m)";
     const std::string units_item = "Units: kN, m";
-    // Where the free width is read: left of the readout (the grid item's place, and the units
-    // item's while the grid item is left out), left of the grid item, or left of the 3D view's
-    // projection button.
-    enum class After { readout, grid, projection };
+    // Where the free width is read: left of the zoom button (the grid item's place, and the
+    // units item's while the grid item is left out), left of the grid item, or left of the 3D
+    // view's projection button.
+    enum class After { zoom, grid, projection };
     struct Row {
         After after;
         float free;  // px
         bool grid, units;
     };
     const Row rows[] = {
-        {After::readout, 481.0f, true, false},  // the grid first; too little is left for the units
-        {After::readout, 480.0f, false, true},
-        {After::readout, 479.0f, false, true},
-        {After::readout, 401.0f, false, true},
-        {After::readout, 400.0f, false, false},
-        {After::readout, 399.0f, false, false},
+        {After::zoom, 481.0f, true, false},  // the grid first; too little is left for the units
+        {After::zoom, 480.0f, false, true},
+        {After::zoom, 479.0f, false, true},
+        {After::zoom, 401.0f, false, true},
+        {After::zoom, 400.0f, false, false},
+        {After::zoom, 399.0f, false, false},
         {After::grid, 401.0f, true, true},
         {After::grid, 400.0f, true, false},
         {After::grid, 399.0f, true, false},
@@ -133,7 +133,7 @@ TEST_F(StatusBar, TheGridAndThenTheUnitsAreShownWhileTheirWidthIsFree) {
     };
     for (const Row& row : rows) {
         canvas.view3d_active = row.after == After::projection;
-        const char* anchor = row.after == After::readout ? "X = \u2013  Y = \u2013"
+        const char* anchor = row.after == After::zoom ? "Zoom: 100%"
                              : row.after == After::grid  ? grid.c_str()
                                                          : "Ortho";
         // The bar's width at which exactly `row.free` px are free there: the items right of it
@@ -159,7 +159,47 @@ TEST_F(StatusBar, TheGridAndThenTheUnitsAreShownWhileTheirWidthIsFree) {
     EXPECT_LT(prompt.max.x - prompt.min.x, ImGui::CalcTextSize(prompt.caption.c_str()).x);
 }
 
-TEST_F(StatusBar, TheUnitsAndGridStayPutWhileThePointerMoves) {
+TEST_F(StatusBar, TheItemsStandFromTheRightEdgeInTheOrderOfAdding) {
+    canvas.snap_target = SnapNode{7, 1.5, 2.25};
+    canvas.drawn_grid_spacing.reset();
+    const std::string readout = pointer_readout(canvas, units.length);
+    // Right to left; a separator stands after the order item, the readout, the zoom, the grid
+    // and the units.
+    const std::string items[] = {
+        icon_text(Icon::circle_dashed, "Analysis: not run"),
+        "1st order",
+        readout,
+        "Zoom: 100%",
+        grid_status_text(canvas, units.length),
+        "Units: kN, m",
+        icon_text(Icon::mouse_pointer_2, "Select: click or drag a box, Shift+click to add or remove"),
+    };
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const float separated = spacing + separator_width + spacing;
+    // At 1024 px the grid and the units give way; the rest keep their order.
+    for (const float width : {1280.0f, 1024.0f}) {
+        run(width);
+        const RecordedWidget* before = nullptr;
+        for (const std::string& caption : items) {
+            const RecordedWidget* now = find_recorded_widget(caption);
+            if (!now && width != 1280.0f) continue;
+            ASSERT_NE(now, nullptr) << caption << " at " << width;
+            if (!before) {
+                for (const RecordedWidget& other : recorded_widgets()) EXPECT_LE(other.max.x, now->max.x);
+            } else if (caption == readout) {
+                // Its text starts the slot of a fixed width and ends within it.
+                EXPECT_LE(now->max.x, before->min.x - separated) << width;
+            } else {
+                const float gap = caption == "1st order" ? spacing : separated;
+                EXPECT_EQ(now->max.x, before->min.x - gap) << caption << " at " << width;
+            }
+            EXPECT_EQ(now->min.y, find_recorded_widget(items[0])->min.y) << caption;  // one row
+            before = now;
+        }
+    }
+}
+
+TEST_F(StatusBar, TheZoomGridAndUnitsStayPutWhileThePointerMoves) {
     // The readout of every kind of snap, then none; the grid drawn at its spacing and, with a
     // longer text, at another one.
     const std::vector<std::optional<SnapTarget>> snaps{std::nullopt, SnapFree{3.0, 2.0}, SnapGrid{-0.5, 0.0},
@@ -170,7 +210,7 @@ TEST_F(StatusBar, TheUnitsAndGridStayPutWhileThePointerMoves) {
         const std::string grid = drawn ? "Grid: 0.5 m (shown 1 m)" : "Grid: 0.5 m";
         for (const float width : {1280.0f, 1024.0f}) {
             // Where each item was in the first frame; absent when it was not shown.
-            std::optional<std::optional<RecordedWidget>> first_grid, first_units;
+            std::optional<std::optional<RecordedWidget>> first_zoom, first_grid, first_units;
             const auto same_place = [&](const char* item, std::optional<std::optional<RecordedWidget>>& first) {
                 const RecordedWidget* now = find_recorded_widget(item);
                 if (!first) first = now ? std::optional(*now) : std::nullopt;
@@ -182,6 +222,7 @@ TEST_F(StatusBar, TheUnitsAndGridStayPutWhileThePointerMoves) {
             for (const auto& snap : snaps) {
                 canvas.snap_target = snap;
                 run(width);
+                same_place("Zoom: 100%", first_zoom);
                 same_place(grid.c_str(), first_grid);
                 same_place("Units: kN, m", first_units);
             }

@@ -64,4 +64,12 @@ struct Message {
 
 std::string project_error_message(const ProjectError& error) { return std::visit(Message{}, error); }
 
+std::string project_error_detail(const ProjectError& error, const std::filesystem::path& path) {
+    if (const auto* read = std::get_if<project_error::Read>(&error); read && read->path == path)
+        return read->error.description;
+    if (const auto* write = std::get_if<project_error::Write>(&error); write && write->path == path)
+        return write->error.description;
+    return project_error_message(error);
+}
+
 }  // namespace quillbeam::io

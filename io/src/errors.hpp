@@ -110,6 +110,12 @@ using ProjectError =
 // column 1". Paths are shown with anything that is not valid Unicode replaced by U+FFFD.
 std::string project_error_message(const ProjectError& error);
 
+// The text of `error` for a message that names `path` itself ("Could not save {path}: {}"): a
+// read or write error of that same path gives only what went wrong with it ("it is a named
+// pipe (FIFO), not a regular file"), so that the message names the path once; any other error
+// gives its whole text.
+std::string project_error_detail(const ProjectError& error, const std::filesystem::path& path);
+
 // A path as text for messages: its bytes with ill-formed UTF-8 replaced by U+FFFD.
 std::string path_text(const std::filesystem::path& path);
 

@@ -54,5 +54,22 @@ TEST(ProjectErrorMessage, EveryVariant) {
     for (const auto& c : cases) EXPECT_EQ(project_error_message(c.error), c.text);
 }
 
+// For a message that names the path itself: a read or write error of that path says only what
+// went wrong; one of another path, and every other error, keeps its whole text.
+TEST(ProjectErrorDetail, LeavesOutOnlyThePathTheMessageNames) {
+    const IoError pipe{IoErrorKind::not_regular_file, 0, "it is a named pipe (FIFO), not a regular file"};
+    const std::filesystem::path named = "/p/hall.json";
+    const struct {
+        ProjectError error;
+        std::string text;
+    } cases[] = {
+        {project_error::Read{named, pipe}, pipe.description},
+        {project_error::Write{named, pipe}, pipe.description},
+        {project_error::Write{"/p/other.json", pipe}, "cannot write /p/other.json: " + pipe.description},
+        {project_error::MissingVersion{}, "invalid project file: missing or non-integer `format_version`"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(project_error_detail(c.error, named), c.text);
+}
+
 }  // namespace
 }  // namespace quillbeam::io

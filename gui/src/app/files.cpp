@@ -59,8 +59,9 @@ void replace_document(App& app, Document document) {
     // The findings of the old document's model; the new model may have the same revision.
     app.diagnostics.validation_cache.reset();
     app.canvas.result_view = ResultView{};
-    // The Highlights card starts again at its first kind, and its pulse with the new results.
-    app.inspector_state.highlights = HighlightsDeck{};
+    // The Highlights card keeps its kind for the whole run; only its pulse starts again, with
+    // the new model's results (whose revisions may repeat the old model's).
+    app.inspector_state.highlights.pulse_cause.reset();
     clear_result_transition(app.canvas.result_transition);
     app.canvas.grid_origin = {};
     app.canvas.picking_grid_origin = false;
@@ -75,7 +76,7 @@ void install_opened_project(App& app, const std::filesystem::path& path, OpenedP
     if (!opened.project) {
         std::string text = translate_args(
             "file-open-failed",
-            {{"path", io::path_text(path)}, {"error", io::project_error_message(opened.project.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_detail(opened.project.error(), path)}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return;
@@ -128,7 +129,7 @@ bool save_to_path(App& app, const std::filesystem::path& path, double now) {
     if (auto written = io::write_project_file(path, document.project); !written) {
         std::string text = translate_args(
             "file-save-failed",
-            {{"path", io::path_text(path)}, {"error", io::project_error_message(written.error())}});
+            {{"path", io::path_text(path)}, {"error", io::project_error_detail(written.error(), path)}});
         push_message(app.messages, text, MessageSeverity::error);
         app.error_text = std::move(text);
         return false;

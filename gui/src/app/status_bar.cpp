@@ -390,18 +390,19 @@ StatusBarAction status_bar(const StatusBarInput& input) {
             action = StatusBarAction::fit_view;
         item_tooltip(texts.zoom_hint);
     } else {
-        const std::string& zoom = zoom_label(canvas.view.scale);
-        line();
-        if (small_button(zoom.c_str(), row.place(small_width(zoom.c_str())))) action = StatusBarAction::fit_view;
-        item_tooltip(texts.zoom_hint);
-        line();
-        separator_at(row);
+        // The pointer readout first, in its slot of a fixed width, then the zoom left of it.
         const ReadoutKey key{canvas.snap_target, canvas.grid_origin, input.units.length, i18n_state().language};
         const std::string& readout = kept_text(key, [&] { return pointer_readout(canvas, input.units.length); });
         const float own = text_width(readout, FontFace::monospace);
         const float slot = readout_slot_width(canvas, input.units.length, own);
         line();
         label_at(readout, {.face = FontFace::monospace}, row.place(slot));
+        line();
+        separator_at(row);
+        const std::string& zoom = zoom_label(canvas.view.scale);
+        line();
+        if (small_button(zoom.c_str(), row.place(small_width(zoom.c_str())))) action = StatusBarAction::fit_view;
+        item_tooltip(texts.zoom_hint);
     }
     line();
     separator_at(row);

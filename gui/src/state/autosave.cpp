@@ -1,6 +1,7 @@
 #include "gui/src/state/autosave.hpp"
 
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,22 @@ io::FilePermissions copy_permissions(const std::optional<std::filesystem::path>&
     return io::FilePermissions{0600, std::nullopt, std::nullopt};
 }
 
+// The regular file at `path` itself (a link is not followed), or none.
+std::optional<FileIdentity> regular_file_at(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+// Deletes this run's copy at `path` while it is still the file written there: `written`, when
+// known, else any regular file.
+void remove_own_copy(const std::filesystem::path& path, const std::optional<FileIdentity>& written) {
+    const auto found = regular_file_at(path);
+    if (!found || (written && *written != *found)) return;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
 }  // namespace
 
 AutosaveSnapshot autosave_snapshot(const core::Project& project) {
@@ -76,10 +93,10 @@ std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& 
 
 void reset_autosave(AutosaveState& state) {
     if (state.written_path) {
-        std::error_code ignored;
-        std::filesystem::remove(*state.written_path, ignored);
+        remove_own_copy(*state.written_path, state.written_file);
         state.written_path.reset();
     }
+    state.written_file.reset();
     state.last.reset();
     state.pending = false;
     state.paused_for.reset();
@@ -130,6 +147,7 @@ std::optional<double> autosave_step(AutosaveState& state, const Document& docume
         return repaint();
     }
     state.written_path = path;
+    state.written_file = regular_file_at(path);
     // The key copies the texts and the three small maps, never the model.
     state.last = autosave_snapshot(document.project);
     state.pending = false;

@@ -36,11 +36,19 @@ AutosaveSnapshot autosave_snapshot(const core::Project& project);
 // Whether `project` is the one `snapshot` was taken of, compared in place (nothing copied).
 bool same_as_snapshot(const AutosaveSnapshot& snapshot, const core::Project& project);
 
+// Which file a path named when it was looked at: its device and inode.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 struct AutosaveState {
     bool pending = false;   // a difference from the last copy waits for the deadline
     double deadline = 0.0;  // toolkit time, s; meaningful only while pending
     std::optional<AutosaveSnapshot> last;              // the key of the last copy written
     std::optional<std::filesystem::path> written_path;  // the copy written by this run
+    std::optional<FileIdentity> written_file;           // the file that copy was, once written
     std::optional<std::filesystem::path> paused_for;    // an earlier run's copy already reported
     double interval = 60.0;  // s
     bool enabled = true;
@@ -52,7 +60,9 @@ struct AutosaveState {
 std::filesystem::path autosave_path(const std::optional<std::filesystem::path>& project_path);
 
 // Deletes the copy written by this run (a failure is ignored) and forgets the rest; the
-// deadline, the interval and the enabled flag stay.
+// deadline, the interval and the enabled flag stay. Only a regular file is deleted, and only
+// the one this run wrote there: what another process put in its place (a named pipe, a folder,
+// a file of its own, a link) stays.
 void reset_autosave(AutosaveState& state);
 
 // One frame's autosave step at toolkit time `now` (s), given whether the document has unsaved

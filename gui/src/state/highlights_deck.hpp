@@ -1,6 +1,6 @@
 #pragma once
 // The Highlights card's place in the five highlight kinds and whether the card is open; held
-// by the application object, reset with the document, never saved.
+// by the application object for the whole run (another project keeps them), never saved.
 
 #include <cstdint>
 #include <optional>

@@ -9,7 +9,7 @@
 namespace quillbeam::gui {
 
 struct InspectorState {
-    HighlightsDeck highlights;  // the Highlights card; reset with the document
+    HighlightsDeck highlights;  // the Highlights card; kept when another project opens
     InspectorNotice notice;     // the refused edit's line under a selection summary
     KeptAutoScale auto_scale;   // of the result the Results view card shows
 };

@@ -1,7 +1,9 @@
 #include "gui/src/tree/project_tree.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <cstdint>
 #include <string>
 
 #include "gui/src/foundation/i18n/cached.hpp"
@@ -25,6 +27,18 @@ void section(const char* key, Icon icon, const char* title, std::size_t count, s
     if (icon_label(key, icon, translate_cached(title), count, default_open)) body();
 }
 
+// True in the first frame the tree shows the document of `generation`; the toolkit's memory
+// of the panel holds the generation last shown (plus one: nothing held means none yet).
+bool new_document_shown(std::uint64_t generation) {
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const ImGuiID key = ImGui::GetID("tree_document");
+    const auto held = reinterpret_cast<std::uintptr_t>(storage->GetVoidPtr(key));
+    const auto now = static_cast<std::uintptr_t>(generation) + 1;
+    if (held == now) return false;
+    storage->SetVoidPtr(key, reinterpret_cast<void*>(now));
+    return true;
+}
+
 }  // namespace
 
 void project_tree_panel(TreeContext& context) {
@@ -33,6 +47,8 @@ void project_tree_panel(TreeContext& context) {
     ImGui::Separator();
     strong_text(tree_row_cache(row_cache_key(context.generation, model, context.units))
                     .icon_caption(Icon::folder_open, context.project_name));
+    // Another document starts at the top of its tree, not where the last one was scrolled to.
+    if (new_document_shown(context.generation)) ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
     if (!ImGui::BeginChild("tree_scroll", ImVec2(0.0f, 0.0f), false, ImGuiWindowFlags_AlwaysVerticalScrollbar)) {
         ImGui::EndChild();
         return;
