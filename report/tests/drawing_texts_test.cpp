@@ -123,7 +123,7 @@ std::vector<LabelBox> load_bands(const std::string& svg) {
     std::vector<LabelBox> bands;
     std::set<std::pair<double, double>> tails;
     for (const std::string& line : elements(loads, "polyline")) {
-        if (attribute(line, "stroke-width") != "1") continue;
+        if (number(line, "stroke-width") != 1.0) continue;
         const auto points = polyline_points(line);
         for (std::size_t i = 1; i < points.size(); ++i) bands.push_back(around({points[i - 1], points[i]}));
         tails.insert(points.begin(), points.end());
@@ -131,7 +131,7 @@ std::vector<LabelBox> load_bands(const std::string& svg) {
     for (const std::string& line : elements(loads, "line")) {
         const std::pair<double, double> from{number(line, "x1"), number(line, "y1")};
         const std::pair<double, double> to{number(line, "x2"), number(line, "y2")};
-        if (attribute(line, "stroke-width") == "1" || tails.contains(from)) bands.push_back(around({from, to}));
+        if (number(line, "stroke-width") == 1.0 || tails.contains(from)) bands.push_back(around({from, to}));
     }
     return bands;
 }
@@ -195,7 +195,7 @@ std::vector<std::string> faults(const Drawing& d, const std::string& svg) {
         largest_rx = std::max(largest_rx, std::abs(r.ux.value_or(0.0)));
     }
     std::set<std::string> reaction_texts;
-    for (const std::string& line : elements(group(svg, "labels"), "text"))
+    for (const std::string& line : elements(svg, "text"))
         if (attribute(line, "fill") == svg_palette(false).reaction) reaction_texts.insert(read_text(line).text);
     for (const double largest : {largest_ry, largest_rx}) {
         const std::string text = format_force_value(largest, d.units.force, drawing_decimals);
