@@ -41,6 +41,72 @@ void extend(std::unordered_map<std::uint64_t, Run>& runs, std::uint64_t key, std
     if (magnitude > run.largest_magnitude) run.largest = index, run.largest_magnitude = magnitude;
 }
 
+// The obstacles as a mask of the frame in square cells (1 px, coarser on a page of more than
+// 2^24 px so the mask stays within 2 MB), a cell set where an obstacle covers part of it. A
+// box overlaps an obstacle only if it covers a set cell, so the test never misses one; it
+// may refuse a box up to one cell short of an obstacle. Bands of loads lie in thousands on
+// a large frame, one over another, and a grid of boxes would compare each label with them
+// all.
+class ObstacleMask {
+public:
+    explicit ObstacleMask(const LabelBox& frame) : left_(frame.left), top_(frame.top) {
+        const double width = frame.right - frame.left, height = frame.bottom - frame.top;
+        if (!(width > 0.0) || !(height > 0.0) || !std::isfinite(width * height)) return;
+        cell_ = std::max(1.0, std::sqrt(width * height / 16777216.0));
+        columns_ = static_cast<std::size_t>(std::ceil(width / cell_));
+        rows_ = static_cast<std::size_t>(std::ceil(height / cell_));
+        words_ = (columns_ + 63) / 64;
+        bits_.assign(words_ * rows_, 0);
+    }
+
+    void add(const LabelBox& box) {
+        visit(box, [](std::uint64_t& word, std::uint64_t mask) {
+            word |= mask;
+            return false;
+        });
+    }
+
+    bool covers(const LabelBox& box) {
+        return visit(box, [](std::uint64_t& word, std::uint64_t mask) { return (word & mask) != 0; });
+    }
+
+private:
+    // The cells a box covers in part, clipped to the mask; false when it covers none.
+    bool cell_range(double from, double to, double origin, std::size_t count, std::size_t& first,
+                    std::size_t& last) const {
+        const double a = std::floor((from - origin) / cell_);
+        const double b = std::ceil((to - origin) / cell_) - 1.0;
+        if (!(b >= a) || b < 0.0 || a >= static_cast<double>(count)) return false;
+        first = static_cast<std::size_t>(std::max(a, 0.0));
+        last = static_cast<std::size_t>(std::min(b, static_cast<double>(count - 1)));
+        return true;
+    }
+
+    // Calls `apply(word, mask)` for the words of the box's cells until it returns true.
+    template <typename Apply>
+    bool visit(const LabelBox& box, Apply apply) {
+        std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+        if (bits_.empty() || !cell_range(box.left, box.right, left_, columns_, c0, c1) ||
+            !cell_range(box.top, box.bottom, top_, rows_, r0, r1))
+            return false;
+        for (std::size_t r = r0; r <= r1; ++r) {
+            for (std::size_t w = c0 / 64; w <= c1 / 64; ++w) {
+                const std::size_t from = w == c0 / 64 ? c0 % 64 : 0;
+                const std::size_t to = w == c1 / 64 ? c1 % 64 : 63;
+                const std::uint64_t high = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+                const std::uint64_t mask = high & ~((std::uint64_t{1} << from) - 1);
+                if (apply(bits_[r * words_ + w], mask)) return true;
+            }
+        }
+        return false;
+    }
+
+    double left_, top_;
+    double cell_ = 1.0;
+    std::size_t columns_ = 0, rows_ = 0, words_ = 0;
+    std::vector<std::uint64_t> bits_;
+};
+
 }  // namespace
 
 LabelBox grown(const LabelBox& box, double by) {
@@ -103,13 +169,15 @@ std::vector<LabelPlace> choose_label_places(std::span<const LabelCandidate> cand
     for (std::uint32_t i = 0; i < count; ++i)
         if (!candidates[i].first && standing[i] == 2) order.push_back(i);
 
-    // Every box is grown by half the gap, so boxes that do not overlap are a gap apart.
+    // Every box is grown by half the gap, so boxes that do not overlap are a gap apart; the
+    // obstacles are grown by the whole gap.
     const double half = gap / 2.0;
+    ObstacleMask mask(frame);
+    for (const LabelBox& obstacle : obstacles) mask.add(grown(obstacle, gap));
     PlacedLabelBoxes placed;
-    for (const LabelBox& obstacle : obstacles) placed.add(grown(obstacle, half));
     std::vector<LabelPlace> places(candidates.size(), LabelPlace::dropped);
     const auto free = [&](const LabelBox& box) {
-        return box_inside(box, frame) && placed.place(grown(box, half));
+        return box_inside(box, frame) && !mask.covers(box) && placed.place(grown(box, half));
     };
     for (const std::uint32_t i : order) {
         const LabelCandidate& c = candidates[i];
