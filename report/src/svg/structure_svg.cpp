@@ -194,11 +194,11 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
     write_text_group(writer, texts, transform);
     if (options.title_block) {
         const TitleBlockTexts title_texts{options.title,
-                                    options.subtitle,
-                                    units_line(units, transform.scale),
-                                    joined_notes(notes, options.loads.has_value()),
-                                    revision_line(model.revision),
-                                    current ? analysis_line(*current) : std::string()};
+                                          options.subtitle,
+                                          units_line(units, transform.scale),
+                                          joined_notes(notes, options.loads.has_value()),
+                                          revision_line(model.revision),
+                                          current ? analysis_line(*current) : std::string()};
         write_title_block(writer, transform, palette, title_texts);
     }
     write_document_end(writer);
