@@ -139,7 +139,8 @@ TEST(LoadsLayer, PointLoadsOnTheMember) {
     b.member_load(1, 1, core::ConcentratedMomentLoad{7.5, -3e3});
     b.member_load(1, 1, core::ConcentratedMomentLoad{8.0, 0.0});
     const std::string svg = loads(b.model);
-    EXPECT_EQ(texts(svg), (std::vector<std::string>{"7.00 kN (local)", "7.00 kN", "3.00 kN\u00b7m"}));
+    // The two force labels, 25 px apart in one row, would overlap: the later one is left out.
+    EXPECT_EQ(texts(svg), (std::vector<std::string>{"7.00 kN (local)", "3.00 kN\u00b7m"}));
     EXPECT_NE(svg.find("<line x1=\"325.00\" y1=\"454.00\" x2=\"325.00\" y2=\"496.00\""), std::string::npos);
 }
 

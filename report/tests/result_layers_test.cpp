@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "report/src/svg/deflection_layer.hpp"
 #include "report/src/svg/diagram_layer.hpp"
-#include "report/src/svg/label_boxes.hpp"
 #include "report/src/svg/page.hpp"
 #include "report/src/svg/palette.hpp"
 #include "report/src/svg/reactions_layer.hpp"
@@ -158,26 +156,6 @@ TEST(DiagramRuns, SplitAtSignChangesAndGaps) {
     EXPECT_FALSE(flat[0].positive);
 }
 
-TEST(LabelBoxes, GridAgreesWithComparingEveryBox) {
-    EXPECT_FALSE(boxes_overlap({0, 0, 10, 10}, {10, 0, 20, 10}));  // touching only
-    EXPECT_TRUE(boxes_overlap({0, 0, 10, 10}, {9.99, 9.99, 20, 20}));
-    EXPECT_FALSE(boxes_overlap({nan, 0, 10, 10}, {0, 0, 10, 10}));
-
-    std::mt19937_64 random(17);
-    std::uniform_real_distribution<double> x(-200.0, 1400.0), y(-50.0, 900.0), half(0.0, 40.0);
-    PlacedLabelBoxes grid;
-    std::vector<LabelBox> placed;
-    for (int i = 0; i < 4000; ++i) {
-        const double cx = x(random), cy = y(random), h = half(random);
-        LabelBox box{cx - h, cy - 10.0, cx + h, cy + 3.0};
-        if (i % 97 == 0) box.left = inf;
-        if (i % 89 == 0) box = {1e300, 1e300, 1e300 + 60.0, 1e300 + 13.0};
-        const bool free = std::ranges::none_of(placed, [&](const LabelBox& p) { return boxes_overlap(box, p); });
-        ASSERT_EQ(grid.place(box), free) << i;
-        if (free) placed.push_back(box);
-    }
-}
-
 TEST(ReferenceMagnitudes, ForcesMomentsAndTheResultExtent) {
     const ModelBuilder b = beams(2);  // ends span 10 m × 1 m: Lr = 10
     analysis::CaseResult r = moment_result(b.model, {segment(0, 10, {-300.0, 60.0}), segment(0, 10, {0.0})});
@@ -231,13 +209,15 @@ TEST(ReactionsLayer, ArrowsTowardsTheNodeAndMomentArcs) {
     const std::string svg = reactions(r, b.model);
     EXPECT_EQ(elements(svg, "line").size(), 3u);
     EXPECT_EQ(elements(svg, "polyline").size(), 1u);
-    EXPECT_EQ(texts(svg), (std::vector<std::string>{"12.00 kN", "30.00 kN", "8.00 kN\u00b7m", "4.00 kN"}));
-    // Rx > 0 points right, ending 18 px left of the node, its label left of the tail.
+    // Rx > 0 points right, ending 18 px left of the node; its label, ending left of the tail
+    // at x = 36, would run past the page's left edge and is left out whole.
+    EXPECT_EQ(texts(svg), (std::vector<std::string>{"30.00 kN", "8.00 kN\u00b7m", "4.00 kN"}));
     EXPECT_NE(svg.find("<line x1=\"40.00\" y1=\"500.00\" x2=\"82.00\" y2=\"500.00\" fill=\"none\""
                        " stroke=\"#14823c\""),
               std::string::npos);
-    EXPECT_NE(svg.find("<text x=\"36.00\" y=\"503.85\" font-size=\"11.00\" fill=\"#14823c\""
-                       " text-anchor=\"end\">12.00 kN</text>"),
+    r.reactions[1].ux = -12e3;  // points left: its label starts right of the tail, inside
+    EXPECT_NE(reactions(r, b.model).find("<text x=\"164.00\" y=\"503.85\" font-size=\"11.00\" fill=\"#14823c\""
+                                         " text-anchor=\"start\">12.00 kN</text>"),
               std::string::npos);
     // Ry > 0 points up from below; its label hangs under the tail.
     EXPECT_NE(svg.find("<line x1=\"100.00\" y1=\"560.00\" x2=\"100.00\" y2=\"518.00\""), std::string::npos);

@@ -44,7 +44,7 @@ TEST(StructureSvg, GoldenEmptyModel) {
     const std::string svg = write_structure_svg(core::Model{}, nullptr, core::DisplayUnits{},
                                                 named("Untitled", "Geometry"));
     testing::expect_golden("empty_model", svg);
-    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "title-block"}));
+    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "labels", "title-block"}));
     EXPECT_EQ(title_lines(svg),
               (std::vector<std::string>{
                   "Untitled", "Geometry",
@@ -59,7 +59,7 @@ TEST(StructureSvg, GoldenPortalWithLoads) {
     o.loads = 1;
     const std::string svg = write_structure_svg(b.model, nullptr, core::DisplayUnits{}, o);
     testing::expect_golden("portal_loads", svg);
-    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "loads", "title-block"}));
+    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "loads", "labels", "title-block"}));
     EXPECT_EQ(notes_line(svg), "Geometry and loads only");
     EXPECT_EQ(title_lines(svg)[0], "Hall &lt;A&gt; &amp; annex");
 }
@@ -71,7 +71,7 @@ TEST(StructureSvg, GoldenMomentDiagram) {
     o.diagram = DiagramKind::moment;
     const std::string svg = write_structure_svg(b.model, &r, core::DisplayUnits{}, o);
     testing::expect_golden("portal_moment", svg);
-    EXPECT_EQ(groups(svg), (std::vector<std::string>{"diagram", "structure", "title-block"}));
+    EXPECT_EQ(groups(svg), (std::vector<std::string>{"diagram", "structure", "labels", "title-block"}));
     EXPECT_EQ(notes_line(svg), "M diagram: largest |M| = 64.00 kN\u00b7m drawn 0.80 m high");
     EXPECT_EQ(title_lines(svg)[5], "First-order linear");
 }
@@ -85,7 +85,7 @@ TEST(StructureSvg, GoldenDeformedShapeAndReactionsInPrint) {
     o.print_theme = true;
     const std::string svg = write_structure_svg(b.model, &r, core::DisplayUnits{}, o);
     testing::expect_golden("portal_deformed_reactions", svg);
-    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "deformed", "reactions", "title-block"}));
+    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "deformed", "reactions", "labels", "title-block"}));
     // 0.08 × 8 m / 11.4 mm (sway and sag at mid-span) = 56: the step 50.
     EXPECT_EQ(notes_line(svg), "Deformation \u00d750");
     EXPECT_EQ(svg.find("#cc33aa"), std::string::npos);  // the colour palette is not used
@@ -101,7 +101,7 @@ TEST(StructureSvg, GoldenStaleResults) {
     o.diagram = DiagramKind::moment;
     const std::string svg = write_structure_svg(b.model, &r, core::DisplayUnits{}, o);
     testing::expect_golden("portal_stale", svg);
-    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "title-block"}));
+    EXPECT_EQ(groups(svg), (std::vector<std::string>{"structure", "labels", "title-block"}));
     EXPECT_EQ(notes_line(svg), "Results are out of date for this model revision and are not drawn");
     EXPECT_EQ(title_lines(svg)[5], "");
 
@@ -235,7 +235,7 @@ TEST(StructureSvg, AnalysedPortal) {
     o.diagram = DiagramKind::moment;
     const std::string svg = write_structure_svg(b.model, &*result, core::DisplayUnits{}, o);
     EXPECT_EQ(groups(svg),
-              (std::vector<std::string>{"diagram", "structure", "deformed", "loads", "reactions", "title-block"}));
+              (std::vector<std::string>{"diagram", "structure", "deformed", "loads", "reactions", "labels", "title-block"}));
     EXPECT_EQ(testing::elements(group(svg, "reactions"), "polyline").size(), 2u);  // both fixed bases
     EXPECT_EQ(title_lines(svg)[5], "First-order linear");
 }

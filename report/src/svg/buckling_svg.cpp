@@ -6,6 +6,7 @@
 #include "core/src/units/number_text.hpp"
 #include "report/src/svg/deflection_layer.hpp"
 #include "report/src/svg/document_size.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/palette.hpp"
 #include "report/src/svg/structure_layer.hpp"
 #include "report/src/svg/title_block.hpp"
@@ -52,6 +53,9 @@ std::string write_buckling_svg(const core::Model& model, const analysis::Bucklin
     writer.sink = sink;
     reserve_text(writer, expected_document_size(model, mode ? &mode->member_shapes : nullptr));
     write_document_start(writer, width, height, palette.background);
+    DrawingTexts drawing_texts;
+    writer.texts = &drawing_texts;
+    drawing_texts.add_obstacle(title_block_box(fit.transform));
     write_structure_layer(writer, model, fit.transform, palette, options.labels);
 
     std::string message, heading;
@@ -83,6 +87,7 @@ std::string write_buckling_svg(const core::Model& model, const analysis::Bucklin
                                 std::move(message),
                                 revision_line(model.revision),
                                 std::move(heading)};
+    write_text_group(writer, drawing_texts, fit.transform);
     write_title_block(writer, fit.transform, palette, texts);
     write_document_end(writer);
     return std::move(writer.out);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "report/src/svg/label_boxes.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/value_text.hpp"
 
 namespace quillbeam::report {
@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t sample_parts = 24;   // per polynomial segment
 constexpr double label_font_size = 10.0;   // px
 constexpr double label_offset = 10.0;      // px from the ordinate, away from the member
-constexpr double half_char_width = 3.0;    // px, of the box a label is taken to cover
 
 bool finite_point(const fem::DiagramPoint& p) {
     return std::isfinite(p.first) && std::isfinite(p.second);
@@ -30,11 +29,6 @@ struct MemberAxis {
         return to_page(transform, line.x0 + x * line.c - k * v * line.s,
                        line.y0 + x * line.s + k * v * line.c);
     }
-};
-
-struct PlacedLabel {
-    PagePoint at;
-    std::string text;
 };
 
 // The candidates whose labels are tried: the extremes and the two end values, or the
@@ -68,11 +62,6 @@ std::vector<fem::DiagramPoint> label_values(const fem::Diagram& diagram, fem::Di
 std::string value_text(double value, DiagramKind kind, const core::DisplayUnits& units) {
     if (kind == DiagramKind::moment) return format_moment_value(value, units.moment, drawing_decimals);
     return format_force_value(value, units.force, drawing_decimals);
-}
-
-std::size_t character_count(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
 }
 
 // The label point beside the ordinate, 10 px farther from the member, a further 6 px down
@@ -162,8 +151,8 @@ bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result,
     const double k = (kind == DiagramKind::moment ? -height : height) / largest;
 
     open_group(writer, "diagram");
-    PlacedLabelBoxes boxes;
-    std::vector<PlacedLabel> labels;
+    // The labels are written after the diagrams of all members, over them.
+    LayerTexts texts(writer, transform);
     std::vector<PagePoint> points;  // reused for every polygon and outline
     const std::size_t index = diagram_index(kind);
     std::size_t member = 0;
@@ -176,15 +165,11 @@ bool write_diagram_layer(SvgWriter& writer, const analysis::CaseResult& result,
         write_member_diagram(writer, axis, diagram, palette, points);
         for (const auto& [x, v] : label_values(diagram, extreme.min[index], extreme.max[index],
                                                line->second.length, largest, negligible)) {
-            const PagePoint at = label_point(axis, x, v);
-            std::string text = value_text(v, kind, units);
-            const double half = half_char_width * static_cast<double>(character_count(text));
-            if (boxes.place({at.x - half, at.y - 10.0, at.x + half, at.y + 3.0}))
-                labels.push_back({at, std::move(text)});
+            write_text(writer, label_point(axis, x, v), label_font_size, palette.text,
+                       TextAnchor::middle, value_text(v, kind, units), {TextKind::diagram, std::abs(v)});
         }
     }
-    for (const PlacedLabel& label : labels)
-        write_text(writer, label.at, label_font_size, palette.text, TextAnchor::middle, label.text);
+    texts.write();
     close_group(writer);
     return true;
 }

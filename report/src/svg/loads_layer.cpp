@@ -11,7 +11,9 @@
 #include "core/src/model/queries.hpp"
 #include "core/src/model/reverse.hpp"
 #include "core/src/overloaded.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/symbols.hpp"
+#include "report/src/svg/text_box.hpp"
 #include "report/src/svg/value_text.hpp"
 
 namespace quillbeam::report {
@@ -31,8 +33,8 @@ struct LoadPainter {
     const core::DisplayUnits& units;
     std::string_view colour;
 
-    void text(PagePoint at, TextAnchor anchor, std::string_view text) const {
-        write_text(writer, at, symbol_font_size, colour, anchor, text);
+    void text(PagePoint at, TextAnchor anchor, std::string_view text, double magnitude = 0.0) const {
+        write_text(writer, at, symbol_font_size, colour, anchor, text, {TextKind::load, magnitude});
     }
     ShapeStyle line_style() const { return stroke_style(colour, 1.0); }
 };
@@ -46,7 +48,43 @@ struct MemberOnPage {
 
 void write_force(const LoadPainter& paint, PagePoint point, double fx, double fy,
                  std::string text) {
-    write_force_arrow(paint.writer, point, page_direction(fx, fy), paint.colour, text);
+    write_force_arrow(paint.writer, point, page_direction(fx, fy), paint.colour, text,
+                      {TextKind::load, std::hypot(fx, fy)});
+}
+
+void write_moment(const LoadPainter& paint, PagePoint point, double mz) {
+    write_moment_symbol(paint.writer, point, mz > 0.0, paint.colour,
+                        format_moment_value(std::abs(mz), paint.units.moment, drawing_decimals),
+                        {TextKind::load, std::abs(mz)});
+}
+
+// The box around the line from `a` to `b` and `reach` px to either side of it (not beyond
+// its ends): one piece of a load band, which no text may cover. A band is given piece by
+// piece, so that the boxes of a sloping band keep close to its lines.
+void add_band_piece(SvgWriter& writer, PagePoint a, PagePoint b, double reach) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double rx = length > 0.0 ? reach * std::abs(b.y - a.y) / length : reach;
+    const double ry = length > 0.0 ? reach * std::abs(b.x - a.x) / length : reach;
+    add_text_obstacle(writer, {std::min(a.x, b.x) - rx, std::min(a.y, b.y) - ry,
+                               std::max(a.x, b.x) + rx, std::max(a.y, b.y) + ry});
+}
+
+// Where the text of a transverse band stands when its place is taken: farther out along
+// −v, by as much as the band's tails line, which runs along the member's page direction
+// `along`, rises or falls across the text's half width, and its half height; so a sloping
+// band's text clears its tails.
+PagePoint text_clear_of_band(PagePoint at, PagePoint v, PagePoint along, std::string_view text) {
+    const double half_width = 0.5 * text_advance_em(text) * symbol_font_size;
+    const double half_height = 0.525 * symbol_font_size;
+    constexpr double most = 200.0;  // px, for a member almost along the load
+    double extra = 0.0;
+    if (std::abs(v.y) >= std::abs(v.x)) {
+        extra = std::abs(along.x) > 0.0 ? std::min(most, half_width * std::abs(along.y / along.x)) : most;
+    } else {
+        extra = half_width +
+                (std::abs(along.y) > 0.0 ? std::min(most, half_height * std::abs(along.x / along.y)) : most);
+    }
+    return at - (extra + text_gap) * v;
 }
 
 void write_nodal_load(const LoadPainter& paint, const core::NodalLoad& load, PagePoint p) {
@@ -54,10 +92,7 @@ void write_nodal_load(const LoadPainter& paint, const core::NodalLoad& load, Pag
         write_force(paint, p, load.fx, load.fy,
                     format_force_value(std::hypot(load.fx, load.fy), paint.units.force,
                                        drawing_decimals));
-    if (std::isfinite(load.mz) && load.mz != 0.0)
-        write_moment_symbol(paint.writer, p, load.mz > 0.0, paint.colour,
-                            format_moment_value(std::abs(load.mz), paint.units.moment,
-                                                drawing_decimals));
+    if (std::isfinite(load.mz) && load.mz != 0.0) write_moment(paint, p, load.mz);
 }
 
 void write_support_displacement(const LoadPainter& paint, const core::SupportDisplacement& d,
@@ -136,6 +171,11 @@ void write_distributed(const LoadPainter& paint, const geometry::Distributed& lo
         // Along the member: a line beside it with arrows along it.
         const PagePoint o = (16.0 * k + 14.0) * pn;
         write_line(paint.writer, am + o, an + o, paint.line_style());
+        // The band: the line and its arrows along it, whose heads reach 3.5 px to either side, in the seven pieces
+        // of the arrows.
+        for (int j = 0; j < 7; ++j)
+            add_band_piece(paint.writer, am + o + (j / 7.0) * (an - am),
+                           am + o + ((j + 1) / 7.0) * (an - am), 3.5);
         for (int j = 0; j < 7; ++j) {
             const double f = (j + 0.5) / 7.0;
             const core::Vec2 q = intensity(f);
@@ -146,7 +186,7 @@ void write_distributed(const LoadPainter& paint, const geometry::Distributed& lo
             write_arrow(paint.writer, centre - 0.5 * arrow * w, centre + 0.5 * arrow * w,
                         paint.colour);
         }
-        paint.text(0.5 * (am + an) + o + 10.0 * pn, TextAnchor::middle, text);
+        paint.text(0.5 * (am + an) + o + 10.0 * pn, TextAnchor::middle, text, largest);
         return;
     }
     // Across the member: seven arrows onto it, their tails joined; each further distributed
@@ -160,10 +200,20 @@ void write_distributed(const LoadPainter& paint, const geometry::Distributed& lo
         const double magnitude = length_of(q);
         const double arrow = magnitude / largest * 25.2;
         tails[j] = magnitude == 0.0 ? tip : tip - arrow * page_direction(q.x, q.y);
-        if (arrow >= 4.0) write_arrow(paint.writer, tails[j], tip, paint.colour);
+        if (arrow >= 4.0) {
+            write_arrow(paint.writer, tails[j], tip, paint.colour);
+            add_band_piece(paint.writer, tails[j], tip, 3.5);  // the head's half width
+        }
+        if (j > 0) add_band_piece(paint.writer, tails[j - 1], tails[j], 0.0);
     }
     write_polyline(paint.writer, tails, paint.line_style());
-    paint.text(0.5 * (am + an) - (33.2 + h) * v, TextAnchor::middle, text);
+    const PagePoint at = 0.5 * (am + an) - (33.2 + h) * v;
+    const PagePoint stretch = an - am;
+    const double length = std::hypot(stretch.x, stretch.y);
+    const PagePoint direction = length > 0.0 ? (1.0 / length) * stretch : PagePoint{1.0, 0.0};
+    write_text(paint.writer, at, symbol_font_size, paint.colour, TextAnchor::middle, text,
+               {TextKind::load, largest,
+                TextPlace{text_clear_of_band(at, v, direction, text), TextAnchor::middle}});
 }
 
 bool all_values_finite(const core::MemberLoad& load) {
@@ -178,6 +228,7 @@ void write_loads_layer(SvgWriter& writer, const core::Model& model, core::Id loa
                        const core::DisplayUnits& units) {
     const LoadPainter paint{writer, units, palette.load};
     open_group(writer, "loads");
+    LayerTexts texts(writer, transform);
     for (const auto& [id, load] : model.nodal_loads) {
         if (load.load_case_id != load_case_id) continue;
         const auto node = core::node_by_id(model, load.node_id);
@@ -216,10 +267,7 @@ void write_loads_layer(SvgWriter& writer, const core::Model& model, core::Id loa
                            write_thermal(paint, t, m, thermal_count[load.member_id]++);
                        },
                        [&](const geometry::Moment& mz) {
-                           if (mz.mz == 0.0) return;
-                           write_moment_symbol(writer, m.at(mz.at), mz.mz > 0.0, palette.load,
-                                               format_moment_value(std::abs(mz.mz), units.moment,
-                                                                   drawing_decimals));
+                           if (mz.mz != 0.0) write_moment(paint, m.at(mz.at), mz.mz);
                        },
                        [&](const geometry::Distributed& d) {
                            write_distributed(paint, d, local, m, distributed_count[load.member_id]++);
@@ -227,6 +275,7 @@ void write_loads_layer(SvgWriter& writer, const core::Model& model, core::Id loa
                    },
                    core::member_load_local(load, length, direction->x, direction->y));
     }
+    texts.write();
     close_group(writer);
 }
 

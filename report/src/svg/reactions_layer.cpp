@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/src/model/entity.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/symbols.hpp"
 #include "report/src/svg/value_text.hpp"
 
@@ -24,7 +25,8 @@ void write_reaction_arrow(SvgWriter& writer, PagePoint p, PagePoint c, double ma
     write_arrow(writer, p - 60.0 * c, p - 18.0 * c, colour);
     const ArrowLabel label = arrow_label(p - 64.0 * c, c);
     write_text(writer, label.at, symbol_font_size, colour, label.anchor,
-               format_force_value(magnitude, units.force, drawing_decimals));
+               format_force_value(magnitude, units.force, drawing_decimals),
+               {TextKind::reaction, magnitude});
 }
 
 }  // namespace
@@ -36,6 +38,7 @@ void write_reactions_layer(SvgWriter& writer, const analysis::CaseResult& result
     const double negligible_force = refs.force_ref * 1e-9;
     const double negligible_moment = refs.moment_ref * 1e-9;
     open_group(writer, "reactions");
+    LayerTexts texts(writer, transform);
     // In a reaction map ux, uy, rz hold Rx, Ry (N) and Mz (N·m), global axes.
     for (const auto& [node_id, r] : result.reactions) {
         const auto node = core::node_by_id(model, node_id);
@@ -49,8 +52,10 @@ void write_reactions_layer(SvgWriter& writer, const analysis::CaseResult& result
                                  palette.reaction);
         if (const auto mz = drawn(r.rz, negligible_moment))
             write_moment_symbol(writer, p, *mz > 0.0, palette.reaction,
-                                format_moment_value(std::abs(*mz), units.moment, drawing_decimals));
+                                format_moment_value(std::abs(*mz), units.moment, drawing_decimals),
+                                {TextKind::reaction, std::abs(*mz)});
     }
+    texts.write();
     close_group(writer);
 }
 

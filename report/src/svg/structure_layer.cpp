@@ -6,6 +6,7 @@
 
 #include "core/src/model/entity.hpp"
 #include "core/src/model/queries.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/symbols.hpp"
 
 namespace quillbeam::report {
@@ -15,6 +16,7 @@ namespace {
 constexpr double thin_width = 1.5;   // px: pinned members, release marks, support symbols
 constexpr double thick_width = 2.5;  // px: moment-connected members, the bar of a fixed support
 constexpr double release_marks_min_length = 40.0;  // px of member on the page
+constexpr double name_ascent = 0.8 * symbol_font_size;  // px of a name above its baseline
 
 // The releases the drawing shows: a truss member acts as pinned at both ends.
 core::EndReleases drawn_releases(const core::Member& member) {
@@ -60,8 +62,16 @@ void write_member(SvgWriter& writer, const core::Member& member, PagePoint p0, P
     const TextAnchor anchor = std::abs(n.x) <= std::abs(n.y) ? TextAnchor::middle
                               : n.x < 0.0                   ? TextAnchor::end
                                                             : TextAnchor::start;
-    write_text(writer, 0.5 * (p0 + p1) + 8.0 * n, symbol_font_size, palette.label, anchor,
-               core::member_name(member));
+    const PagePoint middle = 0.5 * (p0 + p1);
+    // Where that place is taken, the name stands as far on the other side: below the member
+    // (its top 8 px under it) or, for a vertical one, left of it.
+    TextPlace other{middle - 8.0 * n, anchor};
+    if (anchor == TextAnchor::middle)
+        other.at.y += name_ascent;
+    else
+        other.anchor = anchor == TextAnchor::start ? TextAnchor::end : TextAnchor::start;
+    write_text(writer, middle + 8.0 * n, symbol_font_size, palette.label, anchor,
+               core::member_name(member), {TextKind::member_name, 0.0, other});
 }
 
 // A spring along the page direction `d` from the node: a lead, eight zigzag points, a lead and
@@ -129,7 +139,7 @@ void write_restraints(SvgWriter& writer, const core::Support& support, PagePoint
             text += name;
         }
         write_text(writer, {p.x, p.y + 23.6}, 8.8, palette.support, TextAnchor::middle,
-                   text.empty() ? "free" : text);
+                   text.empty() ? "free" : text, {TextKind::support});
     }
 }
 
@@ -171,6 +181,7 @@ void write_structure_layer(SvgWriter& writer, const core::Model& model,
                            const PageTransform& transform, const SvgPalette& palette,
                            bool labels) {
     open_group(writer, "structure");
+    LayerTexts texts(writer, transform);
     for (const auto& [id, member] : model.members) {
         const auto ends = core::member_end_points(model, id);
         if (!ends) continue;
@@ -185,10 +196,14 @@ void write_structure_layer(SvgWriter& writer, const core::Model& model,
     for (const auto& [id, node] : model.nodes) {
         const PagePoint p = to_page(transform, node.x, node.y);
         write_circle(writer, p, 2.5, fill_style(palette.node));
+        // Where the place above right of the node is taken, the name stands below right of it.
         if (labels)
             write_text(writer, {p.x + 6.0, p.y - 6.0}, symbol_font_size, palette.label,
-                       TextAnchor::start, core::node_name(node));
+                       TextAnchor::start, core::node_name(node),
+                       {TextKind::node_name, 0.0,
+                        TextPlace{{p.x + 6.0, p.y + 6.0 + name_ascent}, TextAnchor::start}});
     }
+    texts.write();
     close_group(writer);
 }
 

@@ -11,6 +11,7 @@
 #include "report/src/svg/deflection_layer.hpp"
 #include "report/src/svg/diagram_layer.hpp"
 #include "report/src/svg/document_size.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/loads_layer.hpp"
 #include "report/src/svg/palette.hpp"
 #include "report/src/svg/reactions_layer.hpp"
@@ -127,6 +128,11 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
     reserve_text(writer, expected_document_size(model, current));
     std::vector<std::string> notes;
     write_document_start(writer, width, height, palette.background);
+    // Every text of the layers is placed with the others and written in the group `labels`,
+    // over the layers.
+    DrawingTexts texts;
+    writer.texts = &texts;
+    if (options.title_block) texts.add_obstacle(title_block_box(transform));
 
     // The extremes of every diagram, found once: the reference sizes, the diagram and its note
     // read them.
@@ -185,14 +191,15 @@ std::string write_structure_svg(const core::Model& model, const analysis::CaseRe
         notes.push_back(fmt::format("{} element(s) with non-finite coordinates not drawn",
                                     writer.skipped));
 
+    write_text_group(writer, texts, transform);
     if (options.title_block) {
-        const TitleBlockTexts texts{options.title,
-                                    options.subtitle,
-                                    units_line(units, transform.scale),
-                                    joined_notes(notes, options.loads.has_value()),
-                                    revision_line(model.revision),
-                                    current ? analysis_line(*current) : std::string()};
-        write_title_block(writer, transform, palette, texts);
+        const TitleBlockTexts title_texts{options.title,
+                                          options.subtitle,
+                                          units_line(units, transform.scale),
+                                          joined_notes(notes, options.loads.has_value()),
+                                          revision_line(model.revision),
+                                          current ? analysis_line(*current) : std::string()};
+        write_title_block(writer, transform, palette, title_texts);
     }
     write_document_end(writer);
     return std::move(writer.out);

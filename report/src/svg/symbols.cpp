@@ -31,7 +31,7 @@ void write_arrow(SvgWriter& writer, PagePoint tail, PagePoint tip, std::string_v
 }
 
 void write_moment_symbol(SvgWriter& writer, PagePoint centre, bool positive,
-                         std::string_view colour, std::string_view text) {
+                         std::string_view colour, std::string_view text, const TextRole& role) {
     constexpr double radius = 16.0;  // px
     constexpr int steps = 18;
     const double turn = positive ? 1.0 : -1.0;
@@ -45,17 +45,17 @@ void write_moment_symbol(SvgWriter& writer, PagePoint centre, bool positive,
     write_polyline(writer, arc, stroke_style(colour, arrow_width));
     write_arrow_head(writer, arc[steps - 1], arc[steps], colour);
     write_text(writer, {centre.x + 20.0, centre.y - 16.0}, symbol_font_size, colour,
-               TextAnchor::start, text);
+               TextAnchor::start, text, role);
 }
 
 void write_force_arrow(SvgWriter& writer, PagePoint point, PagePoint direction,
-                       std::string_view colour, std::string_view text) {
+                       std::string_view colour, std::string_view text, const TextRole& role) {
     const PagePoint& u = direction;
     const PagePoint tip = point - 4.0 * u;
     const PagePoint tail = tip - 42.0 * u;
     write_arrow(writer, tail, tip, colour);
     const ArrowLabel label = arrow_label(tail - 4.0 * u, u);
-    write_text(writer, label.at, symbol_font_size, colour, label.anchor, text);
+    write_text(writer, label.at, symbol_font_size, colour, label.anchor, text, role);
 }
 
 ArrowLabel arrow_label(PagePoint beyond, PagePoint u) {

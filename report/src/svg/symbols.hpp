@@ -14,12 +14,12 @@ void write_arrow(SvgWriter& writer, PagePoint tail, PagePoint tip, std::string_v
 // A three-quarter arc of radius 16 px around `centre`, counter-clockwise on the page when
 // `positive`, with a head at its end, and `text` at (+20, −16) px from the centre.
 void write_moment_symbol(SvgWriter& writer, PagePoint centre, bool positive,
-                         std::string_view colour, std::string_view text);
+                         std::string_view colour, std::string_view text, const TextRole& role = {});
 
 // An arrow 42 px long along the unit page `direction`, its tip 4 px before `point`, and
 // `text` beyond its tail: centred above or below a vertical arrow, beside a horizontal one.
 void write_force_arrow(SvgWriter& writer, PagePoint point, PagePoint direction,
-                       std::string_view colour, std::string_view text);
+                       std::string_view colour, std::string_view text, const TextRole& role = {});
 
 // Where the text of a force arrow along the unit page `direction` stands when `beyond` is
 // the point beyond its tail: centred above a downward and below an upward arrow, beside the

@@ -6,14 +6,33 @@
 
 namespace quillbeam::report {
 
+namespace {
+
+constexpr double frame_height = 82.0;  // px, above the bottom margin
+
+double frame_top(const PageTransform& transform) {
+    return transform.height - page_margin - frame_height;
+}
+
+double frame_width(const PageTransform& transform) {
+    return std::max(transform.width - 2.0 * page_margin, 1.0);
+}
+
+}  // namespace
+
+core::LabelBox title_block_box(const PageTransform& transform) {
+    const double top = frame_top(transform);
+    return {page_margin, top, page_margin + frame_width(transform), top + frame_height};
+}
+
 void write_title_block(SvgWriter& writer, const PageTransform& transform,
                        const SvgPalette& palette, const TitleBlockTexts& texts) {
-    const double top = transform.height - 122.0;  // 82 px frame above the bottom margin
-    const double width = std::max(transform.width - 2.0 * page_margin, 1.0);
+    const double top = frame_top(transform);
+    const double width = frame_width(transform);
     const double left = page_margin + 10.0;
     const double right = page_margin + width - 10.0;
     open_group(writer, "title-block");
-    write_rect(writer, {page_margin, top}, {width, 82.0}, stroke_style(palette.text, 1.0));
+    write_rect(writer, {page_margin, top}, {width, frame_height}, stroke_style(palette.text, 1.0));
     const auto line = [&](double x, double dy, double size, TextAnchor anchor,
                           const std::string& text) {
         write_text(writer, {x, top + dy}, size, palette.text, anchor, text);

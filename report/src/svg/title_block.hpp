@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/src/layout/label_boxes.hpp"
 #include "report/src/svg/palette.hpp"
 #include "report/src/svg/writer.hpp"
 
@@ -22,6 +23,9 @@ struct TitleBlockTexts {
 // The group `title-block`; an empty text still gives its (empty) text element.
 void write_title_block(SvgWriter& writer, const PageTransform& transform,
                        const SvgPalette& palette, const TitleBlockTexts& texts);
+
+// The frame of the title block, page px: no text of the drawing above it may cover it.
+core::LabelBox title_block_box(const PageTransform& transform);
 
 // "Model revision {}".
 std::string revision_line(std::uint64_t revision);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/src/units/number_text.hpp"
+#include "report/src/svg/drawing_texts.hpp"
 #include "report/src/svg/escape.hpp"
 
 namespace quillbeam::report {
@@ -187,9 +188,13 @@ void write_rect(SvgWriter& writer, PagePoint origin, PagePoint size, const Shape
 }
 
 void write_text(SvgWriter& writer, PagePoint position, double font_size, std::string_view colour,
-                TextAnchor anchor, std::string_view text) {
-    std::string* out = open_element(
-        writer, finite(position) && std::isfinite(font_size) && font_size > 0.0, "text");
+                TextAnchor anchor, std::string_view text, const TextRole& role) {
+    const bool usable = finite(position) && std::isfinite(font_size) && font_size > 0.0;
+    if (writer.texts != nullptr && usable) {
+        writer.texts->add({position, font_size, colour, anchor, std::string(text), role});
+        return;
+    }
+    std::string* out = open_element(writer, usable, "text");
     if (!out) return;
     number_attribute(*out, "x", position.x);
     number_attribute(*out, "y", position.y);

@@ -23,6 +23,31 @@ struct ShapeStyle {
 
 enum class TextAnchor : std::uint8_t { start = 0, middle = 1, end = 2 };
 
+// What a text of the drawing shows, for the choice of the texts kept where not all fit.
+enum class TextKind : std::uint8_t {
+    caption = 0,  // any other text
+    reaction,
+    load,
+    diagram,
+    support,
+    member_name,
+    node_name,
+};
+
+// A second place for a text, tried when its first is taken.
+struct TextPlace {
+    PagePoint at;
+    TextAnchor anchor = TextAnchor::start;
+};
+
+struct TextRole {
+    TextKind kind = TextKind::caption;
+    double magnitude = 0.0;  // of the value shown, in its SI unit; 0 for a name
+    std::optional<TextPlace> alternate;
+};
+
+class DrawingTexts;
+
 // What else takes each element as it is written, with the numbers its text holds (page px,
 // two decimals): a report's pictures are painted from the drawing as it is made, instead of
 // from its text read back. Elements left out are not passed on.
@@ -57,6 +82,8 @@ struct SvgWriter {
     std::string out;
     std::uint64_t skipped = 0;  // elements left out for coordinates that are not finite
     ElementSink* sink = nullptr;  // not owned; may be null
+    // Not owned; when set, texts are handed to it to be placed together and written later.
+    DrawingTexts* texts = nullptr;
 };
 
 // Room for a drawing's text of about `expected` bytes, or for what the writer holds of it
@@ -91,8 +118,9 @@ void write_polygon(SvgWriter& writer, std::span<const PagePoint> points, const S
 void write_polyline(SvgWriter& writer, std::span<const PagePoint> points, const ShapeStyle& style);
 // `size` is (width, height), neither negative.
 void write_rect(SvgWriter& writer, PagePoint origin, PagePoint size, const ShapeStyle& style);
+// With the writer's `texts` set, the text is kept there (a usable one) instead of written.
 void write_text(SvgWriter& writer, PagePoint position, double font_size, std::string_view colour,
-                TextAnchor anchor, std::string_view text);
+                TextAnchor anchor, std::string_view text, const TextRole& role = {});
 void write_circle(SvgWriter& writer, PagePoint centre, double radius, const ShapeStyle& style);
 
 }  // namespace quillbeam::report

@@ -1,9 +1,9 @@
-#include "report/src/svg/label_boxes.hpp"
+#include "core/src/layout/label_boxes.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quillbeam::report {
+namespace quillbeam::core {
 
 namespace {
 
@@ -42,9 +42,9 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
     return a.right > b.left && b.right > a.left && a.bottom > b.top && b.bottom > a.top;
 }
 
-bool PlacedLabelBoxes::place(const LabelBox& box) {
+bool PlacedLabelBoxes::free(const LabelBox& box) const {
     // A box that is not finite fails every comparison: it overlaps nothing and can never be
-    // overlapped, so it is accepted and needs no cell.
+    // overlapped, so it is free and needs no cell.
     if (!finite_box(box)) return true;
     bool overlaps = false;
     for_each_cell(box, [&](std::uint64_t key) {
@@ -54,11 +54,20 @@ bool PlacedLabelBoxes::place(const LabelBox& box) {
         overlaps = std::ranges::any_of(cell->second,
                                        [&](std::uint32_t i) { return boxes_overlap(box, boxes_[i]); });
     });
-    if (overlaps) return false;
-    const auto index = static_cast<std::uint32_t>(boxes_.size());
-    boxes_.push_back(box);
-    for_each_cell(box, [&](std::uint64_t key) { cells_[key].push_back(index); });
+    return !overlaps;
+}
+
+bool PlacedLabelBoxes::place(const LabelBox& box) {
+    if (!free(box)) return false;
+    add(box);
     return true;
 }
 
-}  // namespace quillbeam::report
+void PlacedLabelBoxes::add(const LabelBox& box) {
+    if (!finite_box(box)) return;
+    const auto index = static_cast<std::uint32_t>(boxes_.size());
+    boxes_.push_back(box);
+    for_each_cell(box, [&](std::uint64_t key) { cells_[key].push_back(index); });
+}
+
+}  // namespace quillbeam::core
