@@ -331,8 +331,14 @@ void draw_labels(const ResultDrawContext& context, DiagramKind kind) {
     const TextLook look{11.0f, FontFace::proportional, context.palette.diagram_line, true,
                         context.palette.label_background};
     const ValueText value = kind == DiagramKind::m ? ValueText::moment : ValueText::force;
+    // A painter that places no texts gets them placed among themselves.
+    TextPlacement& texts = context.painter.texts ? *context.painter.texts : context.buffers->texts;
+    if (!context.painter.texts) texts.begin(context.rect, context.palette.background);
     for (const DiagramLabel& label : context.buffers->diagram_labels)
-        context.painter.texts->offer_value(label.at, label.value, value, context.units, look, {});
+        texts.offer_value(label.at, label.value, value, context.units, look, {});
+    if (context.painter.texts) return;
+    texts.decide();
+    texts.paint(context.painter);
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ void draw_label(const Painter& painter, ImVec2 anchor, std::string_view text, Co
     painter.text(origin, extent, label_font_size, FontFace::proportional, color, text);
 }
 
+// A member's key among the names: its id with the top bit set.
+constexpr std::uint64_t member_key = std::uint64_t{1} << 63;
+
+// The name of the node or member of `key` (member_key set for a member) in the model `context`.
+void make_name(const void* context, std::uint64_t key, double, std::string& out) {
+    const core::Model& model = *static_cast<const core::Model*>(context);
+    const auto id = static_cast<core::Id>(key & ~member_key);
+    std::string buffer;
+    if (key & member_key) {
+        if (const auto member = model.members.find(id); member != model.members.end())
+            out += member_label_text(member->second, buffer);
+    } else if (const auto node = model.nodes.find(id); node != model.nodes.end()) {
+        out += node_label_text(node->second, buffer);
+    }
+}
+
 }  // namespace
 
 std::optional<ImVec2> member_label_anchor(ImVec2 a, ImVec2 b) {
@@ -82,24 +98,18 @@ void draw_labels(const Painter& painter, const core::Model& model, const NodeScr
             if (const auto anchor = member_label_anchor(a, b)) add({HoverTarget::Kind::member, id}, *anchor);
         }
     }
-    // The selected and hovered labels claim their room first, the others follow in their order.
+    // The selected and hovered labels claim their room first, the others follow in their order;
+    // a name is written only once its place is known to be free.
     TextPlacement& texts = painter.texts ? *painter.texts : buffers.texts;
     if (!painter.texts) texts.begin(rect, palette.background);
-    const Painter offering{painter.draw_list, painter.record, &texts};
     for (const LabelCandidate& c : candidates) {
         if (!rect.contains(c.anchor)) continue;
-        std::string_view text;
-        if (c.object.kind == HoverTarget::Kind::node) {
-            const auto node = model.nodes.find(c.object.id);
-            if (node == model.nodes.end()) continue;
-            text = node_label_text(node->second, buffers.text);
-        } else {
-            const auto member = model.members.find(c.object.id);
-            if (member == model.members.end()) continue;
-            text = member_label_text(member->second, buffers.text);
-        }
         const Color color = c.selected ? palette.selection : c.hovered ? palette.hover : palette.labels;
-        draw_label(offering, c.anchor, text, color, palette.label_background, c.selected || c.hovered);
+        TextRole role;
+        role.first = c.selected || c.hovered;
+        const std::uint64_t key = (c.object.kind == HoverTarget::Kind::node ? 0 : member_key) | c.object.id;
+        texts.offer_made(c.anchor, &make_name, &model, key, 0.0,
+                         {label_font_size, FontFace::proportional, color, true, palette.label_background}, role);
     }
     if (!painter.texts) {
         texts.decide();

@@ -40,6 +40,17 @@ float along_run(const TextRole& role, ImVec2 anchor) { return role.axis == RunAx
 
 }  // namespace
 
+namespace {
+
+// A force or moment (the key's ValueText) with 2 decimals in the units of the context.
+void make_value(const void* context, std::uint64_t key, double value, std::string& out) {
+    const auto& units = *static_cast<const core::DisplayUnits*>(context);
+    if (static_cast<ValueText>(key) == ValueText::moment) core::append_quantity(out, value, units.moment, 2);
+    else core::append_quantity(out, value, units.force, 2);
+}
+
+}  // namespace
+
 ImRect text_box(ImVec2 origin, ImVec2 extent, float angle) {
     if (angle == 0.0f) return ImRect(origin, origin + extent);
     const auto corners = text_corners(origin, extent, angle);
@@ -88,11 +99,16 @@ void TextPlacement::offer(ImVec2 origin, ImVec2 extent, std::string_view text, c
 
 void TextPlacement::offer_value(ImVec2 at, double value, ValueText kind, const core::DisplayUnits& units,
                                 const TextLook& look, TextRole role) {
+    units_ = units;
+    offer_made(at, &make_value, &units_, static_cast<std::uint64_t>(kind), value, look, role);
+}
+
+void TextPlacement::offer_made(ImVec2 at, TextMaker make, const void* context, std::uint64_t key, double value,
+                               const TextLook& look, TextRole role) {
     if (over_) {
         std::string& text = scratch_;
         text.clear();
-        if (kind == ValueText::moment) core::append_quantity(text, value, units.moment, 2);
-        else core::append_quantity(text, value, units.force, 2);
+        make(context, key, value, text);
         const ImVec2 extent = text_extent(text, look.size, look.face);
         offer(anchored_origin(at.x, at.y, anchor_centre, extent), extent, text, look, role);
         return;
@@ -102,9 +118,10 @@ void TextPlacement::offer_value(ImVec2 at, double value, ValueText kind, const c
     t.look = look;
     t.role = role;
     t.lazy = true;
-    t.value_kind = kind;
+    t.make = make;
+    t.context = context;
+    t.key = key;
     t.value = value;
-    units_ = units;
     texts_.push_back(t);
 }
 
@@ -142,7 +159,7 @@ void TextPlacement::offer_kept(const Kept& kept) {
 void TextPlacement::rank_runs() {
     std::size_t in_runs = 0;
     for (Text& t : texts_) {
-        t.rank = t.role.first ? 0 : 3;
+        t.rank = t.role.first ? 0 : t.role.last ? 4 : 3;
         if (t.role.run != TextRun::none) ++in_runs;
     }
     if (in_runs == 0) return;
@@ -181,7 +198,7 @@ void TextPlacement::rank_runs() {
         Text& t = texts_[i];
         if (t.role.run == TextRun::none || t.rank == 0) continue;
         const RunSlot& run = runs_[t.run_slot];
-        if (run.crowded) t.rank = i == run.highest ? 1 : 4;
+        if (run.crowded) t.rank = i == run.highest ? 1 : 5;
         else if (i == run.largest) t.rank = 1;
         else if (i == run.lowest || i == run.highest) t.rank = 2;
     }
@@ -192,8 +209,7 @@ bool TextPlacement::take(Text& t) {
         // A point already inside a taken box leaves no room for a text centred on it.
         if (!rect_.contains(t.anchor) || grid_.taken(t.anchor)) return false;
         t.first = static_cast<std::uint32_t>(pool_.size());
-        if (t.value_kind == ValueText::moment) core::append_quantity(pool_, t.value, units_.moment, 2);
-        else core::append_quantity(pool_, t.value, units_.force, 2);
+        t.make(t.context, t.key, t.value, pool_);
         t.length = static_cast<std::uint32_t>(pool_.size() - t.first);
         t.extent = text_extent(text_of(t), t.look.size, t.look.face);
         t.origin = anchored_origin(t.anchor.x, t.anchor.y, anchor_centre, t.extent);
@@ -210,7 +226,7 @@ bool TextPlacement::take(Text& t) {
 void TextPlacement::decide() {
     rank_runs();
     shown_ = 0;
-    for (std::uint8_t rank = 0; rank <= 3; ++rank)
+    for (std::uint8_t rank = 0; rank <= 4; ++rank)
         for (Text& t : texts_)
             if (t.rank == rank && !t.shown && take(t)) {
                 t.shown = true;

@@ -7,7 +7,8 @@
 // and the caption chip). Texts are taken in this order: those of the selected and hovered
 // objects; in each run of like texts (a row of reactions, a row of beam loads, a column's
 // loads: texts of one kind on one screen row or column) the largest value, then the run's two
-// ends; then the rest in the order offered, which is the order the layers are painted in.
+// ends; then the rest in the order offered, which is the order the layers are painted in; then
+// those that only mark the drawing (the axes' letters), which no value gives way to.
 //
 // The boxes go into one LabelGrid, so placing stays linear in the number of texts; every
 // buffer keeps its storage, so a picture of an unchanged size allocates nothing.
@@ -41,6 +42,7 @@ struct TextRole {
     RunAxis axis = RunAxis::row;
     double magnitude = 0.0;  // compared within a run only
     bool first = false;      // a selected or hovered object's text
+    bool last = false;       // taken after every other (the axes' letters)
 };
 
 struct TextLook {
@@ -54,6 +56,10 @@ struct TextLook {
 
 // The value a text shows when it is made only once its place is known to be free.
 enum class ValueText : std::uint8_t { force, moment };
+
+// Writes the text of `key` (and `value`) at the end of `out`: a text made only once its place
+// is known to be free.
+using TextMaker = void (*)(const void* context, std::uint64_t key, double value, std::string& out);
 
 class TextPlacement {
 public:
@@ -71,6 +77,10 @@ public:
     // not already taken when its turn comes.
     void offer_value(ImVec2 at, double value, ValueText kind, const core::DisplayUnits& units, const TextLook& look,
                      TextRole role);
+    // The text `make` writes, centred on `at` and made only when that point is not already
+    // taken when its turn comes; `context` must outlive the decision.
+    void offer_made(ImVec2 at, TextMaker make, const void* context, std::uint64_t key, double value,
+                    const TextLook& look, TextRole role);
 
     // text_extent, remembered for the last text measured (a run of equal texts).
     ImVec2 measure(std::string_view text, float size, FontFace face);
@@ -102,10 +112,13 @@ private:
         TextLook look;
         TextRole role;
         ImVec2 anchor;  // the box's centre
-        bool lazy = false;  // its text is made when its turn comes: value, kind
-        ValueText value_kind = ValueText::force;
+        bool lazy = false;  // its text is made when its turn comes
+        TextMaker make = nullptr;
+        const void* context = nullptr;
+        std::uint64_t key = 0;
         double value = 0.0;
-        std::uint8_t rank = 3;  // 0 first, 1 a run's largest, 2 a run's end, 3 the rest, 4 never
+        // 0 first, 1 a run's largest, 2 a run's end, 3 the rest, 4 the last, 5 never
+        std::uint8_t rank = 3;
         bool shown = false;
         std::uint32_t run_slot = 0;  // in runs_, when in a run
     };
