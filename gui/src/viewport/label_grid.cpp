@@ -170,6 +170,11 @@ void LabelGrid::add_box(ImVec2 min, ImVec2 max) {
     boxes_ = true;
 }
 
+bool LabelGrid::box_taken(ImVec2 min, ImVec2 max) const {
+    ImVec2 centre, half;
+    return box_centre(min, max, centre, half) && hashed_overlap(centre, half);
+}
+
 bool LabelGrid::taken(ImVec2 p) const {
     return std::isfinite(p.x) && std::isfinite(p.y) && hashed_overlap(p, ImVec2(0.0f, 0.0f));
 }

@@ -39,6 +39,8 @@ public:
     void add_box(ImVec2 min, ImVec2 max);
     // Whether the point lies inside (not on the edge of) a box remembered so far.
     bool taken(ImVec2 p) const;
+    // Whether the box overlaps a box remembered so far (anchors of the dense table aside).
+    bool box_taken(ImVec2 min, ImVec2 max) const;
 
     std::size_t size() const { return entries_.size() + dense_count_; }
 

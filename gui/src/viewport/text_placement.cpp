@@ -59,12 +59,22 @@ ImRect text_box(ImVec2 origin, ImVec2 extent, float angle) {
     return box;
 }
 
+namespace {
+
+constexpr float same_side = 0.01f;  // px
+
+bool empty_box(const ImRect& r) { return r.Min.x > r.Max.x; }
+const ImRect no_box(ImVec2(1.0f, 1.0f), ImVec2(0.0f, 0.0f));
+
+}  // namespace
+
 void TextPlacement::begin(const CanvasRect& rect, Color background) {
     rect_ = rect;
     background_ = background;
     texts_.clear();
     pool_.clear();
     big_.clear();
+    row_ = column_ = no_box;
     grid_.clear(placement_cell_width, placement_cell_height);
     shown_ = 0;
     over_ = nullptr;
@@ -72,11 +82,41 @@ void TextPlacement::begin(const CanvasRect& rect, Color background) {
 }
 
 void TextPlacement::obstacle(ImVec2 min, ImVec2 max) {
-    if (max.x - min.x > largest_placed_obstacle || max.y - min.y > largest_placed_obstacle) {
-        big_.push_back(ImRect(min, max));
+    if (!(min.x <= max.x && min.y <= max.y)) return;
+    const ImRect box(min, max);
+    if (!empty_box(row_) && std::abs(box.Min.y - row_.Min.y) <= same_side &&
+        std::abs(box.Max.y - row_.Max.y) <= same_side && box.Min.x <= row_.Max.x + same_side &&
+        box.Max.x >= row_.Min.x - same_side) {
+        row_.Add(box);
         return;
     }
-    grid_.add_box(min, max);
+    if (!empty_box(row_)) hold_obstacle(row_);
+    row_ = box;
+}
+
+void TextPlacement::hold_obstacle(const ImRect& box) {
+    if (!empty_box(column_) && std::abs(box.Min.x - column_.Min.x) <= same_side &&
+        std::abs(box.Max.x - column_.Max.x) <= same_side && box.Min.y <= column_.Max.y + same_side &&
+        box.Max.y >= column_.Min.y - same_side) {
+        column_.Add(box);
+        return;
+    }
+    if (!empty_box(column_)) commit_obstacle(column_);
+    column_ = box;
+}
+
+void TextPlacement::flush_obstacles() {
+    if (!empty_box(row_)) hold_obstacle(row_);
+    if (!empty_box(column_)) commit_obstacle(column_);
+    row_ = column_ = no_box;
+}
+
+void TextPlacement::commit_obstacle(const ImRect& box) {
+    if (box.GetWidth() > largest_placed_obstacle || box.GetHeight() > largest_placed_obstacle) {
+        big_.push_back(box);
+        return;
+    }
+    grid_.add_box(box.Min, box.Max);
 }
 
 void TextPlacement::offer(ImVec2 origin, ImVec2 extent, std::string_view text, const TextLook& look, TextRole role) {
@@ -206,8 +246,12 @@ void TextPlacement::rank_runs() {
 
 bool TextPlacement::take(Text& t) {
     if (t.lazy) {
-        // A point already inside a taken box leaves no room for a text centred on it.
-        if (!rect_.contains(t.anchor) || grid_.taken(t.anchor)) return false;
+        // A text centred on the point takes at least a line's height and a few pixels across:
+        // where that is already taken, it is not made at all.
+        const ImVec2 least(text_half_gap + 1.0f, text_half_gap + 0.5f * t.look.size);
+        if (!rect_.contains(t.anchor) || grid_.box_taken(t.anchor - least, t.anchor + least)) return false;
+        for (const ImRect& big : big_)
+            if (big.Contains(t.anchor)) return false;
         t.first = static_cast<std::uint32_t>(pool_.size());
         t.make(t.context, t.key, t.value, pool_);
         t.length = static_cast<std::uint32_t>(pool_.size() - t.first);
@@ -224,6 +268,7 @@ bool TextPlacement::take(Text& t) {
 }
 
 void TextPlacement::decide() {
+    flush_obstacles();
     rank_runs();
     shown_ = 0;
     for (std::uint8_t rank = 0; rank <= 4; ++rank)

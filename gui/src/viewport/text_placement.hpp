@@ -137,6 +137,12 @@ public:
 
 private:
     void rank_runs();
+    // Obstacles one after another that continue each other along a row, and such rows that
+    // continue each other down a column (the bands of a storey, the storeys of a large frame),
+    // are kept as their union: one box.
+    void commit_obstacle(const ImRect& box);
+    void hold_obstacle(const ImRect& box);
+    void flush_obstacles();
     bool take(Text& text);
     void paint_over(const Text& text, std::string_view content) const;
     std::string_view text_of(const Text& text) const { return std::string_view(pool_).substr(text.first, text.length); }
@@ -151,6 +157,8 @@ private:
     FontFace measured_face_ = FontFace::proportional;
     ImVec2 measured_extent_;
     std::vector<ImRect> big_;  // obstacles too large for the grid
+    ImRect row_, column_;      // the obstacles being joined; empty when Min.x > Max.x
+
     std::vector<RunSlot> runs_;
     LabelGrid grid_;
     core::DisplayUnits units_;
