@@ -66,6 +66,15 @@ constexpr float same_side = 0.01f;  // px
 bool empty_box(const ImRect& r) { return r.Min.x > r.Max.x; }
 const ImRect no_box(ImVec2(1.0f, 1.0f), ImVec2(0.0f, 0.0f));
 
+// Whether `box` continues `held` along x (`along_x`: the same rows of pixels, meeting or
+// overlapping it) or along y.
+bool continues(const ImRect& held, const ImRect& box, bool along_x) {
+    if (empty_box(held)) return false;
+    const int a = along_x ? 0 : 1, c = along_x ? 1 : 0;  // along, across
+    return std::abs(box.Min[c] - held.Min[c]) <= same_side && std::abs(box.Max[c] - held.Max[c]) <= same_side &&
+           box.Min[a] <= held.Max[a] + same_side && box.Max[a] >= held.Min[a] - same_side;
+}
+
 }  // namespace
 
 void TextPlacement::begin(const CanvasRect& rect, Color background) {
@@ -84,9 +93,7 @@ void TextPlacement::begin(const CanvasRect& rect, Color background) {
 void TextPlacement::obstacle(ImVec2 min, ImVec2 max) {
     if (!(min.x <= max.x && min.y <= max.y)) return;
     const ImRect box(min, max);
-    if (!empty_box(row_) && std::abs(box.Min.y - row_.Min.y) <= same_side &&
-        std::abs(box.Max.y - row_.Max.y) <= same_side && box.Min.x <= row_.Max.x + same_side &&
-        box.Max.x >= row_.Min.x - same_side) {
+    if (continues(row_, box, true)) {
         row_.Add(box);
         return;
     }
@@ -95,9 +102,7 @@ void TextPlacement::obstacle(ImVec2 min, ImVec2 max) {
 }
 
 void TextPlacement::hold_obstacle(const ImRect& box) {
-    if (!empty_box(column_) && std::abs(box.Min.x - column_.Min.x) <= same_side &&
-        std::abs(box.Max.x - column_.Max.x) <= same_side && box.Min.y <= column_.Max.y + same_side &&
-        box.Max.y >= column_.Min.y - same_side) {
+    if (continues(column_, box, false)) {
         column_.Add(box);
         return;
     }
