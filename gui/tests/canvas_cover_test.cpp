@@ -350,25 +350,42 @@ TEST_F(CoveredNodes, NodesUnderTheBandsOfTheLoadsAreLeftOut) {
 }
 
 // The node labels (15 px above their nodes) lie in the bands but at the rows' right ends: those
-// under the bands are not painted, and keep their room, so that the labels painted are those
-// painted without the loads that the bands leave uncovered.
-TEST_F(CoveredNodes, LabelsUnderTheBandsAreLeftOutButKeepTheirRoom) {
+// that would lie on a band are left out, and the labels painted are clear of every band (a
+// quad filled and outlined along its arrows' tails in one colour).
+TEST_F(CoveredNodes, LabelsOnTheBandsAreLeftOut) {
     state.show_node_labels = true;
-    const auto labels = [&] {
+    struct Drawn {
+        std::vector<ImRect> labels;
+        std::vector<ImRect> bands;
+    };
+    const auto drawn = [&] {
         record.clear();
         frame([&] { (void)draw_canvas(state, model, selection, PickMode::select, context); });
-        std::vector<std::string> texts;
-        for (const Shape& shape : record)
-            if (const auto* t = std::get_if<TextShape>(&shape); t && t->text.starts_with("N")) texts.push_back(t->text);
-        std::ranges::sort(texts);
-        return texts;
+        Drawn out;
+        for (std::size_t k = 0; k < record.size(); ++k) {
+            if (const auto* t = std::get_if<TextShape>(&record[k]); t && t->text.starts_with("N"))
+                out.labels.push_back(ImRect(t->origin, t->origin + t->extent));
+            const auto* fill = std::get_if<FilledShape>(&record[k]);
+            const auto* edge = k + 1 < record.size() ? std::get_if<LineShape>(&record[k + 1]) : nullptr;
+            if (fill && edge && fill->points.size() == 4 && edge->color == fill->color &&
+                edge->from.x == fill->points[0].x && edge->from.y == fill->points[0].y) {
+                ImRect box(fill->points[0], fill->points[0]);
+                for (const ImVec2 p : fill->points) box.Add(p);
+                out.bands.push_back(box);
+            }
+        }
+        return out;
     };
-    const std::vector<std::string> plain = labels();
+    const Drawn plain = drawn();
     context.load_case = &model.load_cases.at(1);
-    const std::vector<std::string> covered = labels();
-    EXPECT_FALSE(covered.empty());
-    EXPECT_LT(covered.size(), plain.size() / 4);
-    EXPECT_TRUE(std::ranges::includes(plain, covered));
+    const Drawn covered = drawn();
+    EXPECT_FALSE(covered.labels.empty());
+    ASSERT_FALSE(covered.bands.empty());
+    EXPECT_LT(covered.labels.size(), plain.labels.size() / 4);
+    for (const ImRect& label : covered.labels)
+        for (const ImRect& band : covered.bands)
+            EXPECT_FALSE(label.Min.x < band.Max.x && band.Min.x < label.Max.x && label.Min.y < band.Max.y &&
+                         band.Min.y < label.Max.y);
 }
 
 // How far a stroke reaches beyond its points decides what a cover may hide: half the width

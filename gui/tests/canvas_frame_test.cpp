@@ -324,7 +324,7 @@ TEST_F(CanvasFrames, TheGridIsDrawnAtTheSpacingTheZoomAllowsAndSnapsToIt) {
 
 TEST_F(CanvasFrames, LabelsOfSelectedObjectsWinTheirPlace) {
     node(1, 0.0, 0.0);
-    node(2, 0.2, 0.0);  // 20 px to the right
+    node(2, 0.1, 0.0);  // 10 px to the right: the two labels' boxes overlap
     run();
     EXPECT_TRUE(drew_text("N1"));
     EXPECT_FALSE(drew_text("N2"));

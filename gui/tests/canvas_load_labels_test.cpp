@@ -21,10 +21,12 @@
 #include "analysis/src/run.hpp"
 #include "core/src/overloaded.hpp"
 #include "fem/tests/fixtures.hpp"
+#include "gui/src/foundation/assets.hpp"
 #include "gui/src/state/result_selection.hpp"
 #include "gui/src/tools/truss_gen.hpp"
 #include "gui/src/viewport/frame.hpp"
 #include "gui/tests/headless_fixture.hpp"
+#include "io/src/project_file.hpp"
 
 using namespace quillbeam;
 using namespace quillbeam::gui;
@@ -249,20 +251,31 @@ fem::fixtures::ModelBuilder generated_truss() {
     return b;
 }
 
+constexpr std::size_t example_scene = static_cast<std::size_t>(-1);
+
 struct Scene {
     std::string name;
-    std::size_t bays;  // a square grid frame of this many bays and storeys; 0: the truss
+    std::size_t bays;  // a square grid frame of this many bays and storeys; 0: the truss; example_scene
     bool self_weight = false;  // the grid's case with its self-weight, on every member
 };
 
 fem::fixtures::ModelBuilder scene_model(const Scene& scene) {
+    if (scene.bays == example_scene) {
+        fem::fixtures::ModelBuilder b;
+        auto project = io::parse_project_json(example_project_json());
+        EXPECT_TRUE(project.has_value());
+        if (project) b.model = std::move(project->model);
+        return b;
+    }
     if (scene.bays == 0) return generated_truss();
     fem::fixtures::ModelBuilder b = std::move(fem::fixtures::grid_frame(scene.bays, scene.bays).builder);
     b.model.load_cases.at(1).include_self_weight = scene.self_weight;
     return b;
 }
 
-enum class LabelStage { geometry, results };
+// Results: the M diagram, the deformed shape and the reactions; reactions: the stage's default
+// display, the deformed shape and the reactions.
+enum class LabelStage { geometry, results, reactions };
 
 class CanvasLoadLabels : public gui::testing::HeadlessUi {
 protected:
@@ -276,7 +289,9 @@ protected:
     void load(const Scene& scene) {
         project.model = std::move(scene_model(scene).model);
         project.model.revision = ++revision;
-        const std::vector<core::Id> cases{1};
+        ASSERT_FALSE(project.model.load_cases.empty()) << scene.name;
+        shown_case = project.model.load_cases.begin()->first;
+        const std::vector<core::Id> cases{shown_case};
         auto results = analysis::run_analysis(project.model, cases, {});
         ASSERT_TRUE(results.has_value()) << scene.name;
         outcome = AnalysisSolved{std::move(*results), revision};
@@ -284,25 +299,29 @@ protected:
 
     // The canvas `size` px large fitted to the model, then zoomed by `zoom` about its centre,
     // as the stage shows it with the current case's loads; the shapes of the last frame.
-    std::vector<Shape> draw(ImVec2 size, double zoom, LabelStage stage, bool full_detail) {
+    std::vector<Shape> draw(ImVec2 size, double zoom, LabelStage stage, bool full_detail,
+                            CanvasInteraction* seen = nullptr) {
         ImGui::GetIO().DisplaySize = size;
         CanvasState state;
-        state.result_view.diagram = DiagramKind::m;
+        if (stage != LabelStage::reactions) state.result_view.diagram = DiagramKind::m;
         state.result_view.show_deformed = true;
         state.result_view.show_reactions = true;
         std::vector<Shape> record;
         CanvasContext context;
-        context.load_case = &project.model.load_cases.at(1);
+        context.load_case = &project.model.load_cases.at(shown_case);
         context.full_detail = full_detail;
         context.record = &record;
-        const ResultOverlay overlay = stage == LabelStage::results
-                                          ? result_overlay(outcome, buckling, project, 1, state.result_view, false)
+        const ResultOverlay overlay = stage != LabelStage::geometry
+                                          ? result_overlay(outcome, buckling, project, shown_case, state.result_view, false)
                                           : ResultOverlay{result_overlay_kind::Nothing{}};
         context.results = &overlay;
         Selection selection;
         const auto once = [&] {
             record.clear();
-            frame([&] { (void)draw_canvas(state, project.model, selection, PickMode::select, context); });
+            frame([&] {
+                const CanvasInteraction drawn = draw_canvas(state, project.model, selection, PickMode::select, context);
+                if (seen) *seen = drawn;
+            });
         };
         once();  // fitted
         if (zoom != 1.0) {
@@ -316,6 +335,7 @@ protected:
     AnalysisOutcome outcome;
     BucklingOutcome buckling;
     std::uint64_t revision = 0;
+    core::Id shown_case = 1;
 };
 
 std::string describe(const std::vector<Readable>& labels) {
@@ -368,4 +388,166 @@ TEST_F(CanvasLoadLabels, TheLargeGridShowsItsBeamLoadAfterFit) {
     const auto beam = std::ranges::find(texts, std::string("20.00 kN/m (local)"), &Readable::text);
     ASSERT_NE(beam, texts.end()) << describe(texts);
     EXPECT_EQ(std::ranges::count(texts, std::string("10.00 kN"), &Readable::text), 1);  // the floors' wind loads
+}
+
+namespace {
+
+// ---- Texts drawn whole, apart and inside --------------------------------------------------
+
+struct DrawnText {
+    std::string text;
+    ImRect box;  // the laid-out rectangle, turned with the text
+};
+
+// What a recorded picture shows of its texts, their chips and the load bands: quads filled in
+// the loads colour and outlined along their first edge (the arrows' tails), which tells them
+// from the union of a row of arrows.
+struct TextScene {
+    std::vector<DrawnText> texts;
+    std::vector<ImRect> chips;
+    std::vector<std::vector<ImVec2>> bands;
+};
+
+TextScene text_scene(const std::vector<Shape>& shapes, const CanvasPalette& palette) {
+    TextScene scene;
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        const Shape& shape = shapes[k];
+        if (const auto* text = std::get_if<TextShape>(&shape)) {
+            if (text->color.a > 0 && text->text.find_first_not_of(' ') != std::string::npos)
+                scene.texts.push_back({text->text, text_rect(*text)});
+        } else if (const auto* rect = std::get_if<RectShape>(&shape)) {
+            if (rect->fill == palette.label_background) scene.chips.push_back(ImRect(rect->min, rect->max));
+        } else if (const auto* fill = std::get_if<FilledShape>(&shape)) {
+            const auto* edge = k + 1 < shapes.size() ? std::get_if<LineShape>(&shapes[k + 1]) : nullptr;
+            if (fill->points.size() == 4 && fill->color == palette.loads && edge && edge->color == fill->color &&
+                edge->from.x == fill->points[0].x && edge->from.y == fill->points[0].y &&
+                edge->to.x == fill->points[1].x && edge->to.y == fill->points[1].y)
+                scene.bands.push_back(fill->points);
+        }
+    }
+    return scene;
+}
+
+ImRect grown_by(ImRect r, float by) {
+    r.Expand(by);
+    return r;
+}
+
+// A text's own chip holds its box within the caption's margins (6 × 4 px).
+bool own_chip(const ImRect& chip, const ImRect& text) {
+    return chip.Min.x <= text.Min.x + 0.01f && chip.Min.y <= text.Min.y + 0.01f && chip.Max.x >= text.Max.x - 0.01f &&
+           chip.Max.y >= text.Max.y - 0.01f && text.Min.x - chip.Min.x <= 6.01f && text.Min.y - chip.Min.y <= 4.01f &&
+           chip.Max.x - text.Max.x <= 6.01f && chip.Max.y - text.Max.y <= 4.01f;
+}
+
+std::string quoted(const DrawnText& t) {
+    return "\"" + t.text + "\" at (" + std::to_string(t.box.Min.x) + ", " + std::to_string(t.box.Min.y) + ")";
+}
+
+// The faults of one picture: texts cut by the canvas's edge, texts closer than 3 px to another,
+// texts under another's chip or on a band. At most a few of each are named.
+std::vector<std::string> text_faults(const TextScene& scene, const ImRect& canvas) {
+    std::vector<std::string> faults;
+    constexpr std::size_t most = 4;
+    const auto fault = [&](std::string what) {
+        if (faults.size() < most) faults.push_back(std::move(what));
+    };
+    constexpr float inside = 0.01f;
+    for (const DrawnText& t : scene.texts)
+        if (t.box.Min.x < canvas.Min.x - inside || t.box.Min.y < canvas.Min.y - inside ||
+            t.box.Max.x > canvas.Max.x + inside || t.box.Max.y > canvas.Max.y + inside)
+            fault("cut by the edge: " + quoted(t));
+    // Sweeps along x: a pair closer than the gap starts less than the gap past the other's end.
+    constexpr float gap = 3.0f;
+    constexpr float slack = 0.02f;  // single-precision placement
+    std::vector<std::size_t> order(scene.texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, {}, [&](std::size_t i) { return scene.texts[i].box.Min.x; });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const DrawnText& a = scene.texts[order[k]];
+        const ImRect near = grown_by(a.box, gap - slack);
+        for (std::size_t l = k + 1; l < order.size() && scene.texts[order[l]].box.Min.x < near.Max.x; ++l) {
+            const DrawnText& b = scene.texts[order[l]];
+            if (overlaps(near, b.box)) fault("closer than 3 px: " + quoted(a) + " and " + quoted(b));
+        }
+    }
+    for (const DrawnText& t : scene.texts) {
+        const ImRect core = grown_by(t.box, -slack);
+        for (const ImRect& chip : scene.chips)
+            if (overlaps(chip, core) && !own_chip(chip, t.box)) fault("under a chip: " + quoted(t));
+        for (const auto& band : scene.bands)
+            if (polygon_reaches(band, core)) {
+                std::string corners;
+                for (const ImVec2 c : band) corners += " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+                fault("on a load band: " + quoted(t) + ", the band" + corners);
+            }
+    }
+    return faults;
+}
+
+// The text of the largest upward reaction of the lowest supported nodes, with the box its
+// label takes 67 px below the node (centred, 11 px text), when the result has one.
+std::optional<DrawnText> largest_base_reaction(const core::Model& model, const analysis::CaseResult& result,
+                                               const CanvasView& view, const CanvasRect& rect) {
+    std::optional<double> base;
+    for (const auto& [id, reaction] : result.reactions)
+        if (const auto node = model.nodes.find(id); node != model.nodes.end())
+            base = std::min(base.value_or(node->second.y), node->second.y);
+    if (!base) return std::nullopt;
+    double largest = 0.0;
+    core::Id at = 0;
+    for (const auto& [id, reaction] : result.reactions) {
+        const core::Node& node = model.nodes.at(id);
+        if (std::abs(node.y - *base) > 1e-9 || !reaction.uy || !(*reaction.uy > largest)) continue;
+        largest = *reaction.uy;
+        at = id;
+    }
+    if (at == 0) return std::nullopt;
+    std::string text;
+    core::append_quantity(text, largest, core::ForceUnit::kn, 2);
+    const core::Node& node = model.nodes.at(at);
+    const ImVec2 p = model_to_screen(view, rect, node.x, node.y);
+    const ImVec2 extent = text_extent(text, 11.0f);
+    const ImVec2 origin(p.x - extent.x * 0.5f, p.y + 67.0f);
+    return DrawnText{text, ImRect(origin, origin + extent)};
+}
+
+}  // namespace
+
+// The example, grids of 1 to 100 bays and the truss, fitted, zoomed out to half and in four
+// times, on the canvases of the program's window at 1280 × 800 and 1024 × 700, in the Geometry
+// stage and in the Results stage with the reactions and with the M diagram: every drawn text
+// lies whole inside the canvas, 3 px or more from every other, under no other text's chip and
+// on no load band; the largest reaction of the base row is labelled wherever its label fits.
+TEST_F(CanvasLoadLabels, EveryDrawnTextIsWholeInsideTheCanvasAndClearOfTheOthers) {
+    const Scene scenes[] = {{"example", example_scene}, {"grid 1", 1},   {"grid 3", 3},    {"grid 10", 10},
+                            {"grid 50", 50},            {"grid 100", 100}, {"truss", 0}};
+    const ImVec2 sizes[] = {{670.0f, 455.0f}, {414.0f, 355.0f}};
+    const double zooms[] = {1.0, 0.5, 4.0};
+    for (const Scene& scene : scenes) {
+        load(scene);
+        const auto* solved = std::get_if<AnalysisSolved>(&outcome);
+        ASSERT_NE(solved, nullptr) << scene.name;
+        const auto found = solved->results.cases.find(shown_case);
+        const analysis::CaseResult* result = found == solved->results.cases.end() ? nullptr : &found->second;
+        for (const ImVec2 size : sizes)
+            for (const double zoom : zooms)
+                for (const LabelStage stage : {LabelStage::geometry, LabelStage::reactions, LabelStage::results}) {
+                    const ImRect canvas(ImVec2(0.0f, 0.0f), size);
+                    CanvasInteraction seen;
+                    const TextScene drawn = text_scene(draw(size, zoom, stage, false, &seen), seen.palette);
+                    const std::string where = scene.name + ", " + std::to_string(static_cast<int>(size.x)) + " × " +
+                                              std::to_string(static_cast<int>(size.y)) + ", zoom " +
+                                              std::to_string(zoom) +
+                                              (stage == LabelStage::geometry    ? ", Geometry"
+                                               : stage == LabelStage::reactions ? ", Results with reactions"
+                                                                                : ", Results with M");
+                    for (const std::string& fault : text_faults(drawn, canvas)) ADD_FAILURE() << where << ": " << fault;
+                    if (stage == LabelStage::geometry || !result) continue;
+                    const auto largest = largest_base_reaction(project.model, *result, seen.view, seen.rect);
+                    if (!largest || !canvas.Contains(grown_by(largest->box, 1.5f))) continue;
+                    EXPECT_TRUE(std::ranges::any_of(drawn.texts, [&](const DrawnText& t) { return t.text == largest->text; }))
+                        << where << ": the largest base reaction " << quoted(*largest) << " is not labelled";
+                }
+    }
 }

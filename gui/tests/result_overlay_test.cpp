@@ -390,15 +390,27 @@ TEST_F(ResultOverlays, ARowOfReactionsCloserThanAShaftCostsItsLengthNotItsCount)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto few = painted(12, c.step), many = painted(24, c.step);
+        const auto marks = [](const std::vector<Shape>& shapes) {
+            return static_cast<std::size_t>(
+                std::ranges::count_if(shapes, [](const Shape& s) { return !std::holds_alternative<TextShape>(s); }));
+        };
+        const auto texts_of = [](const std::vector<Shape>& shapes) {
+            return static_cast<std::size_t>(
+                std::ranges::count_if(shapes, [](const Shape& s) { return std::holds_alternative<TextShape>(s); }));
+        };
+        // The supports' equal labels, too close for each to have room, stand in one label for
+        // each row of them.
+        EXPECT_EQ(texts_of(few), 3u);
+        EXPECT_EQ(texts_of(many), 3u);
         if (!c.packed) {
-            // Two arrows (a shaft and a head each), a moment (an arc, its head's shaft and
-            // head) and three labels a support.
-            EXPECT_EQ(many.size(), 2 * few.size());
-            EXPECT_EQ(few.size(), 12u * 10u);
+            // Two arrows (a shaft and a head each) and a moment (an arc, its head's shaft and
+            // head) a support.
+            EXPECT_EQ(marks(many), 2 * marks(few));
+            EXPECT_EQ(marks(few), 12u * 7u);
             continue;
         }
         EXPECT_EQ(many.size(), few.size());
-        // The vertical arrows as one shaft as wide as the row; the last two supports' labels.
+        // The vertical arrows as one shaft as wide as the row; the last support's labels.
         const float first = 640.0f, last = 640.0f + 23 * 1.6f;
         std::vector<LineShape> shafts;
         std::vector<TextShape> texts;
@@ -412,9 +424,9 @@ TEST_F(ResultOverlays, ARowOfReactionsCloserThanAShaftCostsItsLengthNotItsCount)
             return std::abs(l.width - (1.5f + (last - first))) < 1e-3f &&
                    std::abs(l.from.x - (first + last) / 2.0f) < 1e-3f;
         }));
-        ASSERT_EQ(texts.size(), 6u);
-        EXPECT_EQ(texts[4].text, "10.00 kN");
-        EXPECT_NEAR(texts[4].origin.x + texts[4].extent.x / 2.0f, last, 1e-3f);  // below the last arrow
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[1].text, "10.00 kN");
+        EXPECT_NEAR(texts[1].origin.x + texts[1].extent.x / 2.0f, last, 1e-3f);  // below the last arrow
         // The moment symbols' sweep: its top, the arcs' stroke 18.75 px above the supports,
         // runs from the first one to the last.
         float top = 1e9f, left = 1e9f, right = -1e9f;

@@ -189,25 +189,40 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
         look.hovered && look.hovered->part != LoadHitPart::nodal ? std::optional(look.hovered->load_id) : std::nullopt;
     CaseLoadLayout::KeptFigures& kept = layout.kept;
     const bool still = !painter.record && unchanged(kept, layout, hovered_member, look, palette, list);
+    TextPlacement* texts = painter.texts;
     if (still && can_replay(list, kept.drawing)) {
         replay_drawing(list, kept.drawing);
+        if (texts) texts->offer_kept(kept.texts);
     } else {
         const DrawMark mark = draw_mark(list);
+        const std::size_t text_mark = texts ? texts->mark() : 0;
         LoadBandRun bands(layout.band_labels, look.units);
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const CanvasPen& pen = member_figure_pen(pens, layout, i, hovered_member);
+            const bool first = hovered_member && i < layout.case_figures && figures[i].load_id == *hovered_member;
             if (figures[i].band) {
-                bands.add(pen, layout.members, figures[i]);
+                bands.add(pen, layout.members, figures[i], first);
                 continue;
             }
             bands.flush();
-            paint_member_load(pen, layout.members, i, look.units, text);
+            paint_member_load(pen, layout.members, i, look.units, text, first);
         }
         bands.flush();
         kept.drawing.valid = false;
         kept.inputs = !painter.record;
-        if (still) capture_drawing(list, mark, kept.drawing);
-        else if (kept.inputs) keep_inputs(kept, layout, hovered_member, look, palette, list);
+        if (still) {
+            capture_drawing(list, mark, kept.drawing);
+            if (texts) texts->keep_since(text_mark, kept.texts);
+        } else if (kept.inputs) {
+            keep_inputs(kept, layout, hovered_member, look, palette, list);
+        }
+    }
+    // No text lies on the band of a load on a member too short for its arrows, drawn as the
+    // band or arrow by arrow.
+    if (texts) {
+        ImRect band;
+        for (const MemberLoadFigure& figure : figures)
+            if (figure_band_box(layout.members, figure, band)) texts->obstacle(band.Min, band.Max);
     }
 
     const CanvasRect near_settlements = rect.grown(settlement_margin);
@@ -223,9 +238,10 @@ void draw_case_loads(const Painter& painter, const NodeScreenPoints& points,
 
     NodalLoadRow rows(look.units, text);
     for (const NodalLoadFigure& figure : layout.nodal) {
-        const CanvasPen& pen = hovered(true, figure.load_id) ? highlight_pen : load_pen;
-        if (layout.packed) rows.add(pen, figure);
-        else paint_nodal_load(pen, figure, look.units, text);
+        const bool first = hovered(true, figure.load_id);
+        const CanvasPen& pen = first ? highlight_pen : load_pen;
+        if (layout.packed) rows.add(pen, figure, first);
+        else paint_nodal_load(pen, figure, look.units, text, true, first);
     }
 }
 

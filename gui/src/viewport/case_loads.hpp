@@ -66,6 +66,7 @@ struct CaseLoadLayout {
         DrawConditions conditions;
         bool inputs = false;  // the fields above hold the inputs of the last frame painted
         CapturedDrawing drawing;
+        TextPlacement::Kept texts;  // what the drawing offered to the painter's placement
     };
     KeptFigures kept;
 };

@@ -315,8 +315,7 @@ void draw_run_diagrams(const ResultDrawContext& context, const DiagramPen& pen, 
             draw_alone(i);
 }
 
-// Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas and
-// the label grid takes it.
+// Keeps the label of one candidate, 9 px beyond its ordinate, when it lies in the canvas.
 void place_label(const ResultDrawContext& context, const ScreenAxis& axis, fem::DiagramPoint candidate, double s,
                  double zero) {
     const auto [x, v] = candidate;
@@ -324,20 +323,22 @@ void place_label(const ResultDrawContext& context, const ScreenAxis& axis, fem::
     const double offset = v * s;
     const ImVec2 at = axis.at(x, offset >= 0.0 ? offset + diagram_label_gap : offset - diagram_label_gap);
     if (!usable(at) || !context.rect.contains(at)) return;
-    if (context.buffers->labels.declutter_label(at.x, at.y)) context.buffers->diagram_labels.push_back({at, v});
+    context.buffers->diagram_labels.push_back({at, v});
 }
 
+// Each label offered to the placement, its text made only where its centre is still free.
 void draw_labels(const ResultDrawContext& context, DiagramKind kind) {
-    const CanvasPen pen{context.painter, context.palette.diagram_line, context.palette.label_background};
-    std::string& text = context.buffers->text;
-    for (const DiagramLabel& label : context.buffers->diagram_labels) {
-        text.clear();
-        if (kind == DiagramKind::m)
-            core::append_quantity(text, label.value, context.units.moment, 2);
-        else
-            core::append_quantity(text, label.value, context.units.force, 2);
-        draw_anchored_text(pen, label.at.x, label.at.y, anchor_centre, text);
-    }
+    const TextLook look{11.0f, FontFace::proportional, context.palette.diagram_line, true,
+                        context.palette.label_background};
+    const ValueText value = kind == DiagramKind::m ? ValueText::moment : ValueText::force;
+    // A painter that places no texts gets them placed among themselves.
+    TextPlacement& texts = context.painter.texts ? *context.painter.texts : context.buffers->texts;
+    if (!context.painter.texts) texts.begin(context.rect, context.palette.background);
+    for (const DiagramLabel& label : context.buffers->diagram_labels)
+        texts.offer_value(label.at, label.value, value, context.units, look, {});
+    if (context.painter.texts) return;
+    texts.decide();
+    texts.paint(context.painter);
 }
 
 }  // namespace
@@ -361,9 +362,6 @@ bool draw_result_diagrams(const ResultDrawContext& context, ResultCopy& shown, D
 
     const SampledDiagram& sampled = sampled_diagram(shown, kind);
     const DiagramPen pen{faded(context.palette.diagram_positive), faded(context.palette.diagram_negative)};
-    // Labels are placed only within the canvas.
-    context.buffers->labels.clear(diagram_label_cell_width, diagram_label_cell_height, context.rect.min,
-                                  context.rect.max);
     context.buffers->diagram_labels.clear();
     // The whole drawing of a member lies within its largest ordinate and the label gap of its
     // axis; one that misses the canvas changes nothing. (A blend may pass the shown ordinates,

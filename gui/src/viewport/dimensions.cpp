@@ -77,19 +77,20 @@ void draw_chain(const Painter& painter, bool along_x, float line, std::span<cons
     for (std::size_t i = 1; i < values.size(); ++i) {
         const float m0 = screen(values[i - 1]), m1 = screen(values[i]);
         const std::string& text = texts.text(values[i] - values[i - 1], unit);
-        const ImVec2 extent = text_extent(text, dimension_text_size);
+        const ImVec2 extent = painter.texts ? painter.texts->measure(text, dimension_text_size, FontFace::proportional)
+                                            : text_extent(text, dimension_text_size);
         if (!(std::abs(m1 - m0) >= extent.x + text_room)) continue;
         const float middle = (m0 + m1) * 0.5f;
-        if (along_x) {
-            const ImVec2 origin = anchored_origin(middle, line - 3.0f, anchor_centre_bottom, extent);
-            painter.text(origin, extent, dimension_text_size, FontFace::proportional, color, text);
-        } else {
-            // Turned to read upwards: the laid-out top-left corner ends at the bottom left, the
-            // text's height spans x and its width spans y.
-            const ImVec2 origin(line - 3.0f - extent.y, middle + extent.x * 0.5f);
-            painter.text(origin, extent, dimension_text_size, FontFace::proportional, color, text,
-                         -std::numbers::pi_v<float> / 2.0f);
-        }
+        // Along y turned to read upwards: the laid-out top-left corner ends at the bottom left,
+        // the text's height spans x and its width spans y.
+        const ImVec2 origin = along_x ? anchored_origin(middle, line - 3.0f, anchor_centre_bottom, extent)
+                                      : ImVec2(line - 3.0f - extent.y, middle + extent.x * 0.5f);
+        const float angle = along_x ? 0.0f : -std::numbers::pi_v<float> / 2.0f;
+        if (painter.texts)
+            painter.texts->offer(origin, extent, text, {dimension_text_size, FontFace::proportional, color, false, {}, angle},
+                                 {});
+        else
+            painter.text(origin, extent, dimension_text_size, FontFace::proportional, color, text, angle);
     }
 }
 

@@ -291,7 +291,9 @@ struct PictureInputs {
     CanvasScratch& scratch;
 };
 
-ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& in,
+// Every text is offered to the frame's placement while the layers are painted and painted, if
+// it fits whole, over them all before the caption.
+ResultOverlayOutcome paint_picture(const Painter& plain, const PictureInputs& in,
                                    const std::optional<HoverTarget>& hover, const std::optional<LoadHit>& hovered_load) {
     CanvasState& state = in.state;
     const core::Model& model = in.model;
@@ -299,6 +301,9 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
     const CanvasPalette& palette = in.palette;
     const CanvasContext& context = in.context;
     CanvasScratch& scratch = in.scratch;
+    TextPlacement& texts = scratch.texts;
+    texts.begin(rect, palette.background);
+    const Painter painter{plain.draw_list, plain.record, &texts};
     painter.rect(rect.min, rect.max, 0.0f, palette.background);
     state.drawn_grid_spacing.reset();
     if (state.show_grid) draw_grid(painter, state, rect, palette.grid_minor, palette.grid);
@@ -318,7 +323,7 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
                 packed, counts);
     if (state.show_node_labels || state.show_member_labels)
         draw_labels(painter, model, in.points, rect, in.selection, hover,
-                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels, &cover);
+                    {state.show_node_labels, state.show_member_labels}, palette, scratch.labels);
     if (state.show_dimensions)
         draw_dimension_lines(painter, model, state.view, rect, palette, context.units.length,
                              scratch.dimensions);
@@ -344,7 +349,10 @@ ResultOverlayOutcome paint_picture(const Painter& painter, const PictureInputs& 
         caption += '\n';
         caption += *drawn_results.caption;
     }
-    draw_caption(painter, rect, caption, palette, scratch.caption_line);
+    if (const auto chip = caption_box(rect, caption, scratch.caption_line)) texts.obstacle(chip->Min, chip->Max);
+    texts.decide();
+    texts.paint(plain);
+    draw_caption(plain, rect, caption, palette, scratch.caption_line);
     return drawn_results;
 }
 
@@ -370,9 +378,12 @@ void paint_node_over(const Painter& painter, const PictureInputs& in, core::Id i
 // The hovered member (with its end nodes over it, as the picture layers them), node (with its
 // support) or load, and its label, painted again in the highlight colour over the kept
 // picture, which shows them plain; a selected one keeps the selection's look, which the
-// picture has.
-void paint_hover(const Painter& painter, const PictureInputs& in, const std::optional<HoverTarget>& hover,
+// picture has. The labels go through the picture's placement, which blanks whole the
+// picture's texts a hovered label reaches.
+void paint_hover(const Painter& plain, const PictureInputs& in, const std::optional<HoverTarget>& hover,
                  const std::optional<LoadHit>& hovered_load) {
+    in.scratch.texts.set_over_picture(&plain);
+    const Painter painter{plain.draw_list, plain.record, &in.scratch.texts};
     const CanvasRect& rect = in.rect;
     if (hover && hover->kind == HoverTarget::Kind::member && !selected(in.selection, SelectionKind::member, hover->id)) {
         const auto found = in.model.members.find(hover->id);
@@ -392,6 +403,7 @@ void paint_hover(const Painter& painter, const PictureInputs& in, const std::opt
         draw_hovered_label(painter, in.model, in.points, rect, in.selection, *hover,
                            {in.state.show_node_labels, in.state.show_member_labels}, in.palette, in.scratch.labels);
     if (hovered_load) draw_hovered_case_load(painter, in.points, in.palette, in.scratch.loads, {hovered_load, in.context.units});
+    in.scratch.texts.set_over_picture(nullptr);
 }
 
 }  // namespace

@@ -66,9 +66,12 @@ void draw_axes(const Painter& painter, const CanvasView& view, const CanvasRect&
     axis_arrow(painter, o, ImVec2(1.0f, 0.0f), palette.axis_x);
     axis_arrow(painter, o, ImVec2(0.0f, -1.0f), palette.axis_y);
     const TextFont font{axis_text_size};
-    anchored_text(painter, o.x + 44.0f, o.y, anchor_left_centre, "X", font, palette.axis_x);
-    anchored_text(painter, o.x, o.y - 44.0f, anchor_centre_bottom, "Y", font, palette.axis_y);
-    anchored_text(painter, o.x - 4.0f, o.y + 4.0f, anchor_right_top, "0", font, palette.muted_text);
+    // The letters give way to every text of the model.
+    TextRole letter;
+    letter.last = true;
+    anchored_text(painter, o.x + 44.0f, o.y, anchor_left_centre, "X", font, palette.axis_x, letter);
+    anchored_text(painter, o.x, o.y - 44.0f, anchor_centre_bottom, "Y", font, palette.axis_y, letter);
+    anchored_text(painter, o.x - 4.0f, o.y + 4.0f, anchor_right_top, "0", font, palette.muted_text, letter);
 }
 
 void draw_grid_origin_marker(const Painter& painter, const CanvasView& view, const CanvasRect& rect,
@@ -81,7 +84,9 @@ void draw_grid_origin_marker(const Painter& painter, const CanvasView& view, con
     painter.line(l - ImVec2(12.0f, 0.0f), l + ImVec2(12.0f, 0.0f), 1.6f, h);
     painter.line(l - ImVec2(0.0f, 12.0f), l + ImVec2(0.0f, 12.0f), 1.6f, h);
     painter.circle(l, 4.5f, 1.6f, h);
-    anchored_text(painter, l.x + 6.0f, l.y + 5.0f, anchor_left_top, "0'", TextFont{11.0f}, h);
+    TextRole letter;
+    letter.last = true;
+    anchored_text(painter, l.x + 6.0f, l.y + 5.0f, anchor_left_top, "0'", TextFont{11.0f}, h, letter);
 }
 
 }  // namespace quillbeam::gui

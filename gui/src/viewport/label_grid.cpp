@@ -140,16 +140,43 @@ bool LabelGrid::declutter_label(float x, float y) {
     return true;
 }
 
-bool LabelGrid::declutter_box(ImVec2 min, ImVec2 max) {
+namespace {
+
+// The centre and half size of the box from `min` to `max`; false when they are not finite or
+// the box is turned inside out.
+bool box_centre(ImVec2 min, ImVec2 max, ImVec2& centre, ImVec2& half) {
     // Halved first, so that corners near the largest float do not overflow.
-    const ImVec2 centre = min * 0.5f + max * 0.5f, half = max * 0.5f - min * 0.5f;
-    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(half.x) || !std::isfinite(half.y) ||
-        !(half.x >= 0.0f) || !(half.y >= 0.0f))
-        return false;
+    centre = min * 0.5f + max * 0.5f;
+    half = max * 0.5f - min * 0.5f;
+    return std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(half.x) && std::isfinite(half.y) &&
+           half.x >= 0.0f && half.y >= 0.0f;
+}
+
+}  // namespace
+
+bool LabelGrid::declutter_box(ImVec2 min, ImVec2 max) {
+    ImVec2 centre, half;
+    if (!box_centre(min, max, centre, half)) return false;
     if (dense_overlap(centre, half) || hashed_overlap(centre, half)) return false;
     hash(centre, half);
     boxes_ = true;
     return true;
+}
+
+void LabelGrid::add_box(ImVec2 min, ImVec2 max) {
+    ImVec2 centre, half;
+    if (!box_centre(min, max, centre, half)) return;
+    hash(centre, half);
+    boxes_ = true;
+}
+
+bool LabelGrid::box_taken(ImVec2 min, ImVec2 max) const {
+    ImVec2 centre, half;
+    return box_centre(min, max, centre, half) && hashed_overlap(centre, half);
+}
+
+bool LabelGrid::taken(ImVec2 p) const {
+    return std::isfinite(p.x) && std::isfinite(p.y) && hashed_overlap(p, ImVec2(0.0f, 0.0f));
 }
 
 }  // namespace quillbeam::gui

@@ -34,6 +34,13 @@ public:
     // Accepts the box from `min` to `max` (px) or rejects it; a box with a corner that is not
     // finite, or whose `max` lies before its `min`, is rejected.
     bool declutter_box(ImVec2 min, ImVec2 max);
+    // Remembers the box without asking whether it is free (an obstacle); a box with a corner
+    // that is not finite, or whose `max` lies before its `min`, is left out.
+    void add_box(ImVec2 min, ImVec2 max);
+    // Whether the point lies inside (not on the edge of) a box remembered so far.
+    bool taken(ImVec2 p) const;
+    // Whether the box overlaps a box remembered so far (anchors of the dense table aside).
+    bool box_taken(ImVec2 min, ImVec2 max) const;
 
     std::size_t size() const { return entries_.size() + dense_count_; }
 

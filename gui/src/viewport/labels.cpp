@@ -25,15 +25,38 @@ bool is_selected(const Selection& selection, HoverTarget object) {
     return selection.items.contains(SelectionItem{kind, object.id});
 }
 
+// A name of 11 px centred on the anchor over a chip, offered to the painter's placement (ahead
+// of the rest when `first`) or painted.
 void draw_label(const Painter& painter, ImVec2 anchor, std::string_view text, Color color, Color chip,
-                const CoverMask* cover = nullptr) {
-    const ImVec2 extent = text_extent(text, label_font_size);
+                bool first = false) {
+    const ImVec2 extent =
+        painter.texts ? painter.texts->measure(text, label_font_size, FontFace::proportional) : text_extent(text, label_font_size);
     const ImVec2 origin = anchored_origin(anchor.x, anchor.y, anchor_centre, extent);
+    if (painter.texts) {
+        TextRole role;
+        role.first = first;
+        painter.texts->offer(origin, extent, text, {label_font_size, FontFace::proportional, color, true, chip}, role);
+        return;
+    }
     const ImVec2 grow(1.5f, 1.5f);
-    // The chip's rounded corners fade over a pixel beyond it.
-    if (cover && cover->hides(origin - grow - ImVec2(1.0f, 1.0f), origin + extent + grow + ImVec2(1.0f, 1.0f))) return;
     painter.rect(origin - grow, origin + extent + grow, 2.0f, chip);
     painter.text(origin, extent, label_font_size, FontFace::proportional, color, text);
+}
+
+// A member's key among the names: its id with the top bit set.
+constexpr std::uint64_t member_key = std::uint64_t{1} << 63;
+
+// The name of the node or member of `key` (member_key set for a member) in the model `context`.
+void make_name(const void* context, std::uint64_t key, double, std::string& out) {
+    const core::Model& model = *static_cast<const core::Model*>(context);
+    const auto id = static_cast<core::Id>(key & ~member_key);
+    std::string buffer;
+    if (key & member_key) {
+        if (const auto member = model.members.find(id); member != model.members.end())
+            out += member_label_text(member->second, buffer);
+    } else if (const auto node = model.nodes.find(id); node != model.nodes.end()) {
+        out += node_label_text(node->second, buffer);
+    }
 }
 
 }  // namespace
@@ -57,7 +80,7 @@ std::string_view member_label_text(const core::Member& member, std::string& buff
 
 void draw_labels(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                  const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
-                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers, const CoverMask* cover) {
+                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers) {
     auto& candidates = buffers.candidates;
     candidates.clear();
     const auto add = [&](HoverTarget object, ImVec2 anchor) {
@@ -75,26 +98,22 @@ void draw_labels(const Painter& painter, const core::Model& model, const NodeScr
             if (const auto anchor = member_label_anchor(a, b)) add({HoverTarget::Kind::member, id}, *anchor);
         }
     }
-    buffers.grid.clear(label_cell_width, label_cell_height, rect.min, rect.max);  // labels lie within it
-    // Two passes in place of a stable sort: the selected and hovered labels claim their room
-    // first, the others follow in their order.
-    for (const bool first_pass : {true, false}) {
-        for (const LabelCandidate& c : candidates) {
-            if ((c.selected || c.hovered) != first_pass) continue;
-            if (!rect.contains(c.anchor) || !buffers.grid.declutter_label(c.anchor.x, c.anchor.y)) continue;
-            std::string_view text;
-            if (c.object.kind == HoverTarget::Kind::node) {
-                const auto node = model.nodes.find(c.object.id);
-                if (node == model.nodes.end()) continue;
-                text = node_label_text(node->second, buffers.text);
-            } else {
-                const auto member = model.members.find(c.object.id);
-                if (member == model.members.end()) continue;
-                text = member_label_text(member->second, buffers.text);
-            }
-            const Color color = c.selected ? palette.selection : c.hovered ? palette.hover : palette.labels;
-            draw_label(painter, c.anchor, text, color, palette.label_background, cover);
-        }
+    // The selected and hovered labels claim their room first, the others follow in their order;
+    // a name is written only once its place is known to be free.
+    TextPlacement& texts = painter.texts ? *painter.texts : buffers.texts;
+    if (!painter.texts) texts.begin(rect, palette.background);
+    for (const LabelCandidate& c : candidates) {
+        if (!rect.contains(c.anchor)) continue;
+        const Color color = c.selected ? palette.selection : c.hovered ? palette.hover : palette.labels;
+        TextRole role;
+        role.first = c.selected || c.hovered;
+        const std::uint64_t key = (c.object.kind == HoverTarget::Kind::node ? 0 : member_key) | c.object.id;
+        texts.offer_made(c.anchor, &make_name, &model, key, 0.0,
+                         {label_font_size, FontFace::proportional, color, true, palette.label_background}, role);
+    }
+    if (!painter.texts) {
+        texts.decide();
+        texts.paint(painter);
     }
 }
 
@@ -118,7 +137,8 @@ void draw_hovered_label(const Painter& painter, const core::Model& model, const 
         anchor = member_label_anchor(a, b);
         text = member_label_text(member->second, buffers.text);
     }
-    if (anchor && rect.contains(*anchor)) draw_label(painter, *anchor, text, palette.hover, palette.label_background);
+    if (anchor && rect.contains(*anchor))
+        draw_label(painter, *anchor, text, palette.hover, palette.label_background, true);
 }
 
 void caption_line(std::string_view text, std::string& out) {
@@ -136,15 +156,31 @@ void caption_line(std::string_view text, std::string& out) {
     }
 }
 
+namespace {
+
+const ImVec2 caption_corner(10.0f, 8.0f);  // px from the canvas's top-left to the text's
+const ImVec2 caption_chip_grow(6.0f, 4.0f);  // px
+
+float caption_wrap(const CanvasRect& rect) { return std::max(rect.width() - 20.0f, 40.0f); }
+
+}  // namespace
+
+std::optional<ImRect> caption_box(const CanvasRect& rect, std::string_view text, std::string& buffer) {
+    caption_line(text, buffer);
+    if (buffer.empty()) return std::nullopt;
+    const ImVec2 extent = text_extent(buffer, caption_text_size, FontFace::proportional, caption_wrap(rect));
+    const ImVec2 origin = rect.min + caption_corner;
+    return ImRect(origin - caption_chip_grow, origin + extent + caption_chip_grow);
+}
+
 void draw_caption(const Painter& painter, const CanvasRect& rect, std::string_view text,
                   const CanvasPalette& palette, std::string& buffer) {
-    caption_line(text, buffer);
-    if (buffer.empty()) return;
-    const float wrap = std::max(rect.width() - 20.0f, 40.0f);
-    const ImVec2 extent = text_extent(buffer, caption_text_size, FontFace::proportional, wrap);
-    const ImVec2 origin = rect.min + ImVec2(10.0f, 8.0f);
-    painter.rect(origin - ImVec2(6.0f, 4.0f), origin + extent + ImVec2(6.0f, 4.0f), 4.0f, palette.label_background);
-    painter.text(origin, extent, caption_text_size, FontFace::proportional, palette.muted_text, buffer, 0.0f, wrap);
+    const auto chip = caption_box(rect, text, buffer);
+    if (!chip) return;
+    const ImVec2 origin = rect.min + caption_corner;
+    painter.rect(chip->Min, chip->Max, 4.0f, palette.label_background);
+    painter.text(origin, chip->Max - caption_chip_grow - origin, caption_text_size, FontFace::proportional,
+                 palette.muted_text, buffer, 0.0f, caption_wrap(rect));
 }
 
 }  // namespace quillbeam::gui

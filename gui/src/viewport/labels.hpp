@@ -11,7 +11,7 @@
 #include "gui/src/foundation/theme/canvas_palette.hpp"
 #include "gui/src/viewport/cover_mask.hpp"
 #include "gui/src/state/editing.hpp"
-#include "gui/src/viewport/label_grid.hpp"
+#include "gui/src/viewport/text_placement.hpp"
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/viewport/picking.hpp"
 #include "gui/src/viewport/screen_points.hpp"
@@ -19,8 +19,6 @@
 
 namespace quillbeam::gui {
 
-inline constexpr float label_cell_width = 30.0f;   // px
-inline constexpr float label_cell_height = 14.0f;  // px
 inline constexpr float min_member_label_length = 48.0f;  // px on screen
 
 struct LabelCandidate {
@@ -43,7 +41,7 @@ inline ImVec2 node_label_anchor(ImVec2 p) { return ImVec2(p.x + 23.0f, p.y - 15.
 
 struct LabelBuffers {
     std::vector<LabelCandidate> candidates;
-    LabelGrid grid;
+    TextPlacement texts;  // when the painter places no texts
     std::string text;
 };
 
@@ -52,18 +50,18 @@ struct LabelFlags {
     bool members = true;
 };
 
-// Node labels (ascending id), then member labels; selected or hovered ones first; each drawn
-// when its anchor lies in the rectangle and the grid accepts it: 11 px text centred on the
-// anchor over a chip, in the selection, highlight or label colour. A label that `cover` hides
-// whole (what is painted opaque over it later) keeps its room but is not painted.
+// Node labels (ascending id), then member labels, each offered to the painter's placement
+// (selected or hovered ones ahead of the rest) when its anchor lies in the rectangle: 11 px
+// text centred on the anchor over a chip, in the selection, highlight or label colour. A
+// painter without a placement gets them placed among themselves and painted.
 void draw_labels(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                  const CanvasRect& rect, const Selection& selection, std::optional<HoverTarget> hover,
-                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers,
-                 const CoverMask* cover = nullptr);
+                 LabelFlags flags, const CanvasPalette& palette, LabelBuffers& buffers);
 
 // The hovered node's or member's label alone in the highlight colour, where draw_labels puts
-// it (a hovered label claims its room first), for painting over a picture of the labels that
-// shows it plain; nothing for a selected one, which keeps the selection's colour.
+// it, for painting over a picture of the labels that shows it plain (through a placement set
+// to paint over the picture, so that it hides the texts it reaches whole); nothing for a
+// selected one, which keeps the selection's colour.
 void draw_hovered_label(const Painter& painter, const core::Model& model, const NodeScreenPoints& points,
                         const CanvasRect& rect, const Selection& selection, HoverTarget hover, LabelFlags flags,
                         const CanvasPalette& palette, LabelBuffers& buffers);
@@ -75,6 +73,10 @@ std::string_view member_label_text(const core::Member& member, std::string& buff
 
 // The lines of `text` that are not empty, joined with "  ·  ".
 void caption_line(std::string_view text, std::string& out);
+
+// The chip draw_caption paints for `text` (`buffer` gets the joined text); none when no line
+// is left.
+std::optional<ImRect> caption_box(const CanvasRect& rect, std::string_view text, std::string& buffer);
 
 // The caption in 12 px label colour, wrapped at max(width − 20, 40) px, its top-left 10 px
 // right of and 8 px below the rectangle's corner, over a chip grown 6 × 4 px with corner

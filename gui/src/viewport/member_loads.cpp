@@ -101,7 +101,8 @@ bool lay_out_distributed(MemberLoadLayout& layout, MemberLoadFigure& figure, con
                          const core::member_load_geometry::Distributed& shape, std::uint32_t stack, bool bands) {
     const ImVec2 a = along(member.start, member.end, shape.from);
     const ImVec2 b = along(member.start, member.end, shape.to);
-    figure.band = bands && length(member.end - member.start) < shortest_member_with_arrows;
+    figure.short_member = length(member.end - member.start) < shortest_member_with_arrows;
+    figure.band = bands && figure.short_member;
     const core::Vec2 q1 = shape.at_from, q2 = shape.at_to;
     const double m1 = magnitude(q1), m2 = magnitude(q2), m = std::max(m1, m2);
     const core::Vec2 r = m2 > m1 ? q2 : q1;
@@ -205,8 +206,8 @@ std::string thermal_text(double uniform, double gradient) {
     return translate_args("canvas-load-thermal", args);
 }
 
-void paint_label(const CanvasPen& pen, const LabelSpot& spot, std::string_view text) {
-    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
+void paint_label(const CanvasPen& pen, const LabelSpot& spot, std::string_view text, TextRole role = {}) {
+    draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text, role);
 }
 
 // `text` := the value's label: the value written by `value`, with the axes note when `note`.
@@ -236,7 +237,8 @@ bool same_label_text(const MemberLoadFigure& a, const MemberLoadFigure& b, int w
 
 }  // namespace
 
-void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure) {
+void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure,
+                      bool first) {
     const ImVec2 tail_first = layout.first_point(figure), tail_last = layout.last_point(figure);
     const ImVec2 tip_first = figure.band_tips[0], tip_last = figure.band_tips[1];
     const bool continues = open_ && pen_ == pen && length(tail_first - row_.tail_to) <= same_edge &&
@@ -254,7 +256,10 @@ void LoadBandRun::add(const CanvasPen& pen, const MemberLoadLayout& layout, cons
         row_away_ = figure.away;
         ++rows_;
     }
-    if (room_) add_labels(pen, layout, figure);
+    if (!room_) return;
+    // Placed labels are painted over every band: they are offered one by one.
+    if (pen.painter.texts) paint_figure_labels(pen, figure, *units_, room_->text, first);
+    else add_labels(pen, layout, figure);
 }
 
 void LoadBandRun::add_labels(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure) {
@@ -492,7 +497,9 @@ bool layout_member_load(MemberLoadLayout& layout, const MemberScreenGeometry& me
 }
 
 void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,
-                       const core::DisplayUnits& units, std::string& text) {
+                       const core::DisplayUnits& units, std::string& text, bool first) {
+    TextRole alone;
+    alone.first = first;
     const MemberLoadFigure& figure = layout.figures[index];
     const auto quantity = [&](double value, auto unit) {
         return [value, unit](std::string& out) { core::append_quantity(out, value, unit, 2); };
@@ -501,18 +508,18 @@ void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std
         case MemberFigureKind::force:
             draw_arrow(pen, figure.arrow.tail, figure.arrow.tip);
             label_text(text, figure.axes, true, quantity(figure.force, units.force));
-            paint_label(pen, arrow_label_placement(figure.arrow.tail, figure.arrow.tip), text);
+            paint_label(pen, arrow_label_placement(figure.arrow.tail, figure.arrow.tip), text, alone);
             return;
         case MemberFigureKind::moment: {
             draw_moment_symbol(pen, figure.point, figure.mz > 0.0);
             label_text(text, figure.axes, false, quantity(std::abs(figure.mz), units.moment));
             const ImVec2 at = moment_label_point(figure.point);
-            draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text);
+            draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text, alone);
             return;
         }
         case MemberFigureKind::thermal:
             text = thermal_text(figure.delta_t_uniform, figure.delta_t_gradient);
-            draw_anchored_text(pen, figure.point.x, figure.point.y, anchor_centre, text);
+            draw_anchored_text(pen, figure.point.x, figure.point.y, anchor_centre, text, alone);
             return;
         case MemberFigureKind::distributed:
         case MemberFigureKind::projected: break;
@@ -536,12 +543,7 @@ void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std
             }
         }
     }
-    for (const int which : {0, 1}) {
-        LabelSpot spot;
-        if (!figure_label_spot(figure, which, spot)) continue;
-        figure_label_text(text, figure, which, units);
-        paint_label(pen, spot, text);
-    }
+    paint_figure_labels(pen, figure, units, text, first);
 }
 
 bool figure_label_spot(const MemberLoadFigure& figure, int which, LabelSpot& spot) {
@@ -561,6 +563,29 @@ void figure_label_text(std::string& text, const MemberLoadFigure& figure, int wh
     const double value = magnitude(which == 0 ? figure.q1 : figure.q2);
     label_text(text, figure.axes, which == 0 ? figure.start_suffix : figure.end_suffix,
                [&](std::string& out) { core::append_quantity(out, value, units.distributed_load, 2); });
+}
+
+void paint_figure_labels(const CanvasPen& pen, const MemberLoadFigure& figure, const core::DisplayUnits& units,
+                         std::string& text, bool first) {
+    for (const int which : {0, 1}) {
+        LabelSpot spot;
+        if (!figure_label_spot(figure, which, spot)) continue;
+        figure_label_text(text, figure, which, units);
+        const double value = figure.one_label ? std::max(magnitude(figure.q1), magnitude(figure.q2))
+                                              : magnitude(which == 0 ? figure.q1 : figure.q2);
+        paint_label(pen, spot, text, {TextRun::member_load, run_axis(spot.anchor), value, first});
+    }
+}
+
+bool figure_band_box(const MemberLoadLayout& layout, const MemberLoadFigure& figure, ImRect& box) {
+    if (!figure.short_member || figure.point_count == 0 ||
+        (figure.kind != MemberFigureKind::distributed && figure.kind != MemberFigureKind::projected))
+        return false;
+    box = ImRect(layout.first_point(figure), layout.first_point(figure));
+    box.Add(layout.last_point(figure));
+    box.Add(figure.band_tips[0]);
+    box.Add(figure.band_tips[1]);
+    return true;
 }
 
 void draw_member_load(const CanvasPen& pen, const core::Model& model, const CanvasView& view,

@@ -85,6 +85,7 @@ struct MemberLoadFigure {
     // the arrows' tips (`band_tips`, at the first and the last outline point) and the outline,
     // with the labels.
     bool band = false;
+    bool short_member = false;  // the member is shorter than that on screen, band or not
     ImVec2 band_tips[2];
 };
 
@@ -168,7 +169,9 @@ public:
     }
 
     // Paints what is held first unless the figure's band continues it in the same colour.
-    void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure);
+    // With a painter that places texts, the figure's labels are offered at once (`first`: ahead
+    // of the rest) instead of joining runs.
+    void add(const CanvasPen& pen, const MemberLoadLayout& layout, const MemberLoadFigure& figure, bool first = false);
     void flush();
 
 private:
@@ -213,9 +216,16 @@ private:
     ImVec2 measured_extent_[2];
 };
 
-// Paints figure `index` of the layout with its labels. `text` is working room kept by the caller.
+// Paints figure `index` of the layout with its labels (`first`: offered ahead of the rest, a
+// hovered load's). `text` is working room kept by the caller.
 void paint_member_load(const CanvasPen& pen, const MemberLoadLayout& layout, std::size_t index,
-                       const core::DisplayUnits& units, std::string& text);
+                       const core::DisplayUnits& units, std::string& text, bool first = false);
+// The labels of a distributed figure alone, in runs of member loads along their row or column.
+void paint_figure_labels(const CanvasPen& pen, const MemberLoadFigure& figure, const core::DisplayUnits& units,
+                         std::string& text, bool first = false);
+// The box a distributed figure on a member shorter than shortest_member_with_arrows fills,
+// drawn as a band or not: no text may lie on it. False for other figures.
+bool figure_band_box(const MemberLoadLayout& layout, const MemberLoadFigure& figure, ImRect& box);
 
 // One member load on its member of the model (also the tool preview's ghost).
 void draw_member_load(const CanvasPen& pen, const core::Model& model, const CanvasView& view,

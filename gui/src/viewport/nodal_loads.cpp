@@ -33,22 +33,29 @@ NodalLoadFigure nodal_load_figure(ImVec2 node, const core::NodalLoad& load, Noda
     return figure;
 }
 
-void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
-                      std::string& text) {
+void offer_nodal_load_labels(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
+                             std::string& text, bool first) {
     for (std::uint8_t i = 0; i < figure.arrow_count; ++i) {
-        const LoadArrow& arrow = figure.arrows[i];
-        draw_arrow(pen, arrow.tail, arrow.tip);
-        const LabelSpot spot = arrow_label_placement(arrow.tail, arrow.tip);
+        const LabelSpot spot = arrow_label_placement(figure.arrows[i].tail, figure.arrows[i].tip);
         text.clear();
         core::append_quantity(text, figure.forces[i], units.force, 2);
-        draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text);
+        draw_anchored_text(pen, spot.at.x, spot.at.y, spot.anchor, text,
+                           {TextRun::nodal_load, run_axis(spot.anchor), figure.forces[i], first});
     }
     if (!figure.moment) return;
-    draw_moment_symbol(pen, figure.node, figure.mz > 0.0);
     const ImVec2 at = moment_label_point(figure.node);
     text.clear();
     core::append_quantity(text, std::abs(figure.mz), units.moment, 2);
-    draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text);
+    TextRole role;
+    role.first = first;
+    draw_anchored_text(pen, at.x, at.y, anchor_left_bottom, text, role);
+}
+
+void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
+                      std::string& text, bool labels, bool first) {
+    for (std::uint8_t i = 0; i < figure.arrow_count; ++i) draw_arrow(pen, figure.arrows[i].tail, figure.arrows[i].tip);
+    if (figure.moment) draw_moment_symbol(pen, figure.node, figure.mz > 0.0);
+    if (labels) offer_nodal_load_labels(pen, figure, units, text, first);
 }
 
 namespace {
@@ -79,7 +86,9 @@ bool NodalLoadRow::continues(const CanvasPen& pen, const NodalLoadFigure& figure
     return true;
 }
 
-void NodalLoadRow::add(const CanvasPen& pen, const NodalLoadFigure& figure) {
+void NodalLoadRow::add(const CanvasPen& pen, const NodalLoadFigure& figure, bool first) {
+    // Placed labels are painted over every mark: they are offered one by one.
+    if (pen.painter.texts) offer_nodal_load_labels(pen, figure, units_, text_, first);
     if (!continues(pen, figure)) {
         flush();
         pen_ = pen;
@@ -92,13 +101,15 @@ void NodalLoadRow::add(const CanvasPen& pen, const NodalLoadFigure& figure) {
 void NodalLoadRow::flush() {
     const std::size_t count = std::exchange(count_, 0);
     if (count == 0) return;
+    const bool labels = !pen_.painter.texts;
     if (count == 1) {
-        paint_nodal_load(pen_, first_, units_, text_);
+        paint_nodal_load(pen_, first_, units_, text_, labels);
         return;
     }
     const LoadArrow& a = first_.arrows[0];
     const LoadArrow& b = last_.arrows[0];
     draw_arrow_stack(pen_, a.tail, a.tip, b.tail, b.tip);
+    if (!labels) return;
     text_.clear();
     core::append_quantity(text_, first_.forces[0], units_.force, 2);
     const LabelSpot from = arrow_label_placement(a.tail, a.tip), to = arrow_label_placement(b.tail, b.tip);

@@ -32,11 +32,16 @@ struct NodalLoadFigure {
 // then one for fy, each when positive and finite in magnitude.
 NodalLoadFigure nodal_load_figure(ImVec2 node, const core::NodalLoad& load, NodalLoadDisplay display);
 
-// The figure with its labels: each force beyond its arrow's tail in the force unit, the moment
-// at 22 px right and 18 px above the node in the moment unit, both with 2 decimals. `text` is
-// working room kept by the caller.
+// The figure, then (when `labels`) its labels: each force beyond its arrow's tail in the force
+// unit, the moment at 22 px right and 18 px above the node in the moment unit, both with 2
+// decimals; `first` offers them ahead of the rest (a hovered load). `text` is working room
+// kept by the caller.
 void paint_nodal_load(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
-                      std::string& text);
+                      std::string& text, bool labels = true, bool first = false);
+// The labels alone, as paint_nodal_load paints or offers them (the forces' in runs of nodal
+// loads along their row or column).
+void offer_nodal_load_labels(const CanvasPen& pen, const NodalLoadFigure& figure, const core::DisplayUnits& units,
+                             std::string& text, bool first = false);
 
 // Nodal loads painted one after another, where those of one force arrow each (no moment) of
 // one text follow one another moved across their arrow, along a screen axis, by no more than
@@ -51,7 +56,9 @@ public:
     ~NodalLoadRow() { flush(); }
 
     // Paints what is held first unless the figure continues it in the same pen.
-    void add(const CanvasPen& pen, const NodalLoadFigure& figure);
+    // With a painter that places texts the figure's labels are offered at once, and a row is
+    // its arrows alone.
+    void add(const CanvasPen& pen, const NodalLoadFigure& figure, bool first = false);
     void flush();
 
 private:

@@ -221,14 +221,23 @@ ImVec2 anchored_origin(float x, float y, Anchor anchor, ImVec2 extent) {
 }
 
 ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, std::string_view text,
-                     TextFont font, Color color) {
-    const ImVec2 extent = text_extent(text, font.size, font.face);
+                     TextFont font, Color color, TextRole role) {
+    const ImVec2 extent =
+        painter.texts ? painter.texts->measure(text, font.size, font.face) : text_extent(text, font.size, font.face);
     const ImVec2 origin = anchored_origin(x, y, anchor, extent);
-    painter.text(origin, extent, font.size, font.face, color, text);
+    if (painter.texts) painter.texts->offer(origin, extent, text, {font.size, font.face, color}, role);
+    else painter.text(origin, extent, font.size, font.face, color, text);
     return ImRect(origin, origin + extent);
 }
 
-void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text) {
+void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text, TextRole role) {
+    if (TextPlacement* texts = pen.painter.texts) {
+        const ImVec2 extent = texts->measure(text, label_text_size, FontFace::proportional);
+        const ImVec2 origin = anchored_origin(x, y, anchor, extent);
+        texts->offer(origin, extent, text,
+                     {label_text_size, FontFace::proportional, pen.color, true, pen.label_background}, role);
+        return;
+    }
     const ImVec2 extent = text_extent(text, label_text_size);
     const ImVec2 origin = anchored_origin(x, y, anchor, extent);
     const ImVec2 grow(chip_grow, chip_grow);

@@ -19,6 +19,7 @@
 #include "gui/src/foundation/atlas_marks.hpp"
 #include "gui/src/foundation/fonts.hpp"
 #include "gui/src/foundation/theme/color.hpp"
+#include "gui/src/viewport/text_placement.hpp"
 #include "gui/src/widgets/shapes.hpp"
 
 namespace quillbeam::gui {
@@ -26,6 +27,9 @@ namespace quillbeam::gui {
 struct Painter {
     ImDrawList* draw_list = nullptr;
     std::vector<Shape>* record = nullptr;  // when set, every shape painted, in order
+    // When set, the anchored texts (anchored_text, draw_anchored_text) are offered there
+    // instead of painted; text() always paints.
+    TextPlacement* texts = nullptr;
 
     void line(ImVec2 a, ImVec2 b, float width, Color color) const;
     void polyline(std::span<const ImVec2> points, bool closed, float width, Color color) const;
@@ -174,6 +178,12 @@ inline constexpr Anchor anchor_left_bottom = 0x0200;
 inline constexpr Anchor anchor_centre_bottom = 0x0201;
 inline constexpr Anchor anchor_right_bottom = 0x0202;
 
+// The way labels placed by this anchor beside their figures line up: beside (left or right of)
+// the figures, down a column; above or below them, along a row.
+inline RunAxis run_axis(Anchor anchor) {
+    return (anchor & 0xffu) != 1 && ((anchor >> 8) & 0xffu) == 1 ? RunAxis::column : RunAxis::row;
+}
+
 // The top-left corner of a text of `extent` placed at (x, y) by the anchor code.
 ImVec2 anchored_origin(float x, float y, Anchor anchor, ImVec2 extent);
 
@@ -185,11 +195,12 @@ struct TextFont {
 // Lays the text out in `font`, places it by the anchor and paints it in `color` without a
 // chip; the rectangle it occupies.
 ImRect anchored_text(const Painter& painter, float x, float y, Anchor anchor, std::string_view text,
-                     TextFont font, Color color);
+                     TextFont font, Color color, TextRole role = {});
 
 // The text at size 11 in the pen's colour, placed by the anchor, over a chip: its rectangle
 // grown by 1.5 px, corner radius 2, in the pen's label background.
-void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text);
+void draw_anchored_text(const CanvasPen& pen, float x, float y, Anchor anchor, std::string_view text,
+                        TextRole role = {});
 
 // `count` labels of one text at points evenly spaced from `first` to `last` (count ≥ 2), each
 // painted over the one before as draw_anchored_text paints them, where they lie closer than

@@ -53,18 +53,32 @@ std::string_view ReactionRow::label(const ReactionFigure& figure, std::size_t pa
 }
 
 ReactionRow::Held ReactionRow::held(const ReactionFigure& figure) {
+    // Placed texts are painted over every mark: their chips take no part in the row.
+    const bool chips = !pen_.painter.texts;
     Held h{figure, {nothing, nothing, nothing}, {nothing, nothing, nothing}};
     for (std::size_t k = 0; k < figure.arrow_count; ++k) {
         const ReactionArrow& a = figure.arrows[k];
-        h.chips[k] = label_chip(a.spot.at.x, a.spot.at.y, a.spot.anchor, label(figure, k));
+        if (chips) h.chips[k] = label_chip(a.spot.at.x, a.spot.at.y, a.spot.anchor, label(figure, k));
         h.marks[k] = arrow_marks(a.arrow);
     }
     if (figure.moment) {
         const ImVec2 at = figure.node + moment_label_corner;
-        h.chips[2] = label_chip(at.x, at.y, anchor_right_top, label(figure, 2));
+        if (chips) h.chips[2] = label_chip(at.x, at.y, anchor_right_top, label(figure, 2));
         h.marks[2] = ImRect(figure.node + moment_marks.Min, figure.node + moment_marks.Max);
     }
     return h;
+}
+
+void ReactionRow::offer_labels(const ReactionFigure& figure) {
+    for (std::size_t k = 0; k < figure.arrow_count; ++k) {
+        const ReactionArrow& a = figure.arrows[k];
+        draw_anchored_text(pen_, a.spot.at.x, a.spot.at.y, a.spot.anchor, label(figure, k),
+                           {TextRun::reaction_force, RunAxis::row, a.force});
+    }
+    if (!figure.moment) return;
+    const ImVec2 at = figure.node + moment_label_corner;
+    draw_anchored_text(pen_, at.x, at.y, anchor_right_top, label(figure, 2),
+                       {TextRun::reaction_moment, RunAxis::row, std::abs(figure.mz)});
 }
 
 bool ReactionRow::continues(const Held& next) const {
@@ -132,6 +146,7 @@ bool ReactionRow::orders(const Held& next, std::array<bool, parts>& under, std::
 }
 
 void ReactionRow::add(const ReactionFigure& figure) {
+    if (pen_.painter.texts) offer_labels(figure);
     const Held next = held(figure);
     auto under = under_, over = over_;
     if (!continues(next) || !orders(next, under, over, true)) {
@@ -157,15 +172,16 @@ void ReactionRow::add(const ReactionFigure& figure) {
 }
 
 void ReactionRow::paint_alone(const ReactionFigure& figure) {
+    const bool labels = !pen_.painter.texts;
     for (std::size_t k = 0; k < figure.arrow_count; ++k) {
         const ReactionArrow& a = figure.arrows[k];
         draw_arrow(pen_, a.arrow.tail, a.arrow.tip);
-        draw_anchored_text(pen_, a.spot.at.x, a.spot.at.y, a.spot.anchor, label(figure, k));
+        if (labels) draw_anchored_text(pen_, a.spot.at.x, a.spot.at.y, a.spot.anchor, label(figure, k));
     }
     if (!figure.moment) return;
     draw_moment_symbol(pen_, figure.node, figure.mz > 0.0);
     const ImVec2 at = figure.node + moment_label_corner;
-    draw_anchored_text(pen_, at.x, at.y, anchor_right_top, label(figure, 2));
+    if (labels) draw_anchored_text(pen_, at.x, at.y, anchor_right_top, label(figure, 2));
 }
 
 void ReactionRow::flush() {
@@ -190,6 +206,7 @@ void ReactionRow::flush() {
                          b.arrows[k].arrow.tip);
     if (a.moment) draw_moment_symbol_swept(pen_, a.node, b.node, a.mz > 0.0);
     paint_layers(false);
+    if (pen_.painter.texts) return;
     for (const ReactionFigure* f : std::array<const ReactionFigure*, 2>{&before_last_.figure, &b}) {
         for (std::size_t k = 0; k < f->arrow_count; ++k)
             draw_anchored_text(pen_, f->arrows[k].spot.at.x, f->arrows[k].spot.at.y, f->arrows[k].spot.anchor,

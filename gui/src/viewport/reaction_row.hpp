@@ -39,6 +39,8 @@ struct ReactionFigure {
 // marks or over them as the labels painted one by one lie, with the last two labels on top
 // (which the marks after them reach by under a pixel). Anything else is painted
 // figure by figure, arrows and their labels first, then the moment, as one figure on its own.
+// With a painter that places its texts, every figure's labels are offered as they come (in
+// runs of reactions along a row) and the rows are their marks alone.
 class ReactionRow {
 public:
     ReactionRow(const CanvasPen& pen, const core::DisplayUnits& units, std::string& text)
@@ -68,6 +70,8 @@ private:
     bool orders(const Held& next, std::array<bool, parts>& under, std::array<bool, parts>& over, bool in_row) const;
     std::string_view label(const ReactionFigure& figure, std::size_t part);
     void paint_alone(const ReactionFigure& figure);
+    // The figure's labels, to the painter's placement.
+    void offer_labels(const ReactionFigure& figure);
 
     CanvasPen pen_;
     const core::DisplayUnits& units_;

@@ -97,11 +97,13 @@ ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static&
         drawing_key = static_drawing_key(context, copy, shown.view);
         if (kept.key == drawing_key && can_replay(list, kept.drawing)) {
             replay_drawing(list, kept.drawing);
+            context.painter.texts->offer_kept(kept.texts);
             const CaptionKey& said = kept.caption;
             return {&cached_caption(context.buffers->caption, said, [&] { return static_caption(said); }), false};
         }
     }
     const DrawMark mark = draw_mark(list);
+    const std::size_t text_mark = context.painter.texts->mark();
 
     const ResultView& view = shown.view;
     CaptionKey key;
@@ -131,6 +133,7 @@ ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static&
     kept.drawing.valid = false;
     if (still) {
         capture_drawing(list, mark, kept.drawing);
+        context.painter.texts->keep_since(text_mark, kept.texts);
         kept.caption = key;
     }
     return {&cached_caption(context.buffers->caption, key, [&] { return static_caption(key); }), step.previous != nullptr};
@@ -140,6 +143,18 @@ ResultOverlayOutcome draw_static(ResultDrawContext& context, const kind::Static&
 
 ResultOverlayOutcome draw_result_overlay(ResultDrawContext& context, const ResultOverlay& overlay,
                                          ResultTransition& transition, double now) {
+    if (!context.painter.texts) {
+        // Placed among themselves, over the overlay.
+        TextPlacement& texts = context.buffers->texts;
+        texts.begin(context.rect, context.palette.background);
+        const Painter painter = context.painter;
+        context.painter.texts = &texts;
+        const ResultOverlayOutcome outcome = draw_result_overlay(context, overlay, transition, now);
+        context.painter = painter;
+        texts.decide();
+        texts.paint(painter);
+        return outcome;
+    }
     if (const auto* shown = std::get_if<kind::Static>(&overlay)) {
         if (shown->result) return draw_static(context, *shown, transition, now);
     }

@@ -31,8 +31,6 @@ namespace quillbeam::gui {
 
 inline constexpr float diagram_height = 50.0f;  // px of the largest ordinate at size factor 1
 inline constexpr float diagram_label_gap = 9.0f;  // px beyond an ordinate
-inline constexpr float diagram_label_cell_width = 48.0f;   // px
-inline constexpr float diagram_label_cell_height = 22.4f;  // px
 
 // The members at each node of one model, so that reactions find their neighbours without a
 // walk over all members. Rebuilt when the model's revision or size changes.
@@ -102,13 +100,14 @@ struct StaticDrawingKey {
 struct KeptStaticDrawing {
     std::optional<StaticDrawingKey> key;
     CapturedDrawing drawing;
+    TextPlacement::Kept texts;  // what the kept drawing offered to the painter's placement
     CaptionKey caption;  // what the kept drawing's caption said
 };
 
 // Buffers kept from frame to frame so that drawing an unchanged result allocates nothing.
 struct ResultOverlayBuffers {
     KeptStaticDrawing kept;
-    LabelGrid labels;
+    TextPlacement texts;  // when the painter places no texts
     LabelGrid dots;  // the end dots of the deformed members drawn so far
     std::vector<DiagramLabel> diagram_labels;
     std::string text;

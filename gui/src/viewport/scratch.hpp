@@ -56,6 +56,7 @@ struct CanvasScratch {
     MemberRuns runs;
     PickIndex picks;
     LabelBuffers labels;
+    TextPlacement texts;  // every text of the picture, placed
     SupportShapeCache supports;
     SupportRows support_rows;
     PixelMarks node_marks;  // the pixels that hold a plain node's disc
