@@ -187,13 +187,13 @@ class Callouts : public HighlightsCard {
 protected:
     // One frame drawing the callout pass over a 600 × 400 canvas at (100, 50) whose view
     // centre is the portal's middle, the painted shapes recorded.
-    bool draw(const std::set<core::ResultPin>& kinds, double time = 0.35) {
+    bool draw(const std::set<core::ResultPin>& kinds, double time = 0.35, const TextPlacement* texts = nullptr) {
         bool pulsed = false;
         shapes.clear();
         frame([&] {
             CalloutCanvas canvas{Painter{ImGui::GetWindowDrawList(), &shapes},
                                  CanvasRect{ImVec2(100.0f, 50.0f), ImVec2(700.0f, 450.0f)}, view_2d,
-                                 built_in_canvas_palette(false)};
+                                 built_in_canvas_palette(false), texts};
             pulsed = pinned_highlight_callout(canvas, time, *shown, solved.model, units, deck, kinds, 1);
         });
         return pulsed;
@@ -214,6 +214,39 @@ protected:
     CanvasView view_2d{3.0, 2.0, 60.0};
     std::vector<Shape> shapes;
 };
+
+// A callout's box is painted over the canvas picture: a picture text it reaches is blanked
+// whole first, so that no value reads in part beside the box; a text clear of it stays.
+TEST_F(Callouts, ABoxBlanksWholeTheCanvasTextsItReaches) {
+    deck.open = false;
+    const ImVec2 p = point_of(core::ResultPin::moment);
+    const CanvasRect rect{ImVec2(100.0f, 50.0f), ImVec2(700.0f, 450.0f)};
+    const Color background = built_in_canvas_palette(false).background;
+    TextPlacement placement;
+    ImRect under, clear;
+    frame([&] {
+        placement.begin(rect, background);
+        const TextLook look{.color = rgb(0, 0, 0)};
+        // The box lies up and to the right of the point: one text where it lies, one below the point.
+        const ImVec2 extent = text_extent("1.41 kN/m", 11.0f);
+        const ImVec2 at_box(p.x + 30.0f, p.y - 34.0f), below(p.x - 20.0f, p.y + 40.0f);
+        placement.offer(at_box, extent, "1.41 kN/m", look, {});
+        placement.offer(below, extent, "7.98 kN", look, {});
+        placement.decide();
+        under = ImRect(at_box, at_box + extent);
+        clear = ImRect(below, below + extent);
+    });
+    ASSERT_EQ(placement.shown(), 2u);
+    draw({core::ResultPin::moment}, 0.35, &placement);
+    const auto boxes = of<RectShape>();
+    ASSERT_EQ(boxes.size(), 2u);  // the blank, then the callout's box
+    const RectShape& blank = boxes[0];
+    EXPECT_EQ(blank.fill, background);
+    EXPECT_TRUE(blank.min.x <= under.Min.x && blank.min.y <= under.Min.y && blank.max.x >= under.Max.x &&
+                blank.max.y >= under.Max.y);
+    EXPECT_FALSE(blank.min.x < clear.Max.x && clear.Min.x < blank.max.x && blank.min.y < clear.Max.y &&
+                 clear.Min.y < blank.max.y);
+}
 
 TEST_F(Callouts, APinnedKindGetsRingLeaderBoxAndTextInTheHighlightColour) {
     deck.open = false;

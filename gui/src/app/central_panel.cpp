@@ -76,7 +76,7 @@ void pinned_callouts(App& app, Frame& frame, const CanvasInteraction& canvas, co
     core::Project& project = app.document.project;
     static const std::set<core::ResultPin> no_pins;
     const CanvasClip clip(canvas);
-    if (pinned_highlight_callout({canvas.painter, canvas.rect, canvas.view, canvas.palette}, ImGui::GetTime(), shown,
+    if (pinned_highlight_callout({canvas.painter, canvas.rect, canvas.view, canvas.palette, canvas.texts}, ImGui::GetTime(), shown,
                                  project.model, project.units, app.inspector_state.highlights,
                                  app.canvas.show_callouts ? project.pinned_results : no_pins,
                                  app.auto_solve.generation))

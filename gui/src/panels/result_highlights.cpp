@@ -273,6 +273,7 @@ bool pinned_highlight_callout(const CalloutCanvas& canvas, double time, const an
             const CalloutLayout layout = callout_layout(p, extent);
             canvas.painter.circle(p, 5.0f, 1.5f, colour);
             canvas.painter.line(layout.leader_from, layout.leader_to, 1.0f, colour);
+            if (canvas.texts) canvas.texts->blank_reached(canvas.painter, layout.box_min, layout.box_max);
             canvas.painter.rect(layout.box_min, layout.box_max, 3.0f, canvas.palette.label_background, 1.0f, colour);
             canvas.painter.text(layout.text_origin, extent, callout_text_size, FontFace::proportional, colour, text);
         }

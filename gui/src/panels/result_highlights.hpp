@@ -22,6 +22,7 @@
 #include "gui/src/state/result_view.hpp"
 #include "gui/src/state/views.hpp"
 #include "gui/src/viewport/pen.hpp"
+#include "gui/src/viewport/text_placement.hpp"
 #include "gui/src/viewport/view.hpp"
 
 namespace quillbeam::gui {
@@ -109,6 +110,7 @@ struct CalloutCanvas {
     CanvasRect rect;
     CanvasView view;
     CanvasPalette palette;
+    const TextPlacement* texts = nullptr;  // the canvas texts a callout box blanks whole, if any
 };
 
 // Draws the ring of the deck's kind while the deck is open and a callout of every kind in

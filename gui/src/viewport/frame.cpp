@@ -533,6 +533,7 @@ CanvasInteraction draw_canvas(CanvasState& state, const core::Model& model, cons
     out.view = state.view;
     out.palette = palette;
     out.points = &points;
+    out.texts = &scratch.texts;
     out.pointer = pointer.position;
     out.input = pointer;
     out.pick_mode = mode;

@@ -27,6 +27,8 @@
 
 namespace quillbeam::gui {
 
+class TextPlacement;
+
 // What the active tool wants the hover to find. The grid-origin pick uses `place_point`.
 enum class PickMode : std::uint8_t {
     select = 0,         // node, else member, else support symbol
@@ -68,6 +70,9 @@ struct CanvasInteraction {
     // The frame's node screen points, for the pickers of the tools and overlays; valid until
     // the next canvas frame.
     const NodeScreenPoints* points = nullptr;
+    // The texts the frame's picture shows, for what is painted over it; valid until the next
+    // canvas frame.
+    const TextPlacement* texts = nullptr;
     std::optional<ImVec2> pointer;
     BoxDrag box_drag;
     CanvasPointer input;  // hover, clicks (cleared while the grid origin is picked), drags, keys

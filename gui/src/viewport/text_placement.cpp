@@ -295,17 +295,22 @@ void TextPlacement::paint(const Painter& painter) const {
     }
 }
 
+void TextPlacement::blank_reached(const Painter& painter, ImVec2 min, ImVec2 max) const {
+    const ImRect box(min, max);
+    for (const Text& shown : texts_) {
+        if (!shown.shown) continue;
+        const ImRect other = grown_box(text_box(shown.origin, shown.extent, shown.look.angle), text_half_gap);
+        // The canvas's own background, which is opaque: a chip's colour may let the text show through.
+        if (boxes_overlap(other, box)) painter.rect(other.Min, other.Max, placed_chip_rounding, background_);
+    }
+}
+
 void TextPlacement::paint_over(const Text& t, std::string_view text) const {
     const ImRect box = grown_box(text_box(t.origin, t.extent, t.look.angle), text_half_gap);
     if (!(box.Min.x >= rect_.min.x && box.Min.y >= rect_.min.y && box.Max.x <= rect_.max.x && box.Max.y <= rect_.max.y))
         return;
     const Painter& painter = *over_;
-    for (const Text& shown : texts_) {
-        if (!shown.shown) continue;
-        const ImRect other = grown_box(text_box(shown.origin, shown.extent, shown.look.angle), text_half_gap);
-        if (boxes_overlap(other, box))
-            painter.rect(other.Min, other.Max, placed_chip_rounding, shown.look.chip ? shown.look.chip_color : background_);
-    }
+    blank_reached(painter, box.Min, box.Max);
     if (t.look.chip) painter.rect(box.Min, box.Max, placed_chip_rounding, t.look.chip_color);
     painter.text(t.origin, t.extent, t.look.size, t.look.face, t.look.color, text, t.look.angle);
 }

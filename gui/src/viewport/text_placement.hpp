@@ -94,6 +94,10 @@ public:
     // decided texts its box reaches are blanked whole first, so that none reads in part. A
     // text that would leave the canvas is not painted.
     void set_over_picture(const Painter* painter) { over_ = painter; }
+    // Blanks whole every decided text whose box, with its gap, reaches into the box from `min`
+    // to `max` (px), so that what is painted there over the picture (a callout) leaves no text
+    // readable in part.
+    void blank_reached(const Painter& painter, ImVec2 min, ImVec2 max) const;
 
     // The texts offered from a mark on, kept so that a drawing handed over again unpainted
     // (a replayed capture) offers them again.
