@@ -276,12 +276,25 @@ void TextPlacement::decide() {
     flush_obstacles();
     rank_runs();
     shown_ = 0;
-    for (std::uint8_t rank = 0; rank <= 4; ++rank)
-        for (Text& t : texts_)
-            if (t.rank == rank && !t.shown && take(t)) {
-                t.shown = true;
-                ++shown_;
-            }
+    // Rank by rank, each in the order offered: the few texts that go before or after the rest
+    // are gathered in one pass, the rest taken in a second.
+    for (std::vector<std::uint32_t>& ranked : ranked_) ranked.clear();
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const std::uint8_t rank = texts_[i].rank;
+        if (rank == 3 || rank > 4) continue;
+        ranked_[rank == 4 ? 3 : rank].push_back(static_cast<std::uint32_t>(i));
+    }
+    const auto try_take = [&](Text& t) {
+        if (!t.shown && take(t)) {
+            t.shown = true;
+            ++shown_;
+        }
+    };
+    for (std::size_t r = 0; r < 3; ++r)
+        for (const std::uint32_t i : ranked_[r]) try_take(texts_[i]);
+    for (Text& t : texts_)
+        if (t.rank == 3) try_take(t);
+    for (const std::uint32_t i : ranked_[3]) try_take(texts_[i]);
 }
 
 void TextPlacement::paint(const Painter& painter) const {

@@ -18,6 +18,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -160,6 +161,7 @@ private:
     ImRect row_, column_;      // the obstacles being joined; empty when Min.x > Max.x
 
     std::vector<RunSlot> runs_;
+    std::array<std::vector<std::uint32_t>, 4> ranked_;  // of ranks 0, 1, 2 and 4, in the order offered
     LabelGrid grid_;
     core::DisplayUnits units_;
     std::size_t shown_ = 0;
