@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/widgets/shapes.hpp"
@@ -304,7 +305,10 @@ bool TextPlacement::take(Text& t) {
         // A text centred on the point takes at least a line's height and a few pixels across:
         // where that is already taken, it is not made at all.
         const ImVec2 least(text_half_gap + 1.0f, text_half_gap + 0.5f * t.look.size);
-        if (!rect_.contains(t.anchor) || covered(t.anchor) || grid_.box_taken(t.anchor - least, t.anchor + least))
+        // The raster holds for texts of a size from the least one offered.
+        const bool sized = t.look.size >= lazy_size_;
+        if (!rect_.contains(t.anchor) || (sized && covered(t.anchor)) ||
+            grid_.box_taken(t.anchor - least, t.anchor + least))
             return false;
         for (const ImRect& big : big_)
             if (big.Contains(t.anchor)) return false;
@@ -321,7 +325,7 @@ bool TextPlacement::take(Text& t) {
     for (const ImRect& big : big_)
         if (boxes_overlap(big, box)) return false;
     if (!grid_.declutter_box(box.Min, box.Max)) return false;
-    cover(box, least_lazy_reach);
+    cover(box, least_lazy_reach + ImVec2(0.0f, 0.5f * lazy_size_));
     return true;
 }
 
@@ -332,11 +336,14 @@ void TextPlacement::decide() {
     // Rank by rank, each in the order offered: the few texts that go before or after the rest
     // are gathered in one pass, the rest taken in a second.
     for (std::vector<std::uint32_t>& ranked : ranked_) ranked.clear();
+    float least_size = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < texts_.size(); ++i) {
-        const std::uint8_t rank = texts_[i].rank;
-        if (rank == 3 || rank > 4) continue;
-        ranked_[rank == 4 ? 3 : rank].push_back(static_cast<std::uint32_t>(i));
+        const Text& t = texts_[i];
+        if (t.lazy && t.look.size >= 0.0f) least_size = std::min(least_size, t.look.size);
+        if (t.rank == 3 || t.rank > 4) continue;
+        ranked_[t.rank == 4 ? 3 : t.rank].push_back(static_cast<std::uint32_t>(i));
     }
+    lazy_size_ = std::isfinite(least_size) ? least_size : 0.0f;
     const auto try_take = [&](Text& t) {
         if (!t.shown && take(t)) {
             t.shown = true;

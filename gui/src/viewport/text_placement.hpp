@@ -169,6 +169,7 @@ private:
     LabelGrid grid_;
     std::vector<std::uint8_t> covered_;  // per 4 px cell of the canvas, row by row: 1 when taken
     std::size_t covered_cols_ = 0, covered_rows_ = 0;
+    float lazy_size_ = 0.0f;  // px, the least size of a made text (obstacles are covered for 0)
     core::DisplayUnits units_;
     std::size_t shown_ = 0;
     const Painter* over_ = nullptr;
