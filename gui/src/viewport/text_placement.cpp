@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "gui/src/viewport/pen.hpp"
 #include "gui/src/widgets/shapes.hpp"
@@ -19,6 +20,12 @@ constexpr float placement_cell_height = 16.0f;
 // px: obstacles wider or higher than this (the caption) are kept out of the grid, whose
 // queries look as far as its largest box reaches.
 constexpr float largest_placed_obstacle = 96.0f;
+// px: the cells of the raster of points known to be taken, and how far inside a box's edge a
+// cell must lie to count (well above the rounding of the grid's centre and half-size test).
+constexpr float covered_cell = 4.0f;
+constexpr float covered_margin = 0.5f;
+// The most cells the raster keeps; a larger canvas goes without it.
+constexpr std::size_t most_covered_cells = std::size_t{1} << 22;
 
 bool boxes_overlap(const ImRect& a, const ImRect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
@@ -63,6 +70,10 @@ namespace {
 
 constexpr float same_side = 0.01f;  // px
 
+// px: the least half size of the box a made text asks to be free around its centre (that of a
+// text of size 0); a centre that far inside a box of the grid is taken for every made text.
+const ImVec2 least_lazy_reach(text_half_gap + 1.0f, text_half_gap);
+
 bool empty_box(const ImRect& r) { return r.Min.x > r.Max.x; }
 const ImRect no_box(ImVec2(1.0f, 1.0f), ImVec2(0.0f, 0.0f));
 
@@ -85,6 +96,14 @@ void TextPlacement::begin(const CanvasRect& rect, Color background) {
     big_.clear();
     row_ = column_ = no_box;
     grid_.clear(placement_cell_width, placement_cell_height);
+    const auto cells = [](float length) {
+        return std::isfinite(length) && length > 0.0f ? static_cast<std::size_t>(std::ceil(length / covered_cell)) : 0;
+    };
+    covered_cols_ = cells(rect.width());
+    covered_rows_ = cells(rect.height());
+    if (covered_cols_ == 0 || covered_rows_ == 0 || covered_cols_ > most_covered_cells / covered_rows_)
+        covered_cols_ = covered_rows_ = 0;
+    covered_.assign(covered_cols_ * covered_rows_, 0);
     shown_ = 0;
     over_ = nullptr;
     measured_size_ = 0.0f;  // the fonts may have been baked again
@@ -119,9 +138,41 @@ void TextPlacement::flush_obstacles() {
 void TextPlacement::commit_obstacle(const ImRect& box) {
     if (box.GetWidth() > largest_placed_obstacle || box.GetHeight() > largest_placed_obstacle) {
         big_.push_back(box);
+        cover(box, ImVec2(0.0f, 0.0f));
         return;
     }
     grid_.add_box(box.Min, box.Max);
+    cover(box, least_lazy_reach);
+}
+
+void TextPlacement::cover(const ImRect& box, ImVec2 reach) {
+    if (covered_.empty()) return;
+    // The cells wholly inside the box grown by `reach`, less the margin, from the canvas's
+    // top-left corner.
+    const float x0 = (box.Min.x - reach.x + covered_margin - rect_.min.x) / covered_cell;
+    const float x1 = (box.Max.x + reach.x - covered_margin - rect_.min.x) / covered_cell - 1.0f;
+    const float y0 = (box.Min.y - reach.y + covered_margin - rect_.min.y) / covered_cell;
+    const float y1 = (box.Max.y + reach.y - covered_margin - rect_.min.y) / covered_cell - 1.0f;
+    if (!(x0 <= x1 && y0 <= y1)) return;  // also when not finite
+    const auto first = [](float v) { return static_cast<std::size_t>(std::max(std::ceil(v), 0.0f)); };
+    const auto last = [](float v, std::size_t count) {
+        return static_cast<std::size_t>(std::min(std::floor(v), static_cast<float>(count) - 1.0f));
+    };
+    if (x1 < 0.0f || y1 < 0.0f) return;
+    const std::size_t cx0 = first(x0), cy0 = first(y0);
+    const std::size_t cx1 = last(x1, covered_cols_), cy1 = last(y1, covered_rows_);
+    if (x0 >= static_cast<float>(covered_cols_) || y0 >= static_cast<float>(covered_rows_) || cx0 > cx1 || cy0 > cy1)
+        return;
+    for (std::size_t cy = cy0; cy <= cy1; ++cy)
+        std::fill_n(covered_.begin() + static_cast<std::ptrdiff_t>(cy * covered_cols_ + cx0), cx1 - cx0 + 1, 1);
+}
+
+bool TextPlacement::covered(ImVec2 p) const {
+    if (covered_.empty()) return false;
+    const float x = (p.x - rect_.min.x) / covered_cell, y = (p.y - rect_.min.y) / covered_cell;
+    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(covered_cols_) && y < static_cast<float>(covered_rows_)))
+        return false;
+    return covered_[static_cast<std::size_t>(y) * covered_cols_ + static_cast<std::size_t>(x)] != 0;
 }
 
 void TextPlacement::offer(ImVec2 origin, ImVec2 extent, std::string_view text, const TextLook& look, TextRole role) {
@@ -254,7 +305,11 @@ bool TextPlacement::take(Text& t) {
         // A text centred on the point takes at least a line's height and a few pixels across:
         // where that is already taken, it is not made at all.
         const ImVec2 least(text_half_gap + 1.0f, text_half_gap + 0.5f * t.look.size);
-        if (!rect_.contains(t.anchor) || grid_.box_taken(t.anchor - least, t.anchor + least)) return false;
+        // The raster holds for texts of a size from the least one offered.
+        const bool sized = t.look.size >= lazy_size_;
+        if (!rect_.contains(t.anchor) || (sized && covered(t.anchor)) ||
+            grid_.box_taken(t.anchor - least, t.anchor + least))
+            return false;
         for (const ImRect& big : big_)
             if (big.Contains(t.anchor)) return false;
         t.first = static_cast<std::uint32_t>(pool_.size());
@@ -269,19 +324,37 @@ bool TextPlacement::take(Text& t) {
         return false;
     for (const ImRect& big : big_)
         if (boxes_overlap(big, box)) return false;
-    return grid_.declutter_box(box.Min, box.Max);
+    if (!grid_.declutter_box(box.Min, box.Max)) return false;
+    cover(box, least_lazy_reach + ImVec2(0.0f, 0.5f * lazy_size_));
+    return true;
 }
 
 void TextPlacement::decide() {
     flush_obstacles();
     rank_runs();
     shown_ = 0;
-    for (std::uint8_t rank = 0; rank <= 4; ++rank)
-        for (Text& t : texts_)
-            if (t.rank == rank && !t.shown && take(t)) {
-                t.shown = true;
-                ++shown_;
-            }
+    // Rank by rank, each in the order offered: the few texts that go before or after the rest
+    // are gathered in one pass, the rest taken in a second.
+    for (std::vector<std::uint32_t>& ranked : ranked_) ranked.clear();
+    float least_size = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const Text& t = texts_[i];
+        if (t.lazy && t.look.size >= 0.0f) least_size = std::min(least_size, t.look.size);
+        if (t.rank == 3 || t.rank > 4) continue;
+        ranked_[t.rank == 4 ? 3 : t.rank].push_back(static_cast<std::uint32_t>(i));
+    }
+    lazy_size_ = std::isfinite(least_size) ? least_size : 0.0f;
+    const auto try_take = [&](Text& t) {
+        if (!t.shown && take(t)) {
+            t.shown = true;
+            ++shown_;
+        }
+    };
+    for (std::size_t r = 0; r < 3; ++r)
+        for (const std::uint32_t i : ranked_[r]) try_take(texts_[i]);
+    for (Text& t : texts_)
+        if (t.rank == 3) try_take(t);
+    for (const std::uint32_t i : ranked_[3]) try_take(texts_[i]);
 }
 
 void TextPlacement::paint(const Painter& painter) const {

@@ -18,6 +18,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -148,6 +149,10 @@ private:
     void hold_obstacle(const ImRect& box);
     void flush_obstacles();
     bool take(Text& text);
+    // Marks the raster cells that lie wholly inside `box` grown by `reach`: a made text centred
+    // there is taken for certain, which the grid then need not be asked.
+    void cover(const ImRect& box, ImVec2 reach);
+    bool covered(ImVec2 p) const;
     void paint_over(const Text& text, std::string_view content) const;
     std::string_view text_of(const Text& text) const { return std::string_view(pool_).substr(text.first, text.length); }
 
@@ -164,7 +169,11 @@ private:
     ImRect row_, column_;      // the obstacles being joined; empty when Min.x > Max.x
 
     std::vector<RunSlot> runs_;
+    std::array<std::vector<std::uint32_t>, 4> ranked_;  // of ranks 0, 1, 2 and 4, in the order offered
     LabelGrid grid_;
+    std::vector<std::uint8_t> covered_;  // per 4 px cell of the canvas, row by row: 1 when taken
+    std::size_t covered_cols_ = 0, covered_rows_ = 0;
+    float lazy_size_ = 0.0f;  // px, the least size of a made text (obstacles are covered for 0)
     core::DisplayUnits units_;
     std::size_t shown_ = 0;
     const Painter* over_ = nullptr;
