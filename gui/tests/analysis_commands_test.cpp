@@ -50,6 +50,16 @@ protected:
         app.document.project.model = std::move(model);
         return app;
     }
+    // Runs frames until auto-solve has stored an outcome for the model's revision (30 s at most).
+    void frames_until_outcome_stored(App& app) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (outcome_revision(app.outcome) != app.document.project.model.revision &&
+               std::chrono::steady_clock::now() < give_up) {
+            run_frame(app);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_EQ(outcome_revision(app.outcome), app.document.project.model.revision);
+    }
 };
 
 }  // namespace
@@ -277,15 +287,7 @@ TEST_F(AnalysisCommands, AutoSolveInTheFrameStoresTheOutcomeAndReportsAFailureOn
     App app = create();
     ASSERT_TRUE(app.settings.auto_solve);
     app.document.project.model = cantilever_model(false);
-    auto frames_until_stored = [&] {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (outcome_revision(app.outcome) != app.document.project.model.revision &&
-               std::chrono::steady_clock::now() < give_up) {
-            run_frame(app);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_EQ(outcome_revision(app.outcome), app.document.project.model.revision);
-    };
+    const auto frames_until_stored = [&] { frames_until_outcome_stored(app); };
     frames_until_stored();
     EXPECT_EQ(analysis_status(app), AnalysisStatus::failed);
     const auto failures = [&] {
@@ -366,15 +368,7 @@ TEST_F(AnalysisCommands, AutoSolveLogsAFailureThatDiffersFromTheLastOne) {
     App app = create();
     ASSERT_TRUE(app.settings.auto_solve);
     app.document.project.model = cantilever_model(false);  // free: a mechanism
-    auto frames_until_stored = [&] {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (outcome_revision(app.outcome) != app.document.project.model.revision &&
-               std::chrono::steady_clock::now() < give_up) {
-            run_frame(app);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_EQ(outcome_revision(app.outcome), app.document.project.model.revision);
-    };
+    const auto frames_until_stored = [&] { frames_until_outcome_stored(app); };
     const auto failures = [&] {
         return std::count_if(app.messages.begin(), app.messages.end(),
                              [](const MessageEntry& m) { return m.text.starts_with("Auto-solve: the analysis failed ("); });
